@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QMetaType>
+
+// Forms the main window switches between; carried by every form's ShowNextForm signal.
+enum FormEnum {
+    FormNone = 0,
+    FormLogin = 1,
+    FormChooseTraining = 2,
+    FormMenu = 3,
+    FormPreview = 4,
+    FormVideoPlayer = 5,
+    FormResults = 6,
+    FormLoading = 7,
+    FormPrevious = 8
+};
+
+// Dialogs the overlay can show; carried by every form's ShowDialogForm signal.
+enum DialogOpt {
+    DialogNone = 0,
+    DialogNewUser = 1,
+    DialogEditUser = 2,
+    DialogLanguage = 3,
+    DialogCameraSelect = 4,
+    DialogWriteLocation = 5,
+    DialogShutDown = 6,
+    DialogFullScreen = 7,
+    DialogStopTraining = 8,
+    DialogDeleteVideo = 9,
+    DialogSettings = 10,
+    DialogTiming = 11,
+    DialogTimeFinished = 12
+};
+
+// Which transition effect has just finished (signal GraphicsEffect of the main window).
+enum graphicsEffectActual {
+    BlurMin = 0,
+    BlurMax = 1,
+    OpacityMin = 2,
+    OpacityMax = 3
+};
+
+// Interface languages; each has a two-letter code and one compiled translation file.
+enum Language {
+    EN = 0,
+    PL = 1,
+    CN = 2,
+    PT = 3,
+    RU = 4,
+    DE = 5,
+    JP = 6,
+    ES = 7,
+    FR = 8
+};
+
+// Timing of a training: none, stopwatch counting up, countdown ending the training.
+enum TimerType : qint32 {
+    TimerNone = 0,
+    TimerStopwatch = 1,
+    TimerCountdown = 2
+};
+
+Q_DECLARE_METATYPE(FormEnum)
+Q_DECLARE_METATYPE(DialogOpt)
+Q_DECLARE_METATYPE(graphicsEffectActual)
+Q_DECLARE_METATYPE(Language)
+Q_DECLARE_METATYPE(TimerType)

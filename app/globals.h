@@ -1,0 +1,51 @@
+#pragma once
+
+#include "app/enums.h"
+#include "users/userrecord.h"
+#include "catalogue/scenariorecord.h"
+
+#include <QRect>
+#include <QString>
+#include <QVector>
+
+class CaptureControl;
+class MainWindow;
+class DialogForm;
+class QWidget;
+class VideoWidget;
+
+// Process-wide state. Everything here is read and written on the GUI thread only; the capture
+// object owns threads of its own, which never touch these variables.
+
+extern QString configPath;       // main, after the application name is set
+extern QString dataPath;         // config read at first show; first-run location choice
+extern QString usersPath;        // computeDataPaths
+extern QString recordsPath;      // computeDataPaths
+extern const QString videoExtension; // nobody (".mp4")
+extern QString configLanguage;   // config read; settings dialog language change
+extern Language currentLanguage; // applyLanguage
+extern QString selectedCamera;   // config read; camera choice in the camera dialogs
+extern QString actualCamera;     // selectCamera
+extern QVector<UserRecord> userList; // user store (loadUsers, createUser)
+extern UserRecord *currentUser;  // start-up, first-run set-up, loginByPin; renewed by the store when userList grows
+extern bool guestMode;           // login form
+extern QVector<ScenarioRecord> scenarioList; // nobody (the catalogue has no source)
+extern CaptureControl *captureThread; // static initialisation; never replaced
+extern QString currentVideoPath; // training screen at a session start; history on a row pick
+extern TimerType currentTimerType; // training screen
+extern MainWindow *mainWindow;   // MainWindow constructor
+extern DialogForm *dialogForm;   // main window when it creates its forms
+extern QWidget *actualWidget;    // each form's show event
+extern QWidget *nextWidget;      // main window transitions
+extern FormEnum actualForm;      // show events of the login, catalogue, menu and history forms
+extern QRect screenGeometry;     // main window's first show
+
+// Live view of the camera (startLiveView / stopLiveView).
+extern VideoWidget *liveViewWidget; // startLiveView, stopLiveView
+extern bool liveViewRecording;   // startLiveView
+extern bool liveViewSound;       // startLiveView
+
+// Data location tree below dataPath.
+void computeDataPaths();
+bool dataPathsExist();
+void createDataDirectories();

@@ -1,0 +1,20 @@
+#include "app/globals.h"
+#include "app/mainwindow.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QStandardPaths>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("KorvexUnix"));
+    const QString appData = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    configPath = appData + QStringLiteral("/config.xml");
+
+    MainWindow window;
+    if (!QDir(appData).exists())
+        QDir().mkpath(appData);
+    window.showFullScreen();
+    return app.exec();
+}

@@ -1,0 +1,29 @@
+#include "capture/videowidget.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+VideoWidget::VideoWidget(QWidget *parent)
+    : QVideoWidget(parent)
+{
+}
+
+void VideoWidget::setImage(const QImage &image)
+{
+    m_image = image;
+    update();
+}
+
+void VideoWidget::mousePressEvent(QMouseEvent *event)
+{
+    emit mouseClicked();
+    event->accept();
+}
+
+void VideoWidget::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    if (m_image.width() <= 100)
+        return;
+    painter.drawImage(QRectF(0, 0, width(), height()), m_image, QRectF(m_image.rect()));
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QImage>
+#include <QVideoWidget>
+
+// Shows the live camera image, stretched over the whole widget.
+class VideoWidget : public QVideoWidget
+{
+    Q_OBJECT
+public:
+    explicit VideoWidget(QWidget *parent = nullptr);
+
+    // GUI thread only; the capture thread reaches it through a queued call.
+    Q_INVOKABLE void setImage(const QImage &image);
+    const QImage &image() const { return m_image; }
+
+signals:
+    void mouseClicked();
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QImage m_image;
+};

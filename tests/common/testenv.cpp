@@ -1,0 +1,72 @@
+#include "tests/common/testenv.h"
+
+#include "app/globals.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace TestEnv {
+
+QString root()
+{
+    static QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/korvex-test-XXXXXX"));
+    return dir.path();
+}
+
+void isolateHome()
+{
+    const QString home = root() + QStringLiteral("/home");
+    QDir().mkpath(home);
+    qputenv("HOME", home.toUtf8());
+    qputenv("XDG_DATA_HOME", (home + QStringLiteral("/.local/share")).toUtf8());
+    qputenv("XDG_CONFIG_HOME", (home + QStringLiteral("/.config")).toUtf8());
+    qputenv("XDG_CACHE_HOME", (home + QStringLiteral("/.cache")).toUtf8());
+}
+
+void resetGlobals()
+{
+    QDir().mkpath(root() + QStringLiteral("/appdata"));
+    QDir().mkpath(root() + QStringLiteral("/data"));
+    configPath = root() + QStringLiteral("/appdata/config.xml");
+    dataPath = root() + QStringLiteral("/data/");
+    computeDataPaths();
+    configLanguage.clear();
+    currentLanguage = EN;
+    selectedCamera.clear();
+    actualCamera = QString();
+    userList.clear();
+    currentUser = nullptr;
+    guestMode = false;
+    scenarioList.clear();
+    currentVideoPath.clear();
+    currentTimerType = TimerNone;
+    mainWindow = nullptr;
+    dialogForm = nullptr;
+    actualWidget = nullptr;
+    nextWidget = nullptr;
+    actualForm = FormLogin;
+    screenGeometry = QRect();
+    liveViewWidget = nullptr;
+    liveViewRecording = false;
+    liveViewSound = false;
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    return file.write(bytes) == bytes.size();
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+} // namespace TestEnv
