@@ -1,0 +1,6 @@
+#include "capture/cameraselectdialog.h"
+
+CameraSelectDialog::CameraSelectDialog(QWidget *parent)
+    : QWidget(parent)
+{
+}

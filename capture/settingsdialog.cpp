@@ -1,0 +1,6 @@
+#include "capture/settingsdialog.h"
+
+SettingsDialog::SettingsDialog(QWidget *parent)
+    : QWidget(parent)
+{
+}

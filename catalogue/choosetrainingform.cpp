@@ -1,0 +1,6 @@
+#include "catalogue/choosetrainingform.h"
+
+ChooseTrainingForm::ChooseTrainingForm(QWidget *parent)
+    : QWidget(parent)
+{
+}

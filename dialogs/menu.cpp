@@ -1,0 +1,6 @@
+#include "dialogs/menu.h"
+
+Menu::Menu(QWidget *parent)
+    : QWidget(parent)
+{
+}

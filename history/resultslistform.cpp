@@ -1,0 +1,6 @@
+#include "history/resultslistform.h"
+
+ResultsListForm::ResultsListForm(QWidget *parent)
+    : QWidget(parent)
+{
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "app/enums.h"
+
+#include <QTime>
+#include <QVector>
+#include <QWidget>
+
+// Placeholder until this form is built: it carries the signals its neighbours connect to.
+class ResultsListForm : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit ResultsListForm(QWidget *parent = nullptr);
+
+signals:
+    void ShowNextForm(FormEnum nextForm);
+    void ShowDialogForm(DialogOpt opt);
+};

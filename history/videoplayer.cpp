@@ -1,0 +1,6 @@
+#include "history/videoplayer.h"
+
+VideoPlayer::VideoPlayer(QWidget *parent)
+    : QWidget(parent)
+{
+}

@@ -1,0 +1,6 @@
+#include "training/previewform.h"
+
+PreviewForm::PreviewForm(QWidget *parent)
+    : QWidget(parent)
+{
+}

@@ -1,0 +1,6 @@
+#include "training/timingsettingsdialog.h"
+
+TimingSettingsDialog::TimingSettingsDialog(QWidget *parent)
+    : QWidget(parent)
+{
+}

@@ -1,0 +1,6 @@
+#include "users/loginform.h"
+
+LoginForm::LoginForm(QWidget *parent)
+    : QWidget(parent)
+{
+}

@@ -1,0 +1,10 @@
+#include "users/userdialog.h"
+
+UserDialog::UserDialog(QWidget *parent)
+    : QWidget(parent)
+{
+}
+
+void UserDialog::prepare(const UserRecord &, int, const QVector<UserRecord> &)
+{
+}
