@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+#include <QUrl>
+
+// Installation settings: values an installer sets for one station without rebuilding.
+//
+// They are read, at each call, from a system-wide INI file, group [station]:
+//
+//     [station]
+//     default_pin=4821
+//     tutorials_url=https://training.example.org/tutorials
+//
+// The file is /etc/korvex/station.ini, or the file named by the environment variable
+// KORVEX_STATION_INI when it is set. A missing file or key gives the default below; a value
+// that is not acceptable gives the default and one log line naming the file and the key.
+namespace Installation {
+
+// Defaults, used when the file does not set a usable value.
+inline constexpr char DefaultPin[] = "1234";
+inline constexpr char DefaultTutorialsUrl[] = "https://korvex.example.com/tutorials";
+
+// The INI file the settings are read from.
+QString settingsFile();
+
+// True for exactly four ASCII digits.
+bool isValidPin(const QString &pin);
+
+// True for an absolute http or https address with a host.
+bool isValidTutorialsUrl(const QUrl &url);
+
+} // namespace Installation
+
+// The PIN of the first user created by the first-run set-up (key default_pin).
+QString defaultPin();
+
+// The tutorials page opened by the menu in the desktop browser (key tutorials_url).
+QUrl tutorialsUrl();
