@@ -1,0 +1,32 @@
+#pragma once
+
+#include "app/enums.h"
+
+#include <QWidget>
+
+#include <memory>
+
+namespace Ui {
+class LanguageSelectDialog;
+}
+
+// First-run choice of the display language: nine exclusive flag buttons, English checked at
+// start, and "NEXT". The flag last checked stays checked between shows.
+class LanguageSelectDialog : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit LanguageSelectDialog(QWidget *parent = nullptr);
+    ~LanguageSelectDialog() override;
+
+signals:
+    void okClicked(Language language);
+
+private slots:
+    void on_nextBtn_clicked();
+
+private:
+    void setTexts();
+
+    std::unique_ptr<Ui::LanguageSelectDialog> ui;
+};
