@@ -1,0 +1,36 @@
+#include "training/timerwidget.h"
+#include "ui_timerwidget.h"
+
+#include "app/globals.h"
+
+#include <QShowEvent>
+
+TimerWidget::TimerWidget(QWidget *parent)
+    : QWidget(parent)
+    , ui(new Ui::TimerWidget)
+{
+    ui->setupUi(this);
+    setAttribute(Qt::WA_TranslucentBackground);
+    setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    move(0, 0);
+}
+
+TimerWidget::~TimerWidget()
+{
+    delete ui;
+}
+
+void TimerWidget::setTime(const QTime &time)
+{
+    ui->label->setText(time.toString(QStringLiteral("hh:mm:ss")));
+    if (liveViewWidget && liveViewRecording)
+        ui->rec->setVisible(ui->rec->isHidden());
+    else
+        ui->rec->hide();
+}
+
+void TimerWidget::showEvent(QShowEvent *event)
+{
+    ui->label->setVisible(currentTimerType != TimerNone);
+    event->accept();
+}

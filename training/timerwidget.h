@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QTime>
+#include <QWidget>
+
+namespace Ui {
+class TimerWidget;
+}
+
+// The time and the blinking recording mark in the top left corner of a full-screen training.
+class TimerWidget : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit TimerWidget(QWidget *parent = nullptr);
+    ~TimerWidget() override;
+
+    // Shows the time (empty for an invalid time) and, while the live view records, turns the
+    // recording mark on or off; called once a second, that makes it blink.
+    void setTime(const QTime &time);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    Ui::TimerWidget *ui;
+};
