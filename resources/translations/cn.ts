@@ -1,4 +1,382 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" language="cn">
+<TS version="2.1" language="zh_CN" sourcelanguage="en">
+<context>
+    <name>CameraSelectDialog</name>
+    <message>
+        <source>Select your camera:</source>
+        <translation>请选择摄像头：</translation>
+    </message>
+    <message>
+        <source>NEXT</source>
+        <translation>下一步</translation>
+    </message>
+</context>
+<context>
+    <name>ChooseTrainingForm</name>
+    <message>
+        <source>CHOOSE TRAINING:</source>
+        <translation>选择训练：</translation>
+    </message>
+    <message>
+        <source>BACK</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <source>FREE TRAINING</source>
+        <translation>自由训练</translation>
+    </message>
+    <message>
+        <source>CHOOSE TRAINING</source>
+        <translation>选择训练</translation>
+    </message>
+</context>
+<context>
+    <name>DecisionDialog_600x400</name>
+    <message>
+        <source>Pin:</source>
+        <translation>PIN 码：</translation>
+    </message>
+    <message>
+        <source>User name:</source>
+        <translation>用户名：</translation>
+    </message>
+</context>
+<context>
+    <name>DialogForm</name>
+    <message>
+        <source>Are you sure you want to shut down PC/station?</source>
+        <translation>确定要关闭电脑/工作站吗？</translation>
+    </message>
+    <message>
+        <source>You will now enter in full screen mode. 
+ To stop training just click or tap on the screen. 
+ Would you like to continue?</source>
+        <translation>即将进入全屏模式。 
+ 如需停止训练，只需点击或轻触屏幕。 
+ 是否继续？</translation>
+    </message>
+    <message>
+        <source>Would you like to finish training and stop recording?</source>
+        <translation>是否结束训练并停止录制？</translation>
+    </message>
+    <message>
+        <source>Would you like to delete video of this training?</source>
+        <translation>是否删除此次训练的视频？</translation>
+    </message>
+    <message>
+        <source>Time of your training finished.</source>
+        <translation>训练时间已到。</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <source>YES</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageSelectDialog</name>
+    <message>
+        <source>Welcome to KORVEX application. First, please select preferred display language</source>
+        <translation>欢迎使用 KORVEX 应用程序。首先，请选择界面显示语言</translation>
+    </message>
+    <message>
+        <source>NEXT</source>
+        <translation>下一步</translation>
+    </message>
+</context>
+<context>
+    <name>LoadingForm</name>
+    <message>
+        <source>LOADING...</source>
+        <translation>正在加载...</translation>
+    </message>
+</context>
+<context>
+    <name>LoginForm</name>
+    <message>
+        <source>user pin:</source>
+        <translation>用户 PIN 码：</translation>
+    </message>
+    <message>
+        <source>GUEST</source>
+        <translation>访客</translation>
+    </message>
+    <message>
+        <source>LOGIN</source>
+        <translation>登录</translation>
+    </message>
+    <message>
+        <source>CREATE NEW 
+ ACCOUNT</source>
+        <translation>创建 
+ 新账户</translation>
+    </message>
+    <message>
+        <source>Please type your pin number</source>
+        <translation>请输入您的 PIN 码</translation>
+    </message>
+    <message>
+        <source>Incorrect pin</source>
+        <translation>PIN 码错误</translation>
+    </message>
+    <message>
+        <source>User added successfully</source>
+        <translation>用户添加成功</translation>
+    </message>
+    <message>
+        <source>Error user with this name or PIN already exists</source>
+        <translation>错误：已存在使用此名称或 PIN 码的用户</translation>
+    </message>
+</context>
+<context>
+    <name>Menu</name>
+    <message>
+        <source>New Training</source>
+        <translation>开始新训练</translation>
+    </message>
+    <message>
+        <source>Training Tutorials</source>
+        <translation>训练教程</translation>
+    </message>
+    <message>
+        <source>Training History</source>
+        <translation>训练记录</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>LOG OUT</source>
+        <translation>退出登录</translation>
+    </message>
+    <message>
+        <source>ACCOUNT 
+ SETTINGS</source>
+        <translation>账户 
+ 设置</translation>
+    </message>
+    <message>
+        <source>Application version: </source>
+        <translation>应用程序版本： </translation>
+    </message>
+</context>
+<context>
+    <name>PreviewForm</name>
+    <message>
+        <source>RETURN</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <source>START 
+TRAINING</source>
+        <translation>开始 
+训练</translation>
+    </message>
+    <message>
+        <source>RECORD
+VIDEO</source>
+        <translation>录制
+视频</translation>
+    </message>
+    <message>
+        <source>RECORD
+SOUND</source>
+        <translation>录制
+声音</translation>
+    </message>
+    <message>
+        <source>TIMER</source>
+        <translation>计时</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsListForm</name>
+    <message>
+        <source>Current user:</source>
+        <translation>当前用户：</translation>
+    </message>
+    <message>
+        <source>RETURN</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <source>Total training time:</source>
+        <translation>训练总时长：</translation>
+    </message>
+    <message>
+        <source>RESET</source>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <source>DELETE</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>EXPORT</source>
+        <translation>导出</translation>
+    </message>
+    <message>
+        <source>PLAY</source>
+        <translation>播放</translation>
+    </message>
+    <message>
+        <source>Choose video export directory</source>
+        <translation>选择视频导出目录</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsDialog</name>
+    <message>
+        <source>Select Camera:</source>
+        <translation>选择摄像头：</translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation>语言：</translation>
+    </message>
+    <message>
+        <source>RETURN</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <source>Brightness:</source>
+        <translation>亮度：</translation>
+    </message>
+    <message>
+        <source>DEFAULT</source>
+        <translation>默认</translation>
+    </message>
+    <message>
+        <source>Contrast:</source>
+        <translation>对比度：</translation>
+    </message>
+    <message>
+        <source>Saturation:</source>
+        <translation>饱和度：</translation>
+    </message>
+    <message>
+        <source>White Balance:</source>
+        <translation>白平衡：</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>自动</translation>
+    </message>
+</context>
+<context>
+    <name>SimpleListItem</name>
+    <message>
+        <source>date: </source>
+        <translation>日期： </translation>
+    </message>
+    <message>
+        <source>duration: </source>
+        <translation>时长： </translation>
+    </message>
+</context>
+<context>
+    <name>TimingSettingsDialog</name>
+    <message>
+        <source>Enable stopwatch</source>
+        <translation>启用秒表</translation>
+    </message>
+    <message>
+        <source>Enable timer</source>
+        <translation>启用倒计时</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+</context>
+<context>
+    <name>UserDialog</name>
+    <message>
+        <source>CREATE A NEW USER</source>
+        <translation>创建新用户</translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation>用户名：</translation>
+    </message>
+    <message>
+        <source>Pin:</source>
+        <translation>PIN 码：</translation>
+    </message>
+    <message>
+        <source>Repeat pin:</source>
+        <translation>重复 PIN 码：</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Repeat Pin</source>
+        <translation>重复 PIN 码</translation>
+    </message>
+    <message>
+        <source>EDIT USER DATA</source>
+        <translation>编辑用户资料</translation>
+    </message>
+    <message>
+        <source>Current Pin: </source>
+        <translation>当前 PIN 码： </translation>
+    </message>
+    <message>
+        <source>New Pin:</source>
+        <translation>新 PIN 码：</translation>
+    </message>
+    <message>
+        <source>Pin numbers do not match!</source>
+        <translation>两次输入的 PIN 码不一致！</translation>
+    </message>
+    <message>
+        <source>Incorrect Pin</source>
+        <translation>PIN 码错误</translation>
+    </message>
+</context>
+<context>
+    <name>VideoPlayer</name>
+    <message>
+        <source>RETURN</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <source>00:00:00/00:00:00</source>
+        <translation>00:00:00/00:00:00</translation>
+    </message>
+    <message>
+        <source>VOLUME:</source>
+        <translation>音量：</translation>
+    </message>
+</context>
+<context>
+    <name>WriteLocationDialog</name>
+    <message>
+        <source>Select data directory:</source>
+        <translation>选择数据目录：</translation>
+    </message>
+    <message>
+        <source>NEXT</source>
+        <translation>下一步</translation>
+    </message>
+    <message>
+        <source>Choose Recording Directory</source>
+        <translation>选择录像目录</translation>
+    </message>
+</context>
 </TS>

@@ -1,4 +1,382 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" language="de">
+<TS version="2.1" language="de_DE" sourcelanguage="en">
+<context>
+    <name>CameraSelectDialog</name>
+    <message>
+        <source>Select your camera:</source>
+        <translation>Kamera auswählen:</translation>
+    </message>
+    <message>
+        <source>NEXT</source>
+        <translation>WEITER</translation>
+    </message>
+</context>
+<context>
+    <name>ChooseTrainingForm</name>
+    <message>
+        <source>CHOOSE TRAINING:</source>
+        <translation>TRAINING AUSWÄHLEN:</translation>
+    </message>
+    <message>
+        <source>BACK</source>
+        <translation>ZURÜCK</translation>
+    </message>
+    <message>
+        <source>FREE TRAINING</source>
+        <translation>FREIES TRAINING</translation>
+    </message>
+    <message>
+        <source>CHOOSE TRAINING</source>
+        <translation>TRAINING AUSWÄHLEN</translation>
+    </message>
+</context>
+<context>
+    <name>DecisionDialog_600x400</name>
+    <message>
+        <source>Pin:</source>
+        <translation>PIN:</translation>
+    </message>
+    <message>
+        <source>User name:</source>
+        <translation>Benutzername:</translation>
+    </message>
+</context>
+<context>
+    <name>DialogForm</name>
+    <message>
+        <source>Are you sure you want to shut down PC/station?</source>
+        <translation>Möchten Sie den PC/die Station wirklich herunterfahren?</translation>
+    </message>
+    <message>
+        <source>You will now enter in full screen mode. 
+ To stop training just click or tap on the screen. 
+ Would you like to continue?</source>
+        <translation>Sie wechseln jetzt in den Vollbildmodus. 
+ Um das Training zu beenden, klicken oder tippen Sie einfach auf den Bildschirm. 
+ Möchten Sie fortfahren?</translation>
+    </message>
+    <message>
+        <source>Would you like to finish training and stop recording?</source>
+        <translation>Möchten Sie das Training beenden und die Aufnahme stoppen?</translation>
+    </message>
+    <message>
+        <source>Would you like to delete video of this training?</source>
+        <translation>Möchten Sie das Video dieses Trainings löschen?</translation>
+    </message>
+    <message>
+        <source>Time of your training finished.</source>
+        <translation>Die Trainingszeit ist abgelaufen.</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation>NEIN</translation>
+    </message>
+    <message>
+        <source>YES</source>
+        <translation>JA</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageSelectDialog</name>
+    <message>
+        <source>Welcome to KORVEX application. First, please select preferred display language</source>
+        <translation>Willkommen in der KORVEX-Anwendung. Bitte wählen Sie zuerst die gewünschte Anzeigesprache</translation>
+    </message>
+    <message>
+        <source>NEXT</source>
+        <translation>WEITER</translation>
+    </message>
+</context>
+<context>
+    <name>LoadingForm</name>
+    <message>
+        <source>LOADING...</source>
+        <translation>WIRD GELADEN...</translation>
+    </message>
+</context>
+<context>
+    <name>LoginForm</name>
+    <message>
+        <source>user pin:</source>
+        <translation>Benutzer-PIN:</translation>
+    </message>
+    <message>
+        <source>GUEST</source>
+        <translation>GAST</translation>
+    </message>
+    <message>
+        <source>LOGIN</source>
+        <translation>ANMELDEN</translation>
+    </message>
+    <message>
+        <source>CREATE NEW 
+ ACCOUNT</source>
+        <translation>NEUES KONTO 
+ ERSTELLEN</translation>
+    </message>
+    <message>
+        <source>Please type your pin number</source>
+        <translation>Bitte geben Sie Ihre PIN ein</translation>
+    </message>
+    <message>
+        <source>Incorrect pin</source>
+        <translation>Falsche PIN</translation>
+    </message>
+    <message>
+        <source>User added successfully</source>
+        <translation>Benutzer erfolgreich hinzugefügt</translation>
+    </message>
+    <message>
+        <source>Error user with this name or PIN already exists</source>
+        <translation>Fehler: Ein Benutzer mit diesem Namen oder dieser PIN existiert bereits</translation>
+    </message>
+</context>
+<context>
+    <name>Menu</name>
+    <message>
+        <source>New Training</source>
+        <translation>Neues Training</translation>
+    </message>
+    <message>
+        <source>Training Tutorials</source>
+        <translation>Trainingsanleitungen</translation>
+    </message>
+    <message>
+        <source>Training History</source>
+        <translation>Trainingsverlauf</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>LOG OUT</source>
+        <translation>ABMELDEN</translation>
+    </message>
+    <message>
+        <source>ACCOUNT 
+ SETTINGS</source>
+        <translation>KONTO- 
+ EINSTELLUNGEN</translation>
+    </message>
+    <message>
+        <source>Application version: </source>
+        <translation>Anwendungsversion: </translation>
+    </message>
+</context>
+<context>
+    <name>PreviewForm</name>
+    <message>
+        <source>RETURN</source>
+        <translation>ZURÜCK</translation>
+    </message>
+    <message>
+        <source>START 
+TRAINING</source>
+        <translation>TRAINING 
+STARTEN</translation>
+    </message>
+    <message>
+        <source>RECORD
+VIDEO</source>
+        <translation>VIDEO
+AUFNEHMEN</translation>
+    </message>
+    <message>
+        <source>RECORD
+SOUND</source>
+        <translation>TON
+AUFNEHMEN</translation>
+    </message>
+    <message>
+        <source>TIMER</source>
+        <translation>ZEITMESSUNG</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsListForm</name>
+    <message>
+        <source>Current user:</source>
+        <translation>Aktueller Benutzer:</translation>
+    </message>
+    <message>
+        <source>RETURN</source>
+        <translation>ZURÜCK</translation>
+    </message>
+    <message>
+        <source>Total training time:</source>
+        <translation>Gesamte Trainingszeit:</translation>
+    </message>
+    <message>
+        <source>RESET</source>
+        <translation>RESET</translation>
+    </message>
+    <message>
+        <source>DELETE</source>
+        <translation>LÖSCHEN</translation>
+    </message>
+    <message>
+        <source>EXPORT</source>
+        <translation>EXPORTIEREN</translation>
+    </message>
+    <message>
+        <source>PLAY</source>
+        <translation>ABSPIELEN</translation>
+    </message>
+    <message>
+        <source>Choose video export directory</source>
+        <translation>Exportordner für Videos auswählen</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsDialog</name>
+    <message>
+        <source>Select Camera:</source>
+        <translation>Kamera auswählen:</translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation>Sprache:</translation>
+    </message>
+    <message>
+        <source>RETURN</source>
+        <translation>ZURÜCK</translation>
+    </message>
+    <message>
+        <source>Brightness:</source>
+        <translation>Helligkeit:</translation>
+    </message>
+    <message>
+        <source>DEFAULT</source>
+        <translation>STANDARD</translation>
+    </message>
+    <message>
+        <source>Contrast:</source>
+        <translation>Kontrast:</translation>
+    </message>
+    <message>
+        <source>Saturation:</source>
+        <translation>Sättigung:</translation>
+    </message>
+    <message>
+        <source>White Balance:</source>
+        <translation>Weißabgleich:</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+</context>
+<context>
+    <name>SimpleListItem</name>
+    <message>
+        <source>date: </source>
+        <translation>Datum: </translation>
+    </message>
+    <message>
+        <source>duration: </source>
+        <translation>Dauer: </translation>
+    </message>
+</context>
+<context>
+    <name>TimingSettingsDialog</name>
+    <message>
+        <source>Enable stopwatch</source>
+        <translation>Stoppuhr aktivieren</translation>
+    </message>
+    <message>
+        <source>Enable timer</source>
+        <translation>Timer aktivieren</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>UserDialog</name>
+    <message>
+        <source>CREATE A NEW USER</source>
+        <translation>NEUEN BENUTZER ANLEGEN</translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation>Benutzername:</translation>
+    </message>
+    <message>
+        <source>Pin:</source>
+        <translation>PIN:</translation>
+    </message>
+    <message>
+        <source>Repeat pin:</source>
+        <translation>PIN wiederholen:</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>ABBRECHEN</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Repeat Pin</source>
+        <translation>PIN wiederholen</translation>
+    </message>
+    <message>
+        <source>EDIT USER DATA</source>
+        <translation>BENUTZERDATEN BEARBEITEN</translation>
+    </message>
+    <message>
+        <source>Current Pin: </source>
+        <translation>Aktuelle PIN: </translation>
+    </message>
+    <message>
+        <source>New Pin:</source>
+        <translation>Neue PIN:</translation>
+    </message>
+    <message>
+        <source>Pin numbers do not match!</source>
+        <translation>Die PINs stimmen nicht überein!</translation>
+    </message>
+    <message>
+        <source>Incorrect Pin</source>
+        <translation>Falsche PIN</translation>
+    </message>
+</context>
+<context>
+    <name>VideoPlayer</name>
+    <message>
+        <source>RETURN</source>
+        <translation>ZURÜCK</translation>
+    </message>
+    <message>
+        <source>00:00:00/00:00:00</source>
+        <translation>00:00:00/00:00:00</translation>
+    </message>
+    <message>
+        <source>VOLUME:</source>
+        <translation>LAUTSTÄRKE:</translation>
+    </message>
+</context>
+<context>
+    <name>WriteLocationDialog</name>
+    <message>
+        <source>Select data directory:</source>
+        <translation>Datenordner auswählen:</translation>
+    </message>
+    <message>
+        <source>NEXT</source>
+        <translation>WEITER</translation>
+    </message>
+    <message>
+        <source>Choose Recording Directory</source>
+        <translation>Aufnahmeordner auswählen</translation>
+    </message>
+</context>
 </TS>

@@ -1,4 +1,107 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" language="en">
+<TS version="2.1" language="en_US" sourcelanguage="en">
+<context>
+    <name>DecisionDialog_600x400</name>
+    <message>
+        <source>Pin:</source>
+        <translation>User PIN:</translation>
+    </message>
+    <message>
+        <source>User name:</source>
+        <translation>Username:</translation>
+    </message>
+</context>
+<context>
+    <name>DialogForm</name>
+    <message>
+        <source>Would you like to finish training and stop recording?</source>
+        <translation>Do you want to finish the training?</translation>
+    </message>
+    <message>
+        <source>You will now enter in full screen mode. 
+ To stop training just click or tap on the screen. 
+ Would you like to continue?</source>
+        <translation>You are entering Full-Screen mode. To stop the training, just click or tap the screen.
+Would you like to continue?</translation>
+    </message>
+</context>
+<context>
+    <name>LoginForm</name>
+    <message>
+        <source>Incorrect pin</source>
+        <translation>Incorrect PIN</translation>
+    </message>
+    <message>
+        <source>Please type your pin number</source>
+        <translation>Please enter your PIN</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsListForm</name>
+    <message>
+        <source>Choose video export directory</source>
+        <translation>Choose video export location:</translation>
+    </message>
+</context>
+<context>
+    <name>SimpleListItem</name>
+    <message>
+        <source>date: </source>
+        <translation>Date: </translation>
+    </message>
+    <message>
+        <source>duration: </source>
+        <translation>Duration: </translation>
+    </message>
+</context>
+<context>
+    <name>TimingSettingsDialog</name>
+    <message>
+        <source>Enable stopwatch</source>
+        <translation>Activate the stopwatch</translation>
+    </message>
+    <message>
+        <source>Enable timer</source>
+        <translation>Activate the timer</translation>
+    </message>
+</context>
+<context>
+    <name>UserDialog</name>
+    <message>
+        <source>Current Pin: </source>
+        <translation>Current PIN:</translation>
+    </message>
+    <message>
+        <source>Incorrect Pin</source>
+        <translation>Incorrect PIN</translation>
+    </message>
+    <message>
+        <source>New Pin:</source>
+        <translation>New PIN:</translation>
+    </message>
+    <message>
+        <source>Pin numbers do not match!</source>
+        <translation>PINs must be the same!</translation>
+    </message>
+    <message>
+        <source>Pin:</source>
+        <translation>User PIN:</translation>
+    </message>
+    <message>
+        <source>Repeat Pin</source>
+        <translation>Confirm PIN:</translation>
+    </message>
+</context>
+<context>
+    <name>WriteLocationDialog</name>
+    <message>
+        <source>Choose Recording Directory</source>
+        <translation>Choose recording location:</translation>
+    </message>
+    <message>
+        <source>Select data directory:</source>
+        <translation>Select data location:</translation>
+    </message>
+</context>
 </TS>

@@ -1,4 +1,382 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" language="es">
+<TS version="2.1" language="es_ES" sourcelanguage="en">
+<context>
+    <name>CameraSelectDialog</name>
+    <message>
+        <source>Select your camera:</source>
+        <translation>Seleccione su cámara:</translation>
+    </message>
+    <message>
+        <source>NEXT</source>
+        <translation>SIGUIENTE</translation>
+    </message>
+</context>
+<context>
+    <name>ChooseTrainingForm</name>
+    <message>
+        <source>CHOOSE TRAINING:</source>
+        <translation>ELIJA UN ENTRENAMIENTO:</translation>
+    </message>
+    <message>
+        <source>BACK</source>
+        <translation>ATRÁS</translation>
+    </message>
+    <message>
+        <source>FREE TRAINING</source>
+        <translation>ENTRENAMIENTO LIBRE</translation>
+    </message>
+    <message>
+        <source>CHOOSE TRAINING</source>
+        <translation>ELEGIR ENTRENAMIENTO</translation>
+    </message>
+</context>
+<context>
+    <name>DecisionDialog_600x400</name>
+    <message>
+        <source>Pin:</source>
+        <translation>PIN:</translation>
+    </message>
+    <message>
+        <source>User name:</source>
+        <translation>Usuario:</translation>
+    </message>
+</context>
+<context>
+    <name>DialogForm</name>
+    <message>
+        <source>Are you sure you want to shut down PC/station?</source>
+        <translation>¿Seguro que desea apagar el PC/la estación?</translation>
+    </message>
+    <message>
+        <source>You will now enter in full screen mode. 
+ To stop training just click or tap on the screen. 
+ Would you like to continue?</source>
+        <translation>Va a entrar en el modo de pantalla completa. 
+ Para detener el entrenamiento, haga clic o toque la pantalla. 
+ ¿Desea continuar?</translation>
+    </message>
+    <message>
+        <source>Would you like to finish training and stop recording?</source>
+        <translation>¿Desea finalizar el entrenamiento y detener la grabación?</translation>
+    </message>
+    <message>
+        <source>Would you like to delete video of this training?</source>
+        <translation>¿Desea eliminar el vídeo de este entrenamiento?</translation>
+    </message>
+    <message>
+        <source>Time of your training finished.</source>
+        <translation>El tiempo de entrenamiento ha terminado.</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation>NO</translation>
+    </message>
+    <message>
+        <source>YES</source>
+        <translation>SÍ</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ACEPTAR</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageSelectDialog</name>
+    <message>
+        <source>Welcome to KORVEX application. First, please select preferred display language</source>
+        <translation>Bienvenido a la aplicación KORVEX. En primer lugar, seleccione el idioma de la interfaz</translation>
+    </message>
+    <message>
+        <source>NEXT</source>
+        <translation>SIGUIENTE</translation>
+    </message>
+</context>
+<context>
+    <name>LoadingForm</name>
+    <message>
+        <source>LOADING...</source>
+        <translation>CARGANDO...</translation>
+    </message>
+</context>
+<context>
+    <name>LoginForm</name>
+    <message>
+        <source>user pin:</source>
+        <translation>PIN de usuario:</translation>
+    </message>
+    <message>
+        <source>GUEST</source>
+        <translation>INVITADO</translation>
+    </message>
+    <message>
+        <source>LOGIN</source>
+        <translation>ENTRAR</translation>
+    </message>
+    <message>
+        <source>CREATE NEW 
+ ACCOUNT</source>
+        <translation>CREAR NUEVA 
+ CUENTA</translation>
+    </message>
+    <message>
+        <source>Please type your pin number</source>
+        <translation>Introduzca su PIN</translation>
+    </message>
+    <message>
+        <source>Incorrect pin</source>
+        <translation>PIN incorrecto</translation>
+    </message>
+    <message>
+        <source>User added successfully</source>
+        <translation>Usuario añadido correctamente</translation>
+    </message>
+    <message>
+        <source>Error user with this name or PIN already exists</source>
+        <translation>Error: ya existe un usuario con este nombre o PIN</translation>
+    </message>
+</context>
+<context>
+    <name>Menu</name>
+    <message>
+        <source>New Training</source>
+        <translation>Nuevo entrenamiento</translation>
+    </message>
+    <message>
+        <source>Training Tutorials</source>
+        <translation>Tutoriales de entrenamiento</translation>
+    </message>
+    <message>
+        <source>Training History</source>
+        <translation>Historial de entrenamientos</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ajustes</translation>
+    </message>
+    <message>
+        <source>LOG OUT</source>
+        <translation>CERRAR SESIÓN</translation>
+    </message>
+    <message>
+        <source>ACCOUNT 
+ SETTINGS</source>
+        <translation>AJUSTES 
+ DE LA CUENTA</translation>
+    </message>
+    <message>
+        <source>Application version: </source>
+        <translation>Versión de la aplicación: </translation>
+    </message>
+</context>
+<context>
+    <name>PreviewForm</name>
+    <message>
+        <source>RETURN</source>
+        <translation>VOLVER</translation>
+    </message>
+    <message>
+        <source>START 
+TRAINING</source>
+        <translation>INICIAR 
+ENTRENAMIENTO</translation>
+    </message>
+    <message>
+        <source>RECORD
+VIDEO</source>
+        <translation>GRABAR
+VÍDEO</translation>
+    </message>
+    <message>
+        <source>RECORD
+SOUND</source>
+        <translation>GRABAR
+SONIDO</translation>
+    </message>
+    <message>
+        <source>TIMER</source>
+        <translation>TEMPORIZADOR</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsListForm</name>
+    <message>
+        <source>Current user:</source>
+        <translation>Usuario actual:</translation>
+    </message>
+    <message>
+        <source>RETURN</source>
+        <translation>VOLVER</translation>
+    </message>
+    <message>
+        <source>Total training time:</source>
+        <translation>Tiempo total de entrenamiento:</translation>
+    </message>
+    <message>
+        <source>RESET</source>
+        <translation>REINICIAR</translation>
+    </message>
+    <message>
+        <source>DELETE</source>
+        <translation>ELIMINAR</translation>
+    </message>
+    <message>
+        <source>EXPORT</source>
+        <translation>EXPORTAR</translation>
+    </message>
+    <message>
+        <source>PLAY</source>
+        <translation>REPRODUCIR</translation>
+    </message>
+    <message>
+        <source>Choose video export directory</source>
+        <translation>Elija la carpeta de exportación de vídeos</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsDialog</name>
+    <message>
+        <source>Select Camera:</source>
+        <translation>Seleccione la cámara:</translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation>Idioma:</translation>
+    </message>
+    <message>
+        <source>RETURN</source>
+        <translation>VOLVER</translation>
+    </message>
+    <message>
+        <source>Brightness:</source>
+        <translation>Brillo:</translation>
+    </message>
+    <message>
+        <source>DEFAULT</source>
+        <translation>PREDETERMINADO</translation>
+    </message>
+    <message>
+        <source>Contrast:</source>
+        <translation>Contraste:</translation>
+    </message>
+    <message>
+        <source>Saturation:</source>
+        <translation>Saturación:</translation>
+    </message>
+    <message>
+        <source>White Balance:</source>
+        <translation>Balance de blancos:</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+</context>
+<context>
+    <name>SimpleListItem</name>
+    <message>
+        <source>date: </source>
+        <translation>Fecha: </translation>
+    </message>
+    <message>
+        <source>duration: </source>
+        <translation>Duración: </translation>
+    </message>
+</context>
+<context>
+    <name>TimingSettingsDialog</name>
+    <message>
+        <source>Enable stopwatch</source>
+        <translation>Activar cronómetro</translation>
+    </message>
+    <message>
+        <source>Enable timer</source>
+        <translation>Activar temporizador</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ACEPTAR</translation>
+    </message>
+</context>
+<context>
+    <name>UserDialog</name>
+    <message>
+        <source>CREATE A NEW USER</source>
+        <translation>CREAR UN NUEVO USUARIO</translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation>Usuario:</translation>
+    </message>
+    <message>
+        <source>Pin:</source>
+        <translation>PIN:</translation>
+    </message>
+    <message>
+        <source>Repeat pin:</source>
+        <translation>Repetir PIN:</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>CANCELAR</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ACEPTAR</translation>
+    </message>
+    <message>
+        <source>Repeat Pin</source>
+        <translation>Repetir PIN</translation>
+    </message>
+    <message>
+        <source>EDIT USER DATA</source>
+        <translation>EDITAR DATOS DEL USUARIO</translation>
+    </message>
+    <message>
+        <source>Current Pin: </source>
+        <translation>PIN actual: </translation>
+    </message>
+    <message>
+        <source>New Pin:</source>
+        <translation>Nuevo PIN:</translation>
+    </message>
+    <message>
+        <source>Pin numbers do not match!</source>
+        <translation>¡Los PIN no coinciden!</translation>
+    </message>
+    <message>
+        <source>Incorrect Pin</source>
+        <translation>PIN incorrecto</translation>
+    </message>
+</context>
+<context>
+    <name>VideoPlayer</name>
+    <message>
+        <source>RETURN</source>
+        <translation>VOLVER</translation>
+    </message>
+    <message>
+        <source>00:00:00/00:00:00</source>
+        <translation>00:00:00/00:00:00</translation>
+    </message>
+    <message>
+        <source>VOLUME:</source>
+        <translation>VOLUMEN:</translation>
+    </message>
+</context>
+<context>
+    <name>WriteLocationDialog</name>
+    <message>
+        <source>Select data directory:</source>
+        <translation>Seleccione la carpeta de datos:</translation>
+    </message>
+    <message>
+        <source>NEXT</source>
+        <translation>SIGUIENTE</translation>
+    </message>
+    <message>
+        <source>Choose Recording Directory</source>
+        <translation>Elija la carpeta de grabaciones</translation>
+    </message>
+</context>
 </TS>

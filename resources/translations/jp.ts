@@ -1,4 +1,382 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" language="jp">
+<TS version="2.1" language="ja_JP" sourcelanguage="en">
+<context>
+    <name>CameraSelectDialog</name>
+    <message>
+        <source>Select your camera:</source>
+        <translation>カメラを選択してください：</translation>
+    </message>
+    <message>
+        <source>NEXT</source>
+        <translation>次へ</translation>
+    </message>
+</context>
+<context>
+    <name>ChooseTrainingForm</name>
+    <message>
+        <source>CHOOSE TRAINING:</source>
+        <translation>トレーニングを選択：</translation>
+    </message>
+    <message>
+        <source>BACK</source>
+        <translation>戻る</translation>
+    </message>
+    <message>
+        <source>FREE TRAINING</source>
+        <translation>フリートレーニング</translation>
+    </message>
+    <message>
+        <source>CHOOSE TRAINING</source>
+        <translation>トレーニングを選択</translation>
+    </message>
+</context>
+<context>
+    <name>DecisionDialog_600x400</name>
+    <message>
+        <source>Pin:</source>
+        <translation>暗証番号：</translation>
+    </message>
+    <message>
+        <source>User name:</source>
+        <translation>ユーザー名：</translation>
+    </message>
+</context>
+<context>
+    <name>DialogForm</name>
+    <message>
+        <source>Are you sure you want to shut down PC/station?</source>
+        <translation>PC／ステーションをシャットダウンしてもよろしいですか？</translation>
+    </message>
+    <message>
+        <source>You will now enter in full screen mode. 
+ To stop training just click or tap on the screen. 
+ Would you like to continue?</source>
+        <translation>これから全画面モードに切り替わります。 
+ トレーニングを終了するには、画面をクリックまたはタップしてください。 
+ 続行しますか？</translation>
+    </message>
+    <message>
+        <source>Would you like to finish training and stop recording?</source>
+        <translation>トレーニングを終了して録画を停止しますか？</translation>
+    </message>
+    <message>
+        <source>Would you like to delete video of this training?</source>
+        <translation>このトレーニングの動画を削除しますか？</translation>
+    </message>
+    <message>
+        <source>Time of your training finished.</source>
+        <translation>トレーニング時間が終了しました。</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation>いいえ</translation>
+    </message>
+    <message>
+        <source>YES</source>
+        <translation>はい</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageSelectDialog</name>
+    <message>
+        <source>Welcome to KORVEX application. First, please select preferred display language</source>
+        <translation>KORVEXアプリケーションへようこそ。まず、表示言語を選択してください</translation>
+    </message>
+    <message>
+        <source>NEXT</source>
+        <translation>次へ</translation>
+    </message>
+</context>
+<context>
+    <name>LoadingForm</name>
+    <message>
+        <source>LOADING...</source>
+        <translation>読み込み中...</translation>
+    </message>
+</context>
+<context>
+    <name>LoginForm</name>
+    <message>
+        <source>user pin:</source>
+        <translation>暗証番号：</translation>
+    </message>
+    <message>
+        <source>GUEST</source>
+        <translation>ゲスト</translation>
+    </message>
+    <message>
+        <source>LOGIN</source>
+        <translation>ログイン</translation>
+    </message>
+    <message>
+        <source>CREATE NEW 
+ ACCOUNT</source>
+        <translation>アカウント 
+ 新規作成</translation>
+    </message>
+    <message>
+        <source>Please type your pin number</source>
+        <translation>暗証番号を入力してください</translation>
+    </message>
+    <message>
+        <source>Incorrect pin</source>
+        <translation>暗証番号が正しくありません</translation>
+    </message>
+    <message>
+        <source>User added successfully</source>
+        <translation>ユーザーを追加しました</translation>
+    </message>
+    <message>
+        <source>Error user with this name or PIN already exists</source>
+        <translation>エラー：この名前または暗証番号のユーザーは既に存在します</translation>
+    </message>
+</context>
+<context>
+    <name>Menu</name>
+    <message>
+        <source>New Training</source>
+        <translation>新規トレーニング</translation>
+    </message>
+    <message>
+        <source>Training Tutorials</source>
+        <translation>トレーニング教材</translation>
+    </message>
+    <message>
+        <source>Training History</source>
+        <translation>トレーニング履歴</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>LOG OUT</source>
+        <translation>ログアウト</translation>
+    </message>
+    <message>
+        <source>ACCOUNT 
+ SETTINGS</source>
+        <translation>アカウント 
+ 設定</translation>
+    </message>
+    <message>
+        <source>Application version: </source>
+        <translation>アプリケーションのバージョン： </translation>
+    </message>
+</context>
+<context>
+    <name>PreviewForm</name>
+    <message>
+        <source>RETURN</source>
+        <translation>戻る</translation>
+    </message>
+    <message>
+        <source>START 
+TRAINING</source>
+        <translation>トレーニング 
+開始</translation>
+    </message>
+    <message>
+        <source>RECORD
+VIDEO</source>
+        <translation>映像を
+録画</translation>
+    </message>
+    <message>
+        <source>RECORD
+SOUND</source>
+        <translation>音声を
+録音</translation>
+    </message>
+    <message>
+        <source>TIMER</source>
+        <translation>タイマー</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsListForm</name>
+    <message>
+        <source>Current user:</source>
+        <translation>現在のユーザー：</translation>
+    </message>
+    <message>
+        <source>RETURN</source>
+        <translation>戻る</translation>
+    </message>
+    <message>
+        <source>Total training time:</source>
+        <translation>合計トレーニング時間：</translation>
+    </message>
+    <message>
+        <source>RESET</source>
+        <translation>リセット</translation>
+    </message>
+    <message>
+        <source>DELETE</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>EXPORT</source>
+        <translation>エクスポート</translation>
+    </message>
+    <message>
+        <source>PLAY</source>
+        <translation>再生</translation>
+    </message>
+    <message>
+        <source>Choose video export directory</source>
+        <translation>動画のエクスポート先フォルダーを選択</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsDialog</name>
+    <message>
+        <source>Select Camera:</source>
+        <translation>カメラを選択：</translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation>言語：</translation>
+    </message>
+    <message>
+        <source>RETURN</source>
+        <translation>戻る</translation>
+    </message>
+    <message>
+        <source>Brightness:</source>
+        <translation>明るさ：</translation>
+    </message>
+    <message>
+        <source>DEFAULT</source>
+        <translation>デフォルト</translation>
+    </message>
+    <message>
+        <source>Contrast:</source>
+        <translation>コントラスト：</translation>
+    </message>
+    <message>
+        <source>Saturation:</source>
+        <translation>彩度：</translation>
+    </message>
+    <message>
+        <source>White Balance:</source>
+        <translation>ホワイトバランス：</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>自動</translation>
+    </message>
+</context>
+<context>
+    <name>SimpleListItem</name>
+    <message>
+        <source>date: </source>
+        <translation>日付： </translation>
+    </message>
+    <message>
+        <source>duration: </source>
+        <translation>所要時間： </translation>
+    </message>
+</context>
+<context>
+    <name>TimingSettingsDialog</name>
+    <message>
+        <source>Enable stopwatch</source>
+        <translation>ストップウォッチを使用</translation>
+    </message>
+    <message>
+        <source>Enable timer</source>
+        <translation>タイマーを使用</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>UserDialog</name>
+    <message>
+        <source>CREATE A NEW USER</source>
+        <translation>新規ユーザー作成</translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation>ユーザー名：</translation>
+    </message>
+    <message>
+        <source>Pin:</source>
+        <translation>暗証番号：</translation>
+    </message>
+    <message>
+        <source>Repeat pin:</source>
+        <translation>暗証番号（確認）：</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Repeat Pin</source>
+        <translation>暗証番号（確認）</translation>
+    </message>
+    <message>
+        <source>EDIT USER DATA</source>
+        <translation>ユーザー情報の編集</translation>
+    </message>
+    <message>
+        <source>Current Pin: </source>
+        <translation>現在の暗証番号： </translation>
+    </message>
+    <message>
+        <source>New Pin:</source>
+        <translation>新しい暗証番号：</translation>
+    </message>
+    <message>
+        <source>Pin numbers do not match!</source>
+        <translation>暗証番号が一致しません！</translation>
+    </message>
+    <message>
+        <source>Incorrect Pin</source>
+        <translation>暗証番号が正しくありません</translation>
+    </message>
+</context>
+<context>
+    <name>VideoPlayer</name>
+    <message>
+        <source>RETURN</source>
+        <translation>戻る</translation>
+    </message>
+    <message>
+        <source>00:00:00/00:00:00</source>
+        <translation>00:00:00/00:00:00</translation>
+    </message>
+    <message>
+        <source>VOLUME:</source>
+        <translation>音量：</translation>
+    </message>
+</context>
+<context>
+    <name>WriteLocationDialog</name>
+    <message>
+        <source>Select data directory:</source>
+        <translation>データフォルダーを選択：</translation>
+    </message>
+    <message>
+        <source>NEXT</source>
+        <translation>次へ</translation>
+    </message>
+    <message>
+        <source>Choose Recording Directory</source>
+        <translation>録画フォルダーを選択</translation>
+    </message>
+</context>
 </TS>

@@ -1,4 +1,382 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" language="pl">
+<TS version="2.1" language="pl_PL" sourcelanguage="en">
+<context>
+    <name>CameraSelectDialog</name>
+    <message>
+        <source>Select your camera:</source>
+        <translation>Wybierz kamerę:</translation>
+    </message>
+    <message>
+        <source>NEXT</source>
+        <translation>DALEJ</translation>
+    </message>
+</context>
+<context>
+    <name>ChooseTrainingForm</name>
+    <message>
+        <source>CHOOSE TRAINING:</source>
+        <translation>WYBIERZ TRENING:</translation>
+    </message>
+    <message>
+        <source>BACK</source>
+        <translation>WSTECZ</translation>
+    </message>
+    <message>
+        <source>FREE TRAINING</source>
+        <translation>TRENING SWOBODNY</translation>
+    </message>
+    <message>
+        <source>CHOOSE TRAINING</source>
+        <translation>WYBIERZ TRENING</translation>
+    </message>
+</context>
+<context>
+    <name>DecisionDialog_600x400</name>
+    <message>
+        <source>Pin:</source>
+        <translation>PIN:</translation>
+    </message>
+    <message>
+        <source>User name:</source>
+        <translation>Nazwa użytkownika:</translation>
+    </message>
+</context>
+<context>
+    <name>DialogForm</name>
+    <message>
+        <source>Are you sure you want to shut down PC/station?</source>
+        <translation>Czy na pewno chcesz wyłączyć komputer/stanowisko?</translation>
+    </message>
+    <message>
+        <source>You will now enter in full screen mode. 
+ To stop training just click or tap on the screen. 
+ Would you like to continue?</source>
+        <translation>Za chwilę zostanie włączony tryb pełnoekranowy. 
+ Aby zakończyć trening, kliknij lub dotknij ekranu. 
+ Czy chcesz kontynuować?</translation>
+    </message>
+    <message>
+        <source>Would you like to finish training and stop recording?</source>
+        <translation>Czy chcesz zakończyć trening i zatrzymać nagrywanie?</translation>
+    </message>
+    <message>
+        <source>Would you like to delete video of this training?</source>
+        <translation>Czy chcesz usunąć nagranie wideo z tego treningu?</translation>
+    </message>
+    <message>
+        <source>Time of your training finished.</source>
+        <translation>Czas treningu upłynął.</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation>NIE</translation>
+    </message>
+    <message>
+        <source>YES</source>
+        <translation>TAK</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageSelectDialog</name>
+    <message>
+        <source>Welcome to KORVEX application. First, please select preferred display language</source>
+        <translation>Witamy w aplikacji KORVEX. Na początek wybierz preferowany język interfejsu</translation>
+    </message>
+    <message>
+        <source>NEXT</source>
+        <translation>DALEJ</translation>
+    </message>
+</context>
+<context>
+    <name>LoadingForm</name>
+    <message>
+        <source>LOADING...</source>
+        <translation>WCZYTYWANIE...</translation>
+    </message>
+</context>
+<context>
+    <name>LoginForm</name>
+    <message>
+        <source>user pin:</source>
+        <translation>PIN użytkownika:</translation>
+    </message>
+    <message>
+        <source>GUEST</source>
+        <translation>GOŚĆ</translation>
+    </message>
+    <message>
+        <source>LOGIN</source>
+        <translation>ZALOGUJ</translation>
+    </message>
+    <message>
+        <source>CREATE NEW 
+ ACCOUNT</source>
+        <translation>UTWÓRZ NOWE 
+ KONTO</translation>
+    </message>
+    <message>
+        <source>Please type your pin number</source>
+        <translation>Wpisz swój kod PIN</translation>
+    </message>
+    <message>
+        <source>Incorrect pin</source>
+        <translation>Nieprawidłowy kod PIN</translation>
+    </message>
+    <message>
+        <source>User added successfully</source>
+        <translation>Użytkownik został dodany</translation>
+    </message>
+    <message>
+        <source>Error user with this name or PIN already exists</source>
+        <translation>Błąd: użytkownik o tej nazwie lub tym kodzie PIN już istnieje</translation>
+    </message>
+</context>
+<context>
+    <name>Menu</name>
+    <message>
+        <source>New Training</source>
+        <translation>Nowy trening</translation>
+    </message>
+    <message>
+        <source>Training Tutorials</source>
+        <translation>Samouczki treningowe</translation>
+    </message>
+    <message>
+        <source>Training History</source>
+        <translation>Historia treningów</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ustawienia</translation>
+    </message>
+    <message>
+        <source>LOG OUT</source>
+        <translation>WYLOGUJ</translation>
+    </message>
+    <message>
+        <source>ACCOUNT 
+ SETTINGS</source>
+        <translation>USTAWIENIA 
+ KONTA</translation>
+    </message>
+    <message>
+        <source>Application version: </source>
+        <translation>Wersja aplikacji: </translation>
+    </message>
+</context>
+<context>
+    <name>PreviewForm</name>
+    <message>
+        <source>RETURN</source>
+        <translation>POWRÓT</translation>
+    </message>
+    <message>
+        <source>START 
+TRAINING</source>
+        <translation>ROZPOCZNIJ 
+TRENING</translation>
+    </message>
+    <message>
+        <source>RECORD
+VIDEO</source>
+        <translation>NAGRYWAJ
+WIDEO</translation>
+    </message>
+    <message>
+        <source>RECORD
+SOUND</source>
+        <translation>NAGRYWAJ
+DŹWIĘK</translation>
+    </message>
+    <message>
+        <source>TIMER</source>
+        <translation>POMIAR CZASU</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsListForm</name>
+    <message>
+        <source>Current user:</source>
+        <translation>Bieżący użytkownik:</translation>
+    </message>
+    <message>
+        <source>RETURN</source>
+        <translation>POWRÓT</translation>
+    </message>
+    <message>
+        <source>Total training time:</source>
+        <translation>Łączny czas treningów:</translation>
+    </message>
+    <message>
+        <source>RESET</source>
+        <translation>ZERUJ</translation>
+    </message>
+    <message>
+        <source>DELETE</source>
+        <translation>USUŃ</translation>
+    </message>
+    <message>
+        <source>EXPORT</source>
+        <translation>EKSPORTUJ</translation>
+    </message>
+    <message>
+        <source>PLAY</source>
+        <translation>ODTWÓRZ</translation>
+    </message>
+    <message>
+        <source>Choose video export directory</source>
+        <translation>Wybierz folder eksportu nagrań</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsDialog</name>
+    <message>
+        <source>Select Camera:</source>
+        <translation>Wybierz kamerę:</translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation>Język:</translation>
+    </message>
+    <message>
+        <source>RETURN</source>
+        <translation>POWRÓT</translation>
+    </message>
+    <message>
+        <source>Brightness:</source>
+        <translation>Jasność:</translation>
+    </message>
+    <message>
+        <source>DEFAULT</source>
+        <translation>DOMYŚLNE</translation>
+    </message>
+    <message>
+        <source>Contrast:</source>
+        <translation>Kontrast:</translation>
+    </message>
+    <message>
+        <source>Saturation:</source>
+        <translation>Nasycenie:</translation>
+    </message>
+    <message>
+        <source>White Balance:</source>
+        <translation>Balans bieli:</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+</context>
+<context>
+    <name>SimpleListItem</name>
+    <message>
+        <source>date: </source>
+        <translation>Data: </translation>
+    </message>
+    <message>
+        <source>duration: </source>
+        <translation>Czas trwania: </translation>
+    </message>
+</context>
+<context>
+    <name>TimingSettingsDialog</name>
+    <message>
+        <source>Enable stopwatch</source>
+        <translation>Włącz stoper</translation>
+    </message>
+    <message>
+        <source>Enable timer</source>
+        <translation>Włącz minutnik</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>UserDialog</name>
+    <message>
+        <source>CREATE A NEW USER</source>
+        <translation>UTWÓRZ NOWEGO UŻYTKOWNIKA</translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation>Nazwa użytkownika:</translation>
+    </message>
+    <message>
+        <source>Pin:</source>
+        <translation>PIN:</translation>
+    </message>
+    <message>
+        <source>Repeat pin:</source>
+        <translation>Powtórz PIN:</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>ANULUJ</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Repeat Pin</source>
+        <translation>Powtórz PIN</translation>
+    </message>
+    <message>
+        <source>EDIT USER DATA</source>
+        <translation>EDYTUJ DANE UŻYTKOWNIKA</translation>
+    </message>
+    <message>
+        <source>Current Pin: </source>
+        <translation>Obecny PIN: </translation>
+    </message>
+    <message>
+        <source>New Pin:</source>
+        <translation>Nowy PIN:</translation>
+    </message>
+    <message>
+        <source>Pin numbers do not match!</source>
+        <translation>Kody PIN nie są zgodne!</translation>
+    </message>
+    <message>
+        <source>Incorrect Pin</source>
+        <translation>Nieprawidłowy kod PIN</translation>
+    </message>
+</context>
+<context>
+    <name>VideoPlayer</name>
+    <message>
+        <source>RETURN</source>
+        <translation>POWRÓT</translation>
+    </message>
+    <message>
+        <source>00:00:00/00:00:00</source>
+        <translation>00:00:00/00:00:00</translation>
+    </message>
+    <message>
+        <source>VOLUME:</source>
+        <translation>GŁOŚNOŚĆ:</translation>
+    </message>
+</context>
+<context>
+    <name>WriteLocationDialog</name>
+    <message>
+        <source>Select data directory:</source>
+        <translation>Wybierz folder danych:</translation>
+    </message>
+    <message>
+        <source>NEXT</source>
+        <translation>DALEJ</translation>
+    </message>
+    <message>
+        <source>Choose Recording Directory</source>
+        <translation>Wybierz folder nagrań</translation>
+    </message>
+</context>
 </TS>

@@ -1,4 +1,382 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" language="pt">
+<TS version="2.1" language="pt_PT" sourcelanguage="en">
+<context>
+    <name>CameraSelectDialog</name>
+    <message>
+        <source>Select your camera:</source>
+        <translation>Selecione a sua câmara:</translation>
+    </message>
+    <message>
+        <source>NEXT</source>
+        <translation>SEGUINTE</translation>
+    </message>
+</context>
+<context>
+    <name>ChooseTrainingForm</name>
+    <message>
+        <source>CHOOSE TRAINING:</source>
+        <translation>ESCOLHA UM TREINO:</translation>
+    </message>
+    <message>
+        <source>BACK</source>
+        <translation>VOLTAR</translation>
+    </message>
+    <message>
+        <source>FREE TRAINING</source>
+        <translation>TREINO LIVRE</translation>
+    </message>
+    <message>
+        <source>CHOOSE TRAINING</source>
+        <translation>ESCOLHER TREINO</translation>
+    </message>
+</context>
+<context>
+    <name>DecisionDialog_600x400</name>
+    <message>
+        <source>Pin:</source>
+        <translation>PIN:</translation>
+    </message>
+    <message>
+        <source>User name:</source>
+        <translation>Utilizador:</translation>
+    </message>
+</context>
+<context>
+    <name>DialogForm</name>
+    <message>
+        <source>Are you sure you want to shut down PC/station?</source>
+        <translation>Tem a certeza de que pretende encerrar o PC/a estação?</translation>
+    </message>
+    <message>
+        <source>You will now enter in full screen mode. 
+ To stop training just click or tap on the screen. 
+ Would you like to continue?</source>
+        <translation>Vai entrar no modo de ecrã inteiro. 
+ Para parar o treino, basta clicar ou tocar no ecrã. 
+ Pretende continuar?</translation>
+    </message>
+    <message>
+        <source>Would you like to finish training and stop recording?</source>
+        <translation>Pretende terminar o treino e parar a gravação?</translation>
+    </message>
+    <message>
+        <source>Would you like to delete video of this training?</source>
+        <translation>Pretende eliminar o vídeo deste treino?</translation>
+    </message>
+    <message>
+        <source>Time of your training finished.</source>
+        <translation>O tempo do seu treino terminou.</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation>NÃO</translation>
+    </message>
+    <message>
+        <source>YES</source>
+        <translation>SIM</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageSelectDialog</name>
+    <message>
+        <source>Welcome to KORVEX application. First, please select preferred display language</source>
+        <translation>Bem-vindo à aplicação KORVEX. Para começar, selecione o idioma de apresentação</translation>
+    </message>
+    <message>
+        <source>NEXT</source>
+        <translation>SEGUINTE</translation>
+    </message>
+</context>
+<context>
+    <name>LoadingForm</name>
+    <message>
+        <source>LOADING...</source>
+        <translation>A CARREGAR...</translation>
+    </message>
+</context>
+<context>
+    <name>LoginForm</name>
+    <message>
+        <source>user pin:</source>
+        <translation>PIN do utilizador:</translation>
+    </message>
+    <message>
+        <source>GUEST</source>
+        <translation>CONVIDADO</translation>
+    </message>
+    <message>
+        <source>LOGIN</source>
+        <translation>ENTRAR</translation>
+    </message>
+    <message>
+        <source>CREATE NEW 
+ ACCOUNT</source>
+        <translation>CRIAR NOVA 
+ CONTA</translation>
+    </message>
+    <message>
+        <source>Please type your pin number</source>
+        <translation>Introduza o seu PIN</translation>
+    </message>
+    <message>
+        <source>Incorrect pin</source>
+        <translation>PIN incorreto</translation>
+    </message>
+    <message>
+        <source>User added successfully</source>
+        <translation>Utilizador adicionado com êxito</translation>
+    </message>
+    <message>
+        <source>Error user with this name or PIN already exists</source>
+        <translation>Erro: já existe um utilizador com este nome ou PIN</translation>
+    </message>
+</context>
+<context>
+    <name>Menu</name>
+    <message>
+        <source>New Training</source>
+        <translation>Novo treino</translation>
+    </message>
+    <message>
+        <source>Training Tutorials</source>
+        <translation>Tutoriais de treino</translation>
+    </message>
+    <message>
+        <source>Training History</source>
+        <translation>Histórico de treinos</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Definições</translation>
+    </message>
+    <message>
+        <source>LOG OUT</source>
+        <translation>TERMINAR SESSÃO</translation>
+    </message>
+    <message>
+        <source>ACCOUNT 
+ SETTINGS</source>
+        <translation>DEFINIÇÕES 
+ DA CONTA</translation>
+    </message>
+    <message>
+        <source>Application version: </source>
+        <translation>Versão da aplicação: </translation>
+    </message>
+</context>
+<context>
+    <name>PreviewForm</name>
+    <message>
+        <source>RETURN</source>
+        <translation>VOLTAR</translation>
+    </message>
+    <message>
+        <source>START 
+TRAINING</source>
+        <translation>INICIAR 
+TREINO</translation>
+    </message>
+    <message>
+        <source>RECORD
+VIDEO</source>
+        <translation>GRAVAR
+VÍDEO</translation>
+    </message>
+    <message>
+        <source>RECORD
+SOUND</source>
+        <translation>GRAVAR
+SOM</translation>
+    </message>
+    <message>
+        <source>TIMER</source>
+        <translation>TEMPORIZADOR</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsListForm</name>
+    <message>
+        <source>Current user:</source>
+        <translation>Utilizador atual:</translation>
+    </message>
+    <message>
+        <source>RETURN</source>
+        <translation>VOLTAR</translation>
+    </message>
+    <message>
+        <source>Total training time:</source>
+        <translation>Tempo total de treino:</translation>
+    </message>
+    <message>
+        <source>RESET</source>
+        <translation>REPOR</translation>
+    </message>
+    <message>
+        <source>DELETE</source>
+        <translation>ELIMINAR</translation>
+    </message>
+    <message>
+        <source>EXPORT</source>
+        <translation>EXPORTAR</translation>
+    </message>
+    <message>
+        <source>PLAY</source>
+        <translation>REPRODUZIR</translation>
+    </message>
+    <message>
+        <source>Choose video export directory</source>
+        <translation>Escolha a pasta de exportação dos vídeos</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsDialog</name>
+    <message>
+        <source>Select Camera:</source>
+        <translation>Selecione a câmara:</translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation>Idioma:</translation>
+    </message>
+    <message>
+        <source>RETURN</source>
+        <translation>VOLTAR</translation>
+    </message>
+    <message>
+        <source>Brightness:</source>
+        <translation>Brilho:</translation>
+    </message>
+    <message>
+        <source>DEFAULT</source>
+        <translation>PREDEFINIÇÃO</translation>
+    </message>
+    <message>
+        <source>Contrast:</source>
+        <translation>Contraste:</translation>
+    </message>
+    <message>
+        <source>Saturation:</source>
+        <translation>Saturação:</translation>
+    </message>
+    <message>
+        <source>White Balance:</source>
+        <translation>Equilíbrio de brancos:</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+</context>
+<context>
+    <name>SimpleListItem</name>
+    <message>
+        <source>date: </source>
+        <translation>Data: </translation>
+    </message>
+    <message>
+        <source>duration: </source>
+        <translation>Duração: </translation>
+    </message>
+</context>
+<context>
+    <name>TimingSettingsDialog</name>
+    <message>
+        <source>Enable stopwatch</source>
+        <translation>Ativar cronómetro</translation>
+    </message>
+    <message>
+        <source>Enable timer</source>
+        <translation>Ativar temporizador</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>UserDialog</name>
+    <message>
+        <source>CREATE A NEW USER</source>
+        <translation>CRIAR NOVO UTILIZADOR</translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation>Utilizador:</translation>
+    </message>
+    <message>
+        <source>Pin:</source>
+        <translation>PIN:</translation>
+    </message>
+    <message>
+        <source>Repeat pin:</source>
+        <translation>Repetir PIN:</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>CANCELAR</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Repeat Pin</source>
+        <translation>Repetir PIN</translation>
+    </message>
+    <message>
+        <source>EDIT USER DATA</source>
+        <translation>EDITAR DADOS DO UTILIZADOR</translation>
+    </message>
+    <message>
+        <source>Current Pin: </source>
+        <translation>PIN atual: </translation>
+    </message>
+    <message>
+        <source>New Pin:</source>
+        <translation>Novo PIN:</translation>
+    </message>
+    <message>
+        <source>Pin numbers do not match!</source>
+        <translation>Os PIN não coincidem!</translation>
+    </message>
+    <message>
+        <source>Incorrect Pin</source>
+        <translation>PIN incorreto</translation>
+    </message>
+</context>
+<context>
+    <name>VideoPlayer</name>
+    <message>
+        <source>RETURN</source>
+        <translation>VOLTAR</translation>
+    </message>
+    <message>
+        <source>00:00:00/00:00:00</source>
+        <translation>00:00:00/00:00:00</translation>
+    </message>
+    <message>
+        <source>VOLUME:</source>
+        <translation>VOLUME:</translation>
+    </message>
+</context>
+<context>
+    <name>WriteLocationDialog</name>
+    <message>
+        <source>Select data directory:</source>
+        <translation>Selecione a pasta de dados:</translation>
+    </message>
+    <message>
+        <source>NEXT</source>
+        <translation>SEGUINTE</translation>
+    </message>
+    <message>
+        <source>Choose Recording Directory</source>
+        <translation>Escolha a pasta de gravações</translation>
+    </message>
+</context>
 </TS>

@@ -1,4 +1,382 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" language="ru">
+<TS version="2.1" language="ru_RU" sourcelanguage="en">
+<context>
+    <name>CameraSelectDialog</name>
+    <message>
+        <source>Select your camera:</source>
+        <translation>Выберите камеру:</translation>
+    </message>
+    <message>
+        <source>NEXT</source>
+        <translation>ДАЛЕЕ</translation>
+    </message>
+</context>
+<context>
+    <name>ChooseTrainingForm</name>
+    <message>
+        <source>CHOOSE TRAINING:</source>
+        <translation>ВЫБЕРИТЕ ТРЕНИРОВКУ:</translation>
+    </message>
+    <message>
+        <source>BACK</source>
+        <translation>НАЗАД</translation>
+    </message>
+    <message>
+        <source>FREE TRAINING</source>
+        <translation>СВОБОДНАЯ ТРЕНИРОВКА</translation>
+    </message>
+    <message>
+        <source>CHOOSE TRAINING</source>
+        <translation>ВЫБРАТЬ ТРЕНИРОВКУ</translation>
+    </message>
+</context>
+<context>
+    <name>DecisionDialog_600x400</name>
+    <message>
+        <source>Pin:</source>
+        <translation>PIN-код:</translation>
+    </message>
+    <message>
+        <source>User name:</source>
+        <translation>Пользователь:</translation>
+    </message>
+</context>
+<context>
+    <name>DialogForm</name>
+    <message>
+        <source>Are you sure you want to shut down PC/station?</source>
+        <translation>Вы действительно хотите выключить компьютер/станцию?</translation>
+    </message>
+    <message>
+        <source>You will now enter in full screen mode. 
+ To stop training just click or tap on the screen. 
+ Would you like to continue?</source>
+        <translation>Сейчас будет включён полноэкранный режим. 
+ Чтобы остановить тренировку, щёлкните или коснитесь экрана. 
+ Продолжить?</translation>
+    </message>
+    <message>
+        <source>Would you like to finish training and stop recording?</source>
+        <translation>Завершить тренировку и остановить запись?</translation>
+    </message>
+    <message>
+        <source>Would you like to delete video of this training?</source>
+        <translation>Удалить видео этой тренировки?</translation>
+    </message>
+    <message>
+        <source>Time of your training finished.</source>
+        <translation>Время тренировки истекло.</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation>НЕТ</translation>
+    </message>
+    <message>
+        <source>YES</source>
+        <translation>ДА</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageSelectDialog</name>
+    <message>
+        <source>Welcome to KORVEX application. First, please select preferred display language</source>
+        <translation>Добро пожаловать в приложение KORVEX. Сначала выберите язык интерфейса</translation>
+    </message>
+    <message>
+        <source>NEXT</source>
+        <translation>ДАЛЕЕ</translation>
+    </message>
+</context>
+<context>
+    <name>LoadingForm</name>
+    <message>
+        <source>LOADING...</source>
+        <translation>ЗАГРУЗКА...</translation>
+    </message>
+</context>
+<context>
+    <name>LoginForm</name>
+    <message>
+        <source>user pin:</source>
+        <translation>PIN-код:</translation>
+    </message>
+    <message>
+        <source>GUEST</source>
+        <translation>ГОСТЬ</translation>
+    </message>
+    <message>
+        <source>LOGIN</source>
+        <translation>ВОЙТИ</translation>
+    </message>
+    <message>
+        <source>CREATE NEW 
+ ACCOUNT</source>
+        <translation>СОЗДАТЬ 
+ УЧЁТНУЮ ЗАПИСЬ</translation>
+    </message>
+    <message>
+        <source>Please type your pin number</source>
+        <translation>Введите PIN-код</translation>
+    </message>
+    <message>
+        <source>Incorrect pin</source>
+        <translation>Неверный PIN-код</translation>
+    </message>
+    <message>
+        <source>User added successfully</source>
+        <translation>Пользователь успешно добавлен</translation>
+    </message>
+    <message>
+        <source>Error user with this name or PIN already exists</source>
+        <translation>Ошибка: пользователь с таким именем или PIN-кодом уже существует</translation>
+    </message>
+</context>
+<context>
+    <name>Menu</name>
+    <message>
+        <source>New Training</source>
+        <translation>Новая тренировка</translation>
+    </message>
+    <message>
+        <source>Training Tutorials</source>
+        <translation>Обучающие материалы</translation>
+    </message>
+    <message>
+        <source>Training History</source>
+        <translation>История тренировок</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <source>LOG OUT</source>
+        <translation>ВЫЙТИ</translation>
+    </message>
+    <message>
+        <source>ACCOUNT 
+ SETTINGS</source>
+        <translation>НАСТРОЙКИ 
+ УЧЁТНОЙ ЗАПИСИ</translation>
+    </message>
+    <message>
+        <source>Application version: </source>
+        <translation>Версия приложения: </translation>
+    </message>
+</context>
+<context>
+    <name>PreviewForm</name>
+    <message>
+        <source>RETURN</source>
+        <translation>НАЗАД</translation>
+    </message>
+    <message>
+        <source>START 
+TRAINING</source>
+        <translation>НАЧАТЬ 
+ТРЕНИРОВКУ</translation>
+    </message>
+    <message>
+        <source>RECORD
+VIDEO</source>
+        <translation>ЗАПИСЬ
+ВИДЕО</translation>
+    </message>
+    <message>
+        <source>RECORD
+SOUND</source>
+        <translation>ЗАПИСЬ
+ЗВУКА</translation>
+    </message>
+    <message>
+        <source>TIMER</source>
+        <translation>ТАЙМЕР</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsListForm</name>
+    <message>
+        <source>Current user:</source>
+        <translation>Текущий пользователь:</translation>
+    </message>
+    <message>
+        <source>RETURN</source>
+        <translation>НАЗАД</translation>
+    </message>
+    <message>
+        <source>Total training time:</source>
+        <translation>Общее время тренировок:</translation>
+    </message>
+    <message>
+        <source>RESET</source>
+        <translation>СБРОС</translation>
+    </message>
+    <message>
+        <source>DELETE</source>
+        <translation>УДАЛИТЬ</translation>
+    </message>
+    <message>
+        <source>EXPORT</source>
+        <translation>ЭКСПОРТ</translation>
+    </message>
+    <message>
+        <source>PLAY</source>
+        <translation>ПРОСМОТР</translation>
+    </message>
+    <message>
+        <source>Choose video export directory</source>
+        <translation>Выберите папку для экспорта видео</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsDialog</name>
+    <message>
+        <source>Select Camera:</source>
+        <translation>Выберите камеру:</translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation>Язык:</translation>
+    </message>
+    <message>
+        <source>RETURN</source>
+        <translation>НАЗАД</translation>
+    </message>
+    <message>
+        <source>Brightness:</source>
+        <translation>Яркость:</translation>
+    </message>
+    <message>
+        <source>DEFAULT</source>
+        <translation>ПО УМОЛЧАНИЮ</translation>
+    </message>
+    <message>
+        <source>Contrast:</source>
+        <translation>Контрастность:</translation>
+    </message>
+    <message>
+        <source>Saturation:</source>
+        <translation>Насыщенность:</translation>
+    </message>
+    <message>
+        <source>White Balance:</source>
+        <translation>Баланс белого:</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Авто</translation>
+    </message>
+</context>
+<context>
+    <name>SimpleListItem</name>
+    <message>
+        <source>date: </source>
+        <translation>Дата: </translation>
+    </message>
+    <message>
+        <source>duration: </source>
+        <translation>Длительность: </translation>
+    </message>
+</context>
+<context>
+    <name>TimingSettingsDialog</name>
+    <message>
+        <source>Enable stopwatch</source>
+        <translation>Включить секундомер</translation>
+    </message>
+    <message>
+        <source>Enable timer</source>
+        <translation>Включить таймер</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+</context>
+<context>
+    <name>UserDialog</name>
+    <message>
+        <source>CREATE A NEW USER</source>
+        <translation>НОВЫЙ ПОЛЬЗОВАТЕЛЬ</translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation>Пользователь:</translation>
+    </message>
+    <message>
+        <source>Pin:</source>
+        <translation>PIN-код:</translation>
+    </message>
+    <message>
+        <source>Repeat pin:</source>
+        <translation>Повторите PIN:</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>ОТМЕНА</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Repeat Pin</source>
+        <translation>Повторите PIN</translation>
+    </message>
+    <message>
+        <source>EDIT USER DATA</source>
+        <translation>ИЗМЕНЕНИЕ ДАННЫХ ПОЛЬЗОВАТЕЛЯ</translation>
+    </message>
+    <message>
+        <source>Current Pin: </source>
+        <translation>Текущий PIN: </translation>
+    </message>
+    <message>
+        <source>New Pin:</source>
+        <translation>Новый PIN:</translation>
+    </message>
+    <message>
+        <source>Pin numbers do not match!</source>
+        <translation>PIN-коды не совпадают!</translation>
+    </message>
+    <message>
+        <source>Incorrect Pin</source>
+        <translation>Неверный PIN-код</translation>
+    </message>
+</context>
+<context>
+    <name>VideoPlayer</name>
+    <message>
+        <source>RETURN</source>
+        <translation>НАЗАД</translation>
+    </message>
+    <message>
+        <source>00:00:00/00:00:00</source>
+        <translation>00:00:00/00:00:00</translation>
+    </message>
+    <message>
+        <source>VOLUME:</source>
+        <translation>ГРОМКОСТЬ:</translation>
+    </message>
+</context>
+<context>
+    <name>WriteLocationDialog</name>
+    <message>
+        <source>Select data directory:</source>
+        <translation>Выберите папку для данных:</translation>
+    </message>
+    <message>
+        <source>NEXT</source>
+        <translation>ДАЛЕЕ</translation>
+    </message>
+    <message>
+        <source>Choose Recording Directory</source>
+        <translation>Выберите папку для записей</translation>
+    </message>
+</context>
 </TS>
