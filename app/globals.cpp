@@ -1,5 +1,6 @@
 #include "app/globals.h"
 
+#include "app/config.h"
 #include "capture/capturecontrol.h"
 
 #include <QDebug>
@@ -41,6 +42,7 @@ UserRecord *currentUser = nullptr;
 bool guestMode = false;
 QVector<ScenarioRecord> scenarioList;
 CaptureControl *captureThread = new CaptureControl;
+XmlConfigReader *xmlConfigReader = new XmlConfigReader;
 QString currentVideoPath;
 TimerType currentTimerType = TimerNone;
 MainWindow *mainWindow = nullptr;

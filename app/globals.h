@@ -13,6 +13,7 @@ class MainWindow;
 class DialogForm;
 class QWidget;
 class VideoWidget;
+struct XmlConfigReader;
 
 // Process-wide state. Everything here is read and written on the GUI thread only; the capture
 // object owns threads of its own, which never touch these variables.
@@ -31,6 +32,7 @@ extern UserRecord *currentUser;  // start-up, first-run set-up, loginByPin; rene
 extern bool guestMode;           // login form
 extern QVector<ScenarioRecord> scenarioList; // nobody (the catalogue has no source)
 extern CaptureControl *captureThread; // static initialisation; never replaced
+extern XmlConfigReader *xmlConfigReader; // static initialisation; readConfig sets its targets
 extern QString currentVideoPath; // training screen at a session start; history on a row pick
 extern TimerType currentTimerType; // training screen
 extern MainWindow *mainWindow;   // MainWindow constructor

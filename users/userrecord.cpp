@@ -10,10 +10,16 @@ QString textField(const char *field, int size)
     return QString::fromUtf8(field, int(qstrnlen(field, uint(size))));
 }
 
+// Copies at most size - 1 bytes and the NUL, never cutting a UTF-8 sequence in two.
 void setTextField(char *field, int size, const QByteArray &bytes)
 {
+    int length = qMin(bytes.size(), size - 1);
+    if (length < bytes.size()) {
+        while (length > 0 && (uchar(bytes.at(length)) & 0xC0) == 0x80)
+            --length;
+    }
     std::memset(field, 0, size_t(size));
-    std::memcpy(field, bytes.constData(), size_t(qMin(bytes.size(), size - 1)));
+    std::memcpy(field, bytes.constData(), size_t(length));
 }
 
 const int intOffsets[] = {308, 312, 316, 320, 324, 328, 332, 336};
