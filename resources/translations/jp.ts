@@ -35,7 +35,7 @@
     <name>DecisionDialog_600x400</name>
     <message>
         <source>Pin:</source>
-        <translation>暗証番号：</translation>
+        <translation>PIN：</translation>
     </message>
     <message>
         <source>User name:</source>
@@ -103,7 +103,7 @@
     <name>LoginForm</name>
     <message>
         <source>user pin:</source>
-        <translation>暗証番号：</translation>
+        <translation>PIN：</translation>
     </message>
     <message>
         <source>GUEST</source>
@@ -121,11 +121,11 @@
     </message>
     <message>
         <source>Please type your pin number</source>
-        <translation>暗証番号を入力してください</translation>
+        <translation>PINを入力してください</translation>
     </message>
     <message>
         <source>Incorrect pin</source>
-        <translation>暗証番号が正しくありません</translation>
+        <translation>PINが正しくありません</translation>
     </message>
     <message>
         <source>User added successfully</source>
@@ -133,7 +133,7 @@
     </message>
     <message>
         <source>Error user with this name or PIN already exists</source>
-        <translation>エラー：この名前または暗証番号のユーザーは既に存在します</translation>
+        <translation>エラー：この名前またはPINのユーザーは既に存在します</translation>
     </message>
 </context>
 <context>
@@ -310,11 +310,11 @@ SOUND</source>
     </message>
     <message>
         <source>Pin:</source>
-        <translation>暗証番号：</translation>
+        <translation>PIN：</translation>
     </message>
     <message>
         <source>Repeat pin:</source>
-        <translation>暗証番号（確認）：</translation>
+        <translation>PIN（確認）：</translation>
     </message>
     <message>
         <source>CANCEL</source>
@@ -326,7 +326,7 @@ SOUND</source>
     </message>
     <message>
         <source>Repeat Pin</source>
-        <translation>暗証番号（確認）</translation>
+        <translation>PIN（確認）</translation>
     </message>
     <message>
         <source>EDIT USER DATA</source>
@@ -334,19 +334,19 @@ SOUND</source>
     </message>
     <message>
         <source>Current Pin: </source>
-        <translation>現在の暗証番号： </translation>
+        <translation>現在のPIN： </translation>
     </message>
     <message>
         <source>New Pin:</source>
-        <translation>新しい暗証番号：</translation>
+        <translation>新しいPIN：</translation>
     </message>
     <message>
         <source>Pin numbers do not match!</source>
-        <translation>暗証番号が一致しません！</translation>
+        <translation>PINが一致しません！</translation>
     </message>
     <message>
         <source>Incorrect Pin</source>
-        <translation>暗証番号が正しくありません</translation>
+        <translation>PINが正しくありません</translation>
     </message>
 </context>
 <context>

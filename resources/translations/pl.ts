@@ -39,7 +39,7 @@
     </message>
     <message>
         <source>User name:</source>
-        <translation>Nazwa użytkownika:</translation>
+        <translation>Użytkownik:</translation>
     </message>
 </context>
 <context>
@@ -306,7 +306,7 @@ DŹWIĘK</translation>
     </message>
     <message>
         <source>Username:</source>
-        <translation>Nazwa użytkownika:</translation>
+        <translation>Użytkownik:</translation>
     </message>
     <message>
         <source>Pin:</source>

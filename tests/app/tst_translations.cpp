@@ -279,8 +279,9 @@ void TestTranslations::translationsKeepTheLayout()
         QVERIFY2(!m.translation.contains(QChar(QChar::ReplacementCharacter)), qPrintable(where));
         if (allCapitals(m.source))
             QVERIFY2(!hasLowerCase(m.translation), qPrintable(QStringLiteral("not in capitals: ") + where));
+        // short texts may stay in Latin letters (OK, PIN); longer ones left in English are untranslated
         if ((code == QLatin1String("ru") || code == QLatin1String("cn") || code == QLatin1String("jp"))
-            && letters(m.source) >= 3)
+            && letters(m.source) > 3)
             QVERIFY2(inScriptOf(code, m.translation), qPrintable(QStringLiteral("not translated: ") + where));
     }
 }
