@@ -1,0 +1,32 @@
+#pragma once
+
+#include "app/enums.h"
+
+#include <QString>
+
+class QTranslator;
+
+// Interface languages: one language is in force for the whole station at a time. It is kept in
+// config.xml (element "language", as a two-letter code) and applied by loading its compiled
+// translation file into the main window's translator.
+
+// The code of a language ("en", "pl", "cn", "pt", "ru", "de", "jp", "es", "fr"); a value
+// outside the enumeration gives "en".
+QString languageCode(Language language);
+
+// The code of currentLanguage.
+QString languageCode();
+
+// The language of a code, compared ignoring case; an unknown or empty code gives EN.
+Language languageFromCode(const QString &code);
+
+// The translation file of a language in the resource bundle (":/qm/pl.qm"); empty for a value
+// outside the enumeration.
+QString translationFile(Language language);
+
+// Makes a language the one in force: currentLanguage, its code written to config.xml, and its
+// translation file loaded into translator, which is installed in the application again.
+void applyLanguage(QTranslator &translator, Language language);
+
+// Applies the language named by configLanguage.
+void applyConfigLanguage(QTranslator &translator);

@@ -1,0 +1,122 @@
+// The start-up sequence of the station (the main window's first show event) and the first-run
+// set-up: language, camera and data location dialogs, then the first user.
+
+#include "app/mainwindow.h"
+
+#include "app/config.h"
+#include "app/globals.h"
+#include "app/installation.h"
+#include "app/language.h"
+#include "dialogs/dialogform.h"
+#include "dialogs/menu.h"
+#include "users/userstore.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QMessageBox>
+#include <QScreen>
+#include <QShowEvent>
+#include <QTranslator>
+
+void MainWindow::showEvent(QShowEvent *event)
+{
+    qDebug() << "Main window show event";
+    if (startedUp) {
+        showFullScreen();
+        return;
+    }
+    startedUp = true;
+
+    const bool configExisted = prepareConfigFile();
+    qDebug() << "starting parser";
+    readConfig(configPath, &dataPath, &configLanguage, &selectedCamera);
+    qDebug() << "parsed";
+
+    createForms();
+    applyConfigLanguage(*translator);
+
+    if (dataPathsExist()) {
+        qDebug() << "datapath exists";
+        loadUsers();
+    }
+    configured = !userList.isEmpty();
+    if (!configured)
+        qDebug() << "user does not exist";
+    if (!configExisted)
+        configured = false;
+
+    screenGeometry = screen()->geometry();
+
+    if (configured) {
+        currentUser = &userList.first();
+        menu->show();
+    } else {
+        menu->show();
+        ShowDialogForm(DialogLanguage);
+        connect(dialogForm, &DialogForm::rightButtonLanguageDialog, this,
+                QOverload<Language>::of(&MainWindow::languageSelectedSlot));
+    }
+    event->accept();
+}
+
+void MainWindow::languageSelectedSlot(Language lang)
+{
+    disconnect(dialogForm, &DialogForm::rightButtonLanguageDialog, this,
+               QOverload<Language>::of(&MainWindow::languageSelectedSlot));
+    connect(dialogForm, &DialogForm::rightButtonCamSelectDialog, this, &MainWindow::cameraSelectedSlot);
+    applyLanguage(*translator, lang);
+    if (!configured)
+        ShowDialogForm(DialogCameraSelect);
+}
+
+void MainWindow::languageSelectedSlot(QString lang)
+{
+    configLanguage = lang;
+    applyConfigLanguage(*translator);
+}
+
+void MainWindow::cameraSelectedSlot(QString name, int index)
+{
+    // The camera dialog has stored the choice itself.
+    Q_UNUSED(name)
+    Q_UNUSED(index)
+    disconnect(dialogForm, &DialogForm::rightButtonCamSelectDialog, this, &MainWindow::cameraSelectedSlot);
+    connect(dialogForm, &DialogForm::rightButtonLocationDialog, this, &MainWindow::locationSelectedSlot);
+    ShowDialogForm(DialogWriteLocation);
+}
+
+void MainWindow::locationSelectedSlot(QString loc)
+{
+    disconnect(dialogForm, &DialogForm::rightButtonLocationDialog, this, &MainWindow::locationSelectedSlot);
+    if (loc.isEmpty() || !loc.endsWith(QLatin1Char('/')))
+        loc += QLatin1Char('/');
+    dataPath = loc;
+    setConfigElement(configPath, QStringLiteral("recordingPath"), loc);
+    createDataDirectories();
+    computeDataPaths();
+    // Users already kept at the chosen location are taken over as they are, never overwritten.
+    loadUsers();
+    if (!userList.isEmpty()) {
+        finishFirstRun();
+        return;
+    }
+    newUserSlot(QStringLiteral("usr"), defaultPin());
+}
+
+void MainWindow::newUserSlot(QString u, QString p)
+{
+    if (!createUser(u, p)) {
+        QMessageBox::critical(this, tr("Error"), tr("Failed to write in data directory. Please reinstall application"),
+                              QMessageBox::Ok);
+        QCoreApplication::exit(0);
+        return;
+    }
+    finishFirstRun();
+}
+
+void MainWindow::finishFirstRun()
+{
+    currentUser = &userList.first();
+    HideDialogForm();
+    configured = true;
+}
