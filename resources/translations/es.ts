@@ -137,6 +137,17 @@
     </message>
 </context>
 <context>
+    <name>MainWindow</name>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Failed to write in data directory. Please reinstall application</source>
+        <translation>No se ha podido escribir en la carpeta de datos. Vuelva a instalar la aplicación</translation>
+    </message>
+</context>
+<context>
     <name>Menu</name>
     <message>
         <source>New Training</source>

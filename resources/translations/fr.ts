@@ -137,6 +137,17 @@
     </message>
 </context>
 <context>
+    <name>MainWindow</name>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Failed to write in data directory. Please reinstall application</source>
+        <translation>Impossible d’écrire dans le dossier des données. Veuillez réinstaller l’application</translation>
+    </message>
+</context>
+<context>
     <name>Menu</name>
     <message>
         <source>New Training</source>

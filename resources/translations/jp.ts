@@ -137,6 +137,17 @@
     </message>
 </context>
 <context>
+    <name>MainWindow</name>
+    <message>
+        <source>Error</source>
+        <translation>エラー</translation>
+    </message>
+    <message>
+        <source>Failed to write in data directory. Please reinstall application</source>
+        <translation>データフォルダーに書き込めませんでした。アプリケーションを再インストールしてください</translation>
+    </message>
+</context>
+<context>
     <name>Menu</name>
     <message>
         <source>New Training</source>

@@ -137,6 +137,17 @@
     </message>
 </context>
 <context>
+    <name>MainWindow</name>
+    <message>
+        <source>Error</source>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <source>Failed to write in data directory. Please reinstall application</source>
+        <translation>Não foi possível escrever na pasta de dados. Reinstale a aplicação</translation>
+    </message>
+</context>
+<context>
     <name>Menu</name>
     <message>
         <source>New Training</source>

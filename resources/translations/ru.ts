@@ -137,6 +137,17 @@
     </message>
 </context>
 <context>
+    <name>MainWindow</name>
+    <message>
+        <source>Error</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>Failed to write in data directory. Please reinstall application</source>
+        <translation>Не удалось выполнить запись в папку данных. Переустановите приложение</translation>
+    </message>
+</context>
+<context>
     <name>Menu</name>
     <message>
         <source>New Training</source>

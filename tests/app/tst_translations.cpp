@@ -3,7 +3,9 @@
 #include <QFile>
 #include <QHash>
 #include <QMap>
+#include <QProcess>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QTranslator>
 #include <QXmlStreamReader>
 
@@ -46,10 +48,10 @@ QString localeOf(const QString &code)
     return locales.value(code);
 }
 
-TsFile readTs(const QString &code)
+TsFile readTsFile(const QString &path)
 {
     TsFile ts;
-    QFile file(QStringLiteral(KORVEX_TS_DIR "/%1.ts").arg(code));
+    QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         ts.error = file.fileName() + QStringLiteral(": ") + file.errorString();
         return ts;
@@ -82,6 +84,11 @@ TsFile readTs(const QString &code)
     if (xml.hasError())
         ts.error = QStringLiteral("%1:%2: %3").arg(file.fileName()).arg(xml.lineNumber()).arg(xml.errorString());
     return ts;
+}
+
+TsFile readTs(const QString &code)
+{
+    return readTsFile(QStringLiteral(KORVEX_TS_DIR "/%1.ts").arg(code));
 }
 
 // Every (context, source) pair of the eight translated files, in first-seen order.
@@ -182,6 +189,7 @@ private slots:
     void termsConsistentAcrossForms_data();
     void termsConsistentAcrossForms();
     void englishRefinesExactlyItsTexts();
+    void everyTextOfTheCodeInTheCatalogue();
 };
 
 void TestTranslations::sourcesWellFormed_data()
@@ -329,6 +337,34 @@ void TestTranslations::englishRefinesExactlyItsTexts()
         const QString shown = translator.translate(key.first.toUtf8().constData(), key.second.toUtf8().constData());
         QVERIFY2(shown == refined.value(key), qPrintable(key.first + QStringLiteral(" / ") + key.second + QStringLiteral(" -> ") + shown));
     }
+}
+
+// Whatever the forms pass through translation (tr, translate, Designer texts not marked notr)
+// must be in the catalogue, in the same context and with the same wording, or it stays English.
+void TestTranslations::everyTextOfTheCodeInTheCatalogue()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString found = dir.filePath(QStringLiteral("code.ts"));
+    QStringList args = {QStringLiteral("-silent"), QStringLiteral("-locations"), QStringLiteral("none")};
+    for (const char *folder : {"app", "capture", "users", "training", "history", "dialogs", "catalogue"})
+        args << QStringLiteral(KORVEX_SOURCE_DIR "/") + QLatin1String(folder);
+    args << QStringLiteral("-ts") << found;
+    QProcess lupdate;
+    lupdate.start(QStringLiteral(KORVEX_LUPDATE), args);
+    QVERIFY2(lupdate.waitForFinished(120000), qPrintable(lupdate.errorString()));
+    QCOMPARE(lupdate.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(lupdate.exitCode(), 0);
+
+    const TsFile code = readTsFile(found);
+    QVERIFY2(code.error.isEmpty(), qPrintable(code.error));
+    QVERIFY(!code.messages.isEmpty());
+    const QVector<Key> keys = catalogue();
+    QStringList missing;
+    for (const Message &m : code.messages)
+        if (!keys.contains(Key(m.context, m.source)))
+            missing << m.context + QStringLiteral(" / \"") + m.source + QLatin1Char('"');
+    QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("not in the catalogue: ") + missing.join(QStringLiteral("; "))));
 }
 
 KORVEX_TEST_MAIN(TestTranslations)
