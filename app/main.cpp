@@ -1,3 +1,4 @@
+#include "app/fonts.h"
 #include "app/globals.h"
 #include "app/mainwindow.h"
 
@@ -8,6 +9,7 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    installFonts();
     QCoreApplication::setApplicationName(QStringLiteral("KorvexUnix"));
     const QString appData = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     configPath = appData + QStringLiteral("/config.xml");
