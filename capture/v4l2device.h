@@ -14,5 +14,8 @@ struct V4l2Device {
     int (*close)(int fd);
 };
 
+// libv4l2 itself: the table of every real camera.
+const V4l2Device &libv4l2Device();
+
 // The table that serves a device name: a simulated camera's, or libv4l2 itself.
 const V4l2Device &deviceFor(const QString &deviceName);

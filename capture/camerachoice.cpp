@@ -1,0 +1,63 @@
+#include "capture/camerachoice.h"
+
+#include "app/config.h"
+#include "app/globals.h"
+#include "capture/capturecontrol.h"
+
+CameraChoice::CameraChoice(QComboBox *list)
+    : m_list(list)
+    , m_detector(new CameraDetectingThread)
+{
+}
+
+CameraChoice::~CameraChoice()
+{
+    delete m_detector;
+}
+
+void CameraChoice::restartDetection()
+{
+    // A detection asked to stop a moment ago may still be finishing its turn.
+    if (m_detector->isRunning()) {
+        m_detector->requestInterruption();
+        m_detector->wait();
+    }
+    m_detector->start();
+}
+
+void CameraChoice::stopPreview()
+{
+    stopLiveView();
+}
+
+void CameraChoice::refresh(const QStringList &names, const std::function<void(const QString &)> &pickHandler)
+{
+    if (!m_list || !m_list->isVisible())
+        return;
+    m_list->clear();
+    m_list->addItems(names);
+    if (names.isEmpty())
+        return;
+    const QString choice = names.contains(selectedCamera) ? selectedCamera : names.first();
+    pickHandler(choice);
+    m_list->setCurrentText(choice);
+}
+
+bool CameraChoice::pick(const QString &name)
+{
+    if (isLiveViewActive()) {
+        if (name == actualCamera)
+            return false;
+        const QString current = m_list ? m_list->currentText() : name;
+        setConfigElement(configPath, QStringLiteral("selected_camera"), current);
+        selectedCamera = current;
+    }
+    stopLiveView();
+    return true;
+}
+
+void CameraChoice::showPreview(const QString &name, VideoWidget *widget)
+{
+    selectCamera(name);
+    startLiveView(widget, false, false, QString());
+}

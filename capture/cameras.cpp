@@ -1,0 +1,69 @@
+#include "capture/cameras.h"
+
+#include "app/globals.h"
+#include "capture/capturecontrol.h"
+#include "capture/simulatedcamera.h"
+
+#include <QCameraInfo>
+#include <QDebug>
+
+QStringList cameraDeviceNames()
+{
+    QStringList names;
+    const QList<QCameraInfo> cameras = QCameraInfo::availableCameras();
+    for (const QCameraInfo &camera : cameras)
+        names.append(camera.deviceName());
+    names.append(SimulatedCameras::instance().names());
+    return names;
+}
+
+void selectCamera(const QString &name)
+{
+    qDebug() << "camera" << name;
+    actualCamera = name;
+    if (captureThread)
+        captureThread->setDevice(name);
+    qDebug() << "camera 2" << actualCamera;
+}
+
+QString startupChoice(const QStringList &list, const QString &configured)
+{
+    const QString wanted = configured.simplified();
+    for (const QString &name : list) {
+        if (name.simplified().compare(wanted, Qt::CaseInsensitive) == 0)
+            return name;
+    }
+    return list.isEmpty() ? QString() : list.first();
+}
+
+void startupCamera()
+{
+    qDebug() << "start processing cameras";
+    const QStringList list = cameraDeviceNames();
+    qDebug() << list;
+    const QString choice = startupChoice(list, selectedCamera);
+    if (!choice.isNull())
+        selectCamera(choice);
+}
+
+CameraDetectingThread::CameraDetectingThread(QObject *parent)
+    : QThread(parent)
+{
+}
+
+CameraDetectingThread::~CameraDetectingThread()
+{
+    requestInterruption();
+    wait();
+}
+
+void CameraDetectingThread::run()
+{
+    constexpr int periodMs = 500;
+    constexpr int stepMs = 10;
+    while (!isInterruptionRequested()) {
+        emit actualCameras(cameraDeviceNames());
+        for (int slept = 0; slept < periodMs && !isInterruptionRequested(); slept += stepMs)
+            msleep(stepMs);
+    }
+}

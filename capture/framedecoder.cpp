@@ -1,0 +1,52 @@
+#include "capture/framedecoder.h"
+
+#include <turbojpeg.h>
+
+#include <climits>
+
+FrameDecoder::FrameDecoder()
+    : m_handle(tjInitDecompress())
+{
+}
+
+FrameDecoder::~FrameDecoder()
+{
+    if (m_handle)
+        tjDestroy(m_handle);
+}
+
+cv::Mat FrameDecoder::decode(const uint8_t *data, size_t size)
+{
+    if (!m_handle || size == 0 || size > size_t(ULONG_MAX))
+        return {};
+    int width = 0;
+    int height = 0;
+    int subsampling = 0;
+    int colourspace = 0;
+    if (tjDecompressHeader3(m_handle, data, static_cast<unsigned long>(size), &width, &height, &subsampling,
+                            &colourspace) != 0
+        || width <= 0 || height <= 0)
+        return {};
+    cv::Mat frame(height, width, CV_8UC4);
+    if (tjDecompress2(m_handle, data, static_cast<unsigned long>(size), frame.data, width, int(frame.step[0]),
+                      height, TJPF_BGRA, 0) != 0
+        && tjGetErrorCode(m_handle) != TJERR_WARNING)
+        return {};
+    return frame;
+}
+
+namespace {
+void releaseFrame(void *frame)
+{
+    delete static_cast<cv::Mat *>(frame);
+}
+} // namespace
+
+QImage displayImage(const cv::Mat &frame)
+{
+    if (frame.empty() || frame.type() != CV_8UC4)
+        return {};
+    auto *owner = new cv::Mat(frame);
+    return QImage(static_cast<const uchar *>(owner->data), owner->cols, owner->rows, int(owner->step[0]), QImage::Format_RGB32, releaseFrame,
+                  owner);
+}

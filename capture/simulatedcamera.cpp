@@ -1,0 +1,768 @@
+#include "capture/simulatedcamera.h"
+
+#include "capture/simulatedscene.h"
+
+#include <QDebug>
+#include <QMutexLocker>
+#include <QRegularExpression>
+#include <QTime>
+
+#include <linux/videodev2.h>
+#include <fcntl.h>
+#include <sys/eventfd.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <condition_variable>
+#include <cstdarg>
+#include <cstring>
+#include <deque>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+const QString namePrefix = QStringLiteral("simulated:video");
+constexpr int maxCameras = 8;
+
+struct RequestName {
+    unsigned long request;
+    const char *name;
+};
+
+const RequestName requestNames[] = {
+    {VIDIOC_QUERYCAP, "querycap"}, {VIDIOC_S_FMT, "s_fmt"},     {VIDIOC_G_FMT, "g_fmt"},
+    {VIDIOC_REQBUFS, "reqbufs"},   {VIDIOC_QUERYBUF, "querybuf"}, {VIDIOC_QBUF, "qbuf"},
+    {VIDIOC_DQBUF, "dqbuf"},       {VIDIOC_STREAMON, "streamon"}, {VIDIOC_STREAMOFF, "streamoff"},
+};
+
+QString requestName(unsigned long request)
+{
+    for (const RequestName &r : requestNames) {
+        if (r.request == request)
+            return QString::fromLatin1(r.name);
+    }
+    return QStringLiteral("other");
+}
+
+bool isFaultableRequest(const QString &name)
+{
+    return name != QLatin1String("g_fmt") && name != QLatin1String("other");
+}
+
+bool within(double at, double length, double t)
+{
+    return at >= 0 && t >= at && (length < 0 || t < at + length);
+}
+
+size_t pageAligned(size_t n)
+{
+    const size_t page = size_t(sysconf(_SC_PAGESIZE));
+    return (n + page - 1) / page * page;
+}
+
+// One open descriptor of a simulated camera: the driver's side of it.
+class OpenCamera
+{
+public:
+    OpenCamera(const QString &name, const SimulatedCameraSettings &settings, bool nonBlocking, int fd)
+        : name(name), settings(settings), nonBlocking(nonBlocking), fd(fd)
+    {
+    }
+    ~OpenCamera()
+    {
+        streamOff();
+        if (driverMap)
+            munmap(driverMap, mapSize);
+        if (memfd >= 0)
+            ::close(memfd);
+        ::close(fd);
+    }
+
+    int ioctl(unsigned long request, void *arg);
+    void *map(void *start, size_t length, int prot, int flags, int64_t offset);
+
+    const QString name;
+    const SimulatedCameraSettings settings;
+    const bool nonBlocking;
+    const int fd;
+
+private:
+    enum class BufferState { Idle, Queued, Filling, Done, Dequeued };
+    struct Buffer {
+        size_t offset = 0;
+        BufferState state = BufferState::Idle;
+        uint32_t bytesUsed = 0;
+        uint32_t sequence = 0;
+        timeval timestamp {};
+    };
+
+    int fail(int error)
+    {
+        errno = error;
+        return -1;
+    }
+    int width() const { return settings.width; }
+    int height() const { return settings.height; }
+    uint32_t pixelFormat() const { return settings.rawOnly ? V4L2_PIX_FMT_YUYV : V4L2_PIX_FMT_MJPEG; }
+    size_t frameBytes() const { return size_t(width()) * size_t(height()) * 2; }
+    void signal(int64_t delta);
+    void fillFormat(v4l2_format *format) const;
+    void describe(int index, v4l2_buffer *buffer) const;
+    int requestBuffers(v4l2_requestbuffers *request);
+    int dequeue(v4l2_buffer *buffer);
+    int streamOn();
+    void streamOff();
+    void drive();
+    uint32_t fillFrame(uint8_t *destination, uint32_t number);
+
+    std::mutex lock; // guards everything below
+    std::condition_variable changed;
+    QMap<QString, int> calls;
+    std::vector<Buffer> buffers;
+    size_t bufferLength = 0;
+    std::deque<int> queued;
+    std::deque<int> done;
+    bool streaming = false;
+    bool gone = false;
+    Clock::time_point streamStart;
+    std::thread driver;
+    int memfd = -1;
+    uint8_t *driverMap = nullptr;
+    size_t mapSize = 0;
+    std::shared_ptr<SimulatedScene> scene;
+};
+
+struct Mapping {
+    QString name;
+    const OpenCamera *owner;
+};
+
+// Every simulated camera, every open descriptor and every mapping.
+struct Registry {
+    QMutex lock;
+    QVector<SimulatedCameraSettings> cameras;
+    std::map<QString, SimulatedCameraStats> stats;
+    std::map<int, std::shared_ptr<OpenCamera>> open;
+    std::map<void *, Mapping> mappings;
+
+    std::shared_ptr<OpenCamera> find(int fd)
+    {
+        QMutexLocker locker(&lock);
+        auto it = open.find(fd);
+        return it == open.end() ? nullptr : it->second;
+    }
+    template <typename Change> void count(const QString &name, Change change)
+    {
+        QMutexLocker locker(&lock);
+        change(stats[name]);
+    }
+};
+
+Registry &registry()
+{
+    static Registry r;
+    return r;
+}
+
+void OpenCamera::signal(int64_t delta)
+{
+    if (delta > 0) {
+        const uint64_t one = uint64_t(delta);
+        (void)!::write(fd, &one, sizeof one);
+    } else {
+        uint64_t value = 0;
+        for (int64_t i = 0; i < -delta; ++i)
+            (void)!::read(fd, &value, sizeof value);
+    }
+}
+
+void OpenCamera::fillFormat(v4l2_format *format) const
+{
+    const uint32_t type = format->type;
+    std::memset(format, 0, sizeof *format);
+    format->type = type;
+    format->fmt.pix.width = uint32_t(width());
+    format->fmt.pix.height = uint32_t(height());
+    format->fmt.pix.pixelformat = pixelFormat();
+    format->fmt.pix.field = V4L2_FIELD_NONE;
+    format->fmt.pix.bytesperline = settings.rawOnly ? uint32_t(width() * 2) : 0;
+    format->fmt.pix.sizeimage = uint32_t(frameBytes());
+    format->fmt.pix.colorspace = settings.rawOnly ? V4L2_COLORSPACE_SRGB : V4L2_COLORSPACE_JPEG;
+}
+
+void OpenCamera::describe(int index, v4l2_buffer *buffer) const
+{
+    const Buffer &b = buffers[size_t(index)];
+    const uint32_t type = buffer->type;
+    std::memset(buffer, 0, sizeof *buffer);
+    buffer->index = uint32_t(index);
+    buffer->type = type;
+    buffer->memory = V4L2_MEMORY_MMAP;
+    buffer->length = uint32_t(bufferLength);
+    buffer->m.offset = uint32_t(b.offset);
+    buffer->bytesused = b.state == BufferState::Dequeued ? b.bytesUsed : 0;
+    buffer->sequence = b.sequence;
+    buffer->timestamp = b.timestamp;
+    buffer->field = V4L2_FIELD_NONE;
+    buffer->flags = V4L2_BUF_FLAG_TIMESTAMP_MONOTONIC;
+    if (b.state == BufferState::Queued || b.state == BufferState::Filling)
+        buffer->flags |= V4L2_BUF_FLAG_QUEUED;
+    if (b.state == BufferState::Done)
+        buffer->flags |= V4L2_BUF_FLAG_DONE;
+}
+
+int OpenCamera::ioctl(unsigned long request, void *arg)
+{
+    const QString name = requestName(request);
+    registry().count(this->name, [&](SimulatedCameraStats &s) { ++s.calls[name]; });
+    std::unique_lock<std::mutex> locker(lock);
+    if (isFaultableRequest(name)) {
+        const int call = calls[name]++;
+        if (call < settings.interruptions)
+            return fail(call % 2 == 0 ? EINTR : EAGAIN);
+        if (settings.failingRequests.contains(name))
+            return fail(settings.failingRequests.value(name));
+    }
+    if (!arg && request != VIDIOC_STREAMON && request != VIDIOC_STREAMOFF)
+        return fail(EFAULT);
+
+    switch (request) {
+    case VIDIOC_QUERYCAP: {
+        auto *cap = static_cast<v4l2_capability *>(arg);
+        std::memset(cap, 0, sizeof *cap);
+        std::strncpy(reinterpret_cast<char *>(cap->driver), "korvex-sim", sizeof cap->driver - 1);
+        std::strncpy(reinterpret_cast<char *>(cap->card), "Simulated USB camera", sizeof cap->card - 1);
+        std::strncpy(reinterpret_cast<char *>(cap->bus_info), this->name.toUtf8().constData(), sizeof cap->bus_info - 1);
+        cap->version = 0x060100;
+        cap->device_caps = V4L2_CAP_VIDEO_CAPTURE | V4L2_CAP_STREAMING;
+        cap->capabilities = cap->device_caps | V4L2_CAP_DEVICE_CAPS;
+        return 0;
+    }
+    case VIDIOC_G_FMT:
+    case VIDIOC_S_FMT: {
+        auto *format = static_cast<v4l2_format *>(arg);
+        if (format->type != V4L2_BUF_TYPE_VIDEO_CAPTURE)
+            return fail(EINVAL);
+        if (request == VIDIOC_S_FMT && !buffers.empty())
+            return fail(EBUSY);
+        // The camera offers one size and one format: whatever was asked, that is the answer.
+        fillFormat(format);
+        return 0;
+    }
+    case VIDIOC_REQBUFS:
+        return requestBuffers(static_cast<v4l2_requestbuffers *>(arg));
+    case VIDIOC_QUERYBUF: {
+        auto *buffer = static_cast<v4l2_buffer *>(arg);
+        if (buffer->type != V4L2_BUF_TYPE_VIDEO_CAPTURE || buffer->index >= buffers.size())
+            return fail(EINVAL);
+        describe(int(buffer->index), buffer);
+        return 0;
+    }
+    case VIDIOC_QBUF: {
+        auto *buffer = static_cast<v4l2_buffer *>(arg);
+        if (buffer->type != V4L2_BUF_TYPE_VIDEO_CAPTURE || buffer->memory != V4L2_MEMORY_MMAP
+            || buffer->index >= buffers.size())
+            return fail(EINVAL);
+        Buffer &b = buffers[buffer->index];
+        if (b.state != BufferState::Idle && b.state != BufferState::Dequeued)
+            return fail(EINVAL);
+        b.state = BufferState::Queued;
+        queued.push_back(int(buffer->index));
+        describe(int(buffer->index), buffer);
+        return 0;
+    }
+    case VIDIOC_DQBUF:
+        locker.unlock();
+        return dequeue(static_cast<v4l2_buffer *>(arg));
+    case VIDIOC_STREAMON:
+        if (!arg || *static_cast<const int *>(arg) != V4L2_BUF_TYPE_VIDEO_CAPTURE)
+            return fail(EINVAL);
+        return streamOn();
+    case VIDIOC_STREAMOFF:
+        if (!arg || *static_cast<const int *>(arg) != V4L2_BUF_TYPE_VIDEO_CAPTURE)
+            return fail(EINVAL);
+        locker.unlock();
+        streamOff();
+        return 0;
+    default:
+        return fail(ENOTTY);
+    }
+}
+
+int OpenCamera::requestBuffers(v4l2_requestbuffers *request)
+{
+    if (request->type != V4L2_BUF_TYPE_VIDEO_CAPTURE || request->memory != V4L2_MEMORY_MMAP)
+        return fail(EINVAL);
+    if (streaming)
+        return fail(EBUSY);
+    bool mapped = false;
+    {
+        QMutexLocker locker(&registry().lock);
+        for (const auto &m : registry().mappings)
+            mapped = mapped || m.second.owner == this;
+    }
+    if (mapped && !buffers.empty())
+        return fail(EBUSY);
+    buffers.clear();
+    queued.clear();
+    done.clear();
+    if (request->count == 0)
+        return 0;
+
+    // Like many drivers, grant at least two buffers.
+    const uint32_t count = std::min<uint32_t>(std::max<uint32_t>(request->count, 2), 8);
+    bufferLength = frameBytes();
+    const size_t stride = pageAligned(bufferLength);
+    if (memfd < 0)
+        memfd = memfd_create("korvex-simulated-camera", MFD_CLOEXEC);
+    if (driverMap)
+        munmap(driverMap, mapSize);
+    driverMap = nullptr;
+    mapSize = stride * count;
+    if (memfd < 0 || ftruncate(memfd, off_t(mapSize)) != 0)
+        return fail(ENOMEM);
+    void *view = ::mmap(nullptr, mapSize, PROT_READ | PROT_WRITE, MAP_SHARED, memfd, 0);
+    if (view == MAP_FAILED)
+        return fail(ENOMEM);
+    driverMap = static_cast<uint8_t *>(view);
+    buffers.resize(count);
+    for (uint32_t i = 0; i < count; ++i)
+        buffers[i].offset = stride * i;
+    request->count = count;
+    request->capabilities = V4L2_BUF_CAP_SUPPORTS_MMAP;
+    return 0;
+}
+
+int OpenCamera::dequeue(v4l2_buffer *buffer)
+{
+    std::unique_lock<std::mutex> locker(lock);
+    if (buffer->type != V4L2_BUF_TYPE_VIDEO_CAPTURE || buffer->memory != V4L2_MEMORY_MMAP)
+        return fail(EINVAL);
+    for (;;) {
+        if (gone)
+            return fail(ENODEV);
+        if (!streaming)
+            return fail(EINVAL);
+        if (!done.empty())
+            break;
+        if (nonBlocking)
+            return fail(EAGAIN);
+        changed.wait(locker);
+    }
+    const int index = done.front();
+    done.pop_front();
+    buffers[size_t(index)].state = BufferState::Dequeued;
+    signal(-1);
+    describe(index, buffer);
+    registry().count(name, [](SimulatedCameraStats &s) { ++s.framesDequeued; });
+    return 0;
+}
+
+int OpenCamera::streamOn()
+{
+    if (buffers.empty())
+        return fail(EINVAL);
+    if (streaming)
+        return 0;
+    if (!settings.rawOnly)
+        scene = SimulatedScene::forSize(width(), height());
+    streaming = true;
+    gone = false;
+    streamStart = Clock::now();
+    driver = std::thread([this] { drive(); });
+    registry().count(name, [](SimulatedCameraStats &s) { ++s.streaming; });
+    return 0;
+}
+
+void OpenCamera::streamOff()
+{
+    std::unique_lock<std::mutex> locker(lock);
+    const bool wasStreaming = streaming;
+    streaming = false;
+    changed.notify_all();
+    locker.unlock();
+    if (driver.joinable())
+        driver.join();
+    locker.lock();
+    for (Buffer &b : buffers) {
+        b.state = BufferState::Idle;
+        b.bytesUsed = 0;
+    }
+    queued.clear();
+    done.clear();
+    gone = false;
+    uint64_t value = 0;
+    while (::read(fd, &value, sizeof value) > 0) {
+    }
+    if (wasStreaming)
+        registry().count(name, [](SimulatedCameraStats &s) { --s.streaming; });
+}
+
+// The camera's clock: a frame every 1/fps seconds, into the first queued buffer, or dropped.
+void OpenCamera::drive()
+{
+    const auto period = std::chrono::nanoseconds(1000000000LL / settings.fps);
+    int64_t tick = 0;
+    std::unique_lock<std::mutex> locker(lock);
+    for (;;) {
+        const Clock::time_point next = streamStart + period * (tick + 1);
+        if (changed.wait_until(locker, next, [this] { return !streaming; }))
+            return;
+        const Clock::time_point now = Clock::now();
+        if (now < next)
+            continue;
+        const int64_t reached = (now - streamStart) / period;
+        const int64_t missed = reached - tick - 1;
+        tick = reached;
+        if (missed > 0)
+            registry().count(name, [&](SimulatedCameraStats &s) { s.framesDropped += int(missed); });
+        const double t = std::chrono::duration<double>(now - streamStart).count();
+        if (within(settings.unplugAt, settings.unplugFor, t)) {
+            if (!gone) {
+                gone = true;
+                signal(1);
+                changed.notify_all();
+            }
+            continue;
+        }
+        if (gone) {
+            gone = false;
+            signal(-1);
+        }
+        if (within(settings.stallAt, settings.stallFor, t))
+            continue;
+        if (queued.empty()) {
+            registry().count(name, [](SimulatedCameraStats &s) { ++s.framesDropped; });
+            continue;
+        }
+        const int index = queued.front();
+        queued.pop_front();
+        Buffer &b = buffers[size_t(index)];
+        b.state = BufferState::Filling;
+        uint8_t *destination = driverMap + b.offset;
+        const uint32_t sequence = uint32_t(tick - 1);
+        locker.unlock();
+        const uint32_t bytes = fillFrame(destination, sequence);
+        locker.lock();
+        if (!streaming)
+            return;
+        b.state = BufferState::Done;
+        b.bytesUsed = bytes;
+        b.sequence = sequence;
+        const auto sinceEpoch = std::chrono::duration_cast<std::chrono::microseconds>(now.time_since_epoch()).count();
+        b.timestamp.tv_sec = sinceEpoch / 1000000;
+        b.timestamp.tv_usec = sinceEpoch % 1000000;
+        done.push_back(index);
+        signal(1);
+        changed.notify_all();
+        registry().count(name, [](SimulatedCameraStats &s) { ++s.framesFilled; });
+    }
+}
+
+uint32_t OpenCamera::fillFrame(uint8_t *destination, uint32_t number)
+{
+    if (settings.corruptEvery > 0 && number % uint32_t(settings.corruptEvery) == uint32_t(settings.corruptEvery - 1)) {
+        // Bytes that are no JPEG at all, as a damaged transfer delivers them.
+        const uint32_t size = uint32_t(std::min<size_t>(bufferLength, 65536));
+        uint32_t state = 0x9E3779B9u ^ number;
+        for (uint32_t i = 0; i < size; ++i) {
+            state = state * 1664525u + 1013904223u;
+            destination[i] = uint8_t(state >> 24) & 0x7F;
+        }
+        return size;
+    }
+    if (settings.rawOnly) {
+        // Packed Y0 U Y1 V: a moving luminance ramp on neutral colour.
+        const int w = width();
+        for (int y = 0; y < height(); ++y) {
+            uint8_t *row = destination + size_t(y) * size_t(w) * 2;
+            for (int x = 0; x < w; ++x) {
+                row[2 * x] = uint8_t(x + y + int(number) * 4);
+                row[2 * x + 1] = 128;
+            }
+        }
+        return uint32_t(frameBytes());
+    }
+    const QString caption = QStringLiteral("%1   %2   %3x%4 %5 fps")
+                                .arg(QTime::currentTime().toString(QStringLiteral("hh:mm:ss.zzz")), name)
+                                .arg(width())
+                                .arg(height())
+                                .arg(settings.fps);
+    return uint32_t(scene->writeFrame(number, caption, destination, bufferLength));
+}
+
+void *OpenCamera::map(void *start, size_t length, int prot, int flags, int64_t offset)
+{
+    std::lock_guard<std::mutex> locker(lock);
+    if (settings.mmapFails) {
+        errno = ENOMEM;
+        return MAP_FAILED;
+    }
+    bool known = false;
+    for (const Buffer &b : buffers)
+        known = known || (int64_t(b.offset) == offset && length > 0 && length <= bufferLength);
+    if (!known) {
+        errno = EINVAL;
+        return MAP_FAILED;
+    }
+    return ::mmap(start, length, prot, flags, memfd, off_t(offset));
+}
+
+int simulatedOpen(const char *file, int oflag, ...)
+{
+    const QString name = QString::fromUtf8(file);
+    Registry &r = registry();
+    QMutexLocker locker(&r.lock);
+    const int index = name.startsWith(namePrefix) ? name.mid(namePrefix.size()).toInt() : -1;
+    if (index < 0 || index >= r.cameras.size() || name != namePrefix + QString::number(index)) {
+        errno = ENOENT;
+        return -1;
+    }
+    const SimulatedCameraSettings settings = r.cameras[index];
+    if (settings.openFails) {
+        errno = EBUSY;
+        return -1;
+    }
+    const int fd = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK | EFD_SEMAPHORE);
+    if (fd < 0)
+        return -1;
+    r.open[fd] = std::make_shared<OpenCamera>(name, settings, (oflag & O_NONBLOCK) != 0, fd);
+    SimulatedCameraStats &s = r.stats[name];
+    ++s.opens;
+    ++s.openNow;
+    return fd;
+}
+
+int simulatedIoctl(int fd, unsigned long int request, ...)
+{
+    va_list args;
+    va_start(args, request);
+    void *arg = va_arg(args, void *);
+    va_end(args);
+    const std::shared_ptr<OpenCamera> camera = registry().find(fd);
+    if (!camera) {
+        errno = EBADF;
+        return -1;
+    }
+    return camera->ioctl(request, arg);
+}
+
+void *simulatedMmap(void *start, size_t length, int prot, int flags, int fd, int64_t offset)
+{
+    const std::shared_ptr<OpenCamera> camera = registry().find(fd);
+    if (!camera) {
+        errno = EBADF;
+        return MAP_FAILED;
+    }
+    void *address = camera->map(start, length, prot, flags, offset);
+    if (address != MAP_FAILED) {
+        QMutexLocker locker(&registry().lock);
+        registry().mappings[address] = Mapping {camera->name, camera.get()};
+        ++registry().stats[camera->name].mappingsNow;
+    }
+    return address;
+}
+
+int simulatedMunmap(void *start, size_t length)
+{
+    {
+        QMutexLocker locker(&registry().lock);
+        auto it = registry().mappings.find(start);
+        if (it != registry().mappings.end()) {
+            --registry().stats[it->second.name].mappingsNow;
+            registry().mappings.erase(it);
+        }
+    }
+    return ::munmap(start, length);
+}
+
+int simulatedClose(int fd)
+{
+    std::shared_ptr<OpenCamera> camera;
+    {
+        QMutexLocker locker(&registry().lock);
+        auto it = registry().open.find(fd);
+        if (it == registry().open.end()) {
+            errno = EBADF;
+            return -1;
+        }
+        camera = it->second;
+        registry().open.erase(it);
+        --registry().stats[camera->name].openNow;
+    }
+    camera.reset();
+    return 0;
+}
+
+bool parseSeconds(const QString &text, double *at, double *length)
+{
+    const QStringList parts = text.split(QLatin1Char('+'));
+    if (parts.size() > 2)
+        return false;
+    bool ok = false;
+    *at = parts[0].toDouble(&ok);
+    if (!ok || *at < 0)
+        return false;
+    *length = -1;
+    if (parts.size() == 2) {
+        *length = parts[1].toDouble(&ok);
+        if (!ok || *length <= 0)
+            return false;
+    }
+    return true;
+}
+
+bool parseCamera(const QString &item, SimulatedCameraSettings *camera, QString *error)
+{
+    static const QRegularExpression size(QStringLiteral("^(\\d+)x(\\d+)$"));
+    static const QRegularExpression rate(QStringLiteral("^(\\d+)fps$"));
+    static const QStringList requests {QStringLiteral("querycap"), QStringLiteral("s_fmt"),    QStringLiteral("reqbufs"),
+                                       QStringLiteral("querybuf"), QStringLiteral("qbuf"),     QStringLiteral("dqbuf"),
+                                       QStringLiteral("streamon"), QStringLiteral("streamoff")};
+    const QStringList options = item.split(QLatin1Char(','), Qt::SkipEmptyParts);
+    for (QString option : options) {
+        option = option.trimmed().toLower();
+        const QString key = option.section(QLatin1Char('='), 0, 0);
+        const QString value = option.section(QLatin1Char('='), 1);
+        bool ok = true;
+        if (const QRegularExpressionMatch m = size.match(option); m.hasMatch()) {
+            camera->width = m.captured(1).toInt();
+            camera->height = m.captured(2).toInt();
+            ok = camera->width >= 32 && camera->width <= 4096 && camera->height >= 32 && camera->height <= 4096
+                 && camera->width % 2 == 0 && camera->height % 2 == 0;
+        } else if (const QRegularExpressionMatch m = rate.match(option); m.hasMatch()) {
+            camera->fps = m.captured(1).toInt();
+            ok = camera->fps >= 1 && camera->fps <= 120;
+        } else if (option == QLatin1String("mjpeg") || option == QLatin1String("yuyv")) {
+            camera->rawOnly = option == QLatin1String("yuyv");
+        } else if (option == QLatin1String("open-fails")) {
+            camera->openFails = true;
+        } else if (option == QLatin1String("mmap-fails")) {
+            camera->mmapFails = true;
+        } else if (key == QLatin1String("interrupt")) {
+            camera->interruptions = value.toInt(&ok);
+            ok = ok && camera->interruptions >= 0 && camera->interruptions <= 1000;
+        } else if (key == QLatin1String("corrupt")) {
+            camera->corruptEvery = value.toInt(&ok);
+            ok = ok && camera->corruptEvery >= 1;
+        } else if (key == QLatin1String("fail")) {
+            const QString request = value.section(QLatin1Char(':'), 0, 0);
+            const QString number = value.section(QLatin1Char(':'), 1);
+            const int error = number.isEmpty() ? EINVAL : number.toInt(&ok);
+            ok = ok && requests.contains(request) && error > 0 && error < 4096;
+            camera->failingRequests.insert(request, error);
+        } else if (key == QLatin1String("unplug")) {
+            ok = parseSeconds(value, &camera->unplugAt, &camera->unplugFor);
+        } else if (key == QLatin1String("stall")) {
+            ok = parseSeconds(value, &camera->stallAt, &camera->stallFor);
+        } else {
+            ok = false;
+        }
+        if (!ok) {
+            *error = QStringLiteral("bad option \"%1\"").arg(option);
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+bool parseSimulatedCameras(const QString &text, QVector<SimulatedCameraSettings> *cameras, QString *error)
+{
+    QString reason;
+    QVector<SimulatedCameraSettings> parsed;
+    const QString trimmed = text.trimmed();
+    bool isCount = false;
+    const int count = trimmed.toInt(&isCount);
+    if (isCount) {
+        if (count < 1 || count > maxCameras)
+            reason = QStringLiteral("camera count %1 out of 1 to %2").arg(count).arg(maxCameras);
+        else
+            parsed.resize(count);
+    } else if (!trimmed.isEmpty()) {
+        const QStringList items = trimmed.split(QLatin1Char(';'));
+        if (items.size() > maxCameras)
+            reason = QStringLiteral("more than %1 cameras").arg(maxCameras);
+        for (const QString &item : items) {
+            if (!reason.isEmpty())
+                break;
+            SimulatedCameraSettings camera;
+            if (parseCamera(item, &camera, &reason))
+                parsed.append(camera);
+        }
+    }
+    if (!reason.isEmpty()) {
+        if (error)
+            *error = reason;
+        return false;
+    }
+    *cameras = parsed;
+    return true;
+}
+
+SimulatedCameras &SimulatedCameras::instance()
+{
+    static SimulatedCameras cameras;
+    return cameras;
+}
+
+SimulatedCameras::SimulatedCameras()
+{
+    const QString text = qEnvironmentVariable("KORVEX_SIMULATED_CAMERAS");
+    QString error;
+    if (!text.isEmpty() && !configure(text, &error))
+        qDebug() << "KORVEX_SIMULATED_CAMERAS not understood:" << error;
+}
+
+QStringList SimulatedCameras::names() const
+{
+    QMutexLocker locker(&registry().lock);
+    QStringList list;
+    for (int i = 0; i < registry().cameras.size(); ++i)
+        list.append(namePrefix + QString::number(i));
+    return list;
+}
+
+bool SimulatedCameras::contains(const QString &name) const
+{
+    return names().contains(name);
+}
+
+SimulatedCameraSettings SimulatedCameras::settings(const QString &name) const
+{
+    const int index = names().indexOf(name);
+    QMutexLocker locker(&registry().lock);
+    return index < 0 ? SimulatedCameraSettings() : registry().cameras[index];
+}
+
+SimulatedCameraStats SimulatedCameras::stats(const QString &name) const
+{
+    QMutexLocker locker(&registry().lock);
+    auto it = registry().stats.find(name);
+    return it == registry().stats.end() ? SimulatedCameraStats() : it->second;
+}
+
+bool SimulatedCameras::configure(const QString &text, QString *error)
+{
+    QVector<SimulatedCameraSettings> cameras;
+    if (!parseSimulatedCameras(text, &cameras, error))
+        return false;
+    QMutexLocker locker(&registry().lock);
+    registry().cameras = cameras;
+    return true;
+}
+
+const V4l2Device &SimulatedCameras::device() const
+{
+    static const V4l2Device table {simulatedOpen, simulatedIoctl, simulatedMmap, simulatedMunmap, simulatedClose};
+    return table;
+}

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "capture/v4l2device.h"
+
+#include <QMap>
+#include <QMutex>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+// Simulated V4L2 cameras: in-process doubles of a USB camera driver behind the same five calls as
+// libv4l2. Each open hands out a real descriptor (an eventfd) that select() waits on; frames arrive
+// at the camera's rate from a driver thread, into buffers mapped from a memfd.
+//
+// They are turned on by the environment variable KORVEX_SIMULATED_CAMERAS:
+//   KORVEX_SIMULATED_CAMERAS=N                N cameras, 1920x1080 motion JPEG at 30 fps
+//   KORVEX_SIMULATED_CAMERAS=CAMERA;CAMERA... one camera per item, each a comma-separated list of
+//     WxH             the one size the camera offers (default 1920x1080)
+//     Nfps            frame rate, 1 to 120 (default 30)
+//     mjpeg | yuyv    motion JPEG (default), or a raw-only camera that answers YUYV
+//     open-fails      every open fails with EBUSY
+//     mmap-fails      every mapping fails with ENOMEM
+//     interrupt=N     the first N calls of each request fail, alternately EINTR and EAGAIN
+//     fail=REQ[:ERR]  every call of request REQ fails with errno ERR (default EINVAL); REQ is one of
+//                     querycap, s_fmt, reqbufs, querybuf, qbuf, dqbuf, streamon, streamoff
+//     corrupt=N       every Nth frame is not a JPEG
+//     unplug=AT[+FOR] AT seconds after streaming starts the camera is gone (every wait returns at
+//                     once, every dequeue fails with ENODEV), for FOR seconds or for good
+//     stall=AT[+FOR]  the same, but the frames just stop (waits time out, dequeues fail with EAGAIN)
+//   An empty item is a default camera. The cameras are named "simulated:video0", "simulated:video1"...
+struct SimulatedCameraSettings {
+    int width = 1920;
+    int height = 1080;
+    int fps = 30;
+    bool rawOnly = false;
+    bool openFails = false;
+    bool mmapFails = false;
+    int interruptions = 0;
+    QMap<QString, int> failingRequests; // request name -> errno
+    int corruptEvery = 0;
+    double unplugAt = -1;
+    double unplugFor = -1; // negative: for good
+    double stallAt = -1;
+    double stallFor = -1;
+};
+
+// Parses the variable's text; on failure returns false and says why in error.
+bool parseSimulatedCameras(const QString &text, QVector<SimulatedCameraSettings> *cameras, QString *error);
+
+// What a simulated camera has seen, for diagnostics and tests.
+struct SimulatedCameraStats {
+    int opens = 0;              // successful opens
+    int openNow = 0;            // descriptors open now
+    int mappingsNow = 0;        // buffer mappings not unmapped yet
+    int streaming = 0;          // descriptors streaming now
+    int framesFilled = 0;       // frames the driver put into a buffer
+    int framesDropped = 0;      // frames that found no queued buffer
+    int framesDequeued = 0;
+    QMap<QString, int> calls;   // request name -> calls, failed ones included
+};
+
+class SimulatedCameras
+{
+public:
+    // The cameras of KORVEX_SIMULATED_CAMERAS (read at first use).
+    static SimulatedCameras &instance();
+
+    QStringList names() const;
+    bool contains(const QString &name) const;
+    SimulatedCameraSettings settings(const QString &name) const;
+    SimulatedCameraStats stats(const QString &name) const;
+
+    // Replaces the list of cameras with the ones the text describes (same syntax as the
+    // variable); descriptors open now keep their camera. On bad text returns false and keeps
+    // the cameras it had.
+    bool configure(const QString &text, QString *error = nullptr);
+
+    // The five calls of every simulated camera.
+    const V4l2Device &device() const;
+
+private:
+    SimulatedCameras();
+};

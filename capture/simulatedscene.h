@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QByteArray>
+#include <QMutex>
+#include <QString>
+#include <QVector>
+
+#include <opencv2/core.hpp>
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+// The picture of a simulated camera: motion-JPEG frames of a moving, detailed scene with a caption
+// band at the top (frame counter, clock, camera name). The scene pictures of one loop are encoded
+// once per size and shared by every camera of that size; each frame only encodes its caption band
+// and splices it in. That works because the pictures carry a restart marker after every row of
+// blocks: rows are exchanged as they are, without decoding anything.
+class SimulatedScene
+{
+public:
+    static constexpr int loopFrames = 30;
+
+    // The shared scene of one frame size (even sizes from 32x32 to 4096x4096).
+    static std::shared_ptr<SimulatedScene> forSize(int width, int height);
+
+    int width() const { return m_width; }
+    int height() const { return m_height; }
+    // Height of the caption band in pixels (a whole number of block rows).
+    int captionHeight() const { return m_captionRows * m_blockRowHeight; }
+
+    // Writes the JPEG of frame `number` with its caption into out; returns its size, or 0 when
+    // capacity is too small. Thread-safe.
+    size_t writeFrame(quint32 number, const QString &caption, uint8_t *out, size_t capacity);
+
+    // The picture of loop position `phase` (blue-green-red), before encoding.
+    cv::Mat drawPhase(int phase) const;
+
+private:
+    struct Encoded {
+        QByteArray bytes;
+        int scanStart = 0;               // first byte of entropy-coded data
+        QVector<int> restartMarkers;     // position of each RST marker's 0xFF
+        int endMarker = 0;               // position of the EOI marker's 0xFF
+    };
+
+    SimulatedScene(int width, int height);
+    const Encoded &phase(int index);
+    static Encoded encode(const cv::Mat &bgr);
+    Encoded captionBand(quint32 number, const QString &caption) const;
+
+    int m_width;
+    int m_height;
+    int m_blockRowHeight = 16;
+    int m_captionRows = 4;
+    cv::Mat m_background;        // the still part of every phase
+    QMutex m_phasesLock;         // guards m_phases while a phase is encoded on first use
+    QVector<std::shared_ptr<const Encoded>> m_phases;
+};
