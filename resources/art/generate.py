@@ -90,6 +90,18 @@ def line_style(ink, width):
             'stroke-linejoin="round"' % (ink, fmt(width)))
 
 
+_masks = [0]
+
+
+def cut(drawing, holes):
+    """`drawing` with `holes` (shapes drawn in black) cut out of it, showing what lies beneath."""
+    _masks[0] += 1
+    mid = "cut%d" % _masks[0]
+    return ('<mask id="%s" maskUnits="userSpaceOnUse" x="-100" y="-100" width="300" height="300">'
+            '<rect x="-100" y="-100" width="300" height="300" fill="#ffffff"/>%s</mask>'
+            '<g mask="url(#%s)">%s</g>' % (mid, holes, mid, drawing))
+
+
 def star(cx, cy, r, rot=0.0, inner=0.382):
     p = []
     for i in range(10):
@@ -167,14 +179,14 @@ def instrument(base, tip, ink, w):
 
 
 def p_training(ink, accent):
-    # Two graspers handing over a ring above a peg: the peg-transfer exercise.
-    return (
-        '<path d="M 30,90 H 70" %s/>' % line_style(ink, 4) +
-        '<path d="M 50,90 V 74" %s/>' % line_style(ink, 4) +
-        '<path d="M 24,90 V 82 M 76,90 V 82" %s/>' % line_style(ink, 4) +
-        instrument((12, 80), (41, 34), ink, 5) +
-        instrument((88, 80), (59, 34), ink, 5) +
-        '<ellipse cx="50" cy="24" rx="11" ry="7" %s/>' % line_style(accent, 5.5))
+    # Two graspers crossing over the training field, and a start badge between their handles.
+    under = instrument((86, 70), (28, 12), ink, 5.5)
+    over = instrument((14, 70), (72, 12), ink, 5.5)
+    crossed = cut(under, '<path d="M 26,58 L 72,12" %s/>' % line_style("#000000", 14)) + over
+    play = ('<path d="M 45,70 L 45,88 L 60,79 Z" fill="#000000" stroke="#000000" stroke-width="3" '
+            'stroke-linejoin="round"/>')
+    badge = cut('<circle cx="50" cy="79" r="17" fill="%s"/>' % accent, play)
+    return cut(crossed, '<circle cx="50" cy="79" r="23" fill="#000000"/>') + badge
 
 
 def p_tutorials(ink, accent):
@@ -203,17 +215,20 @@ def p_history(ink, accent):
         '<circle cx="52" cy="52" r="4" fill="%s"/>' % accent)
 
 
-def p_settings(ink, accent, bg):
-    return (
-        '<rect x="6" y="30" width="72" height="50" rx="9" %s/>' % line_style(ink, 5) +
-        '<path d="M 22,30 L 27,21 H 45 L 50,30" %s/>' % line_style(ink, 5) +
-        '<circle cx="42" cy="55" r="15" %s/>' % line_style(ink, 5) +
-        '<circle cx="42" cy="55" r="6" fill="%s"/>' % ink +
-        '<circle cx="66" cy="40" r="3" fill="%s"/>' % ink +
-        '<path d="%s" fill="%s" stroke="%s" stroke-width="4" stroke-linejoin="round" '
-        'fill-rule="evenodd"/>' % (gear_path(77, 75, 19, 14, 8, hole=6), bg, accent) +
-        '<path d="%s" fill="%s" fill-rule="evenodd"/>' % (gear_path(77, 75, 17, 12.5, 8, hole=6.5),
-                                                         accent))
+def p_settings(ink, accent):
+    camera = (
+        '<rect x="6" y="28" width="70" height="50" rx="9" %s/>' % line_style(ink, 5) +
+        '<path d="M 22,28 L 27,19 H 45 L 50,28" %s/>' % line_style(ink, 5) +
+        '<circle cx="40" cy="53" r="14" %s/>' % line_style(ink, 5) +
+        '<circle cx="40" cy="53" r="5.5" fill="%s"/>' % ink +
+        '<circle cx="64" cy="38" r="3" fill="%s"/>' % ink)
+    return (cut(camera, '<circle cx="78" cy="76" r="25" fill="#000000"/>') + gear(78, 76, 20, accent))
+
+
+def gear(cx, cy, r, colour):
+    """A gear of outer radius r with a hole in its hub."""
+    return ('<path d="%s" fill="%s" fill-rule="evenodd"/>'
+            % (gear_path(cx, cy, r, r * 0.74, 8, hole=r * 0.34), colour))
 
 
 def p_recordings(ink, accent):
@@ -238,10 +253,11 @@ def person(cx, top, ink, w, scale=1.0):
                fmt(top + 64 * scale), line_style(ink, w)))
 
 
-def p_admin(ink, accent, bg):
-    return (person(40, 14, ink, 5) +
-            '<path d="%s" fill="%s" stroke="%s" stroke-width="5" stroke-linejoin="round"/>'
-            % (rounded_shield(60, 48, 30, 38), bg, accent) +
+def p_admin(ink, accent):
+    return (cut(person(40, 14, ink, 5), '<path d="%s" fill="#000000" stroke="#000000" stroke-width="14" '
+                'stroke-linejoin="round"/>' % rounded_shield(60, 48, 30, 38)) +
+            '<path d="%s" fill="none" stroke="%s" stroke-width="5" stroke-linejoin="round"/>'
+            % (rounded_shield(60, 48, 30, 38), accent) +
             '<path d="M 67,66 L 73,72 L 83,60" %s/>' % line_style(accent, 5))
 
 
@@ -258,12 +274,15 @@ def p_document(ink, accent):
 
 
 def p_laparoscope(ink, accent):
-    return ('<path d="M 30,70 L 84,16" %s/>' % line_style(ink, 7) +
-            '<rect x="10" y="62" width="26" height="20" rx="5" transform="rotate(-45 23 72)" %s/>'
-            % line_style(ink, 5) +
-            '<path d="M 14,84 Q 8,94 22,94 H 40" %s/>' % line_style(ink, 4) +
-            '<path d="M 84,16 L 96,10 M 84,16 L 92,4 M 84,16 L 98,18" %s/>' % line_style(accent, 4) +
-            '<circle cx="84" cy="16" r="4" fill="%s"/>' % accent)
+    # A rigid scope: camera head, light cable, long optic, light leaving the tip.
+    return ('<g transform="rotate(-30 50 50)">' +
+            '<rect x="4" y="40" width="26" height="20" rx="5" %s/>' % line_style(ink, 5) +
+            '<path d="M 30,46 H 38 V 54 H 30" %s/>' % line_style(ink, 4) +
+            '<path d="M 38,50 H 84" %s/>' % line_style(ink, 6) +
+            '<path d="M 46,50 V 66 Q 46,82 30,82 H 18" %s/>' % line_style(INK_SOFT if ink == INK else ink, 4) +
+            '<path d="M 90,50 L 100,42 M 90,50 H 102 M 90,50 L 100,58" %s/>' % line_style(accent, 4) +
+            '<circle cx="87" cy="50" r="4" fill="%s"/>' % accent +
+            '</g>')
 
 
 def p_checklist(ink, accent):
@@ -289,23 +308,30 @@ def p_pause(ink, accent):
             '<path d="M 40,34 V 66 M 60,34 V 66" %s/>' % line_style(accent, 9))
 
 
-def wrench(ink, w, transform=""):
-    return ('<path d="M 30,80 L 62,48" %s transform="%s"/>' % (line_style(ink, w * 1.7), transform) +
-            '<path d="M 58,52 A 16,16 0 1,1 78,30 L 68,40 L 60,38 L 58,30 L 68,20" %s transform="%s"/>'
-            % (line_style(ink, w), transform))
+def wrench(ink, w):
+    """An open-ended wrench from bottom left to top right, its jaw opening to the top right."""
+    return ('<path d="M 20,80 L 55,45" %s/>' % line_style(ink, w * 2.2) +
+            '<path d="%s" %s/>' % (arc_path(66, 34, 13, -5, 265), line_style(ink, w * 1.9)))
+
+
+def screwdriver(ink, accent, w):
+    """A screwdriver from bottom right (handle) to top left (blade)."""
+    return ('<path d="M 62,62 L 24,24" %s/>' % line_style(ink, w) +
+            '<path d="M 24,24 L 17,17" %s/>' % line_style(ink, w * 1.6) +
+            '<path d="M 66,66 L 84,84" %s/>' % line_style(accent, w * 3.2))
 
 
 def p_service(ink, accent):
-    return (wrench(ink, 5) +
-            '<path d="M 20,20 L 40,40 M 14,14 L 22,22" %s/>' % line_style(accent, 7) +
-            '<path d="M 42,42 L 48,48" %s/>' % line_style(accent, 11))
+    return (cut(screwdriver(ink, accent, 5), '<path d="M 20,80 L 55,45" %s/>' % line_style("#000000", 20))
+            + wrench(ink, 5))
 
 
 def p_service_web(ink, accent):
-    return ('<circle cx="42" cy="42" r="30" %s/>' % line_style(ink, 4.5) +
-            '<ellipse cx="42" cy="42" rx="13" ry="30" %s/>' % line_style(ink, 3.5) +
-            '<path d="M 12,42 H 72 M 18,26 H 66 M 18,58 H 66" %s/>' % line_style(ink, 3.5) +
-            wrench(accent, 4.5, "translate(34 34) scale(0.62)"))
+    globe = ('<circle cx="42" cy="42" r="30" %s/>' % line_style(ink, 4.5) +
+             '<ellipse cx="42" cy="42" rx="13" ry="30" %s/>' % line_style(ink, 3.5) +
+             '<path d="M 12,42 H 72 M 18,26 H 66 M 18,58 H 66" %s/>' % line_style(ink, 3.5))
+    return (cut(globe, '<circle cx="73.5" cy="73.5" r="27" fill="#000000"/>') +
+            '<g transform="translate(46 46) scale(0.55)">%s</g>' % wrench(accent, 5))
 
 
 def p_education(ink, accent):
@@ -347,13 +373,12 @@ def p_comment(ink, accent):
 
 
 def p_connecting(ink, accent):
-    return ('<path d="M 14,50 H 28 M 28,36 H 44 V 64 H 28 Z M 44,42 H 50 M 44,58 H 50" %s/>'
-            % line_style(ink, 5) +
-            '<path d="M 86,50 H 72 M 72,36 H 60 V 64 H 72 Z M 60,50 H 56" %s/>' % line_style(ink, 5) +
-            '<circle cx="52" cy="24" r="3.5" fill="%s"/><circle cx="52" cy="76" r="3.5" fill="%s"/>'
-            % (accent, accent) +
-            '<path d="%s %s" %s/>' % (arc_path(52, 50, 34, -130, -50), arc_path(52, 50, 34, 50, 130),
-                                      line_style(accent, 4)))
+    # The camera being reached: a video camera under a signal.
+    return ('<rect x="8" y="48" width="56" height="40" rx="7" %s/>' % line_style(ink, 6) +
+            '<path d="M 64,62 L 90,50 V 86 L 64,74 Z" %s/>' % line_style(ink, 6) +
+            '<circle cx="36" cy="30" r="5" fill="%s"/>' % accent +
+            '<path d="%s" %s/>' % (arc_path(36, 30, 14, -150, -30), line_style(accent, 6)) +
+            '<path d="%s" %s/>' % (arc_path(36, 30, 26, -145, -35), line_style(accent, 6)))
 
 
 def p_picture(ink, accent):
@@ -364,14 +389,17 @@ def p_picture(ink, accent):
 
 
 def emblem(cx, cy, r, gid, ink="#eaf3f7"):
-    """The product mark: the round view of a laparoscope with two instruments meeting."""
+    """The product mark: the round field of view of the box camera, its lens at the centre."""
     s = r / 50.0
+    ticks = "".join('<path d="M %s,%s L %s,%s" %s/>'
+                    % (fmt(50 + 30 * math.cos(math.radians(a))), fmt(50 + 30 * math.sin(math.radians(a))),
+                       fmt(50 + 22 * math.cos(math.radians(a))), fmt(50 + 22 * math.sin(math.radians(a))),
+                       line_style(ink, 6)) for a in (0, 90, 180, 270))
     return ('<g transform="translate(%s %s) scale(%s)">' % (fmt(cx - r), fmt(cy - r), fmt(s)) +
-            '<circle cx="50" cy="50" r="45" fill="none" stroke="url(#%s)" stroke-width="9"/>' % gid +
-            '<path d="M 22,80 L 44,52 M 78,80 L 56,52" %s/>' % line_style(ink, 8) +
-            '<path d="M 44,52 L 40,42 M 44,52 L 50,45 M 56,52 L 60,42 M 56,52 L 50,45" %s/>'
-            % line_style(ink, 5) +
-            '<circle cx="50" cy="29" r="7" fill="url(#%s)"/>' % gid +
+            '<circle cx="50" cy="50" r="44" fill="none" stroke="url(#%s)" stroke-width="10"/>' % gid +
+            ticks +
+            '<circle cx="50" cy="50" r="13" fill="url(#%s)"/>' % gid +
+            '<circle cx="45.5" cy="45.5" r="4" fill="#ffffff" fill-opacity="0.85"/>' +
             '</g>')
 
 
@@ -401,8 +429,8 @@ def button(kind, w=400, h=154):
     defs = blur("sh", 2.5, 0, 3, 0.55)
     inner = ""
     if kind == "normal":
-        defs += lin("body", [(0, "#2f7ca8", 1), (0.5, "#236487", 1), (1, "#1a4c6a", 1)])
-        defs += lin("hi", [(0, "#ffffff", 0.22), (0.45, "#ffffff", 0.04), (0.5, "#ffffff", 0)])
+        defs += lin("body", [(0, "#2c77a2", 1), (0.5, "#215f82", 1), (1, "#184865", 1)])
+        defs += lin("hi", [(0, "#ffffff", 0.16), (0.5, "#ffffff", 0.02), (0.6, "#ffffff", 0)])
         border, bevel = "#0b2534", "#8fd0ee"
         inner = '<rect x="%d" y="%d" width="%d" height="%d" rx="%d" fill="url(#hi)"/>' % (
             x + 3, y + 3, bw - 6, bh - 6, r - 3)
@@ -485,21 +513,21 @@ add("application_layout", "off_p.png", off_button(True))
 # Menu tiles: text drawn by Qt at the top, pictogram in the lower part.
 
 TILE_PICTOGRAMS = {
-    "bsta": lambda ink, acc, bg: p_training(ink, acc),
-    "tutorials": lambda ink, acc, bg: p_tutorials(ink, acc),
-    "bres": lambda ink, acc, bg: p_history(ink, acc),
-    "hist": lambda ink, acc, bg: p_recordings(ink, acc),
+    "bsta": p_training,
+    "tutorials": p_tutorials,
+    "bres": p_history,
+    "hist": p_recordings,
     "bcam": p_settings,
     "badm": p_admin,
-    "bxml": lambda ink, acc, bg: p_document(ink, acc),
-    "blap": lambda ink, acc, bg: p_laparoscope(ink, acc),
-    "bscen": lambda ink, acc, bg: p_checklist(ink, acc),
-    "btro": lambda ink, acc, bg: p_trophy(ink, acc),
-    "bpau": lambda ink, acc, bg: p_pause(ink, acc),
-    "bser": lambda ink, acc, bg: p_service(ink, acc),
-    "bserw": lambda ink, acc, bg: p_service_web(ink, acc),
-    "buser": lambda ink, acc, bg: p_user(ink, acc),
-    "education": lambda ink, acc, bg: p_education(ink, acc),
+    "bxml": p_document,
+    "blap": p_laparoscope,
+    "bscen": p_checklist,
+    "btro": p_trophy,
+    "bpau": p_pause,
+    "bser": p_service,
+    "bserw": p_service_web,
+    "buser": p_user,
+    "education": p_education,
     "empty": None,
 }
 
@@ -515,25 +543,25 @@ def tile(name, state, w=652, h=436):
     if state == "normal":
         defs += lin("body", [(0, "#214658", 0.94), (0.55, "#17313f", 0.94), (1, "#112531", 0.95)])
         defs += rad("halo", [(0, TEAL, 0.16), (1, TEAL, 0)], 0.5, 0.66, 0.42)
-        border, bw_, ink, acc, bg = BLUE, 2.5, INK, TEAL, "#153040"
+        border, bw_, ink, acc = BLUE, 2.5, INK, TEAL
         border_op = 0.6
     elif state == "pressed":
         defs += lin("body", [(0, "#0c1f29", 0.96), (0.5, "#123141", 0.96), (1, "#174052", 0.96)])
         defs += rad("halo", [(0, TEAL, 0.30), (1, TEAL, 0)], 0.5, 0.66, 0.46)
         defs += glow("gl", 5)
-        border, bw_, ink, acc, bg = TEAL, 4, TEAL_LIGHT, "#ffffff", "#143240"
+        border, bw_, ink, acc = TEAL, 4, TEAL_LIGHT, "#ffffff"
         border_op = 1
         y += 3
     else:
         defs += lin("body", [(0, "#262e34", 0.88), (1, "#1a2025", 0.9)])
         defs += rad("halo", [(0, "#ffffff", 0.0), (1, "#ffffff", 0)])
-        border, bw_, ink, acc, bg = "#7b8790", 2, DIM_INK, DIM_ACCENT, "#20272c"
+        border, bw_, ink, acc = "#7b8790", 2, DIM_INK, DIM_ACCENT
         border_op = 0.3
-    size = 200
-    px, py = (w - size) / 2, y + th - size - 34
+    size = 230
+    px, py = (w - size) / 2, y + th - size - 28
     pict = ""
     if TILE_PICTOGRAMS[name]:
-        pict = place(TILE_PICTOGRAMS[name](ink, acc, bg), px, py, size)
+        pict = place(TILE_PICTOGRAMS[name](ink, acc), px, py, size)
     body = (
         '<rect x="%d" y="%d" width="%d" height="%d" rx="%d" fill="#000" filter="url(#sh)"/>'
         % (x, y, tw, th, r) +
@@ -690,8 +718,8 @@ def flag(code, grey):
     r = 10
     defs = ('<clipPath id="card"><rect x="2" y="2" width="%d" height="%d" rx="%d"/></clipPath>'
             % (FW - 4, FH - 4, r))
-    defs += lin("gloss", [(0, "#ffffff", 0.22), (0.5, "#ffffff", 0.05), (0.5, "#000000", 0.0),
-                          (1, "#000000", 0.12)])
+    defs += lin("gloss", [(0, "#ffffff", 0.20), (0.45, "#ffffff", 0.0), (0.55, "#000000", 0.0),
+                          (1, "#000000", 0.14)])
     if grey:
         # Desaturated, darkened and lowered in contrast, so the chosen flag stands out.
         defs += ('<filter id="grey" color-interpolation-filters="sRGB"><feColorMatrix type="matrix" '
