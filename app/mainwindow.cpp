@@ -259,7 +259,6 @@ void MainWindow::StartBlur()
     if (blurShown && blurStep > 0
         && (blurTimer->isActive() || blurRadius == Transition::MaxBlurRadius))
         return;
-    finishTransition();
     blurEffect = new QGraphicsBlurEffect(this);
     blurEffect->setBlurRadius(blurRadius);
     actualWidget->setGraphicsEffect(blurEffect);
@@ -271,7 +270,6 @@ void MainWindow::StartBlur()
 
 void MainWindow::StartUnblur()
 {
-    finishTransition();
     opacityTimer->stop();
     blurTimer->stop();
     blurStep = Transition::UnblurStep;
@@ -314,6 +312,7 @@ void MainWindow::ShowDialogForm(DialogOpt opt)
 {
     if (!dialogForm)
         return;
+    finishTransition();
     if (actualWidget)
         actualWidget->setEnabled(false);
     dialogForm->dialogOpt = opt;
@@ -326,6 +325,7 @@ void MainWindow::HideDialogForm()
 {
     if (!dialogForm)
         return;
+    finishTransition();
     if (!isHidden() && actualWidget)
         StartUnblur();
     if (actualWidget)
