@@ -7,6 +7,7 @@
 #include "app/globals.h"
 #include "app/installation.h"
 #include "app/language.h"
+#include "capture/cameras.h"
 #include "dialogs/dialogform.h"
 #include "dialogs/menu.h"
 #include "users/userstore.h"
@@ -34,6 +35,8 @@ void MainWindow::showEvent(QShowEvent *event)
 
     createForms();
     applyConfigLanguage(*translator);
+    // The forms start a live view when they are shown; none is started here.
+    startupCamera();
 
     if (dataPathsExist()) {
         qDebug() << "datapath exists";
