@@ -1,0 +1,292 @@
+#include "tests/common/testenv.h"
+
+#include "app/globals.h"
+#include "dialogs/decisiondialog.h"
+#include "dialogs/infodialog.h"
+#include "dialogs/languageselectdialog.h"
+#include "dialogs/loadingform.h"
+#include "dialogs/writelocationdialog.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMovie>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTimer>
+
+#include <functional>
+
+namespace {
+
+const QStringList FlagButtons = {"es_label", "fr_label", "pl_label", "de_label", "en_label",
+                                 "ru_label", "cn_label", "jp_label", "pt_label"};
+
+template<typename T>
+T *child(QWidget *parent, const char *name)
+{
+    T *found = parent->findChild<T *>(QLatin1String(name));
+    if (!found)
+        qFatal("no child %s", name);
+    return found;
+}
+
+// Answers the next modal dialog that opens (the directory chooser) once it is up.
+void answerNextModal(const std::function<void(QFileDialog *)> &answer)
+{
+    auto *poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, answer] {
+        if (auto *chooser = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())) {
+            poll->stop();
+            poll->deleteLater();
+            answer(chooser);
+        }
+    });
+    poll->start(20);
+}
+
+} // namespace
+
+class TestSimpleDialogs : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void decisionButtons_data();
+    void decisionButtons();
+    void infoButton();
+    void languageDefaultsToEnglish();
+    void languagePicks_data();
+    void languagePicks();
+    void flagsHaveNamesInWords();
+    void languageKeptBetweenShows();
+    void locationProposesTheApplicationDataLocation();
+    void locationChooser_data();
+    void locationChooser();
+    void loadingForm();
+};
+
+void TestSimpleDialogs::initTestCase()
+{
+    qRegisterMetaType<Language>();
+}
+
+void TestSimpleDialogs::init()
+{
+    TestEnv::resetGlobals();
+}
+
+void TestSimpleDialogs::decisionButtons_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<bool>("yes");
+    QTest::newRow("YES") << "rightBtn" << true;
+    QTest::newRow("NO") << "leftBtn" << false;
+}
+
+void TestSimpleDialogs::decisionButtons()
+{
+    QFETCH(QString, button);
+    QFETCH(bool, yes);
+
+    DecisionDialog dialog;
+    dialog.setTexts(QStringLiteral("Delete?"), QStringLiteral("NO"), QStringLiteral("YES"));
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    auto *rightBtn = child<QPushButton>(&dialog, "rightBtn");
+    auto *leftBtn = child<QPushButton>(&dialog, "leftBtn");
+    QCOMPARE(child<QLabel>(&dialog, "text")->text(), QStringLiteral("Delete?"));
+    QCOMPARE(rightBtn->text(), QStringLiteral("YES"));
+    QCOMPARE(leftBtn->text(), QStringLiteral("NO"));
+    // "YES" sits on the left of the screen.
+    QVERIFY(rightBtn->x() < leftBtn->x());
+    QCOMPARE(dialog.size(), QSize(550, 350));
+
+    QSignalSpy right(&dialog, &DecisionDialog::rightButtonClicked);
+    QSignalSpy left(&dialog, &DecisionDialog::leftButtonClicked);
+    QTest::mouseClick(child<QPushButton>(&dialog, qPrintable(button)), Qt::LeftButton);
+    QCOMPARE(right.count(), yes ? 1 : 0);
+    QCOMPARE(left.count(), yes ? 0 : 1);
+}
+
+void TestSimpleDialogs::infoButton()
+{
+    InfoDialog dialog;
+    dialog.setTexts(QStringLiteral("Time is up."), QStringLiteral("OK"));
+    dialog.show();
+    QCOMPARE(child<QLabel>(&dialog, "label")->text(), QStringLiteral("Time is up."));
+    QCOMPARE(child<QPushButton>(&dialog, "pushButton")->text(), QStringLiteral("OK"));
+    QSignalSpy ok(&dialog, &InfoDialog::okClicked);
+    QTest::mouseClick(child<QPushButton>(&dialog, "pushButton"), Qt::LeftButton);
+    QCOMPARE(ok.count(), 1);
+}
+
+void TestSimpleDialogs::languageDefaultsToEnglish()
+{
+    LanguageSelectDialog dialog;
+    dialog.show();
+    QCOMPARE(dialog.size(), QSize(800, 350));
+    QStringList checked;
+    for (const QString &name : FlagButtons) {
+        auto *flag = child<QPushButton>(&dialog, qPrintable(name));
+        QVERIFY(flag->isCheckable());
+        QVERIFY(flag->text().isEmpty());
+        if (flag->isChecked())
+            checked << name;
+    }
+    QCOMPARE(checked, QStringList{"en_label"});
+    QCOMPARE(child<QPushButton>(&dialog, "nextBtn")->text(), QStringLiteral("NEXT"));
+
+    QSignalSpy ok(&dialog, &LanguageSelectDialog::okClicked);
+    QTest::mouseClick(child<QPushButton>(&dialog, "nextBtn"), Qt::LeftButton);
+    QCOMPARE(ok.count(), 1);
+    QCOMPARE(ok.first().first().value<Language>(), EN);
+}
+
+void TestSimpleDialogs::languagePicks_data()
+{
+    QTest::addColumn<QStringList>("taps");
+    QTest::addColumn<Language>("expected");
+
+    const QList<QPair<QString, Language>> flags = {
+        {"en_label", EN}, {"pl_label", PL}, {"cn_label", CN}, {"pt_label", PT}, {"ru_label", RU},
+        {"de_label", DE}, {"jp_label", JP}, {"es_label", ES}, {"fr_label", FR}};
+    for (const auto &flag : flags)
+        QTest::newRow(qPrintable(flag.first)) << QStringList{flag.first} << flag.second;
+    QTest::newRow("checked flag tapped again stays") << QStringList{"ru_label", "ru_label"} << RU;
+    QTest::newRow("second tap moves the check") << QStringList{"de_label", "jp_label"} << JP;
+    QTest::newRow("back to English") << QStringList{"fr_label", "en_label"} << EN;
+}
+
+void TestSimpleDialogs::languagePicks()
+{
+    QFETCH(QStringList, taps);
+    QFETCH(Language, expected);
+
+    LanguageSelectDialog dialog;
+    dialog.show();
+    for (const QString &tap : taps)
+        QTest::mouseClick(child<QPushButton>(&dialog, qPrintable(tap)), Qt::LeftButton);
+
+    int checked = 0;
+    for (const QString &name : FlagButtons)
+        checked += child<QPushButton>(&dialog, qPrintable(name))->isChecked() ? 1 : 0;
+    QCOMPARE(checked, 1);
+    QVERIFY(child<QPushButton>(&dialog, qPrintable(taps.last()))->isChecked());
+
+    QSignalSpy ok(&dialog, &LanguageSelectDialog::okClicked);
+    QTest::mouseClick(child<QPushButton>(&dialog, "nextBtn"), Qt::LeftButton);
+    QCOMPARE(ok.count(), 1);
+    QCOMPARE(ok.first().first().value<Language>(), expected);
+}
+
+void TestSimpleDialogs::flagsHaveNamesInWords()
+{
+    LanguageSelectDialog dialog;
+    QSet<QString> names;
+    for (const QString &name : FlagButtons)
+        names << child<QPushButton>(&dialog, qPrintable(name))->accessibleName();
+    QCOMPARE(names.size(), FlagButtons.size());
+    QVERIFY(!names.contains(QString()));
+    QCOMPARE(child<QPushButton>(&dialog, "pl_label")->accessibleName(), QStringLiteral("Polish"));
+}
+
+void TestSimpleDialogs::languageKeptBetweenShows()
+{
+    LanguageSelectDialog dialog;
+    dialog.show();
+    QTest::mouseClick(child<QPushButton>(&dialog, "pt_label"), Qt::LeftButton);
+    dialog.hide();
+    dialog.show();
+    QVERIFY(child<QPushButton>(&dialog, "pt_label")->isChecked());
+    QVERIFY(!child<QPushButton>(&dialog, "en_label")->isChecked());
+}
+
+void TestSimpleDialogs::locationProposesTheApplicationDataLocation()
+{
+    const QString proposal = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+    QVERIFY(proposal.endsWith(QStringLiteral("/KorvexUnix")));
+
+    WriteLocationDialog dialog;
+    dialog.show();
+    QCOMPARE(dialog.size(), QSize(600, 300));
+    QCOMPARE(child<QLabel>(&dialog, "label")->text(), QStringLiteral("Select data directory:"));
+    QCOMPARE(child<QPushButton>(&dialog, "nextBtn")->text(), QStringLiteral("NEXT"));
+    QCOMPARE(child<QLabel>(&dialog, "label_2")->text(), proposal);
+    QVERIFY(!child<QPushButton>(&dialog, "dirBtn")->accessibleName().isEmpty());
+
+    QSignalSpy ok(&dialog, &WriteLocationDialog::okClicked);
+    QTest::mouseClick(child<QPushButton>(&dialog, "nextBtn"), Qt::LeftButton);
+    QCOMPARE(ok.count(), 1);
+    QCOMPARE(ok.first().first().toString(), proposal);
+}
+
+void TestSimpleDialogs::locationChooser_data()
+{
+    QTest::addColumn<bool>("pick");
+    QTest::newRow("directory picked") << true;
+    QTest::newRow("chooser cancelled") << false;
+}
+
+void TestSimpleDialogs::locationChooser()
+{
+    QFETCH(bool, pick);
+
+    const QString proposal = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+    const QString picked = TestEnv::root() + QStringLiteral("/station-data");
+    QVERIFY(QDir().mkpath(picked));
+    QVERIFY(QDir().mkpath(proposal));
+
+    WriteLocationDialog dialog;
+    dialog.show();
+    QString startedIn;
+    answerNextModal([&](QFileDialog *chooser) {
+        startedIn = chooser->directory().absolutePath();
+        if (pick) {
+            // As a user would: go to the parent folder and type the folder's name.
+            chooser->setDirectory(TestEnv::root());
+            QLineEdit *name = chooser->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            QVERIFY(name);
+            name->setText(QStringLiteral("station-data"));
+            static_cast<QDialog *>(chooser)->done(QDialog::Accepted);
+        } else {
+            chooser->reject();
+        }
+    });
+    QTest::mouseClick(child<QPushButton>(&dialog, "dirBtn"), Qt::LeftButton);
+    // The chooser starts at the proposal.
+    QCOMPARE(startedIn, proposal);
+
+    QCOMPARE(child<QLabel>(&dialog, "label_2")->text(), pick ? picked : proposal);
+    QSignalSpy ok(&dialog, &WriteLocationDialog::okClicked);
+    QTest::mouseClick(child<QPushButton>(&dialog, "nextBtn"), Qt::LeftButton);
+    QCOMPARE(ok.first().first().toString(), pick ? picked : proposal);
+
+    // The next show forgets the pick.
+    dialog.hide();
+    dialog.show();
+    QCOMPARE(child<QLabel>(&dialog, "label_2")->text(), proposal);
+}
+
+void TestSimpleDialogs::loadingForm()
+{
+    QWidget window;
+    auto *form = new LoadingForm(&window);
+    window.show();
+    form->hide();
+    actualWidget = &window;
+
+    form->show();
+    QCOMPARE(actualWidget, form);
+    QCOMPARE(child<QLabel>(form, "label_2")->text(), QStringLiteral("LOADING..."));
+    QMovie *movie = child<QLabel>(form, "label")->movie();
+    QVERIFY(movie);
+    QCOMPARE(movie->fileName(), QStringLiteral(":/graphics/application_layout/loader.gif"));
+    if (QFile::exists(movie->fileName()))
+        QCOMPARE(movie->state(), QMovie::Running);
+}
+
+KORVEX_TEST_MAIN(TestSimpleDialogs)
+#include "tst_simpledialogs.moc"
