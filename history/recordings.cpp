@@ -56,10 +56,9 @@ RecordingPaths makeRecordingPaths()
 
 QString screenshotPathFor(const QString &videoPath)
 {
-    const int nameStart = videoPath.lastIndexOf(QLatin1Char('/')) + 1;
-    QString fileName = videoPath.mid(nameStart);
-    fileName.replace(videoExtension, screenshotSuffix);
-    return videoPath.left(nameStart) + fileName;
+    if (!videoPath.endsWith(videoExtension, Qt::CaseInsensitive))
+        return QString();
+    return videoPath.left(videoPath.size() - videoExtension.size()) + screenshotSuffix;
 }
 
 bool recordingDateText(const QString &fileName, QString *dateText)

@@ -30,7 +30,8 @@ RecordingPaths makeRecordingPaths(const QString &folder, const QDateTime &when);
 // there is no current user.
 RecordingPaths makeRecordingPaths();
 
-// The thumbnail that belongs to a video: videoExtension replaced by "mi.png" in its file name.
+// The thumbnail that belongs to a video: its final videoExtension (any letter case) replaced by
+// "mi.png". Empty for a path that does not end with videoExtension.
 QString screenshotPathFor(const QString &videoPath);
 
 // The date text of a recording file name ("2021_03_04T09_05_07.mp4" gives

@@ -11,9 +11,12 @@
 namespace {
 const QString userFileSuffix = QStringLiteral(".usr");
 
+// Regular files (or links to them), not hidden, named "*.usr" in exactly that letter case.
+const QDir::Filters userFileFilter = QDir::Files | QDir::CaseSensitive;
+
 QStringList userFileNames()
 {
-    return QDir(usersPath).entryList({QStringLiteral("*") + userFileSuffix}, QDir::Files, QDir::Unsorted);
+    return QDir(usersPath).entryList({QStringLiteral("*") + userFileSuffix}, userFileFilter, QDir::Unsorted);
 }
 
 // The file of a user as the listing shows it: exactly userName + ".usr". Empty when missing;
@@ -76,7 +79,7 @@ void loadUsers()
     userList.clear();
     currentUser = nullptr;
     const QFileInfoList files = QDir(usersPath).entryInfoList({QStringLiteral("*") + userFileSuffix},
-                                                              QDir::Files, QDir::Unsorted);
+                                                              userFileFilter, QDir::Unsorted);
     for (const QFileInfo &info : files) {
         QFile file(info.filePath());
         if (!file.open(QIODevice::ReadOnly))
@@ -100,6 +103,9 @@ bool changePin(const QString &userName, const QString &pin)
     if (!currentUser)
         return false;
     currentUser->setPin(pin);
+    // The record of the current user never goes into another user's file.
+    if (userName != currentUser->name())
+        return false;
     return writeCurrentUserTo(userName);
 }
 

@@ -6,7 +6,8 @@
 // The user record store: one 340-byte ".usr" file per user in usersPath, the records in
 // userList, the current one designated by currentUser. GUI thread only.
 
-// Replaces userList by the records of all "*.usr" files in usersPath (regular, not hidden).
+// Replaces userList by the records of all "*.usr" files in usersPath (regular or links to regular
+// files, not hidden, lower-case suffix, not recursive).
 // currentUser no longer designates a record afterwards (it becomes null).
 void loadUsers();
 
@@ -15,7 +16,7 @@ void loadUsers();
 bool saveCurrentUser();
 
 // Gives currentUser the new PIN (kept in memory even when the write fails), then writes it to the
-// file of userName.
+// file of userName, which must be the current user's name.
 bool changePin(const QString &userName, const QString &pin);
 
 // Adds a user with default preferences, creates its recordings folder and writes its file.

@@ -1,0 +1,466 @@
+#include "tests/common/testenv.h"
+
+#include "app/globals.h"
+#include "history/recordings.h"
+#include "users/userstore.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QRegularExpression>
+
+#include <climits>
+
+namespace {
+const QDateTime baseTime(QDate(2021, 3, 4), QTime(9, 5, 7));
+
+// A file of size bytes with the given modification time.
+bool writeRecording(const QString &path, int size, const QDateTime &modified)
+{
+    if (!TestEnv::writeFile(path, QByteArray(size, 'v')))
+        return false;
+    QFile file(path);
+    return file.open(QIODevice::ReadWrite) && file.setFileTime(modified, QFileDevice::FileModificationTime);
+}
+
+QStringList filesIn(const QString &folder)
+{
+    QStringList names = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System);
+    names.sort();
+    return names;
+}
+} // namespace
+
+class TestRecordings : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+
+    void stamp_data();
+    void stamp();
+    void pathsShareOneStamp();
+    void pathsOfCurrentUserNow();
+
+    void screenshotPath_data();
+    void screenshotPath();
+    void dateText_data();
+    void dateText();
+
+    void listOrdersOldestFirst();
+    void listTakesOnlyRecordings_data();
+    void listTakesOnlyRecordings();
+    void listWithoutFolder_data();
+    void listWithoutFolder();
+
+    void deleteRemovesPairs();
+    void deleteWithoutScreenshotDoesNotWait();
+    void deleteGoesOnPastAResistingFile();
+    void deleteRemovesLinkNotTarget();
+
+    void exportCopies_data();
+    void exportCopies();
+    void exportNeverOverwrites();
+    void exportWithoutDirectoryWritesNothing();
+
+    void secondsToHms_data();
+    void secondsToHms();
+    void resetTotalTime_data();
+    void resetTotalTime();
+
+private:
+    QString m_folder;
+};
+
+void TestRecordings::init()
+{
+    TestEnv::resetGlobals();
+    QDir(dataPath + "Korvex").removeRecursively();
+    QVERIFY(QDir().mkpath(usersPath));
+    QVERIFY(QDir().mkpath(recordsPath));
+    QVERIFY(createUser(QStringLiteral("anna"), QStringLiteral("1234")));
+    currentUser = &userList[0];
+    m_folder = currentUser->recordingsFolder();
+    QCOMPARE(m_folder, recordsPath + "anna/");
+}
+
+void TestRecordings::stamp_data()
+{
+    QTest::addColumn<QDateTime>("when");
+    QTest::addColumn<QString>("stamp");
+
+    QTest::newRow("morning") << baseTime << "2021_03_04T09_05_07";
+    QTest::newRow("afternoon, 24-hour clock") << QDateTime(QDate(2022, 11, 30), QTime(15, 45, 0))
+                                              << "2022_11_30T15_45_00";
+    QTest::newRow("midnight") << QDateTime(QDate(2020, 1, 1), QTime(0, 0, 0)) << "2020_01_01T00_00_00";
+    QTest::newRow("last second of a leap day") << QDateTime(QDate(2024, 2, 29), QTime(23, 59, 59, 999))
+                                               << "2024_02_29T23_59_59";
+}
+
+void TestRecordings::stamp()
+{
+    QFETCH(QDateTime, when);
+    QFETCH(QString, stamp);
+    QCOMPARE(recordingStamp(when), stamp);
+}
+
+void TestRecordings::pathsShareOneStamp()
+{
+    const RecordingPaths paths = makeRecordingPaths(QStringLiteral("/srv/Records/anna/"), baseTime);
+    QCOMPARE(paths.videoPath, QStringLiteral("/srv/Records/anna/2021_03_04T09_05_07.mp4"));
+    QCOMPARE(paths.screenshotPath, QStringLiteral("/srv/Records/anna/2021_03_04T09_05_07mi.png"));
+    QCOMPARE(screenshotPathFor(paths.videoPath), paths.screenshotPath);
+}
+
+void TestRecordings::pathsOfCurrentUserNow()
+{
+    const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
+    const RecordingPaths paths = makeRecordingPaths();
+    const QDateTime after = QDateTime::currentDateTime().addSecs(1);
+
+    const QRegularExpression pattern("^" + QRegularExpression::escape(m_folder)
+                                     + "(\\d{4}_\\d\\d_\\d\\dT\\d\\d_\\d\\d_\\d\\d)\\.mp4$");
+    const QRegularExpressionMatch match = pattern.match(paths.videoPath);
+    QVERIFY2(match.hasMatch(), qPrintable(paths.videoPath));
+    const QString stamp = match.captured(1);
+    QCOMPARE(paths.screenshotPath, m_folder + stamp + "mi.png");
+    const QDateTime started = QDateTime::fromString(stamp, QStringLiteral("yyyy_MM_dd'T'HH_mm_ss"));
+    QVERIFY(started >= before.addMSecs(-before.time().msec()));
+    QVERIFY(started <= after);
+
+    currentUser = nullptr;
+    const RecordingPaths none = makeRecordingPaths();
+    QVERIFY(none.videoPath.isEmpty());
+    QVERIFY(none.screenshotPath.isEmpty());
+}
+
+void TestRecordings::screenshotPath_data()
+{
+    QTest::addColumn<QString>("video");
+    QTest::addColumn<QString>("screenshot");
+
+    QTest::newRow("recording") << "/r/anna/2021_03_04T09_05_07.mp4" << "/r/anna/2021_03_04T09_05_07mi.png";
+    QTest::newRow("folder named like a video") << "/r/x.mp4/aTb.mp4" << "/r/x.mp4/aTbmi.png";
+    QTest::newRow("extension in other case") << "/r/anna/aTb.MP4" << "/r/anna/aTbmi.png";
+    QTest::newRow("no extension") << "/r/anna/aTb" << "";
+    QTest::newRow("empty") << "" << "";
+}
+
+void TestRecordings::screenshotPath()
+{
+    QFETCH(QString, video);
+    QFETCH(QString, screenshot);
+    QCOMPARE(screenshotPathFor(video), screenshot);
+}
+
+void TestRecordings::dateText_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<bool>("listed");
+    QTest::addColumn<QString>("dateText");
+
+    QTest::newRow("recording") << "2021_03_04T09_05_07.mp4" << true << "2021-03-04 09:05:07";
+    QTest::newRow("letters around T") << "aTb.mp4" << true << "a b";
+    QTest::newRow("nothing before T") << "Tb.mp4" << true << " b";
+    QTest::newRow("nothing after T") << "aT.mp4" << true << "a ";
+    QTest::newRow("spaces") << "2021 03T09 05.mp4" << true << "2021 03 09 05";
+    QTest::newRow("non-ASCII") << QString::fromUtf8("za\xc5\xbc\xc3\xb3\xc5\x82_\xc4\x87Tg\xc4\x99_\xc5\x9b.mp4") << true
+                               << QString::fromUtf8("za\xc5\xbc\xc3\xb3\xc5\x82-\xc4\x87 g\xc4\x99:\xc5\x9b");
+    QTest::newRow("base name ends at the first dot") << "2021_03_04T09_05_07.copy.mp4" << true
+                                                     << "2021-03-04 09:05:07";
+    QTest::newRow("no T") << "notes.mp4" << false << "";
+    QTest::newRow("lower-case t only") << "2021_03_04t09_05_07.mp4" << false << "";
+    QTest::newRow("two T") << "aTbTc.mp4" << false << "";
+    QTest::newRow("T only after the first dot") << "a.Tb.mp4" << false << "";
+    QTest::newRow("hidden") << ".aTb.mp4" << false << "";
+}
+
+void TestRecordings::dateText()
+{
+    QFETCH(QString, fileName);
+    QFETCH(bool, listed);
+    QFETCH(QString, dateText);
+
+    QString text;
+    QCOMPARE(recordingDateText(fileName, &text), listed);
+    if (listed)
+        QCOMPARE(text, dateText);
+}
+
+void TestRecordings::listOrdersOldestFirst()
+{
+    QVERIFY(writeRecording(m_folder + "2021_03_04T09_05_07.mp4", 100, baseTime));
+    QVERIFY(writeRecording(m_folder + "2021_03_05T10_00_00.mp4", 100, baseTime.addDays(1)));
+    QVERIFY(writeRecording(m_folder + "2021_03_06T08_00_00.mp4", 100, baseTime.addDays(2)));
+    // Equal times: newest-first order by name ascending, listed from its end.
+    QVERIFY(writeRecording(m_folder + "2021_03_07T08_00_00.mp4", 100, baseTime.addDays(3)));
+    QVERIFY(writeRecording(m_folder + "2021_03_07T08_00_01.mp4", 100, baseTime.addDays(3)));
+    // The modification time decides, not the name.
+    QVERIFY(writeRecording(m_folder + "2020_01_01T00_00_00.mp4", 100, baseTime.addDays(4)));
+
+    const QVector<RecordingEntry> entries = listRecordings();
+    QStringList dates;
+    for (int i = 0; i < entries.size(); ++i) {
+        QCOMPARE(entries.at(i).id, i);
+        dates.append(entries.at(i).dateText);
+    }
+    QCOMPARE(dates, (QStringList{"2021-03-04 09:05:07", "2021-03-05 10:00:00", "2021-03-06 08:00:00",
+                                 "2021-03-07 08:00:01", "2021-03-07 08:00:00", "2020-01-01 00:00:00"}));
+    QCOMPARE(entries.first().videoPath, m_folder + "2021_03_04T09_05_07.mp4");
+    QCOMPARE(entries.first().screenshotPath, m_folder + "2021_03_04T09_05_07mi.png");
+}
+
+void TestRecordings::listTakesOnlyRecordings_data()
+{
+    QTest::addColumn<QString>("kind"); // file, folder, link to file, link to folder, broken link, nested
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("size");
+    QTest::addColumn<QString>("dateText"); // empty: not listed
+
+    QTest::newRow("11 bytes") << "file" << "2021_03_04T09_05_07.mp4" << 11 << "2021-03-04 09:05:07";
+    QTest::newRow("10 bytes") << "file" << "2021_03_04T09_05_07.mp4" << 10 << "";
+    QTest::newRow("empty") << "file" << "2021_03_04T09_05_07.mp4" << 0 << "";
+    QTest::newRow("no T") << "file" << "notes.mp4" << 100 << "";
+    QTest::newRow("aTb") << "file" << "aTb.mp4" << 100 << "a b";
+    QTest::newRow("two T") << "file" << "aTbTc.mp4" << 100 << "";
+    QTest::newRow("extension in other case") << "file" << "2021_03_04T09_05_07.MP4" << 100 << "2021-03-04 09:05:07";
+    QTest::newRow("other extension") << "file" << "2021_03_04T09_05_07.avi" << 100 << "";
+    QTest::newRow("thumbnail") << "file" << "2021_03_04T09_05_07mi.png" << 100 << "";
+    QTest::newRow("spaces and non-ASCII") << "file" << QString::fromUtf8("\xc5\x81\xc3\xb3""d\xc5\xba 1T2 3.mp4") << 100
+                                          << QString::fromUtf8("\xc5\x81\xc3\xb3""d\xc5\xba 1 2 3");
+    QTest::newRow("folder named like a video") << "folder" << "2021_03_04T09_05_07.mp4" << 0 << "";
+    QTest::newRow("link to a folder") << "link to folder" << "2021_03_04T09_05_07.mp4" << 0 << "";
+    QTest::newRow("broken link") << "broken link" << "2021_03_04T09_05_07.mp4" << 0 << "";
+    QTest::newRow("link to a recording") << "link to file" << "2021_03_04T09_05_07.mp4" << 100
+                                         << "2021-03-04 09:05:07";
+    QTest::newRow("in a sub-folder") << "nested" << "2021_03_04T09_05_07.mp4" << 100 << "";
+}
+
+void TestRecordings::listTakesOnlyRecordings()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, name);
+    QFETCH(int, size);
+    QFETCH(QString, dateText);
+
+    const QString path = m_folder + name;
+    const QString outside = dataPath + "outside/";
+    if (kind == "file") {
+        QVERIFY(writeRecording(path, size, baseTime));
+    } else if (kind == "folder") {
+        QVERIFY(QDir().mkpath(path));
+        QVERIFY(writeRecording(path + "/inner.mp4", 100, baseTime));
+    } else if (kind == "link to folder") {
+        QVERIFY(QDir().mkpath(outside + "dir"));
+        QVERIFY(QFile::link(outside + "dir", path));
+    } else if (kind == "broken link") {
+        QVERIFY(QFile::link(outside + "missing.mp4", path));
+    } else if (kind == "link to file") {
+        QVERIFY(writeRecording(outside + "target.bin", size, baseTime));
+        QVERIFY(QFile::link(outside + "target.bin", path));
+    } else if (kind == "nested") {
+        QVERIFY(writeRecording(m_folder + "sub/" + name, size, baseTime));
+    }
+
+    const QVector<RecordingEntry> entries = listRecordings();
+    if (dateText.isEmpty()) {
+        QCOMPARE(entries.size(), 0);
+        return;
+    }
+    QCOMPARE(entries.size(), 1);
+    QCOMPARE(entries.first().id, 0);
+    QCOMPARE(entries.first().dateText, dateText);
+    QCOMPARE(entries.first().videoPath, path);
+    QCOMPARE(entries.first().screenshotPath, screenshotPathFor(path));
+}
+
+void TestRecordings::listWithoutFolder_data()
+{
+    QTest::addColumn<QString>("situation");
+
+    QTest::newRow("no current user") << "no user";
+    QTest::newRow("folder missing") << "missing";
+    QTest::newRow("folder is a file") << "file";
+    QTest::newRow("empty recPath: never the working directory") << "empty";
+}
+
+void TestRecordings::listWithoutFolder()
+{
+    QFETCH(QString, situation);
+
+    QVERIFY(QDir::setCurrent(m_folder));
+    QVERIFY(writeRecording(m_folder + "2021_03_04T09_05_07.mp4", 100, baseTime));
+    if (situation == "no user") {
+        currentUser = nullptr;
+    } else if (situation == "missing") {
+        currentUser->setRecordingsFolder(recordsPath + "nobody/");
+    } else if (situation == "file") {
+        QVERIFY(TestEnv::writeFile(recordsPath + "plain", "x"));
+        currentUser->setRecordingsFolder(recordsPath + "plain/");
+    } else if (situation == "empty") {
+        currentUser->setRecordingsFolder(QString());
+    }
+    QCOMPARE(listRecordings().size(), 0);
+    QDir::setCurrent(TestEnv::root());
+}
+
+void TestRecordings::deleteRemovesPairs()
+{
+    const QStringList stamps = {"2021_03_04T09_05_07", "2021_03_05T09_05_07", "2021_03_06T09_05_07"};
+    for (const QString &stamp : stamps) {
+        QVERIFY(writeRecording(m_folder + stamp + ".mp4", 100, baseTime));
+        QVERIFY(writeRecording(m_folder + stamp + "mi.png", 20, baseTime));
+    }
+    currentUser->totalTime = 321;
+
+    deleteRecordings({m_folder + stamps.at(0) + ".mp4", m_folder + stamps.at(2) + ".mp4"});
+    QCOMPARE(filesIn(m_folder), (QStringList{stamps.at(1) + ".mp4", stamps.at(1) + "mi.png"}));
+    QCOMPARE(listRecordings().size(), 1);
+    QCOMPARE(currentUser->totalTime, 321);
+}
+
+void TestRecordings::deleteWithoutScreenshotDoesNotWait()
+{
+    // A missing file counts as removed at once; retrying it would hold the interface for about
+    // 101 x 50 ms per file.
+    QVERIFY(writeRecording(m_folder + "aTb.mp4", 100, baseTime));
+    QVERIFY(writeRecording(m_folder + "cTdmi.png", 20, baseTime));
+    QElapsedTimer timer;
+    timer.start();
+    deleteRecordings({m_folder + "aTb.mp4", m_folder + "cTd.mp4", QString()});
+    const qint64 elapsed = timer.elapsed();
+    QCOMPARE(filesIn(m_folder), QStringList());
+    QVERIFY2(elapsed < 2500, qPrintable(QStringLiteral("took %1 ms").arg(elapsed)));
+}
+
+void TestRecordings::deleteGoesOnPastAResistingFile()
+{
+    // A folder named like a recording exists and cannot be removed as a file: all attempts fail.
+    QVERIFY(QDir().mkpath(m_folder + "aTb.mp4"));
+    QVERIFY(writeRecording(m_folder + "aTbmi.png", 20, baseTime));
+    QVERIFY(writeRecording(m_folder + "cTd.mp4", 100, baseTime));
+    QVERIFY(writeRecording(m_folder + "cTdmi.png", 20, baseTime));
+
+    deleteRecordings({m_folder + "aTb.mp4", m_folder + "cTd.mp4"});
+    QCOMPARE(filesIn(m_folder), QStringList{"aTb.mp4"});
+}
+
+void TestRecordings::deleteRemovesLinkNotTarget()
+{
+    const QString target = dataPath + "outside/target.bin";
+    QVERIFY(writeRecording(target, 100, baseTime));
+    QVERIFY(QFile::link(target, m_folder + "aTb.mp4"));
+    QVERIFY(QFile::link(dataPath + "outside/missing.png", m_folder + "aTbmi.png"));
+
+    deleteRecordings({m_folder + "aTb.mp4"});
+    QCOMPARE(filesIn(m_folder), QStringList());
+    QCOMPARE(TestEnv::readFile(target).size(), 100);
+}
+
+void TestRecordings::exportCopies_data()
+{
+    QTest::addColumn<QString>("targetFolder"); // below the test root
+
+    QTest::newRow("plain folder") << "export";
+    QTest::newRow("folder name holding .mp4") << "clips.mp4 backup";
+    QTest::newRow("trailing slash") << "export/";
+    QTest::newRow("non-ASCII") << QString::fromUtf8("eksport \xc5\x82\xc3\xb3""d\xc5\xba");
+}
+
+void TestRecordings::exportCopies()
+{
+    QFETCH(QString, targetFolder);
+
+    const QString dir = dataPath + targetFolder;
+    QDir(dir).removeRecursively();
+    QVERIFY(QDir().mkpath(dir));
+    QVERIFY(TestEnv::writeFile(m_folder + "2021_03_04T09_05_07.mp4", "first video"));
+    QVERIFY(TestEnv::writeFile(m_folder + "2021_03_04T09_05_07mi.png", "png"));
+    QVERIFY(TestEnv::writeFile(m_folder + "2021_03_05T09_05_07.mp4", "second video"));
+
+    exportRecordings({m_folder + "2021_03_04T09_05_07.mp4", m_folder + "2021_03_09T00_00_00.mp4",
+                      m_folder + "2021_03_05T09_05_07.mp4"},
+                     dir);
+    QCOMPARE(filesIn(dir), (QStringList{"2021_03_04T09_05_07.mp4", "2021_03_05T09_05_07.mp4"}));
+    QCOMPARE(TestEnv::readFile(dir + "/2021_03_04T09_05_07.mp4"), QByteArray("first video"));
+    QCOMPARE(TestEnv::readFile(dir + "/2021_03_05T09_05_07.mp4"), QByteArray("second video"));
+    QCOMPARE(exportTargetPath(m_folder + "aTb.mp4", dir), dir + "/aTb.mp4");
+}
+
+void TestRecordings::exportNeverOverwrites()
+{
+    const QString dir = dataPath + "export";
+    QVERIFY(TestEnv::writeFile(dir + "/aTb.mp4", "older copy"));
+    QVERIFY(TestEnv::writeFile(m_folder + "aTb.mp4", "new video"));
+    exportRecordings({m_folder + "aTb.mp4"}, dir);
+    QCOMPARE(TestEnv::readFile(dir + "/aTb.mp4"), QByteArray("older copy"));
+    QCOMPARE(TestEnv::readFile(m_folder + "aTb.mp4"), QByteArray("new video"));
+}
+
+void TestRecordings::exportWithoutDirectoryWritesNothing()
+{
+    // An empty choice would otherwise mean the file-system root.
+    const QString stamp = QStringLiteral("1999_12_31T23_59_%1").arg(QCoreApplication::applicationPid() % 60, 2, 10,
+                                                                    QLatin1Char('0'));
+    QVERIFY(TestEnv::writeFile(m_folder + stamp + ".mp4", "video"));
+    exportRecordings({m_folder + stamp + ".mp4"}, QString());
+    const bool leaked = QFile::exists("/" + stamp + ".mp4");
+    if (leaked)
+        QFile::remove("/" + stamp + ".mp4");
+    QVERIFY(!leaked);
+}
+
+void TestRecordings::secondsToHms_data()
+{
+    QTest::addColumn<int>("seconds");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("zero") << 0 << "00:00:00";
+    QTest::newRow("one minute less a second") << 59 << "00:00:59";
+    QTest::newRow("one hour less a second") << 3599 << "00:59:59";
+    QTest::newRow("mixed") << 37230 << "10:20:30";
+    QTest::newRow("last second of a day") << 86399 << "23:59:59";
+    QTest::newRow("one day") << 86400 << "00:00:00";
+    QTest::newRow("25 hours") << 90000 << "01:00:00";
+    QTest::newRow("minus one") << -1 << "06:28:15";
+    QTest::newRow("largest") << INT_MAX << "03:14:07";
+    QTest::newRow("smallest") << INT_MIN << "03:14:08";
+}
+
+void TestRecordings::secondsToHms()
+{
+    QFETCH(int, seconds);
+    QFETCH(QString, text);
+    QCOMPARE(::secondsToHms(seconds), text);
+}
+
+void TestRecordings::resetTotalTime_data()
+{
+    QTest::addColumn<bool>("fileThere");
+    QTest::newRow("saved") << true;
+    QTest::newRow("record file gone") << false;
+}
+
+void TestRecordings::resetTotalTime()
+{
+    QFETCH(bool, fileThere);
+
+    currentUser->totalTime = 90000;
+    currentUser->volume = 70;
+    QVERIFY(saveCurrentUser());
+    if (!fileThere)
+        QVERIFY(QFile::remove(usersPath + "anna.usr"));
+
+    ::resetTotalTime();
+    QCOMPARE(currentUser->totalTime, 0);
+    QCOMPARE(::secondsToHms(currentUser->totalTime), QStringLiteral("00:00:00"));
+    if (fileThere) {
+        const QByteArray bytes = TestEnv::readFile(usersPath + "anna.usr");
+        QCOMPARE(bytes, currentUser->toBytes());
+        QCOMPARE(bytes.mid(308, 4), QByteArray(4, '\0'));
+    } else {
+        QVERIFY(!QFile::exists(usersPath + "anna.usr"));
+    }
+}
+
+KORVEX_TEST_MAIN(TestRecordings)
+#include "tst_recordings.moc"

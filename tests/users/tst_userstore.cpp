@@ -1,0 +1,523 @@
+#include "tests/common/filesizelimit.h"
+#include "tests/common/testenv.h"
+
+#include "app/globals.h"
+#include "users/userstore.h"
+
+#include <QDir>
+#include <QtEndian>
+
+#include <cstring>
+
+namespace {
+struct Prefs {
+    qint32 totalTime = 0, stopwatchOn = 0, timerOn = 0, timerSeconds = 5, language = 0, recordVideo = 0,
+           recordSound = 0, volume = 50;
+};
+
+// A record file built byte by byte, independent of UserRecord's own serialisation.
+QByteArray recordBytes(const QByteArray &name, const QByteArray &pin, const QByteArray &recPath, const Prefs &p = {})
+{
+    QByteArray bytes(340, '\0');
+    std::memcpy(bytes.data(), name.constData(), size_t(qMin(name.size(), 100)));
+    std::memcpy(bytes.data() + 100, pin.constData(), size_t(qMin(pin.size(), 5)));
+    std::memcpy(bytes.data() + 105, recPath.constData(), size_t(qMin(recPath.size(), 200)));
+    const qint32 values[] = {p.totalTime, p.stopwatchOn, p.timerOn, p.timerSeconds,
+                             p.language, p.recordVideo, p.recordSound, p.volume};
+    for (int i = 0; i < 8; ++i)
+        qToLittleEndian<qint32>(values[i], bytes.data() + 308 + 4 * i);
+    return bytes;
+}
+
+qint32 intAt(const QByteArray &bytes, int offset)
+{
+    return qFromLittleEndian<qint32>(bytes.constData() + offset);
+}
+
+QStringList filesIn(const QString &folder)
+{
+    QStringList names = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System);
+    names.sort();
+    return names;
+}
+
+QStringList userNames()
+{
+    QStringList names;
+    for (const UserRecord &user : qAsConst(userList))
+        names.append(user.name());
+    names.sort();
+    return names;
+}
+
+// Writes the fixture users anna (PIN 1234) and Jan (PIN 0420) and loads them.
+void loadTwoUsers()
+{
+    QVERIFY(TestEnv::writeFile(usersPath + "anna.usr", recordBytes("anna", "1234", (recordsPath + "anna/").toUtf8())));
+    QVERIFY(TestEnv::writeFile(usersPath + "Jan.usr", recordBytes("Jan", "0420", (recordsPath + "Jan/").toUtf8())));
+    loadUsers();
+    QCOMPARE(userList.size(), 2);
+}
+
+UserRecord *userNamed(const QString &name)
+{
+    for (UserRecord &user : userList) {
+        if (user.name() == name)
+            return &user;
+    }
+    return nullptr;
+}
+} // namespace
+
+class TestUserStore : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+
+    void loadReadsEveryField();
+    void loadOddSizesAndTexts_data();
+    void loadOddSizesAndTexts();
+    void loadTakesOnlyUserFiles();
+    void loadForgetsCurrentUser();
+
+    void saveWritesOnlyOwnFile();
+    void saveFails_data();
+    void saveFails();
+    void saveCutShortKeepsOldRecord();
+
+    void changePin_data();
+    void changePin();
+
+    void createUser_data();
+    void createUser();
+    void createRefusesOverlongRecordingsFolder_data();
+    void createRefusesOverlongRecordingsFolder();
+    void createKeepsRecordWhenWriteFails();
+    void createCutShortLeavesNoFile();
+    void createKeepsCurrentUserValid();
+    void hiddenNamesLiveUntilNextLoad();
+
+    void loginByPin_data();
+    void loginByPin();
+};
+
+void TestUserStore::init()
+{
+    TestEnv::resetGlobals();
+    QDir(dataPath + "Korvex").removeRecursively();
+    QVERIFY(QDir().mkpath(usersPath));
+    QVERIFY(QDir().mkpath(recordsPath));
+}
+
+void TestUserStore::loadReadsEveryField()
+{
+    Prefs prefs;
+    prefs.totalTime = 0x01020304;
+    prefs.stopwatchOn = 1;
+    prefs.timerOn = 0;
+    prefs.timerSeconds = 600;
+    prefs.language = 7;
+    prefs.recordVideo = 1;
+    prefs.recordSound = 1;
+    prefs.volume = 93;
+    QByteArray bytes = recordBytes("Zo\xc3\xab", "0042", "/srv/Records/Zo\xc3\xab/", prefs);
+    bytes[10] = 'x'; // after the NUL of the name: no meaning, but kept
+    bytes[200] = 'y';
+    QVERIFY(TestEnv::writeFile(usersPath + "Zo\xc3\xab.usr", bytes));
+
+    loadUsers();
+    QCOMPARE(userList.size(), 1);
+    const UserRecord &user = userList.first();
+    QCOMPARE(user.name(), QString::fromUtf8("Zo\xc3\xab"));
+    QCOMPARE(user.pinText(), QStringLiteral("0042"));
+    QCOMPARE(user.recordingsFolder(), QString::fromUtf8("/srv/Records/Zo\xc3\xab/"));
+    QCOMPARE(user.totalTime, 0x01020304);
+    QCOMPARE(user.stopwatchOn, 1);
+    QCOMPARE(user.timerOn, 0);
+    QCOMPARE(user.timerSeconds, 600);
+    QCOMPARE(user.language, 7);
+    QCOMPARE(user.recordVideo, 1);
+    QCOMPARE(user.recordSound, 1);
+    QCOMPARE(user.volume, 93);
+
+    currentUser = &userList.first();
+    QVERIFY(saveCurrentUser());
+    QCOMPARE(TestEnv::readFile(usersPath + "Zo\xc3\xab.usr"), bytes);
+}
+
+void TestUserStore::loadOddSizesAndTexts_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("pin");
+    QTest::addColumn<int>("totalTime");
+    QTest::addColumn<int>("timerSeconds");
+    QTest::addColumn<int>("volume");
+
+    Prefs prefs;
+    prefs.totalTime = 3600;
+    prefs.timerSeconds = 30;
+    prefs.volume = 80;
+    const QByteArray full = recordBytes("an", "1111", "/r/an/", prefs);
+
+    QTest::newRow("340 bytes") << full << "an" << "1111" << 3600 << 30 << 80;
+    QTest::newRow("308 bytes: no numbers") << full.left(308) << "an" << "1111" << 0 << 5 << 50;
+    QTest::newRow("312 bytes: total time only") << full.left(312) << "an" << "1111" << 3600 << 5 << 50;
+    QTest::newRow("102 bytes: PIN cut") << full.left(102) << "an" << "11" << 0 << 5 << 50;
+    QTest::newRow("empty file") << QByteArray() << "" << "" << 0 << 5 << 50;
+    QTest::newRow("longer: tail ignored") << full + QByteArray(60, '\x7f') << "an" << "1111" << 3600 << 30 << 80;
+    QTest::newRow("no NUL in any text")
+        << QByteArray(100, 'a') + QByteArray("98765") + QByteArray(200, 'b') + full.mid(305) << QString(100, 'a')
+        << "98765" << 3600 << 30 << 80;
+    QTest::newRow("invalid UTF-8 name") << recordBytes("a\xff\xfe" "b", "2222", "/r/x/", prefs)
+                                        << QString::fromUtf8("a\xff\xfe" "b") << "2222" << 3600 << 30 << 80;
+}
+
+void TestUserStore::loadOddSizesAndTexts()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, name);
+    QFETCH(QString, pin);
+    QFETCH(int, totalTime);
+    QFETCH(int, timerSeconds);
+    QFETCH(int, volume);
+
+    QVERIFY(TestEnv::writeFile(usersPath + "user.usr", bytes));
+    QVERIFY(TestEnv::writeFile(usersPath + "other.usr", recordBytes("other", "5555", "/r/other/")));
+    loadUsers();
+    QCOMPARE(userList.size(), 2);
+    const UserRecord *user = userNamed(name);
+    QVERIFY(user);
+    QCOMPARE(user->pinText(), pin);
+    QCOMPARE(user->totalTime, totalTime);
+    QCOMPARE(user->timerSeconds, timerSeconds);
+    QCOMPARE(user->volume, volume);
+    QCOMPARE(user->recordVideo, 0);
+    QVERIFY(userNamed(QStringLiteral("other")));
+}
+
+void TestUserStore::loadTakesOnlyUserFiles()
+{
+    const auto write = [](const QString &fileName, const QByteArray &name) {
+        return TestEnv::writeFile(usersPath + fileName, recordBytes(name, "1000", "/r/"));
+    };
+    QVERIFY(write("plain.usr", "plain"));
+    QVERIFY(write("any name.usr", "inside"));
+    QVERIFY(write(".hidden.usr", "hidden"));
+    QVERIFY(write("upper.USR", "upper"));
+    QVERIFY(write("notes.txt", "notes"));
+    QVERIFY(write("plain.usr.bak", "backup"));
+    QVERIFY(write("sub/nested.usr", "nested"));
+    QVERIFY(QDir().mkpath(usersPath + "folder.usr"));
+    QVERIFY(TestEnv::writeFile(dataPath + "elsewhere.bin", recordBytes("linked", "1000", "/r/")));
+    QVERIFY(QFile::link(dataPath + "elsewhere.bin", usersPath + "linked.usr"));
+    QVERIFY(QFile::link(usersPath + "folder.usr", usersPath + "dirlink.usr"));
+    QVERIFY(QFile::link(usersPath + "missing", usersPath + "broken.usr"));
+
+    loadUsers();
+    QCOMPARE(userNames(), (QStringList{"inside", "linked", "plain"}));
+}
+
+void TestUserStore::loadForgetsCurrentUser()
+{
+    loadTwoUsers();
+    currentUser = &userList[1];
+    loadUsers();
+    QCOMPARE(currentUser, nullptr);
+    QVERIFY(!saveCurrentUser());
+}
+
+void TestUserStore::saveWritesOnlyOwnFile()
+{
+    QVERIFY(TestEnv::writeFile(usersPath + "an.usr", recordBytes("an", "1234", "/r/an/")));
+    const QByteArray jan = recordBytes("Jan", "4321", "/r/Jan/");
+    QVERIFY(TestEnv::writeFile(usersPath + "Jan.usr", jan));
+    loadUsers();
+    currentUser = userNamed(QStringLiteral("an"));
+    QVERIFY(currentUser);
+    currentUser->totalTime = 4000;
+    currentUser->recordVideo = 1;
+
+    QVERIFY(saveCurrentUser());
+    Prefs expected;
+    expected.totalTime = 4000;
+    expected.recordVideo = 1;
+    QCOMPARE(TestEnv::readFile(usersPath + "an.usr"), recordBytes("an", "1234", "/r/an/", expected));
+    QCOMPARE(TestEnv::readFile(usersPath + "Jan.usr"), jan);
+    QCOMPARE(filesIn(usersPath), (QStringList{"Jan.usr", "an.usr"}));
+}
+
+void TestUserStore::saveFails_data()
+{
+    QTest::addColumn<QString>("fileName"); // the file of "an" on disk; empty: none
+    QTest::addColumn<bool>("withCurrentUser");
+
+    QTest::newRow("file removed") << QString() << true;
+    QTest::newRow("file name in other case") << "AN.usr" << true;
+    QTest::newRow("file suffix in other case") << "an.USR" << true;
+    QTest::newRow("no current user") << "an.usr" << false;
+}
+
+void TestUserStore::saveFails()
+{
+    QFETCH(QString, fileName);
+    QFETCH(bool, withCurrentUser);
+
+    QVERIFY(TestEnv::writeFile(usersPath + "an.usr", recordBytes("an", "1234", "/r/an/")));
+    loadUsers();
+    QFile::remove(usersPath + "an.usr");
+    const QByteArray onDisk = recordBytes("an", "9999", "/r/an/");
+    if (!fileName.isEmpty())
+        QVERIFY(TestEnv::writeFile(usersPath + fileName, onDisk));
+    currentUser = withCurrentUser ? &userList[0] : nullptr;
+
+    QVERIFY(!saveCurrentUser());
+    QCOMPARE(filesIn(usersPath), fileName.isEmpty() ? QStringList() : QStringList{fileName});
+    if (!fileName.isEmpty())
+        QCOMPARE(TestEnv::readFile(usersPath + fileName), onDisk);
+}
+
+void TestUserStore::saveCutShortKeepsOldRecord()
+{
+    loadTwoUsers();
+    const QByteArray before = TestEnv::readFile(usersPath + "anna.usr");
+    currentUser = userNamed(QStringLiteral("anna"));
+    currentUser->totalTime = 99;
+    {
+        FileSizeLimit limit(100);
+        QVERIFY(limit.isActive());
+        QVERIFY(!saveCurrentUser());
+    }
+    QCOMPARE(TestEnv::readFile(usersPath + "anna.usr"), before);
+    QCOMPARE(filesIn(usersPath), (QStringList{"Jan.usr", "anna.usr"}));
+    QVERIFY(saveCurrentUser());
+    QCOMPARE(intAt(TestEnv::readFile(usersPath + "anna.usr"), 308), 99);
+}
+
+void TestUserStore::changePin_data()
+{
+    QTest::addColumn<QString>("userName");
+    QTest::addColumn<QString>("pin");
+    QTest::addColumn<bool>("removeFile");
+    QTest::addColumn<bool>("written");
+    QTest::addColumn<QByteArray>("pinField"); // the 5 bytes of the PIN in memory afterwards
+
+    QTest::newRow("own file") << "anna" << "5678" << false << true << QByteArray("5678\0", 5);
+    QTest::newRow("file removed") << "anna" << "5678" << true << false << QByteArray("5678\0", 5);
+    QTest::newRow("longer PIN cut to four") << "anna" << "567890" << false << true << QByteArray("5678\0", 5);
+    QTest::newRow("shorter PIN") << "anna" << "7" << false << true << QByteArray("7\0\0\0\0", 5);
+    QTest::newRow("another user's name") << "Jan" << "5678" << false << false << QByteArray("5678\0", 5);
+    QTest::newRow("name in other case") << "ANNA" << "5678" << false << false << QByteArray("5678\0", 5);
+}
+
+void TestUserStore::changePin()
+{
+    QFETCH(QString, userName);
+    QFETCH(QString, pin);
+    QFETCH(bool, removeFile);
+    QFETCH(bool, written);
+    QFETCH(QByteArray, pinField);
+
+    loadTwoUsers();
+    const QByteArray anna = TestEnv::readFile(usersPath + "anna.usr");
+    const QByteArray jan = TestEnv::readFile(usersPath + "Jan.usr");
+    if (removeFile)
+        QVERIFY(QFile::remove(usersPath + "anna.usr"));
+    currentUser = userNamed(QStringLiteral("anna"));
+
+    QCOMPARE(::changePin(userName, pin), written);
+    QCOMPARE(QByteArray(currentUser->pin, 5), pinField);
+    QCOMPARE(TestEnv::readFile(usersPath + "Jan.usr"), jan);
+    if (removeFile) {
+        QVERIFY(!QFile::exists(usersPath + "anna.usr"));
+    } else {
+        QByteArray expected = anna;
+        if (written)
+            expected.replace(100, 5, pinField);
+        QCOMPARE(TestEnv::readFile(usersPath + "anna.usr"), expected);
+    }
+}
+
+void TestUserStore::createUser_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("pin");
+    QTest::addColumn<QString>("strayEntry"); // "file" or "folder" named name + ".usr" made after loading
+    QTest::addColumn<bool>("created");
+
+    const QString twoByte = QString::fromUtf8("\xc5\x82"); // 2 bytes in UTF-8
+    QTest::newRow("new user") << "Bob" << "5555" << "" << true;
+    QTest::newRow("spaces and non-ASCII") << QString::fromUtf8("Zo\xc3\xab van Dijk") << "5555" << "" << true;
+    QTest::newRow("dots inside") << "a.b" << "5555" << "" << true;
+    QTest::newRow("three-digit PIN beside a four-digit one") << "Bob" << "123" << "" << true;
+    QTest::newRow("99 bytes") << QString(99, 'n') << "5555" << "" << true;
+    QTest::newRow("49 two-byte letters and one") << twoByte.repeated(49) + "n" << "5555" << "" << true;
+    QTest::newRow("name taken, other case") << "Anna" << "5555" << "" << false;
+    QTest::newRow("name taken, same case") << "Jan" << "5555" << "" << false;
+    QTest::newRow("PIN taken") << "Bob" << "0420" << "" << false;
+    QTest::newRow("longer PIN stored as a taken one") << "Bob" << "12345" << "" << false;
+    QTest::newRow("slash") << "a/b" << "5555" << "" << false;
+    QTest::newRow("backslash") << "a\\b" << "5555" << "" << false;
+    QTest::newRow("dot") << "." << "5555" << "" << false;
+    QTest::newRow("dot dot") << ".." << "5555" << "" << false;
+    QTest::newRow("NUL inside") << QString("ab") + QChar(0) + "c" << "5555" << "" << false;
+    QTest::newRow("100 bytes") << QString(100, 'n') << "5555" << "" << false;
+    QTest::newRow("50 two-byte letters") << twoByte.repeated(50) << "5555" << "" << false;
+    QTest::newRow("stray record file") << "Carl" << "5555" << "file" << false;
+    QTest::newRow("stray folder") << "Carl" << "5555" << "folder" << false;
+}
+
+void TestUserStore::createUser()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, pin);
+    QFETCH(QString, strayEntry);
+    QFETCH(bool, created);
+
+    loadTwoUsers();
+    const QString filePath = usersPath + name + ".usr";
+    const QByteArray stray = recordBytes("Carl", "7777", "/r/Carl/");
+    if (strayEntry == "file")
+        QVERIFY(TestEnv::writeFile(filePath, stray));
+    else if (strayEntry == "folder")
+        QVERIFY(QDir().mkpath(filePath));
+    const QStringList filesBefore = filesIn(usersPath);
+
+    QCOMPARE(::createUser(name, pin), created);
+    if (!created) {
+        QCOMPARE(userList.size(), 2);
+        QCOMPARE(filesIn(usersPath), filesBefore);
+        QCOMPARE(filesIn(recordsPath), QStringList());
+        if (strayEntry == "file")
+            QCOMPARE(TestEnv::readFile(filePath), stray);
+        return;
+    }
+
+    const QByteArray recPath = (recordsPath + name + "/").toUtf8();
+    QCOMPARE(TestEnv::readFile(filePath), recordBytes(name.toUtf8(), pin.toUtf8(), recPath));
+    QVERIFY(QFileInfo(recordsPath + name).isDir());
+    QCOMPARE(userList.size(), 3);
+    QCOMPARE(userList.last().name(), name);
+    QVERIFY(::loginByPin(pin));
+    QCOMPARE(currentUser, &userList.last());
+    QCOMPARE(currentUser->recordingsFolder().toUtf8(), recPath);
+}
+
+void TestUserStore::createRefusesOverlongRecordingsFolder_data()
+{
+    QTest::addColumn<int>("recPathBytes");
+    QTest::addColumn<bool>("created");
+
+    QTest::newRow("199 bytes") << 199 << true;
+    QTest::newRow("200 bytes") << 200 << false;
+}
+
+void TestUserStore::createRefusesOverlongRecordingsFolder()
+{
+    QFETCH(int, recPathBytes);
+    QFETCH(bool, created);
+
+    // recPath = dataPath + "Korvex/Meridan/Records/" + "Bob" + "/"
+    const QString base = TestEnv::root() + "/long/";
+    const int padding = recPathBytes - int(base.toUtf8().size()) - 23 - 3 - 1 - 1;
+    QVERIFY(padding > 0);
+    dataPath = base + QString(padding, 'p') + "/";
+    computeDataPaths();
+    QVERIFY(QDir().mkpath(usersPath));
+    QVERIFY(QDir().mkpath(recordsPath));
+    QCOMPARE((recordsPath + "Bob/").toUtf8().size(), recPathBytes);
+
+    QCOMPARE(::createUser(QStringLiteral("Bob"), QStringLiteral("5555")), created);
+    QCOMPARE(QFile::exists(usersPath + "Bob.usr"), created);
+    QCOMPARE(userList.size(), created ? 1 : 0);
+    QDir(base).removeRecursively();
+}
+
+void TestUserStore::createKeepsRecordWhenWriteFails()
+{
+    loadTwoUsers();
+    QVERIFY(QDir(usersPath).removeRecursively());
+    QVERIFY(!::createUser(QStringLiteral("Bob"), QStringLiteral("5555")));
+    QCOMPARE(userList.size(), 3);
+    QVERIFY(::loginByPin(QStringLiteral("5555")));
+    QCOMPARE(currentUser->name(), QStringLiteral("Bob"));
+    QVERIFY(!saveCurrentUser());
+    QVERIFY(!QFileInfo::exists(usersPath));
+}
+
+void TestUserStore::createCutShortLeavesNoFile()
+{
+    loadTwoUsers();
+    {
+        FileSizeLimit limit(100);
+        QVERIFY(limit.isActive());
+        QVERIFY(!::createUser(QStringLiteral("Bob"), QStringLiteral("5555")));
+    }
+    QCOMPARE(filesIn(usersPath), (QStringList{"Jan.usr", "anna.usr"}));
+    QCOMPARE(userList.size(), 3);
+}
+
+void TestUserStore::createKeepsCurrentUserValid()
+{
+    loadTwoUsers();
+    userList.squeeze();
+    currentUser = userNamed(QStringLiteral("Jan"));
+    const int index = int(currentUser - userList.constData());
+    for (int i = 0; i < 40; ++i)
+        QVERIFY(::createUser(QStringLiteral("user%1").arg(i), QStringLiteral("%1").arg(5000 + i)));
+    QCOMPARE(userList.size(), 42);
+    QCOMPARE(currentUser, userList.constData() + index);
+    QCOMPARE(currentUser->name(), QStringLiteral("Jan"));
+    currentUser->volume = 10;
+    QVERIFY(saveCurrentUser());
+    QCOMPARE(intAt(TestEnv::readFile(usersPath + "Jan.usr"), 336), 10);
+}
+
+void TestUserStore::hiddenNamesLiveUntilNextLoad()
+{
+    loadTwoUsers();
+    QVERIFY(::createUser(QString(), QStringLiteral("5555")));
+    QVERIFY(::createUser(QStringLiteral(".dot"), QStringLiteral("6666")));
+    QVERIFY(QFile::exists(usersPath + ".usr"));
+    QVERIFY(QFile::exists(usersPath + ".dot.usr"));
+    QVERIFY(::loginByPin(QStringLiteral("6666")));
+    QVERIFY(!saveCurrentUser());
+    QCOMPARE(userList.size(), 4);
+    loadUsers();
+    QCOMPARE(userNames(), (QStringList{"Jan", "anna"}));
+}
+
+void TestUserStore::loginByPin_data()
+{
+    QTest::addColumn<QString>("pin");
+    QTest::addColumn<int>("index"); // into userList; -1: no login
+
+    QTest::newRow("first user") << "0123" << 0;
+    QTest::newRow("duplicate PIN takes the first") << "4567" << 1;
+    QTest::newRow("three digits never match four") << "123" << -1;
+    QTest::newRow("leading space") << " 0123" << -1;
+    QTest::newRow("unknown") << "9999" << -1;
+    QTest::newRow("empty") << "" << -1;
+}
+
+void TestUserStore::loginByPin()
+{
+    QFETCH(QString, pin);
+    QFETCH(int, index);
+
+    const char *users[][2] = {{"anna", "0123"}, {"Jan", "4567"}, {"copy", "4567"}, {"Zed", "8888"}};
+    for (const auto &u : users) {
+        UserRecord record;
+        record.setName(QString::fromUtf8(u[0]));
+        record.setPin(QString::fromUtf8(u[1]));
+        userList.append(record);
+    }
+    currentUser = &userList[3];
+
+    QCOMPARE(::loginByPin(pin), index >= 0);
+    QCOMPARE(currentUser, &userList[index >= 0 ? index : 3]);
+}
+
+KORVEX_TEST_MAIN(TestUserStore)
+#include "tst_userstore.moc"
