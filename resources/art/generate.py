@@ -557,8 +557,8 @@ def tile(name, state, w=652, h=436):
         defs += rad("halo", [(0, "#ffffff", 0.0), (1, "#ffffff", 0)])
         border, bw_, ink, acc = "#7b8790", 2, DIM_INK, DIM_ACCENT
         border_op = 0.3
-    size = 230
-    px, py = (w - size) / 2, y + th - size - 28
+    size = 220
+    px, py = (w - size) / 2, y + th - size - 24
     pict = ""
     if TILE_PICTOGRAMS[name]:
         pict = place(TILE_PICTOGRAMS[name](ink, acc), px, py, size)
@@ -745,7 +745,7 @@ for code in FLAGS:
 # Panels.
 
 def panel(w, h, r, header=False):
-    defs = lin("body", [(0, "#1b3645", 0.95), (0.35, "#132a37", 0.95), (1, "#0d1f29", 0.96)])
+    defs = lin("body", [(0, "#1b3645", 0.97), (0.35, "#132a37", 0.97), (1, "#0d1f29", 0.98)])
     defs += rad("top", [(0, TEAL, 0.13), (1, TEAL, 0)], 0.5, 0.0, 0.6)
     body = ('<rect x="1" y="1" width="%d" height="%d" rx="%d" fill="url(#body)"/>' % (w - 2, h - 2, r) +
             '<rect x="1" y="1" width="%d" height="%d" rx="%d" fill="url(#top)"/>' % (w - 2, h - 2, r) +
@@ -870,13 +870,14 @@ def loader_frame(i, count, n=100):
     """One frame of the spinner: a teal arc with a fading tail going round a faint track."""
     body = '<circle cx="50" cy="50" r="36" fill="none" stroke="#23404e" stroke-width="9"/>'
     head = i * 360.0 / count
-    segs = 18
-    for s in range(segs):
-        a1 = head - s * 14
-        a0 = a1 - 15
-        alpha = (1 - s / segs) ** 1.6
+    # Translucent arcs stacked from the head back, their lengths chosen so that the opacity of
+    # the pile falls evenly along the tail: a smooth fade without seams.
+    layers, tail, peak = 40, 250.0, 0.97
+    alpha = 1 - (1 - peak) ** (1.0 / layers)
+    for j in range(layers):
+        length = tail * (1 - (1 - (1 - alpha) ** j) / peak)
         body += '<path d="%s" fill="none" stroke="%s" stroke-opacity="%s" stroke-width="9"/>' % (
-            arc_path(50, 50, 36, a0, a1), TEAL, fmt(round(alpha, 3)))
+            arc_path(50, 50, 36, head - length, head), TEAL, fmt(round(alpha, 4)))
     hx = 50 + 36 * math.cos(math.radians(head))
     hy = 50 + 36 * math.sin(math.radians(head))
     body += '<circle cx="%s" cy="%s" r="4.5" fill="%s"/>' % (fmt(hx), fmt(hy), TEAL_LIGHT)
