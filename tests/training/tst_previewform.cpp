@@ -1,0 +1,715 @@
+#include "tests/common/testenv.h"
+
+#include "app/globals.h"
+#include "app/mainwindow.h"
+#include "capture/cameras.h"
+#include "capture/capturecontrol.h"
+#include "capture/videowidget.h"
+#include "dialogs/decisiondialog.h"
+#include "dialogs/dialogform.h"
+#include "dialogs/infodialog.h"
+#include "dialogs/loadingform.h"
+#include "training/previewform.h"
+#include "training/timerwidget.h"
+#include "training/timingsettingsdialog.h"
+#include "users/userstore.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTimeEdit>
+
+#include <opencv2/videoio.hpp>
+
+namespace {
+
+template<typename T> T *child(const QObject *root, const char *name)
+{
+    return root ? root->findChild<T *>(QLatin1String(name)) : nullptr;
+}
+
+// Playing time of a video file in seconds (frames read back / frame rate), or -1 when it does not
+// play. frameSize receives the size of its frames.
+double playingSeconds(const QString &path, QSize *frameSize = nullptr)
+{
+    cv::VideoCapture video(path.toStdString());
+    if (!video.isOpened())
+        return -1;
+    const double fps = video.get(cv::CAP_PROP_FPS);
+    int frames = 0;
+    cv::Mat frame;
+    while (video.read(frame)) {
+        if (frames == 0 && frameSize)
+            *frameSize = QSize(frame.cols, frame.rows);
+        ++frames;
+    }
+    return frames > 0 && fps > 0 ? frames / fps : -1;
+}
+
+} // namespace
+
+// The training screen inside a started station: a configured installation with one user, the
+// simulated camera, the real main window, overlay and loading form.
+class TestPreviewForm : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void countdownSession();
+    void stopwatchSessionCountsElapsedSecondsLessOne();
+    void recordedSessionWritesVideoAndThumbnail();
+    void unrecordedSessionWritesNothingButCounts();
+    void countdownEndsWhileStopQuestionIsUp();
+    void noOnTheFullScreenQuestionStartsNothing();
+    void noOnTheStopQuestionGoesOn();
+    void guestOnlyWatches_data();
+    void guestOnlyWatches();
+    void logoNeedsAWideScreen_data();
+    void logoNeedsAWideScreen();
+    void soundFollowsRecordAndKeepsItsChoice();
+    void timingRestoredAtEveryShow_data();
+    void timingRestoredAtEveryShow();
+    void timingChosenInTheDialog();
+    void touchFeedbackAlsoOnDisabledButtons();
+
+private:
+    struct Prefs {
+        int recordVideo = 0;
+        int recordSound = 0;
+        int stopwatchOn = 0;
+        int timerOn = 0;
+        int timerSeconds = 5;
+        int totalTime = 0;
+    };
+    void startStation(const Prefs &prefs);
+    void openTrainingScreen();
+    // START, then YES; clock starts right before the YES.
+    void startSession(QElapsedTimer *clock);
+    // A tap on the image, then the answer to the stop question.
+    void stopSession(bool yes);
+    bool questionUp(DialogOpt opt) const;
+    bool answer(bool yes);
+    bool pressOk();
+    UserRecord userOnDisk() const;
+    QString userFolder() const { return recordsPath + QStringLiteral("anna/"); }
+    QStringList folderFiles() const { return QDir(userFolder()).entryList(QDir::Files, QDir::Name); }
+    VideoWidget *fullScreenVideo() const { return child<VideoWidget>(window, "fullScreenVideo"); }
+    QLabel *timerText() const { return child<QLabel>(fullScreenVideo()->findChild<TimerWidget *>(), "label"); }
+    QLabel *recordMark() const { return child<QLabel>(fullScreenVideo()->findChild<TimerWidget *>(), "rec"); }
+    QPushButton *button(const char *name) const { return child<QPushButton>(form, name); }
+
+    MainWindow *window = nullptr;
+    PreviewForm *form = nullptr;
+};
+
+void TestPreviewForm::initTestCase()
+{
+    qRegisterMetaType<FormEnum>();
+    qRegisterMetaType<DialogOpt>();
+    qRegisterMetaType<TimerType>();
+    QVERIFY2(!cameraDeviceNames().isEmpty(), "the simulated camera is not turned on");
+}
+
+void TestPreviewForm::init()
+{
+    TestEnv::resetGlobals();
+    QDir(dataPath).removeRecursively();
+    QDir().mkpath(dataPath);
+}
+
+void TestPreviewForm::cleanup()
+{
+    stopLiveView();
+    delete window;
+    window = nullptr;
+    form = nullptr;
+}
+
+void TestPreviewForm::startStation(const Prefs &prefs)
+{
+    const QByteArray config = "<application_params>\n <language>en</language>\n <recordingPath>"
+                              + dataPath.toUtf8() + "</recordingPath>\n <selected_camera>"
+                              + cameraDeviceNames().first().toUtf8()
+                              + "</selected_camera>\n</application_params>\n";
+    QVERIFY(TestEnv::writeFile(configPath, config));
+    createDataDirectories();
+    QVERIFY(createUser(QStringLiteral("anna"), QStringLiteral("1234")));
+    QVERIFY(loginByPin(QStringLiteral("1234")));
+    currentUser->recordVideo = prefs.recordVideo;
+    currentUser->recordSound = prefs.recordSound;
+    currentUser->stopwatchOn = prefs.stopwatchOn;
+    currentUser->timerOn = prefs.timerOn;
+    currentUser->timerSeconds = prefs.timerSeconds;
+    currentUser->totalTime = prefs.totalTime;
+    QVERIFY(saveCurrentUser());
+    userList.clear();
+    currentUser = nullptr;
+
+    window = new MainWindow;
+    window->showFullScreen();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QVERIFY(currentUser);
+    QCOMPARE(currentUser->name(), QStringLiteral("anna"));
+    selectCamera(cameraDeviceNames().first());
+    form = window->findChild<PreviewForm *>();
+    QVERIFY(form);
+    QVERIFY(fullScreenVideo());
+    QVERIFY(!fullScreenVideo()->isVisible());
+}
+
+void TestPreviewForm::openTrainingScreen()
+{
+    QVERIFY(QMetaObject::invokeMethod(window, "ShowNextForm", Q_ARG(FormEnum, FormPreview)));
+    QTRY_VERIFY_WITH_TIMEOUT(form->isVisible() && !form->graphicsEffect(), 10000);
+    QCOMPARE(actualWidget, form);
+    QCOMPARE(liveViewWidget, child<VideoWidget>(form, "widget"));
+    QVERIFY(!liveViewRecording);
+    QTRY_VERIFY_WITH_TIMEOUT(!child<VideoWidget>(form, "widget")->image().isNull(), 10000);
+}
+
+void TestPreviewForm::startSession(QElapsedTimer *clock)
+{
+    QTest::mouseClick(button("recordBtn"), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(questionUp(DialogFullScreen), 5000);
+    clock->start();
+    QVERIFY(answer(true));
+    QVERIFY(fullScreenVideo()->isVisible());
+    QVERIFY(!form->isVisible());
+    QCOMPARE(actualWidget, fullScreenVideo());
+    QCOMPARE(liveViewWidget, fullScreenVideo());
+}
+
+void TestPreviewForm::stopSession(bool yes)
+{
+    QTest::mouseClick(fullScreenVideo(), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(questionUp(DialogStopTraining), 5000);
+    QVERIFY(answer(yes));
+}
+
+bool TestPreviewForm::questionUp(DialogOpt opt) const
+{
+    if (!dialogForm || !dialogForm->isVisible() || dialogForm->dialogOpt != opt)
+        return false;
+    switch (opt) {
+    case DialogFullScreen:
+    case DialogStopTraining:
+    case DialogDeleteVideo:
+        return dialogForm->findChild<DecisionDialog *>()->isVisible();
+    case DialogTimeFinished:
+        return dialogForm->findChild<InfoDialog *>()->isVisible();
+    case DialogTiming:
+        return dialogForm->findChild<TimingSettingsDialog *>()->isVisible();
+    default:
+        return false;
+    }
+}
+
+bool TestPreviewForm::answer(bool yes)
+{
+    auto *question = dialogForm->findChild<DecisionDialog *>();
+    if (!question->isVisible())
+        return false;
+    QTest::mouseClick(child<QPushButton>(question, yes ? "rightBtn" : "leftBtn"), Qt::LeftButton);
+    return true;
+}
+
+bool TestPreviewForm::pressOk()
+{
+    auto *message = dialogForm->findChild<InfoDialog *>();
+    if (!message->isVisible())
+        return false;
+    QTest::mouseClick(child<QPushButton>(message, "pushButton"), Qt::LeftButton);
+    return true;
+}
+
+UserRecord TestPreviewForm::userOnDisk() const
+{
+    UserRecord record;
+    record.overlayBytes(TestEnv::readFile(usersPath + QStringLiteral("anna.usr")));
+    return record;
+}
+
+void TestPreviewForm::countdownSession()
+{
+    Prefs prefs;
+    prefs.recordVideo = 1;
+    prefs.timerOn = 1;
+    prefs.timerSeconds = 5;
+    prefs.totalTime = 100;
+    startStation(prefs);
+    openTrainingScreen();
+    QCOMPARE(currentTimerType, TimerCountdown);
+
+    // What the overlay shows, as it changes, and the station's state when the time-up message
+    // is asked for.
+    QElapsedTimer clock;
+    QVector<QPair<qint64, QString>> shown;
+    QTimer watch;
+    watch.setInterval(20);
+    connect(&watch, &QTimer::timeout, this, [&] {
+        if (!timerText()->isVisible())
+            return;
+        const QString text = timerText()->text();
+        if (shown.isEmpty() || shown.last().second != text)
+            shown.append({clock.elapsed(), text});
+    });
+    qint64 timeUpAt = -1;
+    bool liveViewAtTimeUp = true;
+    bool captureRunningAtTimeUp = true;
+    double videoAtTimeUp = -1;
+    connect(form, &PreviewForm::ShowDialogForm, this, [&](DialogOpt opt) {
+        if (opt != DialogTimeFinished)
+            return;
+        timeUpAt = clock.elapsed();
+        liveViewAtTimeUp = isLiveViewActive();
+        captureRunningAtTimeUp = captureThread->thread.isRunning() || captureThread->thread.recorder.isRunning();
+        videoAtTimeUp = playingSeconds(currentVideoPath);
+    });
+
+    startSession(&clock);
+    watch.start();
+    QTRY_VERIFY_WITH_TIMEOUT(questionUp(DialogTimeFinished), 15000);
+    watch.stop();
+
+    QStringList texts;
+    for (const auto &change : shown)
+        texts << change.second;
+    QCOMPARE(texts, QStringList({"00:00:00", "00:00:04", "00:00:03", "00:00:02", "00:00:01", "00:00:00"}));
+    QVERIFY2(shown.at(1).first >= 950 && shown.at(1).first < 2500,
+             qPrintable(QStringLiteral("00:00:04 came at %1 ms").arg(shown.at(1).first)));
+    QVERIFY2(timeUpAt >= 5900 && timeUpAt < 9000, qPrintable(QStringLiteral("time up at %1 ms").arg(timeUpAt)));
+
+    QVERIFY(!liveViewAtTimeUp);
+    QVERIFY(!captureRunningAtTimeUp);
+    QVERIFY2(videoAtTimeUp > 5, qPrintable(QStringLiteral("video of %1 s when time was up").arg(videoAtTimeUp)));
+    QCOMPARE(currentUser->totalTime, 104);
+    QCOMPARE(userOnDisk().totalTime, 104);
+
+    QSignalSpy loading(form, &PreviewForm::ShowNextFormWithLoading);
+    QVERIFY(pressOk());
+    QCOMPARE(loading.count(), 1);
+    QCOMPARE(loading.at(0).at(0).value<FormEnum>(), FormPreview);
+    QCOMPARE(loading.at(0).at(1).toInt(), 1000);
+    auto *loadingForm = window->findChild<LoadingForm *>();
+    QTRY_VERIFY_WITH_TIMEOUT(loadingForm->isVisible(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(form->isVisible() && !loadingForm->isVisible(), 10000);
+    QVERIFY(!fullScreenVideo()->isVisible());
+    QCOMPARE(liveViewWidget, child<VideoWidget>(form, "widget"));
+    QCOMPARE(currentUser->totalTime, 104);
+    QCOMPARE(userOnDisk().totalTime, 104);
+    QCOMPARE(currentTimerType, TimerCountdown);
+}
+
+void TestPreviewForm::stopwatchSessionCountsElapsedSecondsLessOne()
+{
+    Prefs prefs;
+    prefs.stopwatchOn = 1;
+    prefs.totalTime = 1000;
+    startStation(prefs);
+    openTrainingScreen();
+    QCOMPARE(currentTimerType, TimerStopwatch);
+
+    QElapsedTimer outer;
+    startSession(&outer);
+    QElapsedTimer inner;
+    inner.start();
+    QCOMPARE(timerText()->text(), QStringLiteral("00:00:00"));
+    QTRY_COMPARE_WITH_TIMEOUT(timerText()->text(), QStringLiteral("00:00:01"), 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(timerText()->text(), QStringLiteral("00:00:02"), 3000);
+    QTest::qWait(400);
+
+    QTest::mouseClick(fullScreenVideo(), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(questionUp(DialogStopTraining), 5000);
+    QCOMPARE(currentUser->totalTime, 1000);
+    const qint64 innerMs = inner.elapsed();
+    QVERIFY(answer(true));
+    const qint64 outerMs = outer.elapsed();
+
+    // The session lasted between innerMs and outerMs on the test's own clock.
+    const qint64 added = currentUser->totalTime - 1000;
+    QVERIFY2(added >= innerMs / 1000 - 1 && added <= outerMs / 1000 - 1,
+             qPrintable(QStringLiteral("added %1 s for a session of %2..%3 ms").arg(added).arg(innerMs).arg(outerMs)));
+    QVERIFY(added >= 1);
+    QCOMPARE(userOnDisk().totalTime, currentUser->totalTime);
+    QVERIFY(!isLiveViewActive() || liveViewWidget != fullScreenVideo());
+    QTRY_VERIFY_WITH_TIMEOUT(form->isVisible(), 10000);
+    QCOMPARE(currentUser->totalTime, 1000 + added);
+}
+
+void TestPreviewForm::recordedSessionWritesVideoAndThumbnail()
+{
+    Prefs prefs;
+    prefs.recordVideo = 1;
+    startStation(prefs);
+    openTrainingScreen();
+    QVERIFY(folderFiles().isEmpty());
+
+    const QDateTime before = QDateTime::currentDateTime().addMSecs(-1000);
+    QElapsedTimer outer;
+    startSession(&outer);
+    QElapsedTimer inner;
+    inner.start();
+    const QDateTime after = QDateTime::currentDateTime();
+    QVERIFY(liveViewRecording);
+    // The thumbnail comes 2 s after the start.
+    QTRY_VERIFY_WITH_TIMEOUT(folderFiles().filter(QStringLiteral("mi.png")).size() == 1, 5000);
+    QVERIFY2(inner.elapsed() >= 1900, qPrintable(QStringLiteral("thumbnail after %1 ms").arg(inner.elapsed())));
+    QTest::qWait(1500);
+    QTest::mouseClick(fullScreenVideo(), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(questionUp(DialogStopTraining), 5000);
+    const qint64 innerMs = inner.elapsed();
+    QVERIFY(answer(true));
+    const qint64 outerMs = outer.elapsed();
+
+    const QStringList files = folderFiles();
+    QCOMPARE(files.size(), 2);
+    const QRegularExpression video(QStringLiteral("^(\\d{4}_\\d\\d_\\d\\dT\\d\\d_\\d\\d_\\d\\d)\\.mp4$"));
+    const QRegularExpressionMatch match = video.match(files.at(0));
+    QVERIFY2(match.hasMatch(), qPrintable(files.join(QLatin1Char(' '))));
+    const QString stamp = match.captured(1);
+    QCOMPARE(files.at(1), stamp + QStringLiteral("mi.png"));
+    const QDateTime started = QDateTime::fromString(stamp, QStringLiteral("yyyy_MM_ddThh_mm_ss"));
+    QVERIFY2(started >= before && started <= after, qPrintable(stamp));
+    QCOMPARE(currentVideoPath, userFolder() + stamp + QStringLiteral(".mp4"));
+
+    const QImage thumbnail(userFolder() + files.at(1), "PNG");
+    QVERIFY(!thumbnail.isNull());
+    QCOMPARE(thumbnail.size(), fullScreenVideo()->size());
+    QVERIFY(fullScreenVideo()->width() >= window->centralWidget()->width() - 1);
+
+    QSize frameSize;
+    const double seconds = playingSeconds(currentVideoPath, &frameSize);
+    QVERIFY2(seconds >= innerMs / 1000.0 - 0.3 && seconds <= outerMs / 1000.0 + 0.3,
+             qPrintable(QStringLiteral("video of %1 s for a session of %2..%3 ms").arg(seconds).arg(innerMs).arg(outerMs)));
+    QCOMPARE(frameSize, QSize(1280, 720));
+}
+
+void TestPreviewForm::unrecordedSessionWritesNothingButCounts()
+{
+    Prefs prefs;
+    prefs.recordSound = 1;
+    prefs.totalTime = 10;
+    startStation(prefs);
+    openTrainingScreen();
+
+    QElapsedTimer clock;
+    startSession(&clock);
+    QVERIFY(!liveViewRecording);
+    QVERIFY(currentVideoPath.startsWith(userFolder()));
+    QVERIFY(currentVideoPath.endsWith(QStringLiteral(".mp4")));
+    // No timing: the corner shows nothing, not even the recording mark.
+    QVERIFY(!timerText()->isVisible());
+    QTest::qWait(2600);
+    QVERIFY(!recordMark()->isVisible());
+    stopSession(true);
+    QVERIFY(!QTest::currentTestFailed());
+
+    QTest::qWait(500);
+    QVERIFY2(folderFiles().isEmpty(), qPrintable(folderFiles().join(QLatin1Char(' '))));
+    QVERIFY(!QFileInfo::exists(currentVideoPath));
+    QVERIFY(currentUser->totalTime >= 10 + 1);
+    QCOMPARE(userOnDisk().totalTime, currentUser->totalTime);
+}
+
+void TestPreviewForm::countdownEndsWhileStopQuestionIsUp()
+{
+    Prefs prefs;
+    prefs.timerOn = 1;
+    prefs.timerSeconds = 5;
+    prefs.totalTime = 50;
+    startStation(prefs);
+    openTrainingScreen();
+    QSignalSpy loading(form, &PreviewForm::ShowNextFormWithLoading);
+
+    QElapsedTimer clock;
+    startSession(&clock);
+    QTest::qWait(1500);
+    QTest::mouseClick(fullScreenVideo(), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(questionUp(DialogStopTraining), 5000);
+    // The time-up message replaces the question.
+    QTRY_VERIFY_WITH_TIMEOUT(questionUp(DialogTimeFinished), 15000);
+    QVERIFY(!dialogForm->findChild<DecisionDialog *>()->isVisible());
+    QCOMPARE(currentUser->totalTime, 54);
+    QVERIFY(loading.isEmpty());
+
+    QVERIFY(pressOk());
+    QCOMPARE(loading.count(), 1);
+    QCOMPARE(currentUser->totalTime, 54);
+    QCOMPARE(userOnDisk().totalTime, 54);
+    QTRY_VERIFY_WITH_TIMEOUT(form->isVisible() && !form->graphicsEffect(), 10000);
+
+    // Every connection went with the session: answers to other questions reach nothing here.
+    QSignalSpy asked(form, &PreviewForm::ShowDialogForm);
+    QSignalSpy moved(form, &PreviewForm::ShowNextForm);
+    window->ShowDialogForm(DialogDeleteVideo);
+    QVERIFY(questionUp(DialogDeleteVideo));
+    QVERIFY(answer(true));
+    emit dialogForm->leftButtonDecision();
+    emit dialogForm->okButtonInfoDialog();
+    emit dialogForm->okButtonTimingDialog(TimerStopwatch, QTime(0, 7, 0));
+    QTest::qWait(200);
+    QCOMPARE(loading.count(), 1);
+    QVERIFY(asked.isEmpty());
+    QVERIFY(moved.isEmpty());
+    QVERIFY(!fullScreenVideo()->isVisible());
+    QCOMPARE(currentUser->totalTime, 54);
+    QCOMPARE(currentTimerType, TimerCountdown);
+    QCOMPARE(userOnDisk().timerOn, 1);
+    QCOMPARE(userOnDisk().timerSeconds, 5);
+}
+
+void TestPreviewForm::noOnTheFullScreenQuestionStartsNothing()
+{
+    Prefs prefs;
+    prefs.recordVideo = 1;
+    startStation(prefs);
+    openTrainingScreen();
+    QSignalSpy loading(form, &PreviewForm::ShowNextFormWithLoading);
+
+    QTest::mouseClick(button("recordBtn"), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(questionUp(DialogFullScreen), 5000);
+    QVERIFY(answer(false));
+    QTRY_VERIFY_WITH_TIMEOUT(!dialogForm->isVisible() && form->isEnabled(), 5000);
+    QVERIFY(form->isVisible());
+    QVERIFY(!fullScreenVideo()->isVisible());
+
+    // A YES meant for another question starts no session.
+    window->ShowDialogForm(DialogDeleteVideo);
+    QVERIFY(answer(true));
+    QTest::qWait(200);
+    QVERIFY(form->isVisible());
+    QVERIFY(!fullScreenVideo()->isVisible());
+    QCOMPARE(liveViewWidget, child<VideoWidget>(form, "widget"));
+    QVERIFY(currentVideoPath.isEmpty());
+    QVERIFY(folderFiles().isEmpty());
+    QVERIFY(loading.isEmpty());
+}
+
+void TestPreviewForm::noOnTheStopQuestionGoesOn()
+{
+    Prefs prefs;
+    prefs.stopwatchOn = 1;
+    startStation(prefs);
+    openTrainingScreen();
+    QSignalSpy loading(form, &PreviewForm::ShowNextFormWithLoading);
+
+    QElapsedTimer clock;
+    startSession(&clock);
+    stopSession(false);
+    QVERIFY(!QTest::currentTestFailed());
+    QTRY_VERIFY_WITH_TIMEOUT(!dialogForm->isVisible() && fullScreenVideo()->isEnabled(), 5000);
+    QVERIFY(fullScreenVideo()->isVisible());
+    QVERIFY(isLiveViewActive());
+    QCOMPARE(currentUser->totalTime, 0);
+    QTRY_COMPARE_WITH_TIMEOUT(timerText()->text(), QStringLiteral("00:00:02"), 4000);
+
+    // Asked again, YES ends the session once.
+    stopSession(true);
+    QVERIFY(!QTest::currentTestFailed());
+    QCOMPARE(loading.count(), 1);
+    QVERIFY(currentUser->totalTime >= 1);
+    QTRY_VERIFY_WITH_TIMEOUT(form->isVisible(), 10000);
+    QCOMPARE(loading.count(), 1);
+}
+
+void TestPreviewForm::guestOnlyWatches_data()
+{
+    QTest::addColumn<int>("recordVideo");
+    QTest::newRow("record off") << 0;
+    QTest::newRow("record on") << 1;
+}
+
+void TestPreviewForm::guestOnlyWatches()
+{
+    QFETCH(int, recordVideo);
+    Prefs prefs;
+    prefs.recordVideo = recordVideo;
+    prefs.recordSound = 1;
+    startStation(prefs);
+    guestMode = true;
+    openTrainingScreen();
+
+    for (const char *name : {"recordBtn", "settingsBtn", "record", "sound"})
+        QVERIFY2(!button(name)->isEnabled(), name);
+    QVERIFY(button("returnBtn")->isEnabled());
+    QVERIFY(isLiveViewActive());
+
+    QSignalSpy asked(form, &PreviewForm::ShowDialogForm);
+    QTest::mouseClick(button("recordBtn"), Qt::LeftButton);
+    QTest::mouseClick(button("settingsBtn"), Qt::LeftButton);
+    QVERIFY(asked.isEmpty());
+
+    QSignalSpy moved(form, &PreviewForm::ShowNextForm);
+    QTest::mouseClick(button("returnBtn"), Qt::LeftButton);
+    QCOMPARE(moved.count(), 1);
+    QCOMPARE(moved.at(0).at(0).value<FormEnum>(), FormLogin);
+    QVERIFY(!isLiveViewActive());
+    QCOMPARE(userOnDisk().recordVideo, recordVideo);
+    QCOMPARE(userOnDisk().recordSound, 1);
+}
+
+void TestPreviewForm::logoNeedsAWideScreen_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("1024") << 1024 << false;
+    QTest::newRow("1099") << 1099 << false;
+    QTest::newRow("1100") << 1100 << true;
+    QTest::newRow("1920") << 1920 << true;
+}
+
+void TestPreviewForm::logoNeedsAWideScreen()
+{
+    QFETCH(int, width);
+    QFETCH(bool, shown);
+    startStation(Prefs());
+    screenGeometry = QRect(0, 0, width, 768);
+    openTrainingScreen();
+    QCOMPARE(child<QLabel>(form, "logo")->isVisible(), shown);
+}
+
+void TestPreviewForm::soundFollowsRecordAndKeepsItsChoice()
+{
+    Prefs prefs;
+    prefs.recordSound = 1;
+    startStation(prefs);
+    openTrainingScreen();
+    QPushButton *record = button("record");
+    QPushButton *sound = button("sound");
+    QVERIFY(!record->isChecked());
+    QVERIFY(!sound->isEnabled());
+    QVERIFY(sound->isChecked());
+
+    QTest::mouseClick(record, Qt::LeftButton);
+    QVERIFY(record->isChecked());
+    QVERIFY(sound->isEnabled());
+    QVERIFY(sound->isChecked());
+    QCOMPARE(userOnDisk().recordVideo, 1);
+    QCOMPARE(userOnDisk().recordSound, 1);
+
+    QTest::mouseClick(sound, Qt::LeftButton);
+    QCOMPARE(userOnDisk().recordSound, 0);
+    QTest::mouseClick(sound, Qt::LeftButton);
+    QCOMPARE(userOnDisk().recordSound, 1);
+
+    QTest::mouseClick(record, Qt::LeftButton);
+    QVERIFY(!sound->isEnabled());
+    QTest::mouseClick(sound, Qt::LeftButton);
+    QVERIFY(sound->isChecked());
+    QCOMPARE(userOnDisk().recordVideo, 0);
+    QCOMPARE(userOnDisk().recordSound, 1);
+}
+
+void TestPreviewForm::timingRestoredAtEveryShow_data()
+{
+    QTest::addColumn<int>("stopwatchOn");
+    QTest::addColumn<int>("timerOn");
+    QTest::addColumn<int>("timerSeconds");
+    QTest::addColumn<TimerType>("restored");
+    QTest::addColumn<int>("storedSeconds");
+    QTest::addColumn<QString>("afterOneSecond");
+    QTest::newRow("stopwatch") << 1 << 0 << 90 << TimerStopwatch << 0 << QStringLiteral("00:00:01");
+    QTest::newRow("countdown") << 0 << 1 << 600 << TimerCountdown << 600 << QStringLiteral("00:09:59");
+    QTest::newRow("none") << 0 << 0 << 300 << TimerNone << 300 << QString();
+}
+
+void TestPreviewForm::timingRestoredAtEveryShow()
+{
+    QFETCH(int, stopwatchOn);
+    QFETCH(int, timerOn);
+    QFETCH(int, timerSeconds);
+    QFETCH(TimerType, restored);
+    QFETCH(int, storedSeconds);
+    QFETCH(QString, afterOneSecond);
+    Prefs prefs;
+    prefs.stopwatchOn = stopwatchOn;
+    prefs.timerOn = timerOn;
+    prefs.timerSeconds = timerSeconds;
+    startStation(prefs);
+    openTrainingScreen();
+    QCOMPARE(currentTimerType, restored);
+    QCOMPARE(userOnDisk().timerSeconds, storedSeconds);
+    QCOMPARE(userOnDisk().stopwatchOn, stopwatchOn);
+    QCOMPARE(userOnDisk().timerOn, timerOn);
+
+    QTest::mouseClick(button("returnBtn"), Qt::LeftButton);
+    QCOMPARE(currentTimerType, TimerNone);
+    QTRY_VERIFY_WITH_TIMEOUT(!form->isVisible(), 5000);
+    openTrainingScreen();
+    QCOMPARE(currentTimerType, restored);
+
+    QElapsedTimer clock;
+    startSession(&clock);
+    QCOMPARE(timerText()->isVisible(), restored != TimerNone);
+    if (restored != TimerNone)
+        QTRY_COMPARE_WITH_TIMEOUT(timerText()->text(), afterOneSecond, 3000);
+    stopSession(true);
+}
+
+void TestPreviewForm::timingChosenInTheDialog()
+{
+    startStation(Prefs());
+    openTrainingScreen();
+    QCOMPARE(currentTimerType, TimerNone);
+    auto *dialog = dialogForm->findChild<TimingSettingsDialog *>();
+
+    QTest::mouseClick(button("settingsBtn"), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(questionUp(DialogTiming), 5000);
+    QTest::mouseClick(child<QPushButton>(dialog, "stopwatch"), Qt::LeftButton);
+    child<QTimeEdit>(dialog, "timeEdit")->setTime(QTime(0, 10, 0));
+    QTest::mouseClick(child<QPushButton>(dialog, "pushButton"), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!dialogForm->isVisible() && form->isEnabled(), 5000);
+    QCOMPARE(currentTimerType, TimerCountdown);
+    QCOMPARE(userOnDisk().timerOn, 1);
+    QCOMPARE(userOnDisk().stopwatchOn, 0);
+    QCOMPARE(userOnDisk().timerSeconds, 600);
+
+    // The connection went with the answer.
+    emit dialogForm->okButtonTimingDialog(TimerStopwatch, QTime(0, 0, 5));
+    QCOMPARE(currentTimerType, TimerCountdown);
+    QCOMPARE(userOnDisk().timerSeconds, 600);
+
+    // The stopwatch keeps the editor's duration as the stored seconds.
+    QTest::mouseClick(button("settingsBtn"), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(questionUp(DialogTiming), 5000);
+    QVERIFY(child<QPushButton>(dialog, "stopwatch")->isChecked());
+    QTest::mouseClick(child<QPushButton>(dialog, "timer"), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(dialog, "pushButton"), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!dialogForm->isVisible(), 5000);
+    QCOMPARE(currentTimerType, TimerStopwatch);
+    QCOMPARE(userOnDisk().stopwatchOn, 1);
+    QCOMPARE(userOnDisk().timerOn, 0);
+    QCOMPARE(userOnDisk().timerSeconds, 600);
+
+    // Neither: both flags cleared.
+    QTest::mouseClick(button("settingsBtn"), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(questionUp(DialogTiming), 5000);
+    QTest::mouseClick(child<QPushButton>(dialog, "timer"), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(dialog, "pushButton"), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!dialogForm->isVisible(), 5000);
+    QCOMPARE(currentTimerType, TimerNone);
+    QCOMPARE(userOnDisk().stopwatchOn, 0);
+    QCOMPARE(userOnDisk().timerOn, 0);
+}
+
+void TestPreviewForm::touchFeedbackAlsoOnDisabledButtons()
+{
+    startStation(Prefs());
+    guestMode = true;
+    openTrainingScreen();
+    for (const char *name : {"recordBtn", "settingsBtn", "returnBtn"}) {
+        QPushButton *pressed = button(name);
+        QTest::mousePress(pressed, Qt::LeftButton);
+        QVERIFY2(pressed->property("touched").toBool(), name);
+        QTest::mouseRelease(pressed, Qt::LeftButton);
+        QVERIFY2(!pressed->property("touched").toBool(), name);
+    }
+}
+
+KORVEX_TEST_MAIN(TestPreviewForm)
+#include "tst_previewform.moc"
