@@ -11,6 +11,8 @@ private slots:
     void defaults();
     void bytesAtTheirOffsets();
     void shortFileKeepsDefaults();
+    void textFieldsCutWholeCharacters_data();
+    void textFieldsCutWholeCharacters();
 };
 
 void TestUserRecord::defaults()
@@ -48,15 +50,55 @@ void TestUserRecord::bytesAtTheirOffsets()
 
 void TestUserRecord::shortFileKeepsDefaults()
 {
-    QByteArray file(312, '\0');
-    memcpy(file.data(), "anna", 4);
-    qToLittleEndian<qint32>(1234, file.data() + 308);
+    QByteArray file(340, '\0');
+    file.replace(0, 4, "anna", 4);
+    const auto putInt = [&file](int offset, qint32 value) {
+        char littleEndian[4];
+        qToLittleEndian<qint32>(value, littleEndian);
+        file.replace(offset, 4, littleEndian, 4);
+    };
+    putInt(308, 1234);
+    putInt(336, 77);
     UserRecord record;
-    record.overlayBytes(file);
+    record.overlayBytes(file.left(312));
     QCOMPARE(record.name(), QStringLiteral("anna"));
     QCOMPARE(record.totalTime, 1234);
     QCOMPARE(record.timerSeconds, 5);
     QCOMPARE(record.volume, 50);
+}
+
+void TestUserRecord::textFieldsCutWholeCharacters_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("pin");
+    QTest::addColumn<QString>("storedName");
+    QTest::addColumn<QString>("storedPin");
+
+    const QString l = QString::fromUtf8("\xc5\x82"); // 2 bytes
+    const QString han = QString::fromUtf8("\xe6\x97\xa5"); // 3 bytes
+    QTest::newRow("fits") << l.repeated(49) + "n" << "1234" << l.repeated(49) + "n" << "1234";
+    QTest::newRow("two-byte letter across the end") << l.repeated(50) << "123" + l << l.repeated(49) << "123";
+    QTest::newRow("three-byte letter across the end") << "n" + han.repeated(33) << "1" + han << "n" + han.repeated(32)
+                                                      << "1" + han;
+    QTest::newRow("ASCII cut at the last byte") << QString(120, 'a') << "123456" << QString(99, 'a') << "1234";
+}
+
+void TestUserRecord::textFieldsCutWholeCharacters()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, pin);
+    QFETCH(QString, storedName);
+    QFETCH(QString, storedPin);
+
+    UserRecord record;
+    record.setName(name);
+    record.setPin(pin);
+    QCOMPARE(record.name(), storedName);
+    QCOMPARE(record.pinText(), storedPin);
+    const QByteArray bytes = record.toBytes();
+    QCOMPARE(bytes.at(99), '\0');
+    QCOMPARE(bytes.at(104), '\0');
+    QCOMPARE(QString::fromUtf8(bytes.constData()), storedName);
 }
 
 KORVEX_TEST_MAIN(TestUserRecord)
