@@ -6,11 +6,21 @@
 #include <QDebug>
 #include <QDomDocument>
 #include <QFile>
-#include <QFileInfo>
 #include <QXmlInputSource>
 
 namespace {
 const QString defaultConfigResource = QStringLiteral(":/config.xml");
+
+// Only text holding at least one ASCII letter or digit is taken as a value.
+bool isConfigValueText(const QString &text)
+{
+    for (const QChar ch : text) {
+        const ushort c = ch.unicode();
+        if ((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'))
+            return true;
+    }
+    return false;
+}
 
 void replaceWithDefault(const QString &path)
 {
@@ -73,16 +83,6 @@ XmlConfigReader::XmlConfigReader()
     : handler(this)
 {
     reader.setContentHandler(&handler);
-}
-
-bool isConfigValueText(const QString &text)
-{
-    for (const QChar ch : text) {
-        const ushort c = ch.unicode();
-        if ((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'))
-            return true;
-    }
-    return false;
 }
 
 bool prepareConfigFile()

@@ -52,6 +52,3 @@ void readConfig(const QString &path, QString *dataLocation, QString *language, Q
 
 // Replaces the text of the first element named element and rewrites the file (indentation 1, LF).
 void setConfigElement(const QString &path, const QString &element, const QString &value);
-
-// True when text holds at least one ASCII letter or digit: only such text is taken as a value.
-bool isConfigValueText(const QString &text);
