@@ -9,6 +9,7 @@
 #include "dialogs/dialogform.h"
 #include "dialogs/infodialog.h"
 #include "dialogs/loadingform.h"
+#include "dialogs/menu.h"
 #include "training/previewform.h"
 #include "training/timerwidget.h"
 #include "training/timingsettingsdialog.h"
@@ -164,7 +165,10 @@ void TestPreviewForm::startStation(const Prefs &prefs)
 
 void TestPreviewForm::openTrainingScreen()
 {
-    QVERIFY(QMetaObject::invokeMethod(window, "ShowNextForm", Q_ARG(FormEnum, FormPreview)));
+    // From the menu, as a trainee does.
+    auto *menu = window->findChild<Menu *>();
+    QTRY_VERIFY_WITH_TIMEOUT(menu->isVisible() && !menu->graphicsEffect(), 10000);
+    QTest::mouseClick(child<QPushButton>(menu, "trainingButton"), Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(form->isVisible() && !form->graphicsEffect(), 10000);
     QCOMPARE(actualWidget, form);
     QCOMPARE(liveViewWidget, child<VideoWidget>(form, "widget"));
