@@ -1,0 +1,210 @@
+// Walks a real station through the screens worth looking at and saves a screenshot of each.
+//
+//     screenshot_driver <output folder>
+//
+// It runs the station as `main` does, on the display it is given (scripts/screenshots starts it
+// on Xvfb with a temporary HOME and a simulated camera), drives it the way a trainee would, with
+// taps on the dialogs' buttons where there are dialogs, and saves one PNG of the whole screen per
+// step. It ends with exit code 0 when every step found the screen it expected.
+//
+// A step is an action, a pause for the transitions to settle, and an optional screenshot name;
+// add steps to the list in main() to cover more screens.
+
+#include "app/fonts.h"
+#include "app/globals.h"
+#include "app/mainwindow.h"
+#include "capture/cameraselectdialog.h"
+#include "dialogs/decisiondialog.h"
+#include "dialogs/dialogform.h"
+#include "dialogs/languageselectdialog.h"
+#include "dialogs/menu.h"
+#include "dialogs/writelocationdialog.h"
+
+#include <QApplication>
+#include <QDebug>
+#include <QDir>
+#include <QPushButton>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QTimer>
+
+#include <functional>
+
+namespace {
+
+struct Step {
+    QString description;
+    std::function<bool()> action; // false when the screen is not what the step expects
+    int settleMs;
+    QString shot; // empty: no screenshot
+};
+
+template <class Dialog>
+Dialog *hosted()
+{
+    return dialogForm ? dialogForm->findChild<Dialog *>() : nullptr;
+}
+
+template <class Dialog>
+bool shown()
+{
+    return hosted<Dialog>() && hosted<Dialog>()->isVisible();
+}
+
+// Taps a button of a dialog shown in the overlay.
+template <class Dialog>
+bool tap(const char *buttonName)
+{
+    Dialog *dialog = hosted<Dialog>();
+    if (!dialog || !dialog->isVisible())
+        return false;
+    auto *button = dialog->template findChild<QPushButton *>(QLatin1String(buttonName));
+    if (!button || !button->isVisible())
+        return false;
+    button->click();
+    return true;
+}
+
+class Driver : public QObject
+{
+public:
+    Driver(MainWindow *window, const QString &folder, QVector<Step> steps)
+        : m_window(window), m_folder(folder), m_steps(std::move(steps))
+    {
+    }
+
+    void start() { QTimer::singleShot(1500, this, [this] { runStep(); }); }
+
+private:
+    void runStep()
+    {
+        if (m_next == m_steps.size()) {
+            QCoreApplication::exit(m_failed ? 1 : 0);
+            return;
+        }
+        const Step &step = m_steps[m_next];
+        if (!step.action()) {
+            qWarning().noquote() << "screenshot_driver: not as expected:" << step.description;
+            m_failed = true;
+        }
+        QTimer::singleShot(step.settleMs, this, [this] { finishStep(); });
+    }
+
+    void finishStep()
+    {
+        const Step &step = m_steps[m_next++];
+        if (!step.shot.isEmpty()) {
+            const QString file = m_folder + QLatin1Char('/') + step.shot + QStringLiteral(".png");
+            QPixmap screen = m_window->screen()->grabWindow(0);
+            if (screen.isNull())
+                screen = m_window->grab();
+            if (!screen.save(file)) {
+                qWarning().noquote() << "screenshot_driver: cannot write" << file;
+                m_failed = true;
+            } else {
+                qInfo().noquote() << "screenshot_driver: saved" << file;
+            }
+        }
+        runStep();
+    }
+
+    MainWindow *m_window;
+    QString m_folder;
+    QVector<Step> m_steps;
+    int m_next = 0;
+    bool m_failed = false;
+};
+
+bool showForm(MainWindow *window, FormEnum form)
+{
+    return QMetaObject::invokeMethod(window, "ShowNextForm", Q_ARG(FormEnum, form));
+}
+
+Menu *menuForm(MainWindow *window)
+{
+    return window->findChild<Menu *>();
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    installFonts();
+    QCoreApplication::setApplicationName(QStringLiteral("KorvexUnix"));
+    if (argc < 2) {
+        qWarning("usage: screenshot_driver <output folder>");
+        return 2;
+    }
+    const QString folder = QString::fromLocal8Bit(argv[1]);
+    if (!QDir().mkpath(folder)) {
+        qWarning().noquote() << "screenshot_driver: cannot create" << folder;
+        return 2;
+    }
+    const QString appData = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    configPath = appData + QStringLiteral("/config.xml");
+
+    MainWindow window;
+    QDir().mkpath(appData);
+    window.showFullScreen();
+    // Without a window manager nobody honours the full-screen request: cover the screen here.
+    window.setGeometry(window.screen()->geometry());
+
+    QVector<Step> steps = {
+        {QStringLiteral("first run: language dialog"),
+         [] { return shown<LanguageSelectDialog>(); },
+         500, QStringLiteral("01-first-run-language")},
+        {QStringLiteral("first run: English, then the camera dialog"),
+         [] { return tap<LanguageSelectDialog>("en_label") && tap<LanguageSelectDialog>("nextBtn"); },
+         3000, QStringLiteral("02-first-run-camera")},
+        {QStringLiteral("first run: the location dialog"), [] { return tap<CameraSelectDialog>("nextBtn"); },
+         1000, QStringLiteral("03-first-run-location")},
+        {QStringLiteral("first run done: the menu"), [] { return tap<WriteLocationDialog>("nextBtn"); },
+         1200, QStringLiteral("04-menu")},
+        {QStringLiteral("a question over the blurred menu"),
+         [&window] {
+             window.ShowDialogForm(DialogShutDown);
+             return shown<DecisionDialog>();
+         },
+         1200, QStringLiteral("05-question-over-menu")},
+        {QStringLiteral("question answered NO"), [] { return tap<DecisionDialog>("leftBtn"); }, 800, QString()},
+        {QStringLiteral("the language dialog"),
+         [&window] {
+             window.ShowDialogForm(DialogLanguage);
+             return shown<LanguageSelectDialog>();
+         },
+         1200, QStringLiteral("06-language-dialog")},
+        {QStringLiteral("language dialog closed"),
+         [&window] {
+             window.HideDialogForm();
+             return true;
+         },
+         800, QString()},
+        {QStringLiteral("the loading form"), [&window] { return showForm(&window, FormLoading); }, 1000,
+         QStringLiteral("07-loading")},
+        {QStringLiteral("back to the menu"), [&window] { return showForm(&window, FormMenu); }, 800, QString()},
+    };
+    const QStringList languages = {QStringLiteral("PL"), QStringLiteral("RU"), QStringLiteral("CN"), QStringLiteral("JP")};
+    for (const QString &code : languages) {
+        steps.append({QStringLiteral("the menu in ") + code,
+                      [&window, code] {
+                          // As the settings dialog does; the menu sets its texts when it is shown.
+                          emit dialogForm->languageChanged(code);
+                          Menu *menu = menuForm(&window);
+                          if (!menu || !menu->isVisible())
+                              return false;
+                          menu->hide();
+                          menu->show();
+                          return currentLanguage != EN;
+                      },
+                      800, QStringLiteral("08-menu-") + code.toLower()});
+    }
+
+    Driver driver(&window, folder, steps);
+    driver.start();
+    QTimer::singleShot(180000, &app, [] {
+        qWarning("screenshot_driver: gave up after 180 s");
+        QCoreApplication::exit(1);
+    });
+    return app.exec();
+}

@@ -1,0 +1,393 @@
+#include "tests/common/testenv.h"
+
+#include "app/config.h"
+#include "app/globals.h"
+#include "app/mainwindow.h"
+#include "capture/cameraselectdialog.h"
+#include "capture/capturecontrol.h"
+#include "dialogs/dialogform.h"
+#include "dialogs/languageselectdialog.h"
+#include "dialogs/menu.h"
+#include "dialogs/writelocationdialog.h"
+#include "users/userrecord.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QTimer>
+
+namespace {
+
+const char defaultPinInFile[] = "4821";
+
+QString configElement(const QString &name)
+{
+    QFile::setPermissions(configPath, QFileDevice::ReadUser | QFileDevice::WriteUser);
+    const QRegularExpression element(QStringLiteral("<%1>([^<]*)</%1>").arg(name));
+    return element.match(QString::fromUtf8(TestEnv::readFile(configPath))).captured(1);
+}
+
+QByteArray configText(const QString &language, const QString &location, const QString &camera)
+{
+    return QStringLiteral("<application_params>\n <language>%1</language>\n <recordingPath>%2</recordingPath>\n"
+                          " <selected_camera>%3</selected_camera>\n</application_params>\n")
+        .arg(language, location, camera)
+        .toUtf8();
+}
+
+// Writes a user record file under location (which ends with "/") as the store would.
+QString writeUser(const QString &location, const QString &name, const QString &pin, qint32 totalTime)
+{
+    const QString users = location + QStringLiteral("Korvex/Meridan/Users/");
+    const QString records = location + QStringLiteral("Korvex/Meridan/Records/");
+    QDir().mkpath(records + name);
+    UserRecord record;
+    record.setName(name);
+    record.setPin(pin);
+    record.setRecordingsFolder(records + name + QLatin1Char('/'));
+    record.totalTime = totalTime;
+    const QString file = users + name + QStringLiteral(".usr");
+    TestEnv::writeFile(file, record.toBytes());
+    return file;
+}
+
+UserRecord readUser(const QString &file)
+{
+    UserRecord record;
+    record.overlayBytes(TestEnv::readFile(file));
+    return record;
+}
+
+template <class Dialog>
+Dialog *hosted()
+{
+    return dialogForm ? dialogForm->findChild<Dialog *>() : nullptr;
+}
+
+QPushButton *button(QWidget *parent, const char *name)
+{
+    return parent ? parent->findChild<QPushButton *>(QLatin1String(name)) : nullptr;
+}
+
+} // namespace
+
+class TestStartup : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<MainWindow> window;
+    QString base;
+
+    QWidget *menu() const { return window->menu; }
+    bool settled() const
+    {
+        return !window->blurTimer->isActive() && !window->opacityTimer->isActive();
+    }
+
+    // Every test starts from its own folder: application data, data location, station settings.
+    void prepare()
+    {
+        TestEnv::resetGlobals();
+        base = TestEnv::root() + QLatin1Char('/') + QString::fromLatin1(QTest::currentTestFunction())
+            + QLatin1Char('-') + QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_'));
+        QDir(base).removeRecursively();
+        QVERIFY(QDir().mkpath(base + QStringLiteral("/appdata")));
+        configPath = base + QStringLiteral("/appdata/config.xml");
+        dataPath.clear();
+        usersPath.clear();
+        recordsPath.clear();
+    }
+
+    void start()
+    {
+        window.reset(new MainWindow);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    }
+
+    void expectFirstRun()
+    {
+        QVERIFY(!window->configured);
+        QVERIFY(dialogForm);
+        QVERIFY(dialogForm->isVisible());
+        QCOMPARE(dialogForm->dialogOpt, DialogLanguage);
+        QVERIFY(hosted<LanguageSelectDialog>()->isVisible());
+        QVERIFY(menu()->isVisible());
+        QVERIFY(!menu()->isEnabled());
+        QCOMPARE(actualWidget, menu());
+        QCOMPARE(currentUser, nullptr);
+    }
+
+    void answerLanguage(const char *flag)
+    {
+        auto *dialog = hosted<LanguageSelectDialog>();
+        QVERIFY(dialog && dialog->isVisible());
+        QTest::mouseClick(button(dialog, flag), Qt::LeftButton);
+        QTest::mouseClick(button(dialog, "nextBtn"), Qt::LeftButton);
+    }
+
+    void answerCamera()
+    {
+        auto *dialog = hosted<CameraSelectDialog>();
+        QVERIFY(dialog && dialog->isVisible());
+        QCOMPARE(dialogForm->dialogOpt, DialogCameraSelect);
+        QTest::mouseClick(button(dialog, "nextBtn"), Qt::LeftButton);
+    }
+
+    // Confirms location as if chosen in the directory chooser.
+    void answerLocation(const QString &location)
+    {
+        auto *dialog = hosted<WriteLocationDialog>();
+        QVERIFY(dialog && dialog->isVisible());
+        QCOMPARE(dialogForm->dialogOpt, DialogWriteLocation);
+        dialog->findChild<QLabel *>(QStringLiteral("label_2"))->setText(location);
+        QTest::mouseClick(button(dialog, "nextBtn"), Qt::LeftButton);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        qputenv("KORVEX_SIMULATED_CAMERAS", "2");
+        const QString ini = TestEnv::root() + QStringLiteral("/station.ini");
+        QVERIFY(TestEnv::writeFile(ini, QByteArray("[station]\ndefault_pin=") + defaultPinInFile + "\n"));
+        qputenv("KORVEX_STATION_INI", ini.toUtf8());
+    }
+
+    void cleanup()
+    {
+        window.reset();
+    }
+
+    // A fresh installation: language, camera and location dialogs, then the first user.
+    void freshInstallation()
+    {
+        prepare();
+        QTest::ignoreMessage(QtDebugMsg, "Main window show event");
+        QTest::ignoreMessage(QtDebugMsg, "user does not exist");
+        start();
+        expectFirstRun();
+        QCOMPARE(configElement(QStringLiteral("language")), QStringLiteral("en"));
+        QCOMPARE(actualCamera, QStringLiteral("simulated:video0"));
+
+        answerLanguage("de_label");
+        QCOMPARE(currentLanguage, DE);
+        QCOMPARE(configElement(QStringLiteral("language")), QStringLiteral("de"));
+        QVERIFY(QCoreApplication::translate("Menu", "New Training") != QStringLiteral("New Training"));
+        QVERIFY(!hosted<LanguageSelectDialog>()->isVisible());
+        QVERIFY(dialogForm->isVisible());
+
+        // The preview starts on the first camera; picking the second one stores it.
+        auto *cameras = hosted<CameraSelectDialog>()->findChild<QComboBox *>(QStringLiteral("comboBox"));
+        QTRY_COMPARE_WITH_TIMEOUT(cameras->count(), 2, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(isLiveViewActive(), 10000);
+        QCOMPARE(configElement(QStringLiteral("selected_camera")), QStringLiteral("HD USB Camera"));
+        cameras->setFocus();
+        QTest::keyClick(cameras, Qt::Key_Down);
+        QTRY_COMPARE_WITH_TIMEOUT(configElement(QStringLiteral("selected_camera")), QStringLiteral("simulated:video1"), 10000);
+        answerCamera();
+
+        const QString location = base + QStringLiteral("/station data");
+        QVERIFY(QDir().mkpath(location));
+        answerLocation(location);
+
+        QVERIFY(window->configured);
+        QVERIFY(dialogForm->isHidden());
+        QVERIFY(menu()->isEnabled());
+        QCOMPARE(actualWidget, menu());
+        QCOMPARE(actualForm, FormMenu);
+        QTRY_VERIFY_WITH_TIMEOUT(settled(), 10000);
+        QCOMPARE(menu()->graphicsEffect(), nullptr);
+        QVERIFY(!isLiveViewActive());
+
+        QCOMPARE(configElement(QStringLiteral("recordingPath")), location + QLatin1Char('/'));
+        QCOMPARE(dataPath, location + QLatin1Char('/'));
+        for (const char *folder : {"Korvex", "Korvex/Meridan", "Korvex/Meridan/Users", "Korvex/Meridan/Records"})
+            QVERIFY2(QFileInfo(location + QLatin1Char('/') + QLatin1String(folder)).isDir(), folder);
+        const QString userFile = location + QStringLiteral("/Korvex/Meridan/Users/usr.usr");
+        QCOMPARE(QFileInfo(userFile).size(), qint64(UserRecord::Size));
+        const UserRecord stored = readUser(userFile);
+        QCOMPARE(stored.name(), QStringLiteral("usr"));
+        QCOMPARE(stored.pinText(), QString::fromLatin1(defaultPinInFile));
+        QCOMPARE(stored.timerSeconds, 5);
+        QCOMPARE(stored.volume, 50);
+        QCOMPARE(stored.totalTime, 0);
+        QCOMPARE(userList.size(), 1);
+        QCOMPARE(currentUser, &userList[0]);
+        QCOMPARE(currentUser->name(), QStringLiteral("usr"));
+
+        // Each answer was handled once: the chain holds no connection any more.
+        emit dialogForm->rightButtonLanguageDialog(PL);
+        emit dialogForm->rightButtonCamSelectDialog(QStringLiteral("simulated:video0"), 0);
+        emit dialogForm->rightButtonLocationDialog(base);
+        QCOMPARE(currentLanguage, DE);
+        QVERIFY(dialogForm->isHidden());
+        QCOMPARE(configElement(QStringLiteral("recordingPath")), location + QLatin1Char('/'));
+        QCOMPARE(userList.size(), 1);
+    }
+
+    // A configured installation goes straight to the menu with the first user current.
+    void configuredInstallation()
+    {
+        prepare();
+        const QString location = base + QStringLiteral("/data/");
+        writeUser(location, QStringLiteral("usr"), QStringLiteral("1111"), 60);
+        writeUser(location, QStringLiteral("anna"), QStringLiteral("2222"), 120);
+        QVERIFY(TestEnv::writeFile(configPath, configText(QStringLiteral("PL"), location, QStringLiteral(" Simulated:VIDEO1 "))));
+
+        QTest::ignoreMessage(QtDebugMsg, "datapath exists");
+        start();
+        QVERIFY(window->configured);
+        QVERIFY(dialogForm->isHidden());
+        QVERIFY(menu()->isVisible());
+        QVERIFY(menu()->isEnabled());
+        QCOMPARE(actualWidget, menu());
+        QVERIFY(settled());
+        QCOMPARE(menu()->graphicsEffect(), nullptr);
+        QCOMPARE(userList.size(), 2);
+        QCOMPARE(currentUser, &userList[0]);
+        QCOMPARE(currentLanguage, PL);
+        QCOMPARE(configElement(QStringLiteral("language")), QStringLiteral("pl"));
+        QCOMPARE(actualCamera, QStringLiteral("simulated:video1"));
+        QCOMPARE(configElement(QStringLiteral("selected_camera")), QStringLiteral(" Simulated:VIDEO1 "));
+        QCOMPARE(dataPath, location);
+        QCOMPARE(screenGeometry, window->screen()->geometry());
+        QVERIFY(!screenGeometry.isEmpty());
+        QVERIFY(!isLiveViewActive());
+
+        // Restored after being minimised: back to full screen, nothing read again.
+        QVERIFY(TestEnv::writeFile(configPath, configText(QStringLiteral("de"), base, QStringLiteral("x"))));
+        const UserRecord *current = currentUser;
+        window->hide();
+        QTest::ignoreMessage(QtDebugMsg, "Main window show event");
+        window->show();
+        QVERIFY(window->isFullScreen());
+        QCOMPARE(currentLanguage, PL);
+        QCOMPARE(dataPath, location);
+        QCOMPARE(currentUser, current);
+        QCOMPARE(window->findChildren<Menu *>().size(), 1);
+        QCOMPARE(window->findChildren<DialogForm *>().size(), 1);
+    }
+
+    // Each of these leads into the first-run set-up, even when user records exist somewhere.
+    void firstRunTriggers_data()
+    {
+        QTest::addColumn<bool>("writeConfig");
+        QTest::addColumn<QString>("elementLeftOut");
+        QTest::addColumn<bool>("tree");
+        QTest::addColumn<bool>("users");
+        QTest::newRow("no configuration") << false << QString() << true << true;
+        QTest::newRow("configuration without camera") << true << "selected_camera" << true << true;
+        QTest::newRow("configuration without language") << true << "language" << true << true;
+        QTest::newRow("data directories missing") << true << QString() << false << false;
+        QTest::newRow("no user record") << true << QString() << true << false;
+    }
+
+    void firstRunTriggers()
+    {
+        QFETCH(bool, writeConfig);
+        QFETCH(QString, elementLeftOut);
+        QFETCH(bool, tree);
+        QFETCH(bool, users);
+        prepare();
+        const QString location = base + QStringLiteral("/data/");
+        if (tree)
+            QVERIFY(QDir().mkpath(location + QStringLiteral("Korvex/Meridan/Users")) && QDir().mkpath(location + QStringLiteral("Korvex/Meridan/Records")));
+        if (users)
+            writeUser(location, QStringLiteral("usr"), QStringLiteral("1111"), 60);
+        if (writeConfig) {
+            QByteArray text = configText(QStringLiteral("pl"), location, QStringLiteral("simulated:video0"));
+            if (!elementLeftOut.isEmpty())
+                text.replace(elementLeftOut.toUtf8(), "other");
+            QVERIFY(TestEnv::writeFile(configPath, text));
+        }
+        start();
+        expectFirstRun();
+        if (!elementLeftOut.isEmpty() || !writeConfig)
+            QCOMPARE(configElement(QStringLiteral("recordingPath")), QStringLiteral("C:/"));
+    }
+
+    // The chosen location already holds a user (the configuration was lost): that user is taken
+    // over as it is.
+    void firstRunKeepsUsersAtChosenLocation()
+    {
+        prepare();
+        const QString location = base + QStringLiteral("/data");
+        const QString userFile = writeUser(location + QLatin1Char('/'), QStringLiteral("usr"), QStringLiteral("1111"), 3600);
+        const QByteArray before = TestEnv::readFile(userFile);
+        QByteArray config = configText(QStringLiteral("en"), location + QLatin1Char('/'), QStringLiteral("simulated:video0"));
+        QVERIFY(TestEnv::writeFile(configPath, config.replace("selected_camera", "camera")));
+        start();
+        expectFirstRun();
+        answerLanguage("en_label");
+        answerCamera();
+        answerLocation(location);
+
+        QVERIFY(window->configured);
+        QVERIFY(dialogForm->isHidden());
+        QVERIFY(currentUser);
+        QCOMPARE(currentUser->name(), QStringLiteral("usr"));
+        QCOMPARE(currentUser->totalTime, 3600);
+        QCOMPARE(currentUser->pinText(), QStringLiteral("1111"));
+        QCOMPARE(TestEnv::readFile(userFile), before);
+        QCOMPARE(configElement(QStringLiteral("recordingPath")), location + QLatin1Char('/'));
+    }
+
+    // The first user cannot be written: the message, then the event loop ends with code 0.
+    void unwritableLocation()
+    {
+        prepare();
+        const QString plainFile = base + QStringLiteral("/not-a-folder");
+        QVERIFY(TestEnv::writeFile(plainFile, "x"));
+        start();
+        expectFirstRun();
+        answerLanguage("en_label");
+        answerCamera();
+        auto *dialog = hosted<WriteLocationDialog>();
+        QVERIFY(dialog->isVisible());
+        dialog->findChild<QLabel *>(QStringLiteral("label_2"))->setText(plainFile + QStringLiteral("/data"));
+
+        QString title, text;
+        QWidget *boxParent = nullptr;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        QMessageBox::StandardButtons buttons;
+        QTimer answer;
+        connect(&answer, &QTimer::timeout, this, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            answer.stop();
+            title = box->windowTitle();
+            text = box->text();
+            icon = box->icon();
+            buttons = box->standardButtons();
+            boxParent = box->parentWidget();
+            box->button(QMessageBox::Ok)->click();
+        });
+        answer.start(20);
+        QTimer watchdog;
+        watchdog.setSingleShot(true);
+        connect(&watchdog, &QTimer::timeout, this, [] { QCoreApplication::exit(99); });
+        watchdog.start(60000);
+        QTimer::singleShot(0, this, [&] { QTest::mouseClick(button(dialog, "nextBtn"), Qt::LeftButton); });
+
+        const int exitCode = QCoreApplication::exec();
+        QCOMPARE(exitCode, 0);
+        QCOMPARE(title, QStringLiteral("Error"));
+        QCOMPARE(text, QStringLiteral("Failed to write in data directory. Please reinstall application"));
+        QCOMPARE(icon, QMessageBox::Critical);
+        QCOMPARE(buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+        QCOMPARE(boxParent, window.get());
+        // Nothing else happened: the set-up did not finish.
+        QVERIFY(!window->configured);
+        QCOMPARE(currentUser, nullptr);
+        QVERIFY(dialogForm->isVisible());
+        QVERIFY(QFileInfo(plainFile).isFile());
+    }
+};
+
+KORVEX_TEST_MAIN(TestStartup)
+#include "tst_startup.moc"
