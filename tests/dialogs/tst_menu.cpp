@@ -1,0 +1,328 @@
+#include "tests/common/testenv.h"
+
+#include "app/globals.h"
+#include "app/installation.h"
+#include "capture/capturecontrol.h"
+#include "capture/settingsdialog.h"
+#include "dialogs/dialogform.h"
+#include "dialogs/menu.h"
+#include "users/userdialog.h"
+#include "users/userstore.h"
+
+#include <QDesktopServices>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <QTranslator>
+
+namespace {
+
+// The overlay, with a way to count who listens to its answers.
+class CountingOverlay : public DialogForm
+{
+public:
+    using DialogForm::DialogForm;
+    int listeners(const char *signal) const { return receivers(signal); }
+};
+
+// Marks every text looked up in the menu's context.
+class MarkingTranslator : public QTranslator
+{
+public:
+    QString translate(const char *context, const char *sourceText, const char *, int) const override
+    {
+        if (qstrcmp(context, "Menu") == 0)
+            return QStringLiteral("<%1>").arg(QString::fromUtf8(sourceText));
+        return QString();
+    }
+    bool isEmpty() const override { return false; }
+};
+
+// Receives the addresses the menu opens instead of the desktop browser.
+class UrlCatcher : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public slots:
+    void open(const QUrl &url) { opened << url; }
+};
+
+const char *const AnswerSignals[] = {
+    SIGNAL(rightButtonDecision()), SIGNAL(leftButtonDecision()),
+    SIGNAL(rightButtonSignalUserDialog(QString, QString)), SIGNAL(leftButtonSignalUserDialog()),
+    SIGNAL(okButtonSettingsDialog())};
+
+} // namespace
+
+class TestMenu : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void onlyTheTilesExitAndVersionShow();
+    void tilesAskTheMainWindow_data();
+    void tilesAskTheMainWindow();
+    void tutorialsOpenTheConfiguredPage();
+    void exitButtonsEndTheEventLoop_data();
+    void exitButtonsEndTheEventLoop();
+    void noConnectionLeftAfterTheAnswer_data();
+    void noConnectionLeftAfterTheAnswer();
+    void confirmedAccountKeepsItsConnectionsUntilHidden();
+    void settingsOkRetranslatesTheTiles();
+    void pressedLookOnlyOnEnabledButtons();
+
+private:
+    int listeners() const;
+    QPushButton *button(const char *name) const;
+
+    QWidget *window = nullptr;
+    Menu *menu = nullptr;
+    CountingOverlay *overlay = nullptr;
+    QList<DialogOpt> requests;
+};
+
+void TestMenu::init()
+{
+    TestEnv::resetGlobals();
+    QDir(dataPath + QStringLiteral("Korvex")).removeRecursively();
+    createDataDirectories();
+    screenGeometry = QRect(0, 0, 1920, 1080);
+    window = new QWidget;
+    window->resize(1920, 1080);
+    menu = new Menu(window);
+    menu->resize(1920, 1080);
+    overlay = new CountingOverlay(window);
+    dialogForm = overlay;
+    requests.clear();
+    // What the main window does with the menu's requests and the overlay's close request.
+    connect(menu, &Menu::ShowDialogForm, this, [this](DialogOpt opt) {
+        requests << opt;
+        overlay->dialogOpt = opt;
+        overlay->showDialog();
+    });
+    connect(overlay, &DialogForm::hideDialog, overlay, &DialogForm::hideAllDialogs);
+    window->show();
+    menu->show();
+}
+
+void TestMenu::cleanup()
+{
+    delete window;
+    window = nullptr;
+    menu = nullptr;
+    overlay = nullptr;
+    dialogForm = nullptr;
+    stopLiveView();
+}
+
+int TestMenu::listeners() const
+{
+    int count = 0;
+    for (const char *signal : AnswerSignals)
+        count += overlay->listeners(signal);
+    return count;
+}
+
+QPushButton *TestMenu::button(const char *name) const
+{
+    auto *found = menu->findChild<QPushButton *>(QLatin1String(name));
+    if (!found)
+        qFatal("no button %s", name);
+    return found;
+}
+
+void TestMenu::onlyTheTilesExitAndVersionShow()
+{
+    const QMap<const char *, QString> visible = {{"trainingButton", "New Training"},
+                                                 {"tutorialsBtn", "Training Tutorials"},
+                                                 {"resultsButton", "Training History"},
+                                                 {"camSettingsBtn", "Settings"}};
+    for (int show = 0; show < 4; ++show) {
+        actualWidget = nullptr;
+        actualForm = FormLogin;
+        menu->hide();
+        menu->show();
+        QCOMPARE(actualWidget, menu);
+        QCOMPARE(actualForm, FormMenu);
+        for (auto it = visible.begin(); it != visible.end(); ++it) {
+            QVERIFY2(button(it.key())->isVisible(), it.key());
+            QCOMPARE(button(it.key())->text(), it.value());
+        }
+        QVERIFY(button("exitBtn")->isVisible());
+        QVERIFY(!button("exitBtn")->accessibleName().isEmpty());
+        QCOMPARE(menu->findChild<QLabel *>(QStringLiteral("label"))->text(), QStringLiteral("Application version: "));
+        QCOMPARE(menu->findChild<QLabel *>(QStringLiteral("appver"))->text(), QStringLiteral("3"));
+        QVERIFY(!button("returnButton")->isVisible());
+        QVERIFY(!button("accSettingsBtn")->isVisible());
+        QVERIFY(!button("shutDownBtn")->isVisible());
+    }
+}
+
+void TestMenu::tilesAskTheMainWindow_data()
+{
+    QTest::addColumn<QString>("tile");
+    QTest::addColumn<int>("form");   // ShowNextForm, or -1
+    QTest::addColumn<int>("dialog"); // ShowDialogForm, or -1
+
+    QTest::newRow("new training") << "trainingButton" << int(FormPreview) << -1;
+    QTest::newRow("history") << "resultsButton" << int(FormResults) << -1;
+    QTest::newRow("settings") << "camSettingsBtn" << -1 << int(DialogSettings);
+}
+
+void TestMenu::tilesAskTheMainWindow()
+{
+    QFETCH(QString, tile);
+    QFETCH(int, form);
+    QFETCH(int, dialog);
+
+    QSignalSpy forms(menu, &Menu::ShowNextForm);
+    QTest::mouseClick(button(qPrintable(tile)), Qt::LeftButton);
+    QCOMPARE(forms.count(), form < 0 ? 0 : 1);
+    if (form >= 0)
+        QCOMPARE(forms.first().first().value<FormEnum>(), FormEnum(form));
+    QCOMPARE(requests, dialog < 0 ? QList<DialogOpt>() : QList<DialogOpt>{DialogOpt(dialog)});
+}
+
+void TestMenu::tutorialsOpenTheConfiguredPage()
+{
+    const QString ini = TestEnv::root() + QStringLiteral("/station.ini");
+    QVERIFY(TestEnv::writeFile(ini, "[station]\ntutorials_url=https://skills.example.org/box/tutorials\n"));
+    qputenv("KORVEX_STATION_INI", ini.toUtf8());
+    UrlCatcher catcher;
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "open");
+
+    QTest::mouseClick(button("tutorialsBtn"), Qt::LeftButton);
+
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    qunsetenv("KORVEX_STATION_INI");
+    QCOMPARE(catcher.opened, QList<QUrl>{QUrl(QStringLiteral("https://skills.example.org/box/tutorials"))});
+}
+
+void TestMenu::exitButtonsEndTheEventLoop_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("exit") << "exitBtn";
+    QTest::newRow("log out (hidden)") << "returnButton";
+}
+
+void TestMenu::exitButtonsEndTheEventLoop()
+{
+    QFETCH(QString, name);
+
+    QTimer::singleShot(0, this, [this, name] { button(qPrintable(name))->click(); });
+    // Only if the button does nothing.
+    QTimer fallback;
+    fallback.setSingleShot(true);
+    connect(&fallback, &QTimer::timeout, this, [] { QCoreApplication::exit(1); });
+    fallback.start(20000);
+    // The application's own event loop, the one the buttons end.
+    QCOMPARE(QCoreApplication::exec(), 0);
+}
+
+void TestMenu::noConnectionLeftAfterTheAnswer_data()
+{
+    QTest::addColumn<QString>("request");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<DialogOpt>("dialog");
+    QTest::addColumn<int>("listening"); // answer connections while the question is up
+
+    QTest::newRow("shut down, NO") << "shutDownBtn" << "leftBtn" << DialogShutDown << 2;
+    QTest::newRow("account, cancel") << "accSettingsBtn" << "cancel" << DialogEditUser << 2;
+    QTest::newRow("settings, RETURN") << "camSettingsBtn" << "pushButton" << DialogSettings << 1;
+}
+
+void TestMenu::noConnectionLeftAfterTheAnswer()
+{
+    QFETCH(QString, request);
+    QFETCH(QString, answer);
+    QFETCH(DialogOpt, dialog);
+    QFETCH(int, listening);
+
+    userList = {UserRecord()};
+    currentUser = &userList[0];
+    QCOMPARE(listeners(), 0);
+
+    // Asked twice: the connections are still made only once.
+    for (int ask = 0; ask < 2; ++ask)
+        button(qPrintable(request))->click();
+    QCOMPARE(requests, (QList<DialogOpt>{dialog, dialog}));
+    QVERIFY(overlay->isVisible());
+    QCOMPARE(listeners(), listening);
+
+    if (answer == QLatin1String("cancel")) {
+        emit overlay->findChild<UserDialog *>()->cancelClicked();
+    } else {
+        const QList<QPushButton *> candidates = overlay->findChildren<QPushButton *>(answer);
+        QPushButton *shown = nullptr;
+        for (QPushButton *candidate : candidates) {
+            if (candidate->isVisible())
+                shown = candidate;
+        }
+        QVERIFY(shown);
+        QTest::mouseClick(shown, Qt::LeftButton);
+    }
+    QVERIFY(!overlay->isVisible());
+    QCOMPARE(listeners(), 0);
+    QVERIFY(menu->isVisible());
+}
+
+void TestMenu::confirmedAccountKeepsItsConnectionsUntilHidden()
+{
+    QVERIFY(createUser(QStringLiteral("anna"), QStringLiteral("1111")));
+    currentUser = &userList.last();
+
+    button("accSettingsBtn")->click();
+    QCOMPARE(requests, QList<DialogOpt>{DialogEditUser});
+    emit overlay->findChild<UserDialog *>()->okClicked(QStringLiteral("anna"), QStringLiteral("4821"));
+
+    QCOMPARE(currentUser->pinText(), QStringLiteral("4821"));
+    UserRecord stored;
+    stored.overlayBytes(TestEnv::readFile(usersPath + QStringLiteral("anna.usr")));
+    QCOMPARE(stored.pinText(), QStringLiteral("4821"));
+    QCOMPARE(listeners(), 2);
+
+    menu->hide();
+    QCOMPARE(listeners(), 0);
+}
+
+void TestMenu::settingsOkRetranslatesTheTiles()
+{
+    button("camSettingsBtn")->click();
+    QCOMPARE(button("trainingButton")->text(), QStringLiteral("New Training"));
+
+    // A language chosen in the settings dialog.
+    MarkingTranslator translator;
+    QCoreApplication::installTranslator(&translator);
+    QPushButton *returnButton = overlay->findChild<SettingsDialog *>()->findChild<QPushButton *>(QStringLiteral("pushButton"));
+    QTest::mouseClick(returnButton, Qt::LeftButton);
+    QCoreApplication::removeTranslator(&translator);
+
+    QCOMPARE(button("trainingButton")->text(), QStringLiteral("<New Training>"));
+    QCOMPARE(button("tutorialsBtn")->text(), QStringLiteral("<Training Tutorials>"));
+    QCOMPARE(button("resultsButton")->text(), QStringLiteral("<Training History>"));
+    QCOMPARE(button("camSettingsBtn")->text(), QStringLiteral("<Settings>"));
+}
+
+void TestMenu::pressedLookOnlyOnEnabledButtons()
+{
+    button("trainingButton")->setEnabled(false);
+    QTest::mousePress(button("trainingButton"), Qt::LeftButton);
+    QVERIFY(!button("trainingButton")->property("touched").isValid());
+    QTest::mouseRelease(button("trainingButton"), Qt::LeftButton);
+
+    QSignalSpy forms(menu, &Menu::ShowNextForm);
+    QTest::mousePress(button("resultsButton"), Qt::LeftButton);
+    QCOMPARE(button("resultsButton")->property("touched"), QVariant(true));
+    QTest::mouseRelease(button("resultsButton"), Qt::LeftButton);
+    QCOMPARE(button("resultsButton")->property("touched"), QVariant(false));
+    QCOMPARE(forms.count(), 1);
+
+    // The exit button has no touch feedback.
+    QTest::mousePress(button("exitBtn"), Qt::LeftButton);
+    QVERIFY(!button("exitBtn")->property("touched").isValid());
+}
+
+KORVEX_TEST_MAIN(TestMenu)
+#include "tst_menu.moc"
