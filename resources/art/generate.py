@@ -27,8 +27,6 @@ DIM_INK = "#5f6d76"      # pictograms of disabled tiles
 DIM_ACCENT = "#4f6570"
 RED = "#e0584e"
 AMBER = "#f2b431"
-GREEN = "#3fbf8a"
-MATTE = "#10242e"        # the main background near the centre of the screen
 FONT = "Carlito"         # the bundled font (resources/fonts), found through fontconfig
 
 
@@ -112,6 +110,7 @@ def star(cx, cy, r, rot=0.0, inner=0.382):
 
 
 def gear_path(cx, cy, r_out, r_in, teeth, hole=None):
+    """Outline of a gear with flat-topped teeth, and an optional round hole in its hub."""
     d = []
     step = 2 * math.pi / teeth
     for i in range(teeth):
@@ -120,7 +119,6 @@ def gear_path(cx, cy, r_out, r_in, teeth, hole=None):
             x = cx + r * math.cos(a + da * step * 1.55)
             y = cy + r * math.sin(a + da * step * 1.55)
             d.append("%s %s,%s" % ("M" if not d else "L", fmt(x), fmt(y)))
-        # follow the root circle to the next tooth
     d.append("Z")
     path = " ".join(d)
     if hole:
