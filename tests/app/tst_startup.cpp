@@ -258,6 +258,19 @@ private slots:
         QVERIFY(!screenGeometry.isEmpty());
         QVERIFY(!isLiveViewActive());
 
+        // The settings dialog reports a language by its upper-case code.
+        const QString polish = QCoreApplication::translate("Menu", "New Training");
+        QVERIFY(polish != QStringLiteral("New Training"));
+        emit dialogForm->languageChanged(QStringLiteral("RU"));
+        QCOMPARE(currentLanguage, RU);
+        QCOMPARE(configLanguage, QStringLiteral("RU"));
+        QCOMPARE(configElement(QStringLiteral("language")), QStringLiteral("ru"));
+        const QString russian = QCoreApplication::translate("Menu", "New Training");
+        QVERIFY(russian != polish && russian != QStringLiteral("New Training"));
+        emit dialogForm->languageChanged(QStringLiteral("PL"));
+        QCOMPARE(currentLanguage, PL);
+        QCOMPARE(QCoreApplication::translate("Menu", "New Training"), polish);
+
         // Restored after being minimised: back to full screen, nothing read again.
         QVERIFY(TestEnv::writeFile(configPath, configText(QStringLiteral("de"), base, QStringLiteral("x"))));
         const UserRecord *current = currentUser;
