@@ -155,11 +155,11 @@
     </message>
     <message>
         <source>Training Tutorials</source>
-        <translation>Tutoriales de entrenamiento</translation>
+        <translation>Tutoriales</translation>
     </message>
     <message>
         <source>Training History</source>
-        <translation>Historial de entrenamientos</translation>
+        <translation>Historial</translation>
     </message>
     <message>
         <source>Settings</source>

@@ -155,11 +155,11 @@
     </message>
     <message>
         <source>Training Tutorials</source>
-        <translation>Tutoriels d’entraînement</translation>
+        <translation>Tutoriels</translation>
     </message>
     <message>
         <source>Training History</source>
-        <translation>Historique des entraînements</translation>
+        <translation>Historique</translation>
     </message>
     <message>
         <source>Settings</source>

@@ -155,7 +155,7 @@
     </message>
     <message>
         <source>Training Tutorials</source>
-        <translation>Обучающие материалы</translation>
+        <translation>Учебные материалы</translation>
     </message>
     <message>
         <source>Training History</source>
