@@ -1,0 +1,386 @@
+#include "tests/common/testenv.h"
+#include "tests/capture/capturetesting.h"
+
+#include "capture/framedecoder.h"
+#include "capture/simulatedscene.h"
+#include "capture/v4l2device.h"
+
+#include <unistd.h>
+
+#include <opencv2/imgproc.hpp>
+
+#include <fcntl.h>
+#include <linux/videodev2.h>
+#include <poll.h>
+#include <sys/mman.h>
+
+using namespace CaptureTesting;
+
+// The simulated camera answers as a V4L2 driver does, through the same five calls.
+class SimulatedCameraTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    // A descriptor set up like the capture thread does it: format, one buffer mapped, streaming.
+    struct Stream {
+        const V4l2Device *device = nullptr;
+        int fd = -1;
+        v4l2_format format {};
+        v4l2_requestbuffers request {};
+        v4l2_buffer buffer {};
+        void *mapped = MAP_FAILED;
+
+        bool open(const QString &name)
+        {
+            device = &deviceFor(name);
+            fd = device->open(name.toUtf8().constData(), O_RDWR | O_NONBLOCK, 0);
+            if (fd < 0)
+                return false;
+            format.type = V4L2_BUF_TYPE_VIDEO_CAPTURE;
+            format.fmt.pix.width = 1920;
+            format.fmt.pix.height = 1080;
+            format.fmt.pix.pixelformat = V4L2_PIX_FMT_MJPEG;
+            request.count = 1;
+            request.type = V4L2_BUF_TYPE_VIDEO_CAPTURE;
+            request.memory = V4L2_MEMORY_MMAP;
+            buffer.type = V4L2_BUF_TYPE_VIDEO_CAPTURE;
+            buffer.memory = V4L2_MEMORY_MMAP;
+            if (device->ioctl(fd, VIDIOC_S_FMT, &format) || device->ioctl(fd, VIDIOC_REQBUFS, &request)
+                || device->ioctl(fd, VIDIOC_QUERYBUF, &buffer))
+                return false;
+            mapped = device->mmap(nullptr, buffer.length, PROT_READ | PROT_WRITE, MAP_SHARED, fd, buffer.m.offset);
+            int type = V4L2_BUF_TYPE_VIDEO_CAPTURE;
+            return mapped != MAP_FAILED && device->ioctl(fd, VIDIOC_STREAMON, &type) == 0
+                   && device->ioctl(fd, VIDIOC_QBUF, &buffer) == 0;
+        }
+        int dequeue()
+        {
+            buffer = {};
+            buffer.type = V4L2_BUF_TYPE_VIDEO_CAPTURE;
+            buffer.memory = V4L2_MEMORY_MMAP;
+            return device->ioctl(fd, VIDIOC_DQBUF, &buffer) == 0 ? 0 : errno;
+        }
+        bool waitReadable(int timeoutMs)
+        {
+            pollfd p {fd, POLLIN, 0};
+            return poll(&p, 1, timeoutMs) == 1;
+        }
+        ~Stream()
+        {
+            if (fd < 0)
+                return;
+            int type = V4L2_BUF_TYPE_VIDEO_CAPTURE;
+            device->ioctl(fd, VIDIOC_STREAMOFF, &type);
+            if (mapped != MAP_FAILED)
+                device->munmap(mapped, buffer.length ? buffer.length : size_t(format.fmt.pix.sizeimage));
+            device->close(fd);
+        }
+    };
+
+private slots:
+    void parse_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("valid");
+        QTest::addColumn<int>("cameras");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("fps");
+        QTest::addColumn<bool>("rawOnly");
+
+        QTest::newRow("1: one default camera") << "1" << true << 1 << QSize(1920, 1080) << 30 << false;
+        QTest::newRow("3: three default cameras") << "3" << true << 3 << QSize(1920, 1080) << 30 << false;
+        QTest::newRow("empty: none") << "" << true << 0 << QSize() << 0 << false;
+        QTest::newRow("size and rate") << "1280x720,15fps" << true << 1 << QSize(1280, 720) << 15 << false;
+        QTest::newRow("raw-only with faults") << " 640x480 , YUYV, corrupt=5 " << true << 1 << QSize(640, 480) << 30 << true;
+        QTest::newRow("two cameras, the first default") << ";1280x600,60fps" << true << 2 << QSize(1920, 1080) << 30 << false;
+        QTest::newRow("every fault") << "interrupt=3,fail=querycap:25,fail=s_fmt,unplug=2+3,stall=1,open-fails,mmap-fails"
+                                     << true << 1 << QSize(1920, 1080) << 30 << false;
+        QTest::newRow("count 0") << "0" << false << 0 << QSize() << 0 << false;
+        QTest::newRow("count 9") << "9" << false << 0 << QSize() << 0 << false;
+        QTest::newRow("odd width") << "1281x720" << false << 0 << QSize() << 0 << false;
+        QTest::newRow("too small") << "16x16" << false << 0 << QSize() << 0 << false;
+        QTest::newRow("rate 0") << "0fps" << false << 0 << QSize() << 0 << false;
+        QTest::newRow("rate 121") << "121fps" << false << 0 << QSize() << 0 << false;
+        QTest::newRow("unknown request") << "fail=open" << false << 0 << QSize() << 0 << false;
+        QTest::newRow("unplug without time") << "unplug=" << false << 0 << QSize() << 0 << false;
+        QTest::newRow("unplug for no time") << "unplug=1+0" << false << 0 << QSize() << 0 << false;
+        QTest::newRow("corrupt=0") << "corrupt=0" << false << 0 << QSize() << 0 << false;
+        QTest::newRow("unknown word") << "1080p" << false << 0 << QSize() << 0 << false;
+    }
+
+    void parse()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, valid);
+        QFETCH(int, cameras);
+        QFETCH(QSize, size);
+        QFETCH(int, fps);
+        QFETCH(bool, rawOnly);
+
+        QVector<SimulatedCameraSettings> parsed {SimulatedCameraSettings()};
+        QString error;
+        QCOMPARE(parseSimulatedCameras(text, &parsed, &error), valid);
+        if (!valid) {
+            QVERIFY(!error.isEmpty());
+            QCOMPARE(parsed.size(), 1); // left as it was
+            return;
+        }
+        QCOMPARE(parsed.size(), cameras);
+        if (cameras == 0)
+            return;
+        QCOMPARE(QSize(parsed[0].width, parsed[0].height), size);
+        QCOMPARE(parsed[0].fps, fps);
+        QCOMPARE(parsed[0].rawOnly, rawOnly);
+    }
+
+    void parsedFaults()
+    {
+        QVector<SimulatedCameraSettings> parsed;
+        QString error;
+        QVERIFY(parseSimulatedCameras(QStringLiteral("interrupt=3,fail=querycap:25,fail=s_fmt,unplug=2+3,stall=1.5,corrupt=4"),
+                                      &parsed, &error));
+        const SimulatedCameraSettings &c = parsed.first();
+        QCOMPARE(c.interruptions, 3);
+        QCOMPARE(c.failingRequests.value(QStringLiteral("querycap")), 25);
+        QCOMPARE(c.failingRequests.value(QStringLiteral("s_fmt")), EINVAL);
+        QCOMPARE(c.unplugAt, 2.0);
+        QCOMPARE(c.unplugFor, 3.0);
+        QCOMPARE(c.stallAt, 1.5);
+        QVERIFY(c.stallFor < 0);
+        QCOMPARE(c.corruptEvery, 4);
+    }
+
+    void namesAndTables()
+    {
+        useCameras(QStringLiteral("2"));
+        QCOMPARE(SimulatedCameras::instance().names(),
+                 QStringList({QStringLiteral("simulated:video0"), QStringLiteral("simulated:video1")}));
+        QCOMPARE(&deviceFor(QStringLiteral("simulated:video1")), &SimulatedCameras::instance().device());
+        QCOMPARE(&deviceFor(QStringLiteral("simulated:video2")), &libv4l2Device());
+        QCOMPARE(&deviceFor(QStringLiteral("/dev/video0")), &libv4l2Device());
+
+        const V4l2Device &device = SimulatedCameras::instance().device();
+        QCOMPARE(device.open("simulated:video7", O_RDWR, 0), -1);
+        QCOMPARE(errno, ENOENT);
+    }
+
+    void formatAnswer_data()
+    {
+        QTest::addColumn<QString>("camera");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<quint32>("pixelFormat");
+        QTest::newRow("honours 1920x1080 MJPEG") << "1920x1080" << QSize(1920, 1080) << quint32(V4L2_PIX_FMT_MJPEG);
+        QTest::newRow("nearest size it has") << "1280x720" << QSize(1280, 720) << quint32(V4L2_PIX_FMT_MJPEG);
+        QTest::newRow("raw-only answers YUYV") << "640x480,yuyv" << QSize(640, 480) << quint32(V4L2_PIX_FMT_YUYV);
+    }
+
+    void formatAnswer()
+    {
+        QFETCH(QString, camera);
+        QFETCH(QSize, size);
+        QFETCH(quint32, pixelFormat);
+        Stream stream;
+        QVERIFY(stream.open(useCameras(camera)));
+        QCOMPARE(QSize(int(stream.format.fmt.pix.width), int(stream.format.fmt.pix.height)), size);
+        QCOMPARE(stream.format.fmt.pix.pixelformat, pixelFormat);
+        QCOMPARE(stream.request.count, 2u); // asked for one, granted more
+        QCOMPARE(stream.buffer.length, quint32(size.width() * size.height() * 2));
+    }
+
+    void streaming()
+    {
+        const QString name = useCameras(QStringLiteral("1280x720,20fps"));
+        Stream stream;
+        QVERIFY(stream.open(name));
+        // A real descriptor...
+        char target[64] = {};
+        QVERIFY(readlink(QStringLiteral("/proc/self/fd/%1").arg(stream.fd).toLatin1().constData(), target, sizeof target - 1) > 0);
+        QCOMPARE(QByteArray(target), QByteArray("anon_inode:[eventfd]"));
+        // ...that select/poll waits on: nothing before the first frame is due.
+        QVERIFY(!stream.waitReadable(0));
+        QCOMPARE(stream.dequeue(), EAGAIN);
+
+        FrameDecoder decoder;
+        for (uint32_t expected = 0; expected < 3; ++expected) {
+            QVERIFY(stream.waitReadable(2000));
+            QCOMPARE(stream.dequeue(), 0);
+            QVERIFY(stream.buffer.sequence >= expected);
+            const cv::Mat frame = decoder.decode(static_cast<const uint8_t *>(stream.mapped), stream.buffer.bytesused);
+            QCOMPARE(frame.cols, 1280);
+            QCOMPARE(frame.rows, 720);
+            // Dequeued and not queued again: the camera has nowhere to put frames.
+            QVERIFY(!stream.waitReadable(150));
+            QCOMPARE(stream.device->ioctl(stream.fd, VIDIOC_QBUF, &stream.buffer), 0);
+        }
+        // Queueing a buffer that is queued already is refused.
+        QCOMPARE(stream.device->ioctl(stream.fd, VIDIOC_QBUF, &stream.buffer), -1);
+        QCOMPARE(errno, EINVAL);
+        QVERIFY(SimulatedCameras::instance().stats(name).framesDropped > 0);
+    }
+
+    // The caption band is spliced into the encoded scene: the rest of the picture is the scene's.
+    void captionSplice_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("1920x1080") << QSize(1920, 1080);
+        QTest::newRow("1280x720") << QSize(1280, 720);
+        QTest::newRow("640x480") << QSize(640, 480);
+        QTest::newRow("1280x600") << QSize(1280, 600);
+    }
+
+    void captionSplice()
+    {
+        QFETCH(QSize, size);
+        const auto scene = SimulatedScene::forSize(size.width(), size.height());
+        std::vector<uint8_t> bytes(size_t(size.width() * size.height() * 2));
+        FrameDecoder decoder;
+        const int band = scene->captionHeight();
+        const cv::Rect below(0, band + 8, size.width(), size.height() - band - 8);
+        const cv::Rect caption(0, 0, size.width(), band - 4);
+        for (quint32 number : {0u, 7u, 31u}) {
+            cv::Mat decoded[2];
+            int i = 0;
+            for (const QString &text : {QStringLiteral("12:00:00.000"), QStringLiteral("23:59:59.999 other")}) {
+                const size_t written = scene->writeFrame(number, text, bytes.data(), bytes.size());
+                QVERIFY(written > 1000);
+                QCOMPARE(int(bytes[0]), 0xFF);
+                QCOMPARE(int(bytes[1]), 0xD8);
+                cv::cvtColor(decoder.decode(bytes.data(), written), decoded[i++], cv::COLOR_BGRA2BGR);
+            }
+            QCOMPARE(decoded[0].cols, size.width());
+            QCOMPARE(decoded[0].rows, size.height());
+            // Below the band the picture is the scene's (up to the JPEG's loss), whatever the caption.
+            const cv::Mat expected = scene->drawPhase(int(number % SimulatedScene::loopFrames));
+            const double difference = cv::norm(decoded[0](below), expected(below), cv::NORM_L1) / below.area() / 3;
+            QVERIFY2(difference < 10, qPrintable(QStringLiteral("mean difference %1 below the caption").arg(difference)));
+            QCOMPARE(cv::norm(decoded[0](below), decoded[1](below), cv::NORM_INF), 0.0);
+            // The band carries the caption: dark, and different for another text.
+            QVERIFY(cv::mean(decoded[0](caption))[1] < cv::mean(expected(caption))[1]);
+            QVERIFY(cv::norm(decoded[0](caption), decoded[1](caption), cv::NORM_L1) > 0);
+        }
+        // Consecutive frames differ: the scene moves.
+        QVERIFY(cv::norm(scene->drawPhase(0), scene->drawPhase(1), cv::NORM_L1) > 0);
+    }
+
+    void tooSmallBuffer()
+    {
+        const auto scene = SimulatedScene::forSize(640, 480);
+        std::vector<uint8_t> bytes(100);
+        QCOMPARE(scene->writeFrame(0, QString(), bytes.data(), bytes.size()), size_t(0));
+    }
+
+    void faults_data()
+    {
+        QTest::addColumn<QString>("camera");
+        QTest::addColumn<int>("waitMs");
+        QTest::addColumn<bool>("readable");
+        QTest::addColumn<int>("dequeueError");
+
+        QTest::newRow("unplugged: readable at once, dequeue fails with ENODEV") << "640x480,unplug=0.1" << 0 << true << ENODEV;
+        QTest::newRow("stalled: the wait times out, dequeue fails with EAGAIN") << "640x480,stall=0.1" << 200 << false << EAGAIN;
+    }
+
+    void faults()
+    {
+        QFETCH(QString, camera);
+        QFETCH(int, waitMs);
+        QFETCH(bool, readable);
+        QFETCH(int, dequeueError);
+        Stream stream;
+        QVERIFY(stream.open(useCameras(camera)));
+        QThread::msleep(300);
+        // Drain a frame that came before the fault.
+        if (stream.dequeue() == 0)
+            stream.device->ioctl(stream.fd, VIDIOC_QBUF, &stream.buffer);
+        QTest::qWait(100);
+        QCOMPARE(stream.waitReadable(waitMs), readable);
+        QCOMPARE(stream.dequeue(), dequeueError);
+    }
+
+    void resumeAfterUnplug()
+    {
+        Stream stream;
+        QVERIFY(stream.open(useCameras(QStringLiteral("640x480,30fps,unplug=0.1+0.3"))));
+        QThread::msleep(200);
+        stream.dequeue();
+        stream.device->ioctl(stream.fd, VIDIOC_QBUF, &stream.buffer);
+        QCOMPARE(stream.dequeue(), ENODEV);
+        QThread::msleep(400);
+        QVERIFY(stream.waitReadable(1000));
+        QCOMPARE(stream.dequeue(), 0);
+    }
+
+    void interruptedAndFailingRequests()
+    {
+        const V4l2Device &device = SimulatedCameras::instance().device();
+        const QString name = useCameras(QStringLiteral("interrupt=2,fail=reqbufs:16"));
+        const int fd = device.open(name.toUtf8().constData(), O_RDWR | O_NONBLOCK, 0);
+        QVERIFY(fd >= 0);
+        v4l2_capability capability {};
+        QCOMPARE(device.ioctl(fd, VIDIOC_QUERYCAP, &capability), -1);
+        QCOMPARE(errno, EINTR);
+        QCOMPARE(device.ioctl(fd, VIDIOC_QUERYCAP, &capability), -1);
+        QCOMPARE(errno, EAGAIN);
+        QCOMPARE(device.ioctl(fd, VIDIOC_QUERYCAP, &capability), 0);
+        QVERIFY(capability.device_caps & V4L2_CAP_VIDEO_CAPTURE);
+        v4l2_requestbuffers request {};
+        request.count = 1;
+        request.type = V4L2_BUF_TYPE_VIDEO_CAPTURE;
+        request.memory = V4L2_MEMORY_MMAP;
+        for (int i = 0; i < 3; ++i)
+            device.ioctl(fd, VIDIOC_REQBUFS, &request);
+        QCOMPARE(device.ioctl(fd, VIDIOC_REQBUFS, &request), -1);
+        QCOMPARE(errno, EBUSY);
+        // Without buffers there is nothing to describe, map or stream.
+        v4l2_buffer buffer {};
+        buffer.type = V4L2_BUF_TYPE_VIDEO_CAPTURE;
+        buffer.memory = V4L2_MEMORY_MMAP;
+        for (int i = 0; i < 2; ++i)
+            device.ioctl(fd, VIDIOC_QUERYBUF, &buffer);
+        QCOMPARE(device.ioctl(fd, VIDIOC_QUERYBUF, &buffer), -1);
+        QCOMPARE(errno, EINVAL);
+        QCOMPARE(device.mmap(nullptr, 4096, PROT_READ, MAP_SHARED, fd, 0), MAP_FAILED);
+        QCOMPARE(device.close(fd), 0);
+        QCOMPARE(device.close(fd), -1);
+        QCOMPARE(errno, EBADF);
+    }
+
+    void mmapFails()
+    {
+        Stream stream;
+        QVERIFY(!stream.open(useCameras(QStringLiteral("mmap-fails"))));
+        QCOMPARE(stream.mapped, MAP_FAILED);
+        QCOMPARE(errno, ENOMEM);
+    }
+
+    void openFails()
+    {
+        const QString name = useCameras(QStringLiteral("open-fails"));
+        QCOMPARE(SimulatedCameras::instance().device().open(name.toUtf8().constData(), O_RDWR, 0), -1);
+        QCOMPARE(errno, EBUSY);
+    }
+
+    void closeReleasesEverything()
+    {
+        const QString name = useCameras(QStringLiteral("640x480"));
+        const int descriptors = openDescriptors();
+        const int threadCount = threads();
+        {
+            Stream stream;
+            QVERIFY(stream.open(name));
+            QVERIFY(stream.waitReadable(2000));
+            QCOMPARE(SimulatedCameras::instance().stats(name).mappingsNow, 1);
+            QCOMPARE(SimulatedCameras::instance().stats(name).streaming, 1);
+        }
+        const SimulatedCameraStats stats = SimulatedCameras::instance().stats(name);
+        QCOMPARE(stats.openNow, 0);
+        QCOMPARE(stats.mappingsNow, 0);
+        QCOMPARE(stats.streaming, 0);
+        QCOMPARE(openDescriptors(), descriptors);
+        QCOMPARE(threads(), threadCount);
+    }
+};
+
+KORVEX_TEST_MAIN(SimulatedCameraTest)
+#include "tst_simulatedcamera.moc"

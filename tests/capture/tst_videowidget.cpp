@@ -1,0 +1,140 @@
+#include "tests/common/testenv.h"
+
+#include "capture/framedecoder.h"
+#include "capture/videowidget.h"
+
+#include <QSignalSpy>
+
+#include <opencv2/imgproc.hpp>
+
+// The live image surface: what it paints and what a press on it reports.
+class VideoWidgetTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    static QImage solid(const QSize &size, QRgb colour)
+    {
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(colour);
+        return image;
+    }
+
+    // What the widget shows, over a background of a known colour.
+    static QImage shown(VideoWidget &widget)
+    {
+        QPalette palette = widget.palette();
+        palette.setColor(QPalette::Window, QColor(Qt::magenta));
+        widget.setPalette(palette);
+        widget.setAutoFillBackground(true);
+        return widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    }
+
+private slots:
+    void painting_data()
+    {
+        QTest::addColumn<QImage>("image");
+        QTest::addColumn<bool>("drawn");
+
+        QTest::newRow("before the first frame") << QImage() << false;
+        QTest::newRow("a frame that failed to decode") << displayImage(cv::Mat()) << false;
+        QTest::newRow("100 pixels wide: not drawn") << solid(QSize(100, 80), qRgb(0, 200, 0)) << false;
+        QTest::newRow("101 pixels wide: drawn") << solid(QSize(101, 80), qRgb(0, 200, 0)) << true;
+        QTest::newRow("640x480 stretched over the whole widget") << solid(QSize(640, 480), qRgb(0, 200, 0)) << true;
+        QTest::newRow("1920x1080 frame of the decoder")
+            << displayImage(cv::Mat(1080, 1920, CV_8UC4, cv::Scalar(0, 200, 0, 255))) << true;
+    }
+
+    void painting()
+    {
+        QFETCH(QImage, image);
+        QFETCH(bool, drawn);
+
+        VideoWidget widget;
+        widget.resize(800, 450);
+        widget.setImage(image);
+        const QImage result = shown(widget);
+        const QRgb expected = drawn ? qRgb(0, 200, 0) : QColor(Qt::magenta).rgb();
+        // Every corner and the middle: a drawn picture fills the widget, with no bars.
+        for (const QPoint &p : {QPoint(0, 0), QPoint(799, 0), QPoint(0, 449), QPoint(799, 449), QPoint(400, 225)})
+            QCOMPARE(result.pixel(p), expected);
+    }
+
+    void stretchesWithoutKeepingAspect()
+    {
+        // Left half red, right half blue: in a widget of another shape the halves still meet in the middle.
+        QImage image(640, 480, QImage::Format_RGB32);
+        image.fill(qRgb(255, 0, 0));
+        for (int y = 0; y < 480; ++y)
+            for (int x = 320; x < 640; ++x)
+                image.setPixel(x, y, qRgb(0, 0, 255));
+        VideoWidget widget;
+        widget.resize(1600, 300);
+        widget.setImage(image);
+        const QImage result = shown(widget);
+        QCOMPARE(result.pixel(790, 150), qRgb(255, 0, 0));
+        QCOMPARE(result.pixel(810, 150), qRgb(0, 0, 255));
+        QCOMPARE(result.pixel(0, 0), qRgb(255, 0, 0));
+        QCOMPARE(result.pixel(1599, 299), qRgb(0, 0, 255));
+    }
+
+    void keepsLastFrameWhenShownAgain()
+    {
+        VideoWidget widget;
+        widget.resize(300, 200);
+        widget.show();
+        widget.setImage(solid(QSize(640, 480), qRgb(10, 20, 200)));
+        widget.hide();
+        widget.show();
+        QCOMPARE(shown(widget).pixel(150, 100), qRgb(10, 20, 200));
+    }
+
+    void press_data()
+    {
+        QTest::addColumn<int>("button");
+        QTest::newRow("left") << int(Qt::LeftButton);
+        QTest::newRow("right") << int(Qt::RightButton);
+        QTest::newRow("middle") << int(Qt::MiddleButton);
+    }
+
+    void press()
+    {
+        QFETCH(int, button);
+        QWidget parent;
+        int parentPresses = 0;
+        struct PressCounter : QObject {
+            int *count;
+            explicit PressCounter(int *c) : count(c) {}
+            bool eventFilter(QObject *, QEvent *event) override
+            {
+                if (event->type() == QEvent::MouseButtonPress)
+                    ++*count;
+                return false;
+            }
+        } counter(&parentPresses);
+        parent.installEventFilter(&counter);
+        auto *widget = new VideoWidget(&parent);
+        widget->resize(200, 100);
+        parent.show();
+        QSignalSpy clicked(widget, &VideoWidget::mouseClicked);
+        QTest::mousePress(widget, Qt::MouseButton(button), Qt::NoModifier, QPoint(50, 50));
+        QCOMPARE(clicked.count(), 1);
+        // The press is accepted: it does not travel on to the parent.
+        QCOMPARE(parentPresses, 0);
+    }
+
+    void touchDeliveredAsPress()
+    {
+        VideoWidget widget;
+        widget.resize(200, 100);
+        widget.show();
+        QSignalSpy clicked(&widget, &VideoWidget::mouseClicked);
+        QTouchDevice *screen = QTest::createTouchDevice();
+        QTest::touchEvent(&widget, screen).press(0, QPoint(40, 40), &widget);
+        QTest::touchEvent(&widget, screen).release(0, QPoint(40, 40), &widget);
+        QCOMPARE(clicked.count(), 1);
+    }
+};
+
+KORVEX_TEST_MAIN(VideoWidgetTest)
+#include "tst_videowidget.moc"
