@@ -284,8 +284,8 @@ void TestSimpleDialogs::loadingForm()
     QMovie *movie = child<QLabel>(form, "label")->movie();
     QVERIFY(movie);
     QCOMPARE(movie->fileName(), QStringLiteral(":/graphics/application_layout/loader.gif"));
-    if (QFile::exists(movie->fileName()))
-        QCOMPARE(movie->state(), QMovie::Running);
+    QVERIFY(movie->isValid());
+    QCOMPARE(movie->state(), QMovie::Running);
 }
 
 KORVEX_TEST_MAIN(TestSimpleDialogs)
