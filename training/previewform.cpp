@@ -164,6 +164,7 @@ void PreviewForm::closeFullScreen()
     if (!timeAccounted && currentUser)
         currentUser->totalTime = totalAfterSession(currentUser->totalTime, sessionClock.elapsed(), SessionEnd::Stopped);
     timeAccounted = true;
+    sessionClock.invalidate();
     saveUser();
 
     if (dialogForm) {
@@ -205,7 +206,8 @@ void PreviewForm::disconnectDialogButtons()
 
 void PreviewForm::updateTime()
 {
-    displayTime = nextDisplayTime(displayTime, currentTimerType);
+    if (currentTimerType != TimerNone && sessionClock.isValid())
+        displayTime = sessionDisplayTime(currentTimerType, timerDuration, sessionClock.elapsed());
     timerWidget->setTime(displayTime);
 }
 

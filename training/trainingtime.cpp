@@ -20,19 +20,18 @@ qint32 secondsOfDay(const QTime &time)
     return time.hour() * 3600 + time.minute() * 60 + time.second();
 }
 
-QTime nextDisplayTime(const QTime &shown, TimerType type)
+QTime sessionDisplayTime(TimerType type, const QTime &duration, qint64 elapsedMs)
 {
+    const qint64 seconds = (std::max<qint64>(0, elapsedMs) + 500) / 1000;
     switch (type) {
     case TimerStopwatch:
-        return shown.addSecs(1);
+        return QTime(0, 0).addSecs(int(seconds % secondsPerDay));
     case TimerCountdown:
-        if (shown.isValid() && secondsOfDay(shown) == 0)
-            return shown;
-        return shown.addSecs(-1);
+        return QTime(0, 0).addSecs(int(std::max<qint64>(0, secondsOfDay(duration) - seconds)));
     case TimerNone:
         break;
     }
-    return shown;
+    return QTime();
 }
 
 int countdownIntervalMs(const QTime &duration)

@@ -15,9 +15,12 @@ QTime timeOfDay(qint32 seconds);
 // Hours x 3600 + minutes x 60 + seconds; 0 for an invalid time.
 qint32 secondsOfDay(const QTime &time);
 
-// The next value the timer overlay shows, one second later: the stopwatch counts up (wrapping
-// after 23:59:59), the countdown counts down and stays at 00:00:00, no timing leaves it.
-QTime nextDisplayTime(const QTime &shown, TimerType type);
+// What the timer overlay shows `elapsedMs` into a session, in whole seconds to the nearest (the
+// overlay is refreshed about on every whole second): the stopwatch counts up from 00:00:00
+// (wrapping after 23:59:59), the countdown counts down from `duration` and stays at 00:00:00.
+// Taken from the clock rather than from counting refreshes, so a busy moment that delays or
+// swallows a refresh never leaves the overlay behind. Invalid for no timing.
+QTime sessionDisplayTime(TimerType type, const QTime &duration, qint64 elapsedMs);
 
 // Interval of the single timer that ends a countdown session: one second more than the
 // duration, in milliseconds.

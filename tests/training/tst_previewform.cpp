@@ -280,12 +280,23 @@ void TestPreviewForm::countdownSession()
     QTRY_VERIFY_WITH_TIMEOUT(questionUp(DialogTimeFinished), 15000);
     watch.stop();
 
-    QStringList texts;
+    QStringList timeline;
     for (const auto &change : shown)
-        texts << change.second;
-    QCOMPARE(texts, QStringList({"00:00:00", "00:00:04", "00:00:03", "00:00:02", "00:00:01", "00:00:00"}));
-    QVERIFY2(shown.at(1).first >= 950 && shown.at(1).first < 2500,
-             qPrintable(QStringLiteral("00:00:04 came at %1 ms").arg(shown.at(1).first)));
+        timeline << QStringLiteral("%1 at %2 ms").arg(change.second).arg(change.first);
+    const QString seen = timeline.join(QStringLiteral(", "));
+    // 00:00:00 for the first second, then the seconds left, in step with the clock (a busy
+    // machine may hold the screen up, never put it behind), down to 00:00:00.
+    QVERIFY2(shown.size() >= 2 && shown.first().second == QStringLiteral("00:00:00"), qPrintable(seen));
+    QVERIFY2(shown.at(1).first >= 950, qPrintable(seen));
+    int previousLeft = 6;
+    for (int i = 1; i < shown.size(); ++i) {
+        const int left = QTime::fromString(shown.at(i).second, QStringLiteral("hh:mm:ss")).second();
+        QVERIFY2(left < previousLeft, qPrintable(seen));
+        const double at = shown.at(i).first / 1000.0;
+        QVERIFY2(left == 0 ? at >= 4.4 : qAbs(5 - left - at) <= 0.6, qPrintable(seen));
+        previousLeft = left;
+    }
+    QVERIFY2(shown.last().second == QStringLiteral("00:00:00"), qPrintable(seen));
     QVERIFY2(timeUpAt >= 5900 && timeUpAt < 9000, qPrintable(QStringLiteral("time up at %1 ms").arg(timeUpAt)));
 
     QVERIFY(!liveViewAtTimeUp);

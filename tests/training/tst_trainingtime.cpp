@@ -69,24 +69,31 @@ void TestTrainingTime::secondsOfDay()
 void TestTrainingTime::displayStep_data()
 {
     QTest::addColumn<TimerType>("type");
-    QTest::addColumn<QTime>("shown");
+    QTest::addColumn<QTime>("duration");
+    QTest::addColumn<qint64>("elapsedMs");
     QTest::addColumn<QTime>("expected");
-    QTest::newRow("stopwatch starts") << TimerStopwatch << QTime(0, 0, 0) << QTime(0, 0, 1);
-    QTest::newRow("stopwatch carries") << TimerStopwatch << QTime(0, 59, 59) << QTime(1, 0, 0);
-    QTest::newRow("stopwatch wraps") << TimerStopwatch << QTime(23, 59, 59) << QTime(0, 0, 0);
-    QTest::newRow("countdown") << TimerCountdown << QTime(0, 0, 5) << QTime(0, 0, 4);
-    QTest::newRow("countdown borrows") << TimerCountdown << QTime(0, 10, 0) << QTime(0, 9, 59);
-    QTest::newRow("countdown stays at zero") << TimerCountdown << QTime(0, 0, 0) << QTime(0, 0, 0);
-    QTest::newRow("no timing") << TimerNone << QTime(0, 1, 2) << QTime(0, 1, 2);
-    QTest::newRow("nothing chosen yet") << TimerStopwatch << QTime() << QTime();
+    QTest::newRow("stopwatch at the start") << TimerStopwatch << QTime(0, 0, 5) << qint64(0) << QTime(0, 0, 0);
+    QTest::newRow("stopwatch, first refresh") << TimerStopwatch << QTime(0, 0, 5) << qint64(1002) << QTime(0, 0, 1);
+    QTest::newRow("stopwatch, refresh a little early") << TimerStopwatch << QTime(0, 0, 5) << qint64(1998) << QTime(0, 0, 2);
+    QTest::newRow("stopwatch carries") << TimerStopwatch << QTime() << qint64(3600000) << QTime(1, 0, 0);
+    QTest::newRow("stopwatch after a held-up refresh") << TimerStopwatch << QTime() << qint64(4010) << QTime(0, 0, 4);
+    QTest::newRow("stopwatch wraps after a day") << TimerStopwatch << QTime() << qint64(86401000) << QTime(0, 0, 1);
+    QTest::newRow("countdown at the start") << TimerCountdown << QTime(0, 0, 5) << qint64(0) << QTime(0, 0, 5);
+    QTest::newRow("countdown, first refresh") << TimerCountdown << QTime(0, 0, 5) << qint64(1001) << QTime(0, 0, 4);
+    QTest::newRow("countdown borrows") << TimerCountdown << QTime(0, 10, 0) << qint64(1000) << QTime(0, 9, 59);
+    QTest::newRow("countdown reaches zero") << TimerCountdown << QTime(0, 0, 5) << qint64(5003) << QTime(0, 0, 0);
+    QTest::newRow("countdown stays at zero") << TimerCountdown << QTime(0, 0, 5) << qint64(6000) << QTime(0, 0, 0);
+    QTest::newRow("countdown after a held-up refresh") << TimerCountdown << QTime(0, 0, 5) << qint64(3990) << QTime(0, 0, 1);
+    QTest::newRow("no timing") << TimerNone << QTime(0, 1, 2) << qint64(3000) << QTime();
 }
 
 void TestTrainingTime::displayStep()
 {
     QFETCH(TimerType, type);
-    QFETCH(QTime, shown);
+    QFETCH(QTime, duration);
+    QFETCH(qint64, elapsedMs);
     QFETCH(QTime, expected);
-    QCOMPARE(nextDisplayTime(shown, type), expected);
+    QCOMPARE(sessionDisplayTime(type, duration, elapsedMs), expected);
 }
 
 void TestTrainingTime::countdownInterval_data()
