@@ -341,6 +341,17 @@ void MainWindow::minimizeApp()
         setWindowState(Qt::WindowFullScreen);
 }
 
+bool MainWindow::event(QEvent *event)
+{
+    // A widget under a graphics effect is repainted over the bounding rectangle of the region
+    // being repainted, the widgets above it only over the region itself. When two separate parts
+    // of the overlay change at once (a live preview and a camera list), the blurred form would
+    // cover the panel between them. Repainting the whole overlay keeps that region one rectangle.
+    if (event->type() == QEvent::UpdateRequest && blurEffect && dialogForm && dialogForm->isVisible())
+        dialogForm->update();
+    return QMainWindow::event(event);
+}
+
 void MainWindow::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() != Qt::Key_Enter) {

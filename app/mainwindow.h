@@ -87,6 +87,7 @@ private slots:
     void updateActualGraphicsEffect(graphicsEffectActual t);
 
 protected:
+    bool event(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void paintEvent(QPaintEvent *event) override;

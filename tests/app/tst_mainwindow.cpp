@@ -3,6 +3,7 @@
 #include "app/globals.h"
 #include "app/mainwindow.h"
 #include "catalogue/choosetrainingform.h"
+#include "dialogs/decisiondialog.h"
 #include "dialogs/dialogform.h"
 #include "dialogs/loadingform.h"
 #include "dialogs/menu.h"
@@ -14,7 +15,11 @@
 #include <QElapsedTimer>
 #include <QGraphicsBlurEffect>
 #include <QGraphicsOpacityEffect>
+#include <QBackingStore>
+#include <QLabel>
 #include <QLayout>
+#include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTimer>
 
@@ -496,6 +501,37 @@ private slots:
         QVERIFY(form(FormMenu)->isHidden());
         for (FormEnum f : {FormMenu, FormPreview, FormResults})
             QCOMPARE(form(f)->graphicsEffect(), nullptr);
+    }
+
+    // Two separate parts of a dialog change at once (as a live preview and a camera list do).
+    // The blurred form beneath is painted over the bounding rectangle of what is repainted; the
+    // dialog panel must still cover everything between the two parts.
+    void dialogStaysOnTopOfBlurredForm()
+    {
+        startWindow();
+        // The dialog must lie inside the part of the window the test platform keeps pixels of.
+        screenGeometry = window->screen()->geometry();
+        window->ShowDialogForm(DialogShutDown);
+        QTRY_VERIFY_WITH_TIMEOUT(idle(), 10000);
+        auto *dialog = dialogForm->findChild<DecisionDialog *>();
+        auto *message = dialog->findChild<QLabel *>(QStringLiteral("text"));
+        auto *no = dialog->findChild<QPushButton *>(QStringLiteral("leftBtn"));
+        auto *yes = dialog->findChild<QPushButton *>(QStringLiteral("rightBtn"));
+        QVERIFY(message && no && yes);
+        QVERIFY(yes->isVisible());
+        const QRect between(yes->mapTo(window.get(), QPoint(0, 0)), yes->size());
+        QVERIFY(!QRect(message->mapTo(window.get(), QPoint(0, 0)), message->size()).intersects(between));
+        QVERIFY(!QRect(no->mapTo(window.get(), QPoint(0, 0)), no->size()).intersects(between));
+
+        auto *store = dynamic_cast<QImage *>(window->backingStore()->paintDevice());
+        QVERIFY(store);
+        QVERIFY(store->rect().contains(between));
+        window->repaint();
+        const QImage before = store->copy(between);
+        message->update();
+        no->update();
+        QTest::qWait(100);
+        QCOMPARE(store->copy(between), before);
     }
 
     void keys_data()
