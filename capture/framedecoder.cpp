@@ -27,11 +27,28 @@ cv::Mat FrameDecoder::decode(const uint8_t *data, size_t size)
                             &colourspace) != 0
         || width <= 0 || height <= 0)
         return {};
-    cv::Mat frame(height, width, CV_8UC4);
+    cv::Mat frame = frameBuffer(height, width);
     if (tjDecompress2(m_handle, data, static_cast<unsigned long>(size), frame.data, width, int(frame.step[0]),
                       height, TJPF_BGRA, 0) != 0
         && tjGetErrorCode(m_handle) != TJERR_WARNING)
         return {};
+    return frame;
+}
+
+cv::Mat FrameDecoder::frameBuffer(int rows, int cols)
+{
+    // Frames in use: the display's image, the recorder's queue and its last written frame, and
+    // the one being decoded.
+    constexpr size_t poolSize = 6;
+    for (cv::Mat &pooled : m_pool) {
+        // Only the pool holds it: nobody else can take a new reference any more.
+        if (pooled.rows == rows && pooled.cols == cols && CV_XADD(&pooled.u->refcount, 0) == 1)
+            return pooled;
+    }
+    cv::Mat frame(rows, cols, CV_8UC4);
+    if (m_pool.size() == poolSize)
+        m_pool.erase(m_pool.begin());
+    m_pool.push_back(frame);
     return frame;
 }
 

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 // Decodes motion-JPEG camera frames with libjpeg-turbo straight into the layout the display paints:
 // four bytes a pixel, blue, green, red, 0xFF (QImage::Format_RGB32 on this byte order; OpenCV's
@@ -18,12 +19,17 @@ public:
     FrameDecoder(const FrameDecoder &) = delete;
     FrameDecoder &operator=(const FrameDecoder &) = delete;
 
-    // A new frame that owns its pixels, or an empty matrix when the bytes are no JPEG. A JPEG that
-    // is cut short still decodes (its missing part is grey), as a camera's damaged frame does.
+    // A frame that owns its pixels, or an empty matrix when the bytes are no JPEG. A JPEG that is
+    // cut short still decodes (its missing part is grey), as a camera's damaged frame does.
+    // The pixels of a frame that everybody has let go of are reused for a later frame of the same
+    // size, which spares the page faults of a fresh frame-sized allocation every time.
     cv::Mat decode(const uint8_t *data, size_t size);
 
 private:
+    cv::Mat frameBuffer(int rows, int cols);
+
     void *m_handle;
+    std::vector<cv::Mat> m_pool;
 };
 
 // An image for the display that shares the frame's pixels and keeps them alive; the frame must not

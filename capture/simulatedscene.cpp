@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr int jpegQuality = 90;
+constexpr int jpegQuality = 85;
 
 // Block rows of 16 pixels (the encoder's 4:2:0 sampling); one restart interval per row.
 constexpr int blockSize = 16;
@@ -52,7 +52,7 @@ SimulatedScene::SimulatedScene(int width, int height)
     }
     cv::Mat grain(height, width, CV_16SC3);
     cv::RNG rng(20240611);
-    rng.fill(grain, cv::RNG::NORMAL, 0, 10);
+    rng.fill(grain, cv::RNG::NORMAL, 0, 5);
     cv::Mat wide;
     m_background.convertTo(wide, CV_16SC3);
     wide += grain;
