@@ -3,7 +3,8 @@
 #include <QImage>
 #include <QVideoWidget>
 
-// Shows the live camera image, stretched over the whole widget.
+// Shows the live camera image, stretched over the whole widget. The capture thread hands it
+// RGB32 images that share the decoder's pixels (read-only); any QImage format paints.
 class VideoWidget : public QVideoWidget
 {
     Q_OBJECT
