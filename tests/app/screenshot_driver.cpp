@@ -14,18 +14,26 @@
 #include "app/globals.h"
 #include "app/mainwindow.h"
 #include "capture/cameraselectdialog.h"
+#include "capture/videowidget.h"
 #include "dialogs/decisiondialog.h"
 #include "dialogs/dialogform.h"
 #include "dialogs/languageselectdialog.h"
 #include "dialogs/menu.h"
 #include "dialogs/writelocationdialog.h"
+#include "training/previewform.h"
+#include "training/timerwidget.h"
+#include "training/timingsettingsdialog.h"
 
 #include <QApplication>
 #include <QDebug>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QTimeEdit>
 #include <QTimer>
 
 #include <functional>
@@ -184,6 +192,87 @@ int main(int argc, char *argv[])
          QStringLiteral("07-loading")},
         {QStringLiteral("back to the menu"), [&window] { return showForm(&window, FormMenu); }, 800, QString()},
     };
+    // The training screen, the timing dialog and a recorded countdown session.
+    const auto trainingButton = [&window](const char *name) {
+        auto *form = window.findChild<PreviewForm *>();
+        return form ? form->findChild<QPushButton *>(QLatin1String(name)) : nullptr;
+    };
+    const auto sessionVideo = [&window] { return window.findChild<VideoWidget *>(QStringLiteral("fullScreenVideo")); };
+    steps.append({QStringLiteral("the training screen"),
+                  [&window] {
+                      Menu *menu = menuForm(&window);
+                      auto *button = menu ? menu->findChild<QPushButton *>(QStringLiteral("trainingButton")) : nullptr;
+                      if (!button || !menu->isVisible())
+                          return false;
+                      button->click();
+                      return true;
+                  },
+                  2000, QString()});
+    steps.append({QStringLiteral("the training screen with recording on"),
+                  [trainingButton] {
+                      QPushButton *record = trainingButton("record");
+                      if (!record || !record->isVisible())
+                          return false;
+                      if (!record->isChecked())
+                          record->click();
+                      return record->isChecked();
+                  },
+                  800, QStringLiteral("09-training-screen")});
+    steps.append({QStringLiteral("the timing dialog with a countdown of ten minutes"),
+                  [trainingButton] {
+                      QPushButton *timer = trainingButton("settingsBtn");
+                      if (!timer)
+                          return false;
+                      timer->click();
+                      auto *dialog = hosted<TimingSettingsDialog>();
+                      if (!shown<TimingSettingsDialog>())
+                          return false;
+                      auto *countdown = dialog->findChild<QPushButton *>(QStringLiteral("stopwatch"));
+                      if (!countdown->isChecked())
+                          countdown->click();
+                      dialog->findChild<QTimeEdit *>(QStringLiteral("timeEdit"))->setTime(QTime(0, 10, 0));
+                      return countdown->isChecked();
+                  },
+                  1200, QStringLiteral("10-timing-dialog")});
+    steps.append({QStringLiteral("countdown chosen"), [] { return tap<TimingSettingsDialog>("pushButton"); }, 1000, QString()});
+    steps.append({QStringLiteral("the full-screen question"),
+                  [trainingButton] {
+                      QPushButton *start = trainingButton("recordBtn");
+                      if (!start)
+                          return false;
+                      start->click();
+                      return shown<DecisionDialog>();
+                  },
+                  1200, QStringLiteral("11-full-screen-question")});
+    steps.append({QStringLiteral("a recorded countdown session"),
+                  [sessionVideo] { return tap<DecisionDialog>("rightBtn") && sessionVideo() && sessionVideo()->isVisible(); },
+                  2500, QString()});
+    steps.append({QStringLiteral("the session with the timer and the recording mark"),
+                  [sessionVideo] {
+                      // The mark blinks once a second: wait for a moment it is on.
+                      auto *timer = sessionVideo()->findChild<TimerWidget *>();
+                      auto *mark = timer ? timer->findChild<QLabel *>(QStringLiteral("rec")) : nullptr;
+                      QElapsedTimer waited;
+                      waited.start();
+                      while (mark && !mark->isVisible() && waited.elapsed() < 2500)
+                          QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+                      return mark && mark->isVisible();
+                  },
+                  100, QStringLiteral("12-training-session")});
+    steps.append({QStringLiteral("the stop question over the session"),
+                  [sessionVideo] {
+                      VideoWidget *video = sessionVideo();
+                      const QPoint centre = video->rect().center();
+                      QMouseEvent press(QEvent::MouseButtonPress, centre, video->mapToGlobal(centre), Qt::LeftButton,
+                                        Qt::LeftButton, Qt::NoModifier);
+                      QCoreApplication::sendEvent(video, &press);
+                      return shown<DecisionDialog>();
+                  },
+                  1200, QStringLiteral("13-stop-question")});
+    steps.append({QStringLiteral("session ended, back on the training screen"),
+                  [] { return tap<DecisionDialog>("rightBtn"); }, 3500, QString()});
+    steps.append({QStringLiteral("back to the menu after training"), [&window] { return showForm(&window, FormMenu); }, 800,
+                  QString()});
     const QStringList languages = {QStringLiteral("PL"), QStringLiteral("RU"), QStringLiteral("CN"), QStringLiteral("JP")};
     for (const QString &code : languages) {
         steps.append({QStringLiteral("the menu in ") + code,
