@@ -5,6 +5,7 @@
 #include "app/mainwindow.h"
 #include "capture/cameraselectdialog.h"
 #include "capture/capturecontrol.h"
+#include "capture/simulatedcamera.h"
 #include "dialogs/dialogform.h"
 #include "dialogs/languageselectdialog.h"
 #include "dialogs/menu.h"
@@ -160,6 +161,7 @@ private slots:
     void cleanup()
     {
         window.reset();
+        SimulatedCameras::instance().configure(QStringLiteral("2"));
     }
 
     // A fresh installation: language, camera and location dialogs, then the first user.
@@ -347,6 +349,28 @@ private slots:
         QCOMPARE(currentUser->pinText(), QStringLiteral("1111"));
         QCOMPARE(TestEnv::readFile(userFile), before);
         QCOMPARE(configElement(QStringLiteral("recordingPath")), location + QLatin1Char('/'));
+    }
+
+    // No camera at all: nothing is selected, and the set-up still passes the camera dialog.
+    void firstRunWithoutCamera()
+    {
+        prepare();
+        QVERIFY(SimulatedCameras::instance().configure(QString()));
+        start();
+        expectFirstRun();
+        QVERIFY(actualCamera.isNull());
+        answerLanguage("en_label");
+        auto *cameras = hosted<CameraSelectDialog>()->findChild<QComboBox *>(QStringLiteral("comboBox"));
+        QTest::qWait(1200); // two refreshes of the camera list
+        QCOMPARE(cameras->count(), 0);
+        QVERIFY(!isLiveViewActive());
+        answerCamera();
+        const QString location = base + QStringLiteral("/data");
+        QVERIFY(QDir().mkpath(location));
+        answerLocation(location);
+        QVERIFY(window->configured);
+        QVERIFY(currentUser);
+        QVERIFY(dialogForm->isHidden());
     }
 
     // The first user cannot be written: the message, then the event loop ends with code 0.
