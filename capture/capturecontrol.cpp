@@ -6,7 +6,7 @@
 
 #include <QDebug>
 #include <QDeadlineTimer>
-#include <QPixmap>
+#include <QSaveFile>
 
 #include <opencv2/imgproc.hpp>
 
@@ -434,11 +434,18 @@ void CaptureControl::saveScreenshot(const QString &path)
     VideoWidget *widget = thread.display;
     if (!widget)
         return;
-    QPixmap pixmap(widget->rect().size());
-    widget->render(&pixmap, QPoint(0, 0), QRegion(widget->rect()),
+    // The widget is drawn here; the PNG (half a second for a full-screen picture) is encoded on a
+    // thread of its own so the training screen does not stall. The file appears whole or not at all.
+    QImage picture(widget->rect().size(), QImage::Format_RGB32);
+    widget->render(&picture, QPoint(0, 0), QRegion(widget->rect()),
                    QWidget::DrawWindowBackground | QWidget::DrawChildren);
-    if (!pixmap.save(path, "png", -1))
-        qDebug() << "Cannot save screenshot" << path;
+    QThread *saving = QThread::create([picture, path] {
+        QSaveFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || !picture.save(&file, "png", -1) || !file.commit())
+            qDebug() << "Cannot save screenshot" << path;
+    });
+    QObject::connect(saving, &QThread::finished, saving, &QObject::deleteLater);
+    saving->start(QThread::LowPriority);
 }
 
 void CaptureControl::setControl(int, long)

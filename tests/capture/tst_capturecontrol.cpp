@@ -143,6 +143,20 @@ private slots:
         QVERIFY(!QFile::exists(path(QStringLiteral("never.mp4"))));
     }
 
+    void stopWhileStalled()
+    {
+        // The frames stop: the capture thread sits in its 2 s wait. Stopping must not wait it out.
+        const QString name = useCameras(QStringLiteral("640x480,stall=0.3"));
+        QVERIFY(liveOn(name, widget));
+        QTest::qWait(600);
+        QElapsedTimer stopping;
+        stopping.start();
+        stopLiveView();
+        QVERIFY2(stopping.elapsed() < 1000, qPrintable(QStringLiteral("stop took %1 ms").arg(stopping.elapsed())));
+        QVERIFY(captureThread->thread.isFinished());
+        QCOMPARE(SimulatedCameras::instance().stats(name).openNow, 0);
+    }
+
     void startWhileRunning()
     {
         const QString name = useCameras(QStringLiteral("640x480,30fps"));
@@ -323,17 +337,26 @@ private slots:
         captureThread = &fresh;
         takeScreenshot(path(QStringLiteral("none.png")));
         captureThread = shared;
-        QVERIFY(!QFile::exists(path(QStringLiteral("none.png"))));
 
         const QString name = useCameras(QStringLiteral("1920x1080"));
         QVERIFY(liveOn(name, widget));
         const QString file = path(QStringLiteral("shotmi.png"));
         takeScreenshot(file);
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(file), 10000);
         const QImage saved(file, "png");
         QCOMPARE(saved.size(), QSize(640, 360));
         // The picture is the camera's (the caption band is dark, the field below it lit).
         QVERIFY(qGray(saved.pixel(320, 200)) > 30);
         QVERIFY(qGray(saved.pixel(320, 5)) < 40);
+        QVERIFY(!QFile::exists(path(QStringLiteral("none.png"))));
+
+        // A folder that does not exist: reported, nothing written, the live view goes on.
+        const QString missing = path(QStringLiteral("no/such/folder/xmi.png"));
+        QTest::ignoreMessage(QtDebugMsg, qPrintable(QStringLiteral("Cannot save screenshot \"%1\"").arg(missing)));
+        takeScreenshot(missing);
+        QTest::qWait(500);
+        QVERIFY(!QFileInfo::exists(path(QStringLiteral("no"))));
+        QVERIFY(isLiveViewActive());
     }
 
     void startStopCycles()
