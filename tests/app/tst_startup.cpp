@@ -73,6 +73,28 @@ QPushButton *button(QWidget *parent, const char *name)
     return parent ? parent->findChild<QPushButton *>(QLatin1String(name)) : nullptr;
 }
 
+// Closes any message box that comes up and remembers its text, so a wrong turn of the set-up
+// fails the test instead of blocking it.
+class MessageBoxGuard : public QObject
+{
+public:
+    QStringList seen;
+
+    MessageBoxGuard()
+    {
+        connect(&m_timer, &QTimer::timeout, this, [this] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                seen << box->text();
+                box->done(QMessageBox::Ok);
+            }
+        });
+        m_timer.start(50);
+    }
+
+private:
+    QTimer m_timer;
+};
+
 } // namespace
 
 class TestStartup : public QObject
@@ -167,6 +189,7 @@ private slots:
     // A fresh installation: language, camera and location dialogs, then the first user.
     void freshInstallation()
     {
+        MessageBoxGuard guard;
         prepare();
         QTest::ignoreMessage(QtDebugMsg, "Main window show event");
         QTest::ignoreMessage(QtDebugMsg, "user does not exist");
@@ -229,6 +252,7 @@ private slots:
         QVERIFY(dialogForm->isHidden());
         QCOMPARE(configElement(QStringLiteral("recordingPath")), location + QLatin1Char('/'));
         QCOMPARE(userList.size(), 1);
+        QCOMPARE(guard.seen, QStringList());
     }
 
     // A configured installation goes straight to the menu with the first user current.
@@ -329,6 +353,7 @@ private slots:
     // over as it is.
     void firstRunKeepsUsersAtChosenLocation()
     {
+        MessageBoxGuard guard;
         prepare();
         const QString location = base + QStringLiteral("/data");
         const QString userFile = writeUser(location + QLatin1Char('/'), QStringLiteral("usr"), QStringLiteral("1111"), 3600);
@@ -341,6 +366,7 @@ private slots:
         answerCamera();
         answerLocation(location);
 
+        QCOMPARE(guard.seen, QStringList());
         QVERIFY(window->configured);
         QVERIFY(dialogForm->isHidden());
         QVERIFY(currentUser);
