@@ -13,12 +13,12 @@
 
 namespace CaptureTesting {
 
-// Replaces the simulated cameras with the ones of spec; returns the name of camera `index`.
-inline QString useCameras(const QString &spec, int index = 0)
+// Replaces the simulated cameras with the ones described by `cameras`; returns the name of camera `index`.
+inline QString useCameras(const QString &cameras, int index = 0)
 {
     QString error;
-    if (!SimulatedCameras::instance().configure(spec, &error))
-        qFatal("bad camera spec %s: %s", qPrintable(spec), qPrintable(error));
+    if (!SimulatedCameras::instance().configure(cameras, &error))
+        qFatal("bad camera description %s: %s", qPrintable(cameras), qPrintable(error));
     return SimulatedCameras::instance().names().value(index);
 }
 
