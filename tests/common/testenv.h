@@ -19,6 +19,17 @@ void isolateHome();
 // dataPath to <root>/data/ (created, with its derived paths computed but not created).
 void resetGlobals();
 
+// The descendant of root with that object name; a missing one ends the test program, since every
+// later step would only fail on a null pointer.
+template<typename T>
+T *child(const QObject *root, const char *name)
+{
+    T *found = root->findChild<T *>(QLatin1String(name));
+    if (!found)
+        qFatal("no child %s", name);
+    return found;
+}
+
 // Writes bytes to a file, creating its folder.
 bool writeFile(const QString &path, const QByteArray &bytes);
 QByteArray readFile(const QString &path);

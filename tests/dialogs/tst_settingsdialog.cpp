@@ -18,14 +18,7 @@
 
 namespace {
 
-template<typename T>
-T *child(QWidget *parent, const char *name)
-{
-    T *found = parent->findChild<T *>(QLatin1String(name));
-    if (!found)
-        qFatal("no child %s", name);
-    return found;
-}
+using TestEnv::child;
 
 // What a user's pick in a combo box does: the entry becomes current and activated() goes out.
 void pickEntry(QComboBox *combo, const QString &text)

@@ -23,14 +23,7 @@ namespace {
 const QStringList FlagButtons = {"es_label", "fr_label", "pl_label", "de_label", "en_label",
                                  "ru_label", "cn_label", "jp_label", "pt_label"};
 
-template<typename T>
-T *child(QWidget *parent, const char *name)
-{
-    T *found = parent->findChild<T *>(QLatin1String(name));
-    if (!found)
-        qFatal("no child %s", name);
-    return found;
-}
+using TestEnv::child;
 
 // Answers the next modal dialog that opens (the directory chooser) once it is up.
 void answerNextModal(const std::function<void(QFileDialog *)> &answer)

@@ -30,13 +30,7 @@ private slots:
 
 private:
     void showFor(int stopwatchOn, int timerOn, int timerSeconds);
-    template<typename T> T *child(const char *name)
-    {
-        T *w = dialog->findChild<T *>(QLatin1String(name));
-        if (!w)
-            qFatal("no child %s", name);
-        return w;
-    }
+    template<typename T> T *child(const char *name) { return TestEnv::child<T>(dialog, name); }
     QPushButton *stopwatchRow() { return child<QPushButton>("timer"); }
     QPushButton *countdownRow() { return child<QPushButton>("stopwatch"); }
     QFrame *editorFrame() { return child<QFrame>("stopwatchframe"); }
