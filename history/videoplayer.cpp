@@ -1,6 +1,231 @@
 #include "history/videoplayer.h"
 
+#include "ui_videoplayer.h"
+
+#include "app/globals.h"
+#include "dialogs/touchfeedback.h"
+#include "history/recordings.h"
+#include "users/userstore.h"
+
+#include <QDebug>
+#include <QFileInfo>
+#include <QGraphicsScene>
+#include <QShowEvent>
+#include <QUrl>
+
+int playbackPercent(qint64 position, qint64 duration)
+{
+    if (duration <= 0)
+        return -1;
+    return int(float(position) * 100.0f / float(duration));
+}
+
+QString playbackTimeText(qint64 position, qint64 duration)
+{
+    return secondsToHms(int(float(position) / 1000.0f)) + QLatin1Char('/')
+           + secondsToHms(int(float(duration) / 1000.0f));
+}
+
+qint64 seekTarget(int percent, qint64 duration)
+{
+    return qint64(float(percent) / 100.0f * float(duration));
+}
+
+QString seekTimeText(int percent, qint64 duration)
+{
+    return secondsToHms(int(float(duration) * float(percent) / 100000.0f)) + QLatin1Char('/')
+           + secondsToHms(int(float(duration) / 1000.0f));
+}
+
+namespace {
+const char PlayIcon[] = ":/graphics/common_icons/play.png";
+const char PauseIcon[] = ":/graphics/common_icons/pause.png";
+} // namespace
+
 VideoPlayer::VideoPlayer(QWidget *parent)
     : QWidget(parent)
+    , ui(new Ui::VideoPlayer)
+    , player(new QMediaPlayer(this))
 {
+    ui->setupUi(this);
+
+    auto *scene = new QGraphicsScene(this);
+    scene->setBackgroundBrush(Qt::black);
+    scene->addItem(&videoItem);
+    ui->graphicsView->setScene(scene);
+    player->setVideoOutput(&videoItem);
+
+    connect(player, &QMediaPlayer::stateChanged, this, &VideoPlayer::stateChangedHandler);
+    connect(player, &QMediaPlayer::mediaStatusChanged, this, &VideoPlayer::on_mediaStatusChanged);
+    connect(player, &QMediaPlayer::positionChanged, this, &VideoPlayer::on_positionChanged);
+    connect(player, QOverload<QMediaPlayer::Error>::of(&QMediaPlayer::error), this, &VideoPlayer::errorHandler);
+    connect(ui->slider, &Slider::userMove, this, &VideoPlayer::on_sliderUserMoved);
+    // The picture's shape is known once the first frame is decoded.
+    connect(&videoItem, &QGraphicsVideoItem::nativeSizeChanged, this, &VideoPlayer::fitVideo);
+
+    ui->returnBtn->installEventFilter(this);
+    ui->playBtn->installEventFilter(this);
+    ui->stopBtn->installEventFilter(this);
+    ui->graphicsView->installEventFilter(this);
+    ui->message->hide();
+}
+
+VideoPlayer::~VideoPlayer()
+{
+    player->stop();
+}
+
+bool VideoPlayer::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == ui->graphicsView && event->type() == QEvent::Resize)
+        fitVideo();
+    TouchFeedback::apply(watched, event, TouchFeedback::AllButtons);
+    return QWidget::eventFilter(watched, event);
+}
+
+void VideoPlayer::showEvent(QShowEvent *event)
+{
+    ui->slider->show();
+    ui->retranslateUi(this);
+    actualWidget = this;
+
+    ui->slider->setValue(0);
+    ui->message->hide();
+    setPlaybackEnabled(true);
+
+    content = QMediaContent(QUrl::fromLocalFile(currentVideoPath));
+    qDebug() << "actual media" << currentVideoPath;
+
+    if (currentUser)
+        ui->volume->setValue(currentUser->volume);
+    // The slider reports only changes: a stored volume equal to its last position must still
+    // reach the player.
+    player->setVolume(ui->volume->value());
+
+    event->accept();
+    if (!QFileInfo(currentVideoPath).isFile()) {
+        qDebug() << "cannot open" << currentVideoPath;
+        showFailure(tr("This recording cannot be found."));
+        return;
+    }
+    startWhenLoaded = true;
+    player->setMedia(content);
+}
+
+void VideoPlayer::hideEvent(QHideEvent *event)
+{
+    startWhenLoaded = false;
+    player->stop();
+    player->setMedia(QMediaContent());
+    event->accept();
+}
+
+void VideoPlayer::on_returnBtn_clicked()
+{
+    if (currentUser) {
+        currentUser->volume = ui->volume->value();
+        if (!saveCurrentUser())
+            qDebug() << "failed update user";
+    }
+    emit ShowNextForm(actualForm);
+}
+
+void VideoPlayer::on_playBtn_clicked()
+{
+    qDebug() << "actual player state" << player->state() << player->mediaStatus();
+    startWhenLoaded = false;
+    switch (player->state()) {
+    case QMediaPlayer::PlayingState:
+        player->pause();
+        break;
+    case QMediaPlayer::StoppedState:
+        player->play();
+        qDebug() << player->errorString() << player->error();
+        break;
+    case QMediaPlayer::PausedState:
+        player->play();
+        break;
+    }
+    stateChangedHandler(player->state());
+}
+
+void VideoPlayer::on_stopBtn_clicked()
+{
+    startWhenLoaded = false;
+    player->stop();
+    stateChangedHandler(player->state());
+}
+
+void VideoPlayer::stateChangedHandler(QMediaPlayer::State state)
+{
+    const bool playing = state == QMediaPlayer::PlayingState;
+    ui->playBtn->setIcon(QIcon(QString::fromLatin1(playing ? PauseIcon : PlayIcon)));
+    ui->playBtn->setAccessibleName(playing ? QStringLiteral("Pause") : QStringLiteral("Play"));
+}
+
+void VideoPlayer::on_volume_valueChanged(int position)
+{
+    player->setVolume(position);
+}
+
+void VideoPlayer::on_mediaStatusChanged(QMediaPlayer::MediaStatus m)
+{
+    if (m == QMediaPlayer::InvalidMedia) {
+        errorHandler(player->error());
+        return;
+    }
+    if (m != QMediaPlayer::LoadedMedia && m != QMediaPlayer::BufferedMedia)
+        return;
+    fitVideo();
+    // Only the first load of a showing starts playback: later reports (after a seek, a pause or
+    // the end) leave the trainee's choice alone.
+    if (startWhenLoaded) {
+        startWhenLoaded = false;
+        player->play();
+    }
+}
+
+void VideoPlayer::on_positionChanged(qlonglong pos)
+{
+    const qint64 duration = player->duration();
+    const int percent = playbackPercent(pos, duration);
+    if (percent >= 0)
+        ui->slider->setValue(percent);
+    ui->time->setText(playbackTimeText(pos, duration));
+}
+
+void VideoPlayer::on_sliderUserMoved(int percent)
+{
+    const qint64 duration = player->duration();
+    player->setPosition(seekTarget(percent, duration));
+    ui->time->setText(seekTimeText(percent, duration));
+}
+
+void VideoPlayer::errorHandler(QMediaPlayer::Error error)
+{
+    if (!isVisible() || player->media().isNull())
+        return;
+    qDebug() << "cannot play" << currentVideoPath << player->errorString() << error;
+    startWhenLoaded = false;
+    player->stop();
+    showFailure(tr("This recording cannot be played. The file may be damaged or incomplete."));
+}
+
+void VideoPlayer::fitVideo()
+{
+    ui->graphicsView->fitInView(&videoItem, Qt::KeepAspectRatio);
+}
+
+void VideoPlayer::setPlaybackEnabled(bool enabled)
+{
+    ui->playBtn->setEnabled(enabled);
+    ui->stopBtn->setEnabled(enabled);
+    ui->slider->setEnabled(enabled);
+}
+
+void VideoPlayer::showFailure(const QString &text)
+{
+    setPlaybackEnabled(false);
+    ui->message->setText(text);
+    ui->message->show();
 }

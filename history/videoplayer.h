@@ -2,18 +2,72 @@
 
 #include "app/enums.h"
 
-#include <QTime>
-#include <QVector>
+#include <QGraphicsVideoItem>
+#include <QMediaContent>
+#include <QMediaPlayer>
+#include <QString>
 #include <QWidget>
 
-// Placeholder until this form is built: it carries the signals its neighbours connect to.
+#include <memory>
+
+namespace Ui {
+class VideoPlayer;
+}
+
+// Positions and lengths below are the player's milliseconds; the arithmetic is single-precision
+// and cuts fractions off.
+
+// Where the seek bar shows a position: position x 100 / duration, or -1 while the length is not
+// known yet (0 or less), so the handle stays where it is.
+int playbackPercent(qint64 position, qint64 duration);
+// The time label for a position report: "hh:mm:ss/hh:mm:ss", position first, length second.
+QString playbackTimeText(qint64 position, qint64 duration);
+// The position a seek to percent of the length goes to.
+qint64 seekTarget(int percent, qint64 duration);
+// The time label right after a seek to percent of the length.
+QString seekTimeText(int percent, qint64 duration);
+
+// Plays one recorded training, currentVideoPath, over the whole form above a bar with RETURN,
+// the touch seek bar, the position and length, the volume and play/pause and stop. Each show
+// loads the file and starts it once it has loaded; each hide stops and releases the file. A file
+// that is missing or cannot be played is said so over the picture, and only RETURN and the volume
+// stay usable. The volume comes from the current user's record and is stored there on RETURN.
 class VideoPlayer : public QWidget
 {
     Q_OBJECT
 public:
     explicit VideoPlayer(QWidget *parent = nullptr);
+    ~VideoPlayer() override;
+
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 signals:
     void ShowNextForm(FormEnum nextForm);
     void ShowDialogForm(DialogOpt opt);
+
+private slots:
+    void on_returnBtn_clicked();
+    void on_playBtn_clicked();
+    void on_stopBtn_clicked();
+    void on_volume_valueChanged(int position);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+
+private:
+    void stateChangedHandler(QMediaPlayer::State state);
+    void on_mediaStatusChanged(QMediaPlayer::MediaStatus m);
+    void on_positionChanged(qlonglong pos);
+    void on_sliderUserMoved(int percent);
+    void errorHandler(QMediaPlayer::Error error);
+    void fitVideo();
+    void setPlaybackEnabled(bool enabled);
+    void showFailure(const QString &text);
+
+    std::unique_ptr<Ui::VideoPlayer> ui;
+    QMediaPlayer *player;
+    QMediaContent content;
+    QGraphicsVideoItem videoItem;
+    bool startWhenLoaded = false; // this showing has not started playback yet
 };
