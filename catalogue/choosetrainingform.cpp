@@ -1,6 +1,133 @@
 #include "catalogue/choosetrainingform.h"
+#include "ui_choosetrainingform.h"
+
+#include "app/globals.h"
+#include "catalogue/getonlinetrainingsthread.h"
+#include "catalogue/kineticscroll.h"
+#include "catalogue/scenarioframe.h"
+#include "dialogs/touchfeedback.h"
+
+#include <QCoreApplication>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QShowEvent>
+#include <QVBoxLayout>
 
 ChooseTrainingForm::ChooseTrainingForm(QWidget *parent)
     : QWidget(parent)
+    , ui(new Ui::ChooseTrainingForm)
+    , listContainer(new QWidget)
+    , onlineTrainings(new GetOnlineTrainingsThread(this))
 {
+    ui->setupUi(this);
+
+    listContainer->setObjectName(QStringLiteral("listContainer"));
+    listLayout = new QVBoxLayout(listContainer);
+    listLayout->setSpacing(20);
+    listLayout->setContentsMargins(30, 40, 30, 40);
+    ui->listFrame->setWidget(listContainer);
+
+    connect(&animationTimer, &QTimer::timeout, this, &ChooseTrainingForm::animationMainLoop);
+
+    listContainer->installEventFilter(this);
+    for (QPushButton *button : {ui->returnButton, ui->freeTrainingBtn, ui->chooseButton})
+        button->installEventFilter(this);
+
+    onlineTrainings->setObjectName(QStringLiteral("onlineTrainings"));
+    connect(onlineTrainings, &GetOnlineTrainingsThread::ResultsAppended, this,
+            &ChooseTrainingForm::ResultsFromDatabaseAppended);
+}
+
+ChooseTrainingForm::~ChooseTrainingForm() = default;
+
+void ChooseTrainingForm::showEvent(QShowEvent *event)
+{
+    ui->retranslateUi(this);
+    actualWidget = this;
+    actualForm = FormChooseTraining;
+    QWidget::showEvent(event);
+}
+
+bool ChooseTrainingForm::eventFilter(QObject *watched, QEvent *event)
+{
+    TouchFeedback::apply(watched, event, TouchFeedback::AllButtons);
+    if (watched == listContainer) {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress: {
+            const QPoint position = static_cast<QMouseEvent *>(event)->localPos().toPoint();
+            lastY = position.y();
+            pressed = true;
+            break;
+        }
+        case QEvent::MouseButtonRelease:
+            pressed = false;
+            break;
+        case QEvent::MouseMove:
+            if (pressed) {
+                const QPoint position = static_cast<QMouseEvent *>(event)->localPos().toPoint();
+                const int dy = position.y() - lastY;
+                lastY = position.y();
+                scrollList(0, dy);
+            }
+            break;
+        default:
+            break;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void ChooseTrainingForm::scrollList(int, int dy)
+{
+    scrollVelocity = KineticScroll::afterMove(scrollVelocity, dy);
+}
+
+void ChooseTrainingForm::animationMainLoop()
+{
+    if (KineticScroll::atRest(scrollVelocity))
+        return;
+    QScrollBar *bar = ui->listFrame->verticalScrollBar();
+    const KineticScroll::Tick step =
+        KineticScroll::tick(scrollVelocity, bar->value(), bar->minimum(), bar->maximum());
+    bar->setValue(step.value);
+    scrollVelocity = step.velocity;
+    repaint();
+    QCoreApplication::processEvents();
+}
+
+void ChooseTrainingForm::clearList()
+{
+    while (QLayoutItem *item = listLayout->takeAt(0)) {
+        if (QWidget *widget = item->widget())
+            widget->deleteLater();
+        delete item;
+    }
+    cards.clear();
+}
+
+void ChooseTrainingForm::ResultsFromDatabaseAppended()
+{
+    clearList();
+    ui->chooseButton->setEnabled(false);
+    scrollVelocity = 0.0f;
+
+    for (const ScenarioRecord &record : qAsConst(scenarioList)) {
+        auto *card = new QScenarioFrame(this);
+        card->setProperty("parent", true);
+        card->setScenario(record);
+        listLayout->addWidget(card);
+        card->markUnselected();
+        connect(card, &QScenarioFrame::selected, this, [this, card] { cardSelected(card); });
+        cards.append(card);
+    }
+    listLayout->addStretch();
+    animationTimer.start(KineticScroll::TickMs);
+}
+
+void ChooseTrainingForm::cardSelected(QScenarioFrame *card)
+{
+    for (QScenarioFrame *other : qAsConst(cards)) {
+        if (other != card)
+            other->markUnselected();
+    }
 }

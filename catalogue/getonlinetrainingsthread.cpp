@@ -1,0 +1,5 @@
+#include "catalogue/getonlinetrainingsthread.h"
+
+void GetOnlineTrainingsThread::run()
+{
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QFrame>
+#include <QPixmap>
+
+class QLabel;
+class QPushButton;
+struct ScenarioRecord;
+
+// The width of a picture shown at a fixed height: width × height / its height, 0 for an empty
+// image. Used for the author icon, shown 50 pixels high.
+int widthAtHeight(int width, int height, int shownHeight);
+
+// The width of a scenario picture on its card: width / (height / 96), both divisions on
+// integers. A picture less than 96 pixels high keeps its proportions as if it were 96 pixels
+// high (width × 96 / height). An empty picture gives 0: the card does not show it.
+int scenarioPictureWidth(int width, int height);
+
+// One card of the training catalogue: the author icon, the title in the interface language, the
+// scenario picture and the instruments the scenario allows. A tap (under 40 pixels of travel)
+// gives the card the selected look and reports it; the card never consumes a touch, so a drag
+// also reaches the list beneath and scrolls it. The tick box is built but stays hidden.
+class QScenarioFrame : public QFrame
+{
+    Q_OBJECT
+public:
+    explicit QScenarioFrame(QWidget *parent = nullptr);
+
+    bool eventFilter(QObject *object, QEvent *event) override;
+
+    // Shows a record; the card keeps only its cardId and the pictures it shows.
+    void setScenario(ScenarioRecord record);
+    int id() const { return cardId; }
+
+    void markSelected();
+    void markUnselected();
+
+signals:
+    void selected(int id);
+    void checked(int id);
+    void unchecked(int id);
+    void dblClick(int id);
+
+public slots:
+    void on_tickBox_clicked();
+    void check();
+    void uncheck();
+
+private:
+    void setTextColour(int red, int green, int blue);
+
+    QPushButton *tickBox;
+    QLabel *authorLabel;
+    QLabel *iconLabel;
+    QLabel *titleLabel;
+    QFrame *toolsFrame;
+    QLabel *dissectorLabel;
+    QLabel *grasperLabel;
+    QLabel *scissorsLabel;
+    QLabel *needleHolderLabel;
+    QLabel *pictureLabel;
+    QPixmap picture;
+    int cardId = -1;
+    int lastX = 0;
+    int lastY = 0;
+    float distance = 0.0f;
+    bool pressed = false;
+};
