@@ -1,6 +1,319 @@
 #include "history/resultslistform.h"
+#include "ui_resultslistform.h"
+
+#include "app/globals.h"
+#include "dialogs/dialogform.h"
+#include "dialogs/touchfeedback.h"
+#include "history/recordings.h"
+#include "history/simplelistitem.h"
+
+#include <QFileDialog>
+#include <QIcon>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace KineticScroll {
+
+double afterMove(double velocity, int dy)
+{
+    if (dy != 0 && velocity * dy < 0)
+        return velocity;
+    return velocity + 0.5 * (3.0 * dy - velocity);
+}
+
+bool isMoving(double velocity)
+{
+    return std::fabs(velocity) >= 0.001;
+}
+
+int scrolledValue(int value, int minimum, int maximum, double velocity)
+{
+    const int step = int(std::trunc(velocity));
+    return qBound(minimum, qBound(minimum, value, maximum) - step, maximum);
+}
+
+double afterTick(double velocity)
+{
+    return std::fabs(velocity) < 1.0 ? 0.0 : velocity * 0.9;
+}
+
+} // namespace KineticScroll
+
+namespace {
+const QString checkedIcon = QStringLiteral(":/graphics/application_layout/checked_checkbox.png");
+const QString uncheckedIcon = QStringLiteral(":/graphics/application_layout/unchecked_checkbox.png");
+} // namespace
 
 ResultsListForm::ResultsListForm(QWidget *parent)
     : QWidget(parent)
+    , ui(new Ui::ResultsListForm)
+    , chooseDirectory([](QWidget *dialogParent, const QString &title) {
+        return QFileDialog::getExistingDirectory(dialogParent, title, QString(), QFileDialog::ShowDirsOnly);
+    })
 {
+    ui->setupUi(this);
+
+    listContainer = new QWidget;
+    listContainer->setObjectName(QStringLiteral("listContainer"));
+    listLayout = new QVBoxLayout(listContainer);
+    listLayout->setSpacing(20);
+    listLayout->setContentsMargins(30, 40, 30, 40);
+    ui->scrollArea->setWidget(listContainer);
+    listContainer->installEventFilter(this);
+
+    animationTimer.setInterval(KineticScroll::TickMs);
+    connect(&animationTimer, &QTimer::timeout, this, &ResultsListForm::animationMainLoop);
+
+    for (QPushButton *button : {ui->returnBtn, ui->deleteBtn, ui->exportBtn, ui->playBtn, ui->resetTimeBtn})
+        button->installEventFilter(this);
+    ui->label_2->hide();
+    ui->userLabel->hide();
+
+    screenshotReader.setMaxThreadCount(1);
+}
+
+ResultsListForm::~ResultsListForm()
+{
+    screenshotReader.clear();
+    screenshotReader.waitForDone();
+}
+
+void ResultsListForm::setDirectoryChooser(DirectoryChooser chooser)
+{
+    chooseDirectory = std::move(chooser);
+}
+
+void ResultsListForm::showEvent(QShowEvent *event)
+{
+    ui->retranslateUi(this);
+    ui->userLabel->setText(currentUser ? currentUser->name() : QString());
+    ui->timeLabel->setText(secondsToHms(currentUser ? currentUser->totalTime : 0));
+    actualWidget = this;
+    actualForm = FormResults;
+
+    buildList();
+    scrollVelocity = 0.0;
+    ui->scrollArea->verticalScrollBar()->setValue(0);
+    if (ui->pushButton->isChecked())
+        ui->pushButton->setChecked(false);
+    else
+        ui->pushButton->setIcon(QIcon(uncheckedIcon));
+    animationTimer.start();
+    QWidget::showEvent(event);
+}
+
+void ResultsListForm::hideEvent(QHideEvent *event)
+{
+    disconnectDialogForm();
+    animationTimer.stop();
+    scrollVelocity = 0.0;
+    pressed = false;
+    screenshotReader.clear();
+    QWidget::hideEvent(event);
+}
+
+bool ResultsListForm::eventFilter(QObject *object, QEvent *event)
+{
+    TouchFeedback::apply(object, event, TouchFeedback::AllButtons);
+    if (object == listContainer) {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+            lastPos = static_cast<QMouseEvent *>(event)->globalPos();
+            pressed = true;
+            break;
+        case QEvent::MouseButtonRelease:
+            pressed = false;
+            break;
+        case QEvent::MouseMove:
+            if (pressed) {
+                const QPoint pos = static_cast<QMouseEvent *>(event)->globalPos();
+                const int dy = pos.y() - lastPos.y();
+                lastPos = pos;
+                scrollList(0, dy);
+            }
+            break;
+        default:
+            break;
+        }
+    }
+    return QWidget::eventFilter(object, event);
+}
+
+void ResultsListForm::on_returnBtn_clicked()
+{
+    emit ShowNextForm(FormMenu);
+}
+
+void ResultsListForm::on_playBtn_clicked()
+{
+    emit ShowNextForm(FormVideoPlayer);
+}
+
+void ResultsListForm::acceptDblClickSlot(SimpleListItem *sender, int id, QString video)
+{
+    Q_UNUSED(sender)
+    Q_UNUSED(id)
+    currentVideoPath = video;
+    on_playBtn_clicked();
+}
+
+void ResultsListForm::acceptSelectedSlot(SimpleListItem *sender, int id, QString video)
+{
+    Q_UNUSED(sender)
+    currentVideoPath = video;
+    for (SimpleListItem *row : qAsConst(items))
+        if (row->itemId() != id)
+            row->markUnselected();
+}
+
+void ResultsListForm::on_deleteBtn_clicked()
+{
+    emit ShowDialogForm(DialogDeleteVideo);
+    if (!dialogForm)
+        return;
+    connect(dialogForm, &DialogForm::rightButtonDecision, this, &ResultsListForm::deleteItem, Qt::UniqueConnection);
+    connect(dialogForm, &DialogForm::leftButtonDecision, this, &ResultsListForm::disconnectDialogForm,
+            Qt::UniqueConnection);
+}
+
+void ResultsListForm::disconnectDialogForm()
+{
+    if (!dialogForm)
+        return;
+    disconnect(dialogForm, &DialogForm::rightButtonDecision, this, &ResultsListForm::deleteItem);
+    disconnect(dialogForm, &DialogForm::leftButtonDecision, this, &ResultsListForm::disconnectDialogForm);
+}
+
+QStringList ResultsListForm::targets() const
+{
+    QStringList checked;
+    for (const SimpleListItem *row : items)
+        if (row->isChecked())
+            checked << row->videoPath();
+    if (!checked.isEmpty())
+        return checked;
+    for (const SimpleListItem *row : items)
+        if (row->isMarkedSelected())
+            return {row->videoPath()};
+    return {};
+}
+
+void ResultsListForm::deleteItem()
+{
+    // The answer is used once, even if the overlay were to deliver it again.
+    disconnectDialogForm();
+    deleteRecordings(targets());
+    buildList();
+}
+
+void ResultsListForm::on_exportBtn_clicked()
+{
+    const QString dir = chooseDirectory(this, tr("Choose video export directory"));
+    if (dir.isEmpty())
+        return;
+    exportRecordings(targets(), dir);
+}
+
+void ResultsListForm::on_resetTimeBtn_clicked()
+{
+    resetTotalTime();
+    ui->timeLabel->setText(secondsToHms(currentUser ? currentUser->totalTime : 0));
+}
+
+void ResultsListForm::on_pushButton_toggled(bool checked)
+{
+    ui->pushButton->setIcon(QIcon(checked ? checkedIcon : uncheckedIcon));
+    for (SimpleListItem *row : qAsConst(items))
+        row->on_btn_toggled(checked);
+}
+
+void ResultsListForm::scrollList(int dx, int dy)
+{
+    Q_UNUSED(dx)
+    scrollVelocity = KineticScroll::afterMove(scrollVelocity, dy);
+}
+
+void ResultsListForm::animationMainLoop()
+{
+    // Runs from the form's timer in the ordinary event loop; the scroll bar schedules the repaint,
+    // so no events are processed from in here.
+    if (!KineticScroll::isMoving(scrollVelocity))
+        return;
+    QScrollBar *bar = ui->scrollArea->verticalScrollBar();
+    bar->setValue(KineticScroll::scrolledValue(bar->value(), bar->minimum(), bar->maximum(), scrollVelocity));
+    scrollVelocity = KineticScroll::afterTick(scrollVelocity);
+}
+
+void ResultsListForm::clearLayout(QLayout *layout)
+{
+    while (QLayoutItem *item = layout->takeAt(0)) {
+        if (QLayout *nested = item->layout()) {
+            clearLayout(nested);
+            nested->deleteLater();
+        } else if (QWidget *widget = item->widget()) {
+            // Out of the list at once; deleted once the event that led here is over.
+            widget->hide();
+            widget->setParent(nullptr);
+            widget->deleteLater();
+        }
+        if (!item->layout())
+            delete item;
+    }
+}
+
+void ResultsListForm::buildList()
+{
+    disconnectDialogForm();
+    screenshotReader.clear();
+    ++listGeneration;
+    clearLayout(listLayout);
+    items.clear();
+
+    const QVector<RecordingEntry> entries = listRecordings();
+    items.reserve(entries.size());
+    for (const RecordingEntry &entry : entries) {
+        auto *row = new SimpleListItem(listContainer, entry.id, QString(), entry.dateText, QString(), entry.videoPath,
+                                       entry.screenshotPath);
+        connect(row, &SimpleListItem::selected, this, &ResultsListForm::acceptSelectedSlot);
+        connect(row, &SimpleListItem::doubleClick, this, &ResultsListForm::acceptDblClickSlot);
+        if (entry.id == 0)
+            row->markSelected();
+        listLayout->insertWidget(0, row);
+        items.append(row);
+    }
+
+    const bool any = !items.isEmpty();
+    ui->deleteBtn->setEnabled(any);
+    ui->exportBtn->setEnabled(any);
+    ui->playBtn->setEnabled(any);
+    listLayout->addStretch();
+    loadScreenshots();
+}
+
+void ResultsListForm::loadScreenshots()
+{
+    const int generation = listGeneration;
+    for (auto it = items.crbegin(); it != items.crend(); ++it) {
+        const QString path = (*it)->screenshotPath();
+        if (path.isEmpty())
+            continue;
+        const int id = (*it)->itemId();
+        screenshotReader.start([this, generation, id, path] {
+            const QImage picture = SimpleListItem::loadScreenshot(path);
+            QMetaObject::invokeMethod(
+                this, [this, generation, id, picture] { screenshotLoaded(generation, id, picture); },
+                Qt::QueuedConnection);
+        });
+    }
+}
+
+void ResultsListForm::screenshotLoaded(int generation, int id, const QImage &picture)
+{
+    if (generation != listGeneration || id < 0 || id >= items.size() || picture.isNull())
+        return;
+    items.at(id)->setScreenshot(picture);
 }

@@ -2,18 +2,110 @@
 
 #include "app/enums.h"
 
-#include <QTime>
+#include <QImage>
+#include <QPoint>
+#include <QString>
+#include <QThreadPool>
+#include <QTimer>
 #include <QVector>
 #include <QWidget>
 
-// Placeholder until this form is built: it carries the signals its neighbours connect to.
+#include <functional>
+#include <memory>
+
+class QLayout;
+class QVBoxLayout;
+class SimpleListItem;
+
+namespace Ui {
+class ResultsListForm;
+}
+
+// Momentum of the history list. Velocities are in pixels per animation tick; positive moves the
+// content down, as a finger dragging downwards does.
+namespace KineticScroll {
+
+// Animation tick of a coasting list, in milliseconds.
+constexpr int TickMs = 30;
+
+// The velocity after a finger move of dy pixels: it goes half way towards 3 * dy. A move against
+// the current motion leaves the velocity unchanged until the motion has died out; a move of 0
+// halves it.
+double afterMove(double velocity, int dy);
+// True while the list coasts.
+bool isMoving(double velocity);
+// The scroll bar value after one tick: the value, kept in range, less the velocity truncated
+// toward zero, kept in range again.
+int scrolledValue(int value, int minimum, int maximum, double velocity);
+// The velocity after one tick: 10 % less, or 0 once it is below one pixel.
+double afterTick(double velocity);
+
+} // namespace KineticScroll
+
+// The training history: the current user's recordings, newest at the top, with the user's total
+// training time and RESET, DELETE, EXPORT and PLAY. After every rebuild the oldest recording is
+// selected; a tap selects a row, a double tap plays it, a drag scrolls the list with momentum.
+// The check boxes choose the recordings DELETE and EXPORT work on; with none checked they work on
+// the selected one. The rows' screenshots are read on a worker thread, newest first, so a long
+// history shows at once and the pictures follow.
 class ResultsListForm : public QWidget
 {
     Q_OBJECT
 public:
+    // Asks for the export directory (dialog parent, title); an empty answer exports nothing.
+    using DirectoryChooser = std::function<QString(QWidget *parent, const QString &title)>;
+
     explicit ResultsListForm(QWidget *parent = nullptr);
+    ~ResultsListForm() override;
+
+    // Replaces the platform's directory chooser that EXPORT uses.
+    void setDirectoryChooser(DirectoryChooser chooser);
+    // The rows of the list, oldest recording first.
+    const QVector<SimpleListItem *> &rows() const { return items; }
+
+    bool eventFilter(QObject *object, QEvent *event) override;
 
 signals:
     void ShowNextForm(FormEnum nextForm);
     void ShowDialogForm(DialogOpt opt);
+
+public slots:
+    void on_returnBtn_clicked();
+    void on_deleteBtn_clicked();
+    void on_exportBtn_clicked();
+    void on_playBtn_clicked();
+    void scrollList(int dx, int dy);
+    void animationMainLoop();
+    void acceptSelectedSlot(SimpleListItem *sender, int id, QString video);
+    void acceptDblClickSlot(SimpleListItem *sender, int id, QString video);
+    void deleteItem();
+    void disconnectDialogForm();
+    void on_resetTimeBtn_clicked();
+    void on_pushButton_toggled(bool checked);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+
+private:
+    void buildList();
+    // Takes every item out of the layout; widgets and nested layouts are deleted later.
+    static void clearLayout(QLayout *layout);
+    // The videos DELETE and EXPORT work on: the checked rows', or else the selected row's.
+    QStringList targets() const;
+    void loadScreenshots();
+    void screenshotLoaded(int generation, int id, const QImage &picture);
+
+    std::unique_ptr<Ui::ResultsListForm> ui;
+    QWidget *listContainer;
+    QVBoxLayout *listLayout;
+    double scrollVelocity = 0.0;
+    QTimer animationTimer;
+    QPoint lastPos;
+    bool pressed = false;
+    QVector<SimpleListItem *> items;
+    DirectoryChooser chooseDirectory;
+    // Reads screenshots; a list that has been rebuilt ignores the pictures of its predecessor.
+    QThreadPool screenshotReader;
+    int listGeneration = 0;
 };

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QFrame>
+#include <QImage>
+#include <QPoint>
+#include <QString>
+
+class QLabel;
+class QPushButton;
+
+// One row of the training history: a check box, the date of the training and its screenshot.
+// A tap (less than TapTravel pixels of finger travel between press and release) gives the row
+// the selected look and reports it with selected(); a double tap reports doubleClick(). The
+// travel is measured on the screen, so a drag that scrolls the list under the finger never
+// counts as a tap. The check box is a separate multiple choice that only the form reads.
+class SimpleListItem : public QFrame
+{
+    Q_OBJECT
+public:
+    // Finger travel, in pixels, from which a press is a drag rather than a tap.
+    static constexpr double TapTravel = 40.0;
+    // Size of the screenshot area.
+    static QSize screenshotSize() { return QSize(120, 65); }
+
+    // An existing screenshot is made read-only for its owner; its picture comes later through
+    // setScreenshot (see loadScreenshot), so building a long list never waits for the pictures.
+    SimpleListItem(QWidget *parent, int id, const QString &title, const QString &date, const QString &duration,
+                   const QString &videoPath, const QString &screenshotPath);
+
+    int itemId() const { return id; }
+    QString videoPath() const { return video; }
+    // The screenshot file when it existed at construction, else empty.
+    QString screenshotPath() const { return screenshot; }
+    bool isChecked() const;
+    bool isMarkedSelected() const { return selectedLook; }
+
+    // Selected look (white text on the highlighted background), then selected().
+    void markSelected();
+    // Normal look (grey text on the row background); emits nothing.
+    void markUnselected();
+    // Shows a picture in the screenshot area.
+    void setScreenshot(const QImage &picture);
+
+    // A screenshot file read as PNG at the size of the screenshot area; a null image when it
+    // cannot be read. Safe to call on any thread.
+    static QImage loadScreenshot(const QString &path);
+
+    bool eventFilter(QObject *object, QEvent *event) override;
+
+signals:
+    void selected(SimpleListItem *sender, int id, QString video);
+    void doubleClick(SimpleListItem *sender, int id, QString video);
+
+public slots:
+    // Sets the check box to the value and its picture to match; emits nothing.
+    void on_btn_toggled(bool checked);
+
+private:
+    void applyLook(bool selectedState);
+    // Adds the straight line from the last finger position to pos to the travel.
+    void travel(const QPoint &pos);
+
+    QPushButton *btn;
+    QLabel *titleLabel;
+    QLabel *dateLabel;
+    QLabel *durationLabel;
+    QLabel *screenshotLabel;
+    int id = -1;
+    QPoint lastPos;
+    QString video;
+    QString screenshot;
+    double distance = 0.0;
+    bool pressed = false;
+    bool selectedLook = false;
+};
