@@ -1,0 +1,775 @@
+#include "tests/common/testenv.h"
+
+#include "app/globals.h"
+#include "dialogs/decisiondialog.h"
+#include "dialogs/dialogform.h"
+#include "history/recordings.h"
+#include "history/resultslistform.h"
+#include "history/simplelistitem.h"
+#include "users/userstore.h"
+
+#include <QDir>
+#include <QIcon>
+#include <QImage>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QVBoxLayout>
+#include <QWindow>
+
+#include <algorithm>
+
+namespace {
+
+// The overlay, with a way to count who listens to its answers.
+class CountingOverlay : public DialogForm
+{
+public:
+    using DialogForm::DialogForm;
+    int listeners() const
+    {
+        return receivers(SIGNAL(rightButtonDecision())) + receivers(SIGNAL(leftButtonDecision()));
+    }
+};
+
+const QDateTime firstStart(QDate(2021, 3, 4), QTime(9, 5, 7));
+
+QImage iconImage(const QIcon &icon)
+{
+    return icon.pixmap(50, 50).toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+bool showsIcon(const QPushButton *button, const char *resource)
+{
+    return iconImage(button->icon()) == iconImage(QIcon(QString::fromLatin1(resource)));
+}
+
+} // namespace
+
+// The history form in a window of its own, with the real overlay wired as the main window wires
+// it, over recordings the test writes into the user's folder.
+class TestResultsList : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void newestOnTopOldestSelected();
+    void tapSelectsDragDoesNot_data();
+    void tapSelectsDragDoesNot();
+    void doubleTapPlaysThatRow();
+    void deleteAfterYes_data();
+    void deleteAfterYes();
+    void noConnectionLeftWithoutYes_data();
+    void noConnectionLeftWithoutYes();
+    void selectAllToggle();
+    void exportTargets_data();
+    void exportTargets();
+    void resetShowsZeroAtOnce_data();
+    void resetShowsZeroAtOnce();
+    void emptyHistory_data();
+    void emptyHistory();
+    void userCaptionNeverShows();
+    void screenshots();
+    void touchFeedbackAlsoOnDisabledButtons();
+
+    void velocityAfterMove_data();
+    void velocityAfterMove();
+    void velocityAfterTick_data();
+    void velocityAfterTick();
+    void scrolledValue_data();
+    void scrolledValue();
+    void flickCoastsAndStops();
+    void flickOnTheList();
+
+private:
+    // Writes a recording started `minutes` after firstStart and finished a minute later; returns
+    // its video path.
+    QString addRecording(int minutes, bool screenshot = true);
+    void showForm();
+    QPushButton *button(const char *name) const { return TestEnv::child<QPushButton>(form, name); }
+    // The rows from the top of the screen down.
+    QVector<SimpleListItem *> rowsOnScreen() const;
+    QPoint inWindow(QWidget *widget, QPoint local) const;
+    // A press on the row's date, moves straight down by the given steps, and a release.
+    void drag(SimpleListItem *row, const QVector<int> &steps);
+    void answerDeleteQuestion(bool yes);
+    bool exists(const QString &video) const;
+
+    QWidget *window = nullptr;
+    ResultsListForm *form = nullptr;
+    CountingOverlay *overlay = nullptr;
+    QString folder;
+    QVector<QString> videos; // in order of writing, oldest first
+};
+
+void TestResultsList::initTestCase()
+{
+    qRegisterMetaType<FormEnum>();
+    qRegisterMetaType<DialogOpt>();
+}
+
+void TestResultsList::init()
+{
+    TestEnv::resetGlobals();
+    QDir(dataPath + QStringLiteral("Korvex")).removeRecursively();
+    createDataDirectories();
+    QVERIFY(createUser(QStringLiteral("anna"), QStringLiteral("1234")));
+    currentUser = &userList[0];
+    folder = currentUser->recordingsFolder();
+    QVERIFY(QFileInfo(folder).isDir());
+    videos.clear();
+    screenGeometry = QRect(0, 0, 1920, 1080);
+
+    window = new QWidget;
+    window->resize(1920, 1080);
+    auto *layout = new QVBoxLayout(window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    form = new ResultsListForm(window);
+    layout->addWidget(form);
+    overlay = new CountingOverlay(window);
+    dialogForm = overlay;
+    // What the main window does with the form's requests and the overlay's close request.
+    connect(form, &ResultsListForm::ShowDialogForm, overlay, [this](DialogOpt opt) {
+        overlay->dialogOpt = opt;
+        overlay->showDialog();
+    });
+    connect(overlay, &DialogForm::hideDialog, overlay, &DialogForm::hideAllDialogs);
+    form->hide();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+}
+
+void TestResultsList::cleanup()
+{
+    delete window;
+    window = nullptr;
+    form = nullptr;
+    overlay = nullptr;
+    dialogForm = nullptr;
+}
+
+QString TestResultsList::addRecording(int minutes, bool screenshot)
+{
+    const RecordingPaths paths = makeRecordingPaths(folder, firstStart.addSecs(60 * minutes));
+    if (!TestEnv::writeFile(paths.videoPath, QByteArray(64, 'v')))
+        return QString();
+    QFile video(paths.videoPath);
+    if (!video.open(QIODevice::ReadWrite)
+        || !video.setFileTime(firstStart.addSecs(60 * minutes + 60), QFileDevice::FileModificationTime))
+        return QString();
+    if (screenshot) {
+        QImage picture(320, 180, QImage::Format_RGB32);
+        picture.fill(QColor::fromHsv((40 * minutes) % 360, 200, 200));
+        if (!picture.save(paths.screenshotPath, "PNG"))
+            return QString();
+    }
+    videos << paths.videoPath;
+    return paths.videoPath;
+}
+
+void TestResultsList::showForm()
+{
+    form->hide();
+    form->show();
+    QCoreApplication::processEvents();
+}
+
+QVector<SimpleListItem *> TestResultsList::rowsOnScreen() const
+{
+    QCoreApplication::processEvents(); // lays out a list that was just rebuilt
+    QVector<SimpleListItem *> rows = form->rows();
+    std::sort(rows.begin(), rows.end(), [](const SimpleListItem *a, const SimpleListItem *b) {
+        return a->mapToGlobal(QPoint()).y() < b->mapToGlobal(QPoint()).y();
+    });
+    return rows;
+}
+
+QPoint TestResultsList::inWindow(QWidget *widget, QPoint local) const
+{
+    return window->windowHandle()->mapFromGlobal(widget->mapToGlobal(local));
+}
+
+void TestResultsList::drag(SimpleListItem *row, const QVector<int> &steps)
+{
+    auto *date = TestEnv::child<QLabel>(row, "dateLabel");
+    QPoint pos = inWindow(date, date->rect().center());
+    QWindow *handle = window->windowHandle();
+    QTest::mousePress(handle, Qt::LeftButton, Qt::NoModifier, pos);
+    for (int step : steps) {
+        pos.ry() += step;
+        QTest::mouseMove(handle, pos);
+    }
+    QTest::mouseRelease(handle, Qt::LeftButton, Qt::NoModifier, pos);
+}
+
+void TestResultsList::answerDeleteQuestion(bool yes)
+{
+    auto *question = overlay->findChild<DecisionDialog *>();
+    QVERIFY(question && question->isVisible());
+    QCOMPARE(TestEnv::child<QLabel>(question, "text")->text(),
+             QStringLiteral("Would you like to delete video of this training?"));
+    TestEnv::child<QPushButton>(question, yes ? "rightBtn" : "leftBtn")->click();
+    QVERIFY(!overlay->isVisible());
+}
+
+bool TestResultsList::exists(const QString &video) const
+{
+    return QFileInfo::exists(video) && QFileInfo::exists(screenshotPathFor(video));
+}
+
+void TestResultsList::newestOnTopOldestSelected()
+{
+    for (int minutes : {0, 10, 20})
+        QVERIFY(!addRecording(minutes).isEmpty());
+    QSignalSpy next(form, &ResultsListForm::ShowNextForm);
+    showForm();
+    QCOMPARE(actualWidget, form);
+    QCOMPARE(actualForm, FormResults);
+
+    const QVector<SimpleListItem *> rows = rowsOnScreen();
+    QCOMPARE(rows.size(), 3);
+    const QStringList dates = {"date: 2021-03-04 09:25:07", "date: 2021-03-04 09:15:07", "date: 2021-03-04 09:05:07"};
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(TestEnv::child<QLabel>(rows[i], "dateLabel")->text(), dates[i]);
+        QCOMPARE(rows[i]->videoPath(), videos[2 - i]);
+        QCOMPARE(rows[i]->isMarkedSelected(), i == 2);
+        QCOMPARE(rows[i]->styleSheet().contains("item_selected_background.png"), i == 2);
+        QVERIFY(!rows[i]->isChecked());
+    }
+    QCOMPARE(currentVideoPath, videos[0]);
+    for (const char *name : {"deleteBtn", "exportBtn", "playBtn"})
+        QVERIFY(button(name)->isEnabled());
+
+    button("playBtn")->click();
+    QCOMPARE(next.count(), 1);
+    QCOMPARE(next.at(0).at(0).value<FormEnum>(), FormVideoPlayer);
+    QCOMPARE(currentVideoPath, videos[0]);
+}
+
+void TestResultsList::tapSelectsDragDoesNot_data()
+{
+    QTest::addColumn<QVector<int>>("steps");
+    QTest::addColumn<bool>("selects");
+
+    QTest::newRow("tap") << QVector<int>() << true;
+    QTest::newRow("39 px in two moves") << QVector<int>{19, 20} << true;
+    QTest::newRow("40 px") << QVector<int>{40} << false;
+    QTest::newRow("30 px down and back up") << QVector<int>{30, -30} << false;
+    QTest::newRow("60 px in small moves") << QVector<int>{10, 10, 10, 10, 10, 10} << false;
+}
+
+void TestResultsList::tapSelectsDragDoesNot()
+{
+    QFETCH(QVector<int>, steps);
+    QFETCH(bool, selects);
+    for (int minutes : {0, 10, 20})
+        QVERIFY(!addRecording(minutes).isEmpty());
+    showForm();
+    const QVector<SimpleListItem *> rows = rowsOnScreen();
+    QCOMPARE(rows.size(), 3);
+
+    drag(rows[1], steps);
+
+    QCOMPARE(rows[1]->isMarkedSelected(), selects);
+    QCOMPARE(rows[2]->isMarkedSelected(), !selects);
+    QVERIFY(!rows[0]->isMarkedSelected());
+    QCOMPARE(rows[1]->styleSheet().contains("item_selected_background.png"), selects);
+    QCOMPARE(rows[2]->styleSheet().contains("item_selected_background.png"), !selects);
+    QCOMPARE(currentVideoPath, selects ? videos[1] : videos[0]);
+
+    QSignalSpy next(form, &ResultsListForm::ShowNextForm);
+    button("playBtn")->click();
+    QCOMPARE(next.count(), 1);
+    QCOMPARE(currentVideoPath, selects ? videos[1] : videos[0]);
+}
+
+void TestResultsList::doubleTapPlaysThatRow()
+{
+    for (int minutes : {0, 10, 20})
+        QVERIFY(!addRecording(minutes).isEmpty());
+    showForm();
+    const QVector<SimpleListItem *> rows = rowsOnScreen();
+    QSignalSpy next(form, &ResultsListForm::ShowNextForm);
+
+    auto *date = TestEnv::child<QLabel>(rows[0], "dateLabel");
+    QTest::mouseDClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, inWindow(date, date->rect().center()));
+
+    QCOMPARE(next.count(), 1);
+    QCOMPARE(next.at(0).at(0).value<FormEnum>(), FormVideoPlayer);
+    QCOMPARE(currentVideoPath, videos[2]);
+    QVERIFY(rows[0]->isMarkedSelected());
+    QVERIFY(!rows[2]->isMarkedSelected());
+}
+
+void TestResultsList::deleteAfterYes_data()
+{
+    // Rows counted from the top: 0 is the newest of three, 2 the oldest (selected after a rebuild).
+    QTest::addColumn<QVector<int>>("checked");
+    QTest::addColumn<int>("tapped");
+    QTest::addColumn<QVector<int>>("removed");
+
+    QTest::newRow("two checked, not the selected one") << QVector<int>{0, 1} << -1 << QVector<int>{0, 1};
+    QTest::newRow("two checked after tapping a third") << QVector<int>{0, 2} << 1 << QVector<int>{0, 2};
+    QTest::newRow("none checked: the selected oldest") << QVector<int>() << -1 << QVector<int>{2};
+    QTest::newRow("none checked: the tapped one") << QVector<int>() << 0 << QVector<int>{0};
+}
+
+void TestResultsList::deleteAfterYes()
+{
+    QFETCH(QVector<int>, checked);
+    QFETCH(int, tapped);
+    QFETCH(QVector<int>, removed);
+    for (int minutes : {0, 10, 20})
+        QVERIFY(!addRecording(minutes).isEmpty());
+    const QString notes = folder + QStringLiteral("notes.txt");
+    QVERIFY(TestEnv::writeFile(notes, "kept"));
+    showForm();
+    const QVector<SimpleListItem *> rows = rowsOnScreen();
+    QVector<QString> onScreen;
+    for (SimpleListItem *row : rows)
+        onScreen << row->videoPath();
+    if (tapped >= 0)
+        drag(rows[tapped], {});
+    for (int index : checked)
+        TestEnv::child<QPushButton>(rows[index], "btn")->click();
+    for (int index : checked)
+        QVERIFY(rows[index]->isChecked());
+
+    button("deleteBtn")->click();
+    QCOMPARE(overlay->listeners(), 2);
+    for (const QString &video : onScreen)
+        QVERIFY(exists(video));
+    answerDeleteQuestion(true);
+
+    for (int i = 0; i < 3; ++i) {
+        const bool gone = removed.contains(i);
+        QCOMPARE(QFileInfo::exists(onScreen[i]), !gone);
+        QCOMPARE(QFileInfo::exists(screenshotPathFor(onScreen[i])), !gone);
+    }
+    QVERIFY(QFileInfo::exists(notes));
+    QCOMPARE(overlay->listeners(), 0);
+
+    const QVector<SimpleListItem *> after = rowsOnScreen();
+    QCOMPARE(after.size(), 3 - removed.size());
+    for (SimpleListItem *row : after) {
+        QVERIFY(!row->isChecked());
+        QVERIFY(QFileInfo::exists(row->videoPath()));
+    }
+    QVERIFY(after.last()->isMarkedSelected());
+    QCOMPARE(currentVideoPath, after.last()->videoPath());
+}
+
+void TestResultsList::noConnectionLeftWithoutYes_data()
+{
+    QTest::addColumn<bool>("hideForm");
+    QTest::newRow("answered NO") << false;
+    QTest::newRow("form hidden while asking") << true;
+}
+
+void TestResultsList::noConnectionLeftWithoutYes()
+{
+    QFETCH(bool, hideForm);
+    for (int minutes : {0, 10})
+        QVERIFY(!addRecording(minutes).isEmpty());
+    showForm();
+    button("deleteBtn")->click();
+    QCOMPARE(overlay->listeners(), 2);
+    if (hideForm)
+        form->hide();
+    else
+        answerDeleteQuestion(false);
+    QCOMPARE(overlay->listeners(), 0);
+
+    // Another question of the overlay answered YES.
+    overlay->dialogOpt = DialogShutDown;
+    overlay->showDialog();
+    TestEnv::child<QPushButton>(overlay->findChild<DecisionDialog *>(), "rightBtn")->click();
+    for (const QString &video : qAsConst(videos))
+        QVERIFY(exists(video));
+}
+
+void TestResultsList::selectAllToggle()
+{
+    for (int minutes : {0, 10, 20})
+        QVERIFY(!addRecording(minutes).isEmpty());
+    showForm();
+    QPushButton *all = button("pushButton");
+    QVERIFY(!all->isChecked());
+    QVERIFY(showsIcon(all, ":/graphics/application_layout/unchecked_checkbox.png"));
+
+    all->click();
+    QVERIFY(showsIcon(all, ":/graphics/application_layout/checked_checkbox.png"));
+    for (SimpleListItem *row : form->rows()) {
+        QVERIFY(row->isChecked());
+        QVERIFY(showsIcon(TestEnv::child<QPushButton>(row, "btn"), ":/graphics/application_layout/checked_checkbox.png"));
+    }
+    all->click();
+    QVERIFY(showsIcon(all, ":/graphics/application_layout/unchecked_checkbox.png"));
+    for (SimpleListItem *row : form->rows()) {
+        QVERIFY(!row->isChecked());
+        QVERIFY(showsIcon(TestEnv::child<QPushButton>(row, "btn"), ":/graphics/application_layout/unchecked_checkbox.png"));
+    }
+
+    // Leaving and re-entering the history turns it off.
+    all->click();
+    showForm();
+    QVERIFY(!all->isChecked());
+    QVERIFY(showsIcon(all, ":/graphics/application_layout/unchecked_checkbox.png"));
+    for (SimpleListItem *row : form->rows())
+        QVERIFY(!row->isChecked());
+
+    // A deletion with everything checked: the rebuilt rows are unchecked, the toggle stays on
+    // and its next press turns it off.
+    all->click();
+    QVERIFY(!addRecording(30).isEmpty());
+    showForm();
+    all->click();
+    TestEnv::child<QPushButton>(rowsOnScreen().first(), "btn")->click(); // uncheck the newest
+    button("deleteBtn")->click();
+    answerDeleteQuestion(true);
+    QCOMPARE(form->rows().size(), 1);
+    QCOMPARE(form->rows().first()->videoPath(), videos[3]);
+    QVERIFY(!form->rows().first()->isChecked());
+    QVERIFY(all->isChecked());
+    all->click();
+    QVERIFY(!all->isChecked());
+    QVERIFY(!form->rows().first()->isChecked());
+}
+
+void TestResultsList::exportTargets_data()
+{
+    QTest::addColumn<QVector<int>>("checked");
+    QTest::addColumn<bool>("chosen");
+    QTest::addColumn<QVector<int>>("exported");
+
+    QTest::newRow("two checked") << QVector<int>{0, 2} << true << QVector<int>{0, 2};
+    QTest::newRow("none checked: the selected one") << QVector<int>() << true << QVector<int>{2};
+    QTest::newRow("choice cancelled") << QVector<int>{0, 1} << false << QVector<int>();
+}
+
+void TestResultsList::exportTargets()
+{
+    QFETCH(QVector<int>, checked);
+    QFETCH(bool, chosen);
+    QFETCH(QVector<int>, exported);
+    for (int minutes : {0, 10, 20})
+        QVERIFY(!addRecording(minutes).isEmpty());
+    QTemporaryDir target;
+    QVERIFY(target.isValid());
+    QStringList titles;
+    form->setDirectoryChooser([&](QWidget *parent, const QString &title) {
+        titles << title;
+        return parent == form && chosen ? target.path() : QString();
+    });
+    showForm();
+    const QVector<SimpleListItem *> rows = rowsOnScreen();
+    for (int index : checked)
+        TestEnv::child<QPushButton>(rows[index], "btn")->click();
+
+    button("exportBtn")->click();
+
+    QCOMPARE(titles, QStringList{QStringLiteral("Choose video export directory")});
+    QStringList expected;
+    for (int index : exported)
+        expected << QFileInfo(rows[index]->videoPath()).fileName();
+    expected.sort();
+    QCOMPARE(QDir(target.path()).entryList(QDir::Files, QDir::Name), expected);
+    for (const QString &name : expected)
+        QCOMPARE(TestEnv::readFile(target.filePath(name)), QByteArray(64, 'v'));
+    for (const QString &video : qAsConst(videos))
+        QVERIFY(exists(video));
+}
+
+void TestResultsList::resetShowsZeroAtOnce_data()
+{
+    QTest::addColumn<int>("totalTime");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<bool>("saveFails");
+
+    QTest::newRow("an hour less a second") << 3599 << "00:59:59" << false;
+    QTest::newRow("a day and an hour") << 90000 << "01:00:00" << false;
+    QTest::newRow("saving fails") << 125 << "00:02:05" << true;
+}
+
+void TestResultsList::resetShowsZeroAtOnce()
+{
+    QFETCH(int, totalTime);
+    QFETCH(QString, shown);
+    QFETCH(bool, saveFails);
+    currentUser->totalTime = totalTime;
+    QVERIFY(saveCurrentUser());
+    const QString userFile = usersPath + QStringLiteral("anna.usr");
+    QVERIFY(QFileInfo::exists(userFile));
+    QSignalSpy dialogs(form, &ResultsListForm::ShowDialogForm);
+    showForm();
+    auto *time = TestEnv::child<QLabel>(form, "timeLabel");
+    QCOMPARE(time->text(), shown);
+
+    if (saveFails) {
+        // The users folder replaced by a file: nothing can be written there.
+        QVERIFY(QDir(usersPath).removeRecursively());
+        QVERIFY(TestEnv::writeFile(usersPath.chopped(1), "not a folder"));
+    }
+    button("resetTimeBtn")->click();
+
+    QCOMPARE(time->text(), QStringLiteral("00:00:00"));
+    QCOMPARE(currentUser->totalTime, 0);
+    QCOMPARE(dialogs.count(), 0);
+    if (!saveFails) {
+        UserRecord onDisk;
+        onDisk.overlayBytes(TestEnv::readFile(userFile));
+        QCOMPARE(onDisk.totalTime, 0);
+        QCOMPARE(onDisk.name(), QStringLiteral("anna"));
+    }
+}
+
+void TestResultsList::emptyHistory_data()
+{
+    QTest::addColumn<int>("situation");
+    QTest::newRow("empty folder") << 0;
+    QTest::newRow("no folder") << 1;
+    QTest::newRow("only files that are not recordings") << 2;
+    QTest::newRow("everything deleted") << 3;
+}
+
+void TestResultsList::emptyHistory()
+{
+    QFETCH(int, situation);
+    if (situation == 1)
+        QVERIFY(QDir(folder).removeRecursively());
+    if (situation == 2) {
+        QVERIFY(TestEnv::writeFile(folder + "notes.mp4", QByteArray(64, 'n')));
+        QVERIFY(TestEnv::writeFile(folder + "2021_03_04T09_05_07.mp4", QByteArray(10, 'v')));
+    }
+    if (situation == 3)
+        QVERIFY(!addRecording(0).isEmpty());
+    showForm();
+    if (situation == 3) {
+        QCOMPARE(form->rows().size(), 1);
+        button("deleteBtn")->click();
+        answerDeleteQuestion(true);
+        QVERIFY(!QFileInfo::exists(videos[0]));
+    }
+
+    QVERIFY(form->rows().isEmpty());
+    QVERIFY(form->findChildren<SimpleListItem *>().isEmpty());
+    for (const char *name : {"deleteBtn", "exportBtn", "playBtn"})
+        QVERIFY(!button(name)->isEnabled());
+    QVERIFY(button("returnBtn")->isEnabled());
+    QVERIFY(button("resetTimeBtn")->isEnabled());
+
+    QPushButton *all = button("pushButton");
+    all->click();
+    QVERIFY(all->isChecked());
+    QVERIFY(showsIcon(all, ":/graphics/application_layout/checked_checkbox.png"));
+
+    QSignalSpy next(form, &ResultsListForm::ShowNextForm);
+    button("returnBtn")->click();
+    QCOMPARE(next.count(), 1);
+    QCOMPARE(next.at(0).at(0).value<FormEnum>(), FormMenu);
+}
+
+void TestResultsList::userCaptionNeverShows()
+{
+    QVERIFY(!addRecording(0).isEmpty());
+    for (int show = 0; show < 2; ++show) {
+        showForm();
+        QCOMPARE(TestEnv::child<QLabel>(form, "userLabel")->text(), QStringLiteral("anna"));
+        QCOMPARE(TestEnv::child<QLabel>(form, "label_2")->text(), QStringLiteral("Current user:"));
+        QVERIFY(form->isVisible());
+        QVERIFY(!TestEnv::child<QLabel>(form, "userLabel")->isVisible());
+        QVERIFY(!TestEnv::child<QLabel>(form, "label_2")->isVisible());
+        QVERIFY(TestEnv::child<QLabel>(form, "label")->isVisible()); // the logo
+    }
+}
+
+void TestResultsList::screenshots()
+{
+    // Oldest to newest: a PNG, none, a file that is not a picture, another PNG. The pictures are
+    // read newest first, so once the oldest one shows, every row has had its turn.
+    QVERIFY(!addRecording(0).isEmpty());
+    QVERIFY(!addRecording(10, false).isEmpty());
+    QVERIFY(!addRecording(20, false).isEmpty());
+    QVERIFY(TestEnv::writeFile(screenshotPathFor(videos[2]), QByteArray(500, 'x')));
+    QVERIFY(!addRecording(30).isEmpty());
+    showForm();
+    const QVector<SimpleListItem *> rows = form->rows();
+    QCOMPARE(rows.size(), 4);
+    QVector<QLabel *> pictures;
+    for (SimpleListItem *row : rows) {
+        pictures << TestEnv::child<QLabel>(row, "screenshotLabel");
+        QCOMPARE(pictures.last()->size(), QSize(120, 65));
+        QVERIFY(pictures.last()->isVisible());
+    }
+
+    QTRY_VERIFY_WITH_TIMEOUT(!pictures[0]->pixmap(Qt::ReturnByValue).isNull(), 10000);
+    for (int i : {0, 3}) {
+        const QPixmap shown = pictures[i]->pixmap(Qt::ReturnByValue);
+        QCOMPARE(shown.size(), QSize(120, 65));
+        // The picture of that row's own file.
+        const QString file = screenshotPathFor(videos[i]);
+        QCOMPARE(shown.toImage().pixelColor(60, 32).rgb(), QImage(file).pixelColor(160, 90).rgb());
+        QVERIFY(!(QFile::permissions(file) & QFileDevice::WriteOwner));
+        QVERIFY(QFile::permissions(file) & QFileDevice::ReadOwner);
+    }
+    QVERIFY(pictures[1]->pixmap(Qt::ReturnByValue).isNull());
+    QVERIFY(pictures[2]->pixmap(Qt::ReturnByValue).isNull());
+    // A row without a picture is listed like any other.
+    QCOMPARE(rows[1]->videoPath(), videos[1]);
+    QCOMPARE(rows[2]->videoPath(), videos[2]);
+}
+
+void TestResultsList::touchFeedbackAlsoOnDisabledButtons()
+{
+    showForm();
+    QPushButton *remove = button("deleteBtn");
+    QVERIFY(!remove->isEnabled());
+    QCOMPARE(remove->property("touched").toBool(), false);
+    QTest::mousePress(remove, Qt::LeftButton);
+    QCOMPARE(remove->property("touched").toBool(), true);
+    QTest::mouseRelease(remove, Qt::LeftButton);
+    QCOMPARE(remove->property("touched").toBool(), false);
+}
+
+void TestResultsList::velocityAfterMove_data()
+{
+    QTest::addColumn<double>("velocity");
+    QTest::addColumn<int>("dy");
+    QTest::addColumn<double>("after");
+
+    QTest::newRow("from rest, down") << 0.0 << 10 << 15.0;
+    QTest::newRow("from rest, up") << 0.0 << -10 << -15.0;
+    QTest::newRow("same direction") << 15.0 << 10 << 22.5;
+    QTest::newRow("against the motion, down") << -15.0 << 5 << -15.0;
+    QTest::newRow("against the motion, up") << 15.0 << -1 << 15.0;
+    QTest::newRow("no move halves") << 20.0 << 0 << 10.0;
+    QTest::newRow("no move at rest") << 0.0 << 0 << 0.0;
+    QTest::newRow("slower move in the same direction") << 30.0 << 2 << 18.0;
+}
+
+void TestResultsList::velocityAfterMove()
+{
+    QFETCH(double, velocity);
+    QFETCH(int, dy);
+    QFETCH(double, after);
+    QCOMPARE(KineticScroll::afterMove(velocity, dy), after);
+}
+
+void TestResultsList::velocityAfterTick_data()
+{
+    QTest::addColumn<double>("velocity");
+    QTest::addColumn<double>("after");
+    QTest::addColumn<bool>("moving");
+
+    QTest::newRow("down") << 10.0 << 9.0 << true;
+    QTest::newRow("up") << -10.0 << -9.0 << true;
+    QTest::newRow("one pixel") << 1.0 << 0.9 << true;
+    QTest::newRow("below one pixel") << 0.95 << 0.0 << true;
+    QTest::newRow("below one pixel, up") << -0.5 << 0.0 << true;
+    QTest::newRow("at rest") << 0.0 << 0.0 << false;
+    QTest::newRow("below the rest threshold") << 0.0009 << 0.0 << false;
+}
+
+void TestResultsList::velocityAfterTick()
+{
+    QFETCH(double, velocity);
+    QFETCH(double, after);
+    QFETCH(bool, moving);
+    QCOMPARE(KineticScroll::isMoving(velocity), moving);
+    QCOMPARE(KineticScroll::afterTick(velocity), after);
+}
+
+void TestResultsList::scrolledValue_data()
+{
+    QTest::addColumn<int>("value");
+    QTest::addColumn<double>("velocity");
+    QTest::addColumn<int>("after");
+
+    QTest::newRow("content down") << 500 << 20.0 << 480;
+    QTest::newRow("content up") << 500 << -20.0 << 520;
+    QTest::newRow("truncated toward zero, down") << 500 << 2.9 << 498;
+    QTest::newRow("truncated toward zero, up") << 500 << -2.9 << 502;
+    QTest::newRow("below a pixel") << 500 << 0.9 << 500;
+    QTest::newRow("stops at the top") << 10 << 25.0 << 0;
+    QTest::newRow("stops at the bottom") << 990 << -25.0 << 1000;
+    QTest::newRow("out of range first brought back") << 1200 << 5.0 << 995;
+}
+
+void TestResultsList::scrolledValue()
+{
+    QFETCH(int, value);
+    QFETCH(double, velocity);
+    QFETCH(int, after);
+    QCOMPARE(KineticScroll::scrolledValue(value, 0, 1000, velocity), after);
+}
+
+void TestResultsList::flickCoastsAndStops()
+{
+    // A quick downward flick: three moves of 20 px, then the finger lifts.
+    double velocity = 0.0;
+    for (int i = 0; i < 3; ++i)
+        velocity = KineticScroll::afterMove(velocity, 20);
+    QVERIFY(velocity > 40.0);
+
+    // While it coasts, a drag the other way changes nothing.
+    QCOMPARE(KineticScroll::afterMove(velocity, -30), velocity);
+
+    int value = 5000;
+    int ticks = 0;
+    int previousStep = INT_MAX;
+    while (KineticScroll::isMoving(velocity) && ticks < 1000) {
+        const int next = KineticScroll::scrolledValue(value, 0, 10000, velocity);
+        const int step = value - next;
+        QVERIFY(step >= 0);
+        QVERIFY(step <= previousStep);
+        previousStep = step;
+        value = next;
+        velocity = KineticScroll::afterTick(velocity);
+        ++ticks;
+    }
+    QVERIFY2(ticks >= 20 && ticks <= 60, qPrintable(QString::number(ticks)));
+    QVERIFY2(5000 - value > 200, qPrintable(QString::number(value))); // it coasted a good way
+    QCOMPARE(velocity, 0.0);
+    // Once at rest, a drag either way moves it again.
+    QVERIFY(KineticScroll::afterMove(velocity, -4) < 0);
+}
+
+void TestResultsList::flickOnTheList()
+{
+    for (int i = 0; i < 30; ++i)
+        QVERIFY(!addRecording(10 * i, false).isEmpty());
+    showForm();
+    QScrollBar *bar = TestEnv::child<QScrollArea>(form, "scrollArea")->verticalScrollBar();
+    QTRY_VERIFY(bar->maximum() > 1000);
+    QCOMPARE(bar->value(), 0);
+
+    // A finger flicks the list upwards from a row near the top.
+    SimpleListItem *row = rowsOnScreen().first();
+    SimpleListItem *selected = form->rows().first();
+    QVERIFY(selected != row);
+    drag(row, {-15, -15, -15});
+    QVERIFY(!row->isMarkedSelected());
+    QVERIFY(selected->isMarkedSelected());
+
+    // The content goes on moving up after the finger has lifted, then stops.
+    QTRY_VERIFY_WITH_TIMEOUT(bar->value() > 200, 10000);
+    int settled = -1;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+            const int before = bar->value();
+            QTest::qWait(300);
+            settled = bar->value();
+            return settled == before;
+        }(),
+        20000);
+    QVERIFY(settled > 200);
+    QVERIFY(settled < bar->maximum());
+}
+
+KORVEX_TEST_MAIN(TestResultsList)
+#include "tst_resultslist.moc"
