@@ -98,8 +98,10 @@ void ChooseTrainingForm::animationMainLoop()
 void ChooseTrainingForm::clearList()
 {
     while (QLayoutItem *item = listLayout->takeAt(0)) {
-        if (QWidget *widget = item->widget())
+        if (QWidget *widget = item->widget()) {
+            widget->hide();
             widget->deleteLater();
+        }
         delete item;
     }
     cards.clear();

@@ -28,7 +28,7 @@ constexpr QPoint ToolsPos(1080, 28);
 constexpr int IconHeight = 50;
 constexpr int PictureHeight = 100;
 constexpr int ScenarioHeight = 110;
-// The title stops short of the scenario picture.
+// A longer title is cut short with an ellipsis before the scenario picture.
 constexpr int TitleMaxWidth = ScenarioPicturePos.x() - TitlePos.x() - 20;
 
 const char CheckedIcon[] = ":/graphics/application_layout/checked_checkbox.png";
@@ -135,10 +135,8 @@ void QScenarioFrame::setScenario(ScenarioRecord record)
     iconLabel->setPixmap(icon);
     iconLabel->setFixedWidth(widthAtHeight(icon.width(), icon.height(), IconHeight));
 
-    titleLabel->setText(currentTitle(record));
+    titleLabel->setText(titleLabel->fontMetrics().elidedText(currentTitle(record), Qt::ElideRight, TitleMaxWidth));
     titleLabel->adjustSize();
-    if (titleLabel->width() > TitleMaxWidth)
-        titleLabel->resize(TitleMaxWidth, titleLabel->height());
 
     picture.load(record.picturePath);
     const int pictureWidth = scenarioPictureWidth(picture.width(), picture.height());

@@ -1,0 +1,387 @@
+#include "tests/common/testenv.h"
+
+#include "app/globals.h"
+#include "catalogue/choosetrainingform.h"
+#include "catalogue/getonlinetrainingsthread.h"
+#include "catalogue/scenarioframe.h"
+
+#include <QLabel>
+#include <QLayout>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTranslator>
+
+namespace {
+
+// Marks every text looked up in the form's context.
+class MarkingTranslator : public QTranslator
+{
+public:
+    QString translate(const char *context, const char *sourceText, const char *, int) const override
+    {
+        if (qstrcmp(context, "ChooseTrainingForm") == 0)
+            return QStringLiteral("<%1>").arg(QString::fromUtf8(sourceText));
+        return QString();
+    }
+    bool isEmpty() const override { return false; }
+};
+
+ScenarioRecord scenario(int cardId, const QString &title)
+{
+    ScenarioRecord record;
+    record.cardId = cardId;
+    record.author = QStringLiteral("Korvex Training");
+    record.titles.fill(QStringLiteral(" "));
+    record.titles[0] = title;
+    return record;
+}
+
+void sendMouse(QWidget *widget, QEvent::Type type, QPoint position)
+{
+    const Qt::MouseButtons buttons = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(type, position, widget->mapToGlobal(position), button, buttons, Qt::NoModifier);
+    QApplication::sendEvent(widget, &event);
+}
+
+bool looksSelected(const QScenarioFrame *card)
+{
+    return card->styleSheet().contains(QLatin1String("item_selected_background.png"));
+}
+
+const char *const Buttons[] = {"returnButton", "freeTrainingBtn", "chooseButton"};
+
+} // namespace
+
+class TestChooseTrainingForm : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void showGivesTitleLogoEmptyListAndButtons();
+    void textsFollowTheTranslationAtEveryShow();
+    void buttonsOnlyShowThePress_data();
+    void buttonsOnlyShowThePress();
+    void emptyResultsLeaveAnEmptyList();
+    void resultsBuildOneCardPerRecord();
+    void loaderIsWiredButIdle();
+    void aTapSelectsOneCard();
+    void dragScrollsTheListWithMomentum();
+
+private:
+    QList<QScenarioFrame *> cards() const;
+    QScrollBar *scrollBar() const;
+    int settledScrollValue() const;
+
+    QWidget *window = nullptr;
+    ChooseTrainingForm *form = nullptr;
+    QList<FormEnum> formRequests;
+    QList<DialogOpt> dialogRequests;
+};
+
+void TestChooseTrainingForm::init()
+{
+    TestEnv::resetGlobals();
+    window = new QWidget;
+    window->resize(1920, 1080);
+    auto *layout = new QVBoxLayout(window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    form = new ChooseTrainingForm(window);
+    layout->addWidget(form);
+    formRequests.clear();
+    dialogRequests.clear();
+    connect(form, &ChooseTrainingForm::ShowNextForm, this, [this](FormEnum next) { formRequests << next; });
+    connect(form, &ChooseTrainingForm::ShowDialogForm, this, [this](DialogOpt opt) { dialogRequests << opt; });
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+}
+
+void TestChooseTrainingForm::cleanup()
+{
+    delete window;
+    window = nullptr;
+    form = nullptr;
+}
+
+QList<QScenarioFrame *> TestChooseTrainingForm::cards() const
+{
+    QList<QScenarioFrame *> found;
+    QLayout *layout = TestEnv::child<QWidget>(form, "listContainer")->layout();
+    for (int i = 0; i < layout->count(); ++i) {
+        if (auto *card = qobject_cast<QScenarioFrame *>(layout->itemAt(i)->widget()))
+            found << card;
+    }
+    return found;
+}
+
+QScrollBar *TestChooseTrainingForm::scrollBar() const
+{
+    return TestEnv::child<QScrollArea>(form, "listFrame")->verticalScrollBar();
+}
+
+// The scroll bar value once the list has stopped moving.
+int TestChooseTrainingForm::settledScrollValue() const
+{
+    int value = scrollBar()->value();
+    for (int round = 0; round < 30; ++round) {
+        QTest::qWait(500);
+        if (scrollBar()->value() == value)
+            return value;
+        value = scrollBar()->value();
+    }
+    qWarning("the list is still moving");
+    return -1;
+}
+
+void TestChooseTrainingForm::showGivesTitleLogoEmptyListAndButtons()
+{
+    QCOMPARE(actualWidget, form);
+    QCOMPARE(actualForm, FormChooseTraining);
+    auto *title = TestEnv::child<QLabel>(form, "titleLabel");
+    QVERIFY(title->isVisible());
+    QCOMPARE(title->text(), QStringLiteral("CHOOSE TRAINING:"));
+
+    auto *logo = TestEnv::child<QLabel>(form, "label");
+    QVERIFY(logo->isVisible());
+    const QImage expected(QStringLiteral(":/graphics/common_icons/logo.png"));
+    QCOMPARE(logo->pixmap(Qt::ReturnByValue).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+             expected.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    QVERIFY(logo->width() <= 200 && logo->height() <= 40);
+
+    auto *list = TestEnv::child<QScrollArea>(form, "listFrame");
+    QVERIFY(list->isVisible());
+    QCOMPARE(list->widget(), TestEnv::child<QWidget>(form, "listContainer"));
+    QVERIFY(cards().isEmpty());
+    QVERIFY(form->findChildren<QScenarioFrame *>().isEmpty());
+
+    const QMap<QString, QString> texts = {{"returnButton", "BACK"},
+                                          {"freeTrainingBtn", "FREE TRAINING"},
+                                          {"chooseButton", "CHOOSE TRAINING"}};
+    for (const char *name : Buttons) {
+        auto *button = TestEnv::child<QPushButton>(form, name);
+        QVERIFY2(button->isVisible() && button->isEnabled(), name);
+        QCOMPARE(button->text(), texts.value(QLatin1String(name)));
+        QVERIFY2(button->width() >= 200 && button->height() >= 77, name);
+    }
+}
+
+void TestChooseTrainingForm::textsFollowTheTranslationAtEveryShow()
+{
+    MarkingTranslator marking;
+    QCoreApplication::installTranslator(&marking);
+    form->hide();
+    form->show();
+    QCOMPARE(TestEnv::child<QLabel>(form, "titleLabel")->text(), QStringLiteral("<CHOOSE TRAINING:>"));
+    QCOMPARE(TestEnv::child<QPushButton>(form, "returnButton")->text(), QStringLiteral("<BACK>"));
+    QCOMPARE(TestEnv::child<QPushButton>(form, "freeTrainingBtn")->text(), QStringLiteral("<FREE TRAINING>"));
+    QCOMPARE(TestEnv::child<QPushButton>(form, "chooseButton")->text(), QStringLiteral("<CHOOSE TRAINING>"));
+
+    QCoreApplication::removeTranslator(&marking);
+    form->hide();
+    form->show();
+    QCOMPARE(TestEnv::child<QLabel>(form, "titleLabel")->text(), QStringLiteral("CHOOSE TRAINING:"));
+    QCOMPARE(TestEnv::child<QPushButton>(form, "chooseButton")->text(), QStringLiteral("CHOOSE TRAINING"));
+}
+
+void TestChooseTrainingForm::buttonsOnlyShowThePress_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<bool>("afterResults");
+    for (const char *name : Buttons)
+        QTest::newRow(name) << QByteArray(name) << false;
+    QTest::newRow("chooseButton disabled") << QByteArray("chooseButton") << true;
+}
+
+void TestChooseTrainingForm::buttonsOnlyShowThePress()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(bool, afterResults);
+    if (afterResults)
+        form->ResultsFromDatabaseAppended();
+    auto *button = TestEnv::child<QPushButton>(form, name.constData());
+    QCOMPARE(button->isEnabled(), !afterResults);
+    QSignalSpy clicked(button, &QPushButton::clicked);
+
+    QTest::mousePress(button, Qt::LeftButton);
+    QVERIFY(button->property("touched").toBool());
+    QTest::mouseRelease(button, Qt::LeftButton);
+    QVERIFY(!button->property("touched").toBool());
+    QCOMPARE(clicked.count(), afterResults ? 0 : 1);
+
+    QCoreApplication::processEvents();
+    QVERIFY(formRequests.isEmpty());
+    QVERIFY(dialogRequests.isEmpty());
+    QCOMPARE(actualForm, FormChooseTraining);
+    QCOMPARE(actualWidget, form);
+    QVERIFY(form->isVisible());
+    QVERIFY(cards().isEmpty());
+}
+
+void TestChooseTrainingForm::emptyResultsLeaveAnEmptyList()
+{
+    scenarioList = {scenario(1, QStringLiteral("Peg transfer")), scenario(2, QStringLiteral("Suturing"))};
+    form->ResultsFromDatabaseAppended();
+    QCOMPARE(cards().size(), 2);
+
+    scenarioList.clear();
+    form->ResultsFromDatabaseAppended();
+    QVERIFY(cards().isEmpty());
+    // Gone from the screen at once, deleted once the event loop gets to them.
+    for (QScenarioFrame *card : form->findChildren<QScenarioFrame *>())
+        QVERIFY(!card->isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(form->findChildren<QScenarioFrame *>().isEmpty());
+    QVERIFY(!TestEnv::child<QPushButton>(form, "chooseButton")->isEnabled());
+}
+
+void TestChooseTrainingForm::resultsBuildOneCardPerRecord()
+{
+    const QString pictures = TestEnv::root() + QStringLiteral("/pictures/");
+    QDir().mkpath(pictures);
+    QImage small(30, 20, QImage::Format_RGB32);
+    small.fill(Qt::darkCyan);
+    QVERIFY(small.save(pictures + QStringLiteral("small.png")));
+
+    ScenarioRecord tools = scenario(10, QStringLiteral("Suturing"));
+    tools.allowed_tools = QStringList{"scissors", "dissector", "grasper", "needle_holder"};
+    tools.picturePath = pictures + QStringLiteral("missing.png");
+    ScenarioRecord tiny = scenario(20, QStringLiteral("Peg transfer"));
+    tiny.picturePath = pictures + QStringLiteral("small.png");
+    ScenarioRecord nameless = scenario(30, QStringLiteral(" "));
+    nameless.author = QStringLiteral("Dr Anna Nowak");
+    scenarioList = {tools, tiny, nameless};
+    form->ResultsFromDatabaseAppended();
+    QCoreApplication::processEvents();
+
+    const QList<QScenarioFrame *> built = cards();
+    QCOMPARE(built.size(), 3);
+    const QList<int> ids = {10, 20, 30};
+    const QStringList titles = {"Suturing", "Peg transfer", "<no name>"};
+    for (int i = 0; i < built.size(); ++i) {
+        QScenarioFrame *card = built[i];
+        QCOMPARE(card->id(), ids[i]);
+        QCOMPARE(TestEnv::child<QLabel>(card, "titleLabel")->text(), titles[i]);
+        QCOMPARE(card->property("parent"), QVariant(true));
+        QVERIFY(card->isVisible());
+        QVERIFY(!looksSelected(card));
+        QVERIFY(card->styleSheet().contains(QLatin1String("item_background.png")));
+    }
+    // The instrument icons are not shipped: their labels stay empty.
+    for (const char *tool : {"dissectorLabel", "grasperLabel", "scissorsLabel", "needleHolderLabel"})
+        QVERIFY2(TestEnv::child<QLabel>(built[0], tool)->pixmap(Qt::ReturnByValue).isNull(), tool);
+    QVERIFY(!TestEnv::child<QLabel>(built[0], "pictureLabel")->isVisible());
+    auto *picture = TestEnv::child<QLabel>(built[1], "pictureLabel");
+    QVERIFY(picture->isVisible());
+    QCOMPARE(picture->size(), QSize(30 * 96 / 20, 100));
+
+    // Cards sit at the top of the list, the rest is a spacer.
+    QLayout *layout = TestEnv::child<QWidget>(form, "listContainer")->layout();
+    QCOMPARE(layout->count(), 4);
+    QVERIFY(layout->itemAt(3)->spacerItem());
+    QVERIFY(!TestEnv::child<QPushButton>(form, "chooseButton")->isEnabled());
+    // The records themselves are copied into the cards, not changed.
+    QVERIFY(scenarioList[0].image.isNull());
+
+    // A second announcement rebuilds the list from the records of that moment.
+    QPointer<QScenarioFrame> old = built[0];
+    scenarioList = {scenario(40, QStringLiteral("Knot tying"))};
+    form->ResultsFromDatabaseAppended();
+    QCOMPARE(cards().size(), 1);
+    QCOMPARE(cards().first()->id(), 40);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(old.isNull());
+    QCOMPARE(form->findChildren<QScenarioFrame *>().size(), 1);
+}
+
+void TestChooseTrainingForm::loaderIsWiredButIdle()
+{
+    auto *loader = TestEnv::child<GetOnlineTrainingsThread>(form, "onlineTrainings");
+    QVERIFY(!loader->isRunning());
+    QVERIFY(!loader->isFinished());
+    scenarioList = {scenario(7, QStringLiteral("Peg transfer"))};
+    emit loader->ResultsAppended();
+    QCOMPARE(cards().size(), 1);
+    QCOMPARE(cards().first()->id(), 7);
+}
+
+void TestChooseTrainingForm::aTapSelectsOneCard()
+{
+    scenarioList = {scenario(11, QStringLiteral("Peg transfer")), scenario(12, QStringLiteral("Suturing"))};
+    form->ResultsFromDatabaseAppended();
+    QCoreApplication::processEvents();
+    const QList<QScenarioFrame *> built = cards();
+    QCOMPARE(built.size(), 2);
+    QSignalSpy first(built[0], &QScenarioFrame::selected);
+    QSignalSpy second(built[1], &QScenarioFrame::selected);
+
+    QTest::mouseClick(built[0], Qt::LeftButton, Qt::NoModifier, QPoint(600, 60));
+    QCOMPARE(first.count(), 1);
+    QCOMPARE(first.first().first().toInt(), 11);
+    QVERIFY(looksSelected(built[0]));
+    QVERIFY(!looksSelected(built[1]));
+
+    QTest::mouseClick(TestEnv::child<QLabel>(built[1], "titleLabel"), Qt::LeftButton);
+    QCOMPARE(second.count(), 1);
+    QCOMPARE(second.first().first().toInt(), 12);
+    QVERIFY(looksSelected(built[1]));
+    QVERIFY2(!looksSelected(built[0]), "one card at a time has the selected look");
+
+    QCOMPARE(first.count(), 1);
+    QVERIFY(formRequests.isEmpty());
+    QCOMPARE(actualForm, FormChooseTraining);
+}
+
+void TestChooseTrainingForm::dragScrollsTheListWithMomentum()
+{
+    for (int i = 0; i < 12; ++i)
+        scenarioList << scenario(i, QStringLiteral("Scenario %1").arg(i));
+    form->ResultsFromDatabaseAppended();
+    QCoreApplication::processEvents();
+    QScrollBar *bar = scrollBar();
+    QTRY_VERIFY(bar->maximum() > 300);
+    QCOMPARE(bar->value(), 0);
+
+    // A finger pulls the list up over a card's title: 100 pixels in four moves.
+    QScenarioFrame *card = cards().at(1);
+    QSignalSpy selected(card, &QScenarioFrame::selected);
+    QLabel *title = TestEnv::child<QLabel>(card, "titleLabel");
+    QPoint finger(20, 20);
+    sendMouse(title, QEvent::MouseButtonPress, finger);
+    for (int move = 0; move < 4; ++move) {
+        finger.ry() -= 25;
+        sendMouse(title, QEvent::MouseMove, finger);
+    }
+    sendMouse(title, QEvent::MouseButtonRelease, finger);
+    QCOMPARE(selected.count(), 0);
+
+    // The list moves on after the finger has lifted, further than the finger went, and stops.
+    QTRY_VERIFY_WITH_TIMEOUT(bar->value() > 0, 5000);
+    const int up = settledScrollValue();
+    QVERIFY2(up > 100, qPrintable(QString::number(up)));
+    QVERIFY(up <= bar->maximum());
+
+    // Pulling down brings it back toward the top.
+    QWidget *container = TestEnv::child<QWidget>(form, "listContainer");
+    QPoint point(10, up + 100);
+    sendMouse(container, QEvent::MouseButtonPress, point);
+    for (int move = 0; move < 4; ++move) {
+        point.ry() += 25;
+        sendMouse(container, QEvent::MouseMove, point);
+    }
+    sendMouse(container, QEvent::MouseButtonRelease, point);
+    const int down = settledScrollValue();
+    QVERIFY2(down >= 0 && down < up - 100, qPrintable(QStringLiteral("%1 -> %2").arg(up).arg(down)));
+
+    // Moves without a press do not scroll.
+    sendMouse(container, QEvent::MouseMove, QPoint(10, 300));
+    sendMouse(container, QEvent::MouseMove, QPoint(10, 100));
+    QCOMPARE(settledScrollValue(), down);
+}
+
+KORVEX_TEST_MAIN(TestChooseTrainingForm)
+#include "tst_choosetrainingform.moc"

@@ -1,0 +1,388 @@
+#include "tests/common/testenv.h"
+
+#include "app/globals.h"
+#include "catalogue/scenarioframe.h"
+#include "catalogue/scenariorecord.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QSignalSpy>
+
+namespace {
+
+const char SelectedBackground[] = "item_selected_background.png";
+const char NormalBackground[] = "item_background.png";
+
+ScenarioRecord record(int cardId, const QString &title)
+{
+    ScenarioRecord scenario;
+    scenario.cardId = cardId;
+    scenario.author = QStringLiteral("Korvex Training");
+    scenario.titles.fill(QStringLiteral(" "));
+    scenario.titles[0] = title;
+    return scenario;
+}
+
+void sendMouse(QWidget *widget, QEvent::Type type, QPoint position)
+{
+    const Qt::MouseButtons buttons = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(type, position, widget->mapToGlobal(position), button, buttons, Qt::NoModifier);
+    QApplication::sendEvent(widget, &event);
+}
+
+// Pixmaps keep their pixels premultiplied: compare in that form.
+QImage premultiplied(const QImage &image)
+{
+    return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+QColor textColour(QLabel *label)
+{
+    label->ensurePolished();
+    return label->palette().color(QPalette::WindowText);
+}
+
+} // namespace
+
+class TestScenarioFrame : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void widths_data();
+    void widths();
+    void showsTheRecord();
+    void longTitleEndsBeforeThePicture();
+    void picture_data();
+    void picture();
+    void tools_data();
+    void tools();
+    void touch_data();
+    void touch();
+    void doubleTapSelectsAndReports();
+    void looksColourTheTexts();
+    void tickBox();
+
+private:
+    QWidget *window = nullptr;
+    QScenarioFrame *card = nullptr;
+};
+
+void TestScenarioFrame::init()
+{
+    TestEnv::resetGlobals();
+    window = new QWidget;
+    window->resize(1500, 200);
+    card = new QScenarioFrame(window);
+    card->setProperty("parent", true);
+    card->setGeometry(0, 0, 1400, 110);
+    window->show();
+}
+
+void TestScenarioFrame::cleanup()
+{
+    delete window;
+    window = nullptr;
+    card = nullptr;
+}
+
+void TestScenarioFrame::widths_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<int>("pictureWidth");
+    QTest::addColumn<int>("iconWidth");
+    // The card's rule works on whole multiples of 96 in the height.
+    QTest::newRow("full HD") << 1920 << 1080 << 174 << 88;
+    QTest::newRow("96 high") << 200 << 96 << 200 << 104;
+    QTest::newRow("191 high") << 300 << 191 << 300 << 78;
+    QTest::newRow("192 high") << 960 << 192 << 480 << 250;
+    QTest::newRow("square icon") << 100 << 100 << 100 << 50;
+    // Under 96 pixels high the proportions of a 96-pixel-high picture.
+    QTest::newRow("95 high") << 190 << 95 << 192 << 100;
+    QTest::newRow("thin strip") << 50 << 10 << 480 << 250;
+    QTest::newRow("one pixel") << 1 << 1 << 96 << 50;
+    QTest::newRow("huge") << 3000000 << 1 << QWIDGETSIZE_MAX << QWIDGETSIZE_MAX;
+    QTest::newRow("no picture") << 0 << 0 << 0 << 0;
+    QTest::newRow("no height") << 100 << 0 << 0 << 0;
+    QTest::newRow("no width") << 0 << 100 << 0 << 0;
+}
+
+void TestScenarioFrame::widths()
+{
+    QFETCH(int, width);
+    QFETCH(int, height);
+    QFETCH(int, pictureWidth);
+    QFETCH(int, iconWidth);
+    QCOMPARE(scenarioPictureWidth(width, height), pictureWidth);
+    QCOMPARE(widthAtHeight(width, height, 50), iconWidth);
+}
+
+void TestScenarioFrame::showsTheRecord()
+{
+    QCOMPARE(card->id(), -1);
+    currentLanguage = PL;
+    ScenarioRecord scenario = record(42, QStringLiteral("Cholecystectomy"));
+    scenario.titles[1] = QStringLiteral("Cholecystektomia");
+    scenario.author = QStringLiteral("Dr Anna Nowak");
+    card->setScenario(scenario);
+
+    QCOMPARE(card->id(), 42);
+    QCOMPARE(card->minimumHeight(), 110);
+    QCOMPARE(card->maximumHeight(), 110);
+    auto *title = TestEnv::child<QLabel>(card, "titleLabel");
+    QCOMPARE(title->text(), QStringLiteral("Cholecystektomia"));
+    QVERIFY(title->isVisible());
+    QCOMPARE(title->pos(), QPoint(150, 35));
+    QVERIFY2(title->width() >= title->sizeHint().width(), "the whole title fits");
+    QVERIFY(!TestEnv::child<QLabel>(card, "authorLabel")->isVisible());
+    QVERIFY(!TestEnv::child<QPushButton>(card, "tickBox")->isVisible());
+
+    auto *icon = TestEnv::child<QLabel>(card, "iconLabel");
+    const QImage userIcon(QStringLiteral(":/graphics/common_icons/user_icon.png"));
+    QCOMPARE(premultiplied(icon->pixmap(Qt::ReturnByValue).toImage()), premultiplied(userIcon));
+    QCOMPARE(icon->text(), QString());
+    QCOMPARE(icon->geometry(), QRect(30, 28, 50 * userIcon.width() / userIcon.height(), 50));
+    QCOMPARE(TestEnv::child<QFrame>(card, "toolsFrame")->pos(), QPoint(1080, 28));
+}
+
+void TestScenarioFrame::longTitleEndsBeforeThePicture()
+{
+    const QString title = QStringLiteral("Suturing and knot tying with a needle holder and a grasper, "
+                                         "two instruments, in a confined space");
+    card->setScenario(record(1, title));
+    auto *label = TestEnv::child<QLabel>(card, "titleLabel");
+    QVERIFY2(label->text().endsWith(QChar(0x2026)), qPrintable(label->text()));
+    QVERIFY(title.startsWith(label->text().chopped(1)));
+    QVERIFY(label->text().size() > 10);
+    QVERIFY2(label->geometry().right() < 890, "the title ends before the picture");
+}
+
+void TestScenarioFrame::picture_data()
+{
+    QTest::addColumn<QByteArray>("contents");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("expectedWidth");
+    QTest::newRow("1280x720") << QByteArray() << QSize(1280, 720) << 182;
+    QTest::newRow("96 high") << QByteArray() << QSize(160, 96) << 160;
+    QTest::newRow("small") << QByteArray() << QSize(40, 30) << 128;
+    QTest::newRow("one pixel") << QByteArray() << QSize(1, 1) << 96;
+    QTest::newRow("missing file") << QByteArray("missing") << QSize() << 0;
+    QTest::newRow("not an image") << QByteArray("\x89PNG garbage", 12) << QSize() << 0;
+    QTest::newRow("empty file") << QByteArray("") << QSize() << 0;
+    QTest::newRow("no path") << QByteArray("none") << QSize() << 0;
+}
+
+// A picture of any size is shown without a crash; one that cannot be read is not shown.
+void TestScenarioFrame::picture()
+{
+    QFETCH(QByteArray, contents);
+    QFETCH(QSize, size);
+    QFETCH(int, expectedWidth);
+
+    ScenarioRecord scenario = record(3, QStringLiteral("Peg transfer"));
+    if (contents == "none") {
+        scenario.picturePath.clear();
+    } else {
+        scenario.picturePath = TestEnv::root() + QStringLiteral("/pictures/%1.png").arg(QTest::currentDataTag());
+        QFile::remove(scenario.picturePath);
+        if (size.isValid()) {
+            QImage image(size, QImage::Format_RGB32);
+            image.fill(QColor(200, 40, 40));
+            QDir().mkpath(TestEnv::root() + QStringLiteral("/pictures"));
+            QVERIFY(image.save(scenario.picturePath));
+        } else if (contents != "missing") {
+            QVERIFY(TestEnv::writeFile(scenario.picturePath, contents));
+        }
+    }
+    card->setScenario(scenario);
+
+    auto *label = TestEnv::child<QLabel>(card, "pictureLabel");
+    if (expectedWidth == 0) {
+        QVERIFY(!label->isVisible());
+        QVERIFY(label->pixmap(Qt::ReturnByValue).isNull());
+    } else {
+        QVERIFY(label->isVisible());
+        QCOMPARE(label->geometry(), QRect(890, 5, expectedWidth, 100));
+        QCOMPARE(label->pixmap(Qt::ReturnByValue).size(), size);
+    }
+    QCOMPARE(card->id(), 3);
+    QCOMPARE(TestEnv::child<QLabel>(card, "titleLabel")->text(), QStringLiteral("Peg transfer"));
+}
+
+void TestScenarioFrame::tools_data()
+{
+    QTest::addColumn<QStringList>("allowed");
+    QTest::addColumn<QStringList>("shown");
+    QTest::newRow("none") << QStringList() << QStringList();
+    QTest::newRow("all four")
+        << QStringList{"scissors", "dissector", "grasper", "needle_holder"}
+        << QStringList{"dissectorLabel", "grasperLabel", "scissorsLabel", "needleHolderLabel"};
+    QTest::newRow("letter case ignored") << QStringList{"Scissors", "GRASPER"}
+                                         << QStringList{"grasperLabel", "scissorsLabel"};
+    QTest::newRow("unknown names ignored")
+        << QStringList{"hammer", "needle holder", "needle_holder", ""} << QStringList{"needleHolderLabel"};
+}
+
+void TestScenarioFrame::tools()
+{
+    QFETCH(QStringList, allowed);
+    QFETCH(QStringList, shown);
+    ScenarioRecord scenario = record(1, QStringLiteral("Knot tying"));
+    scenario.allowed_tools = allowed;
+    card->setScenario(scenario);
+
+    const QMap<QString, QString> icons = {{"dissectorLabel", ":/graphics/tools/dissector_icon.png"},
+                                          {"grasperLabel", ":/graphics/tools/grasper_icon.png"},
+                                          {"scissorsLabel", ":/graphics/tools/scissors_logo.png"},
+                                          {"needleHolderLabel", ":/graphics/tools/tool_holder.png"}};
+    for (auto it = icons.begin(); it != icons.end(); ++it) {
+        auto *label = TestEnv::child<QLabel>(card, qPrintable(it.key()));
+        QCOMPARE(label->size(), QSize(65, 31));
+        const QImage shownImage = label->pixmap(Qt::ReturnByValue).toImage();
+        if (shown.contains(it.key())) {
+            const QImage icon(it.value());
+            QVERIFY2(!icon.isNull(), qPrintable(it.value()));
+            QCOMPARE(premultiplied(shownImage), premultiplied(icon));
+        } else {
+            QVERIFY2(shownImage.isNull(), qPrintable(it.key()));
+        }
+    }
+    // The strip holds dissector, grasper, scissors, needle holder from left to right.
+    const char *const order[] = {"dissectorLabel", "grasperLabel", "scissorsLabel", "needleHolderLabel"};
+    for (int i = 1; i < 4; ++i)
+        QVERIFY(TestEnv::child<QLabel>(card, order[i - 1])->x() < TestEnv::child<QLabel>(card, order[i])->x());
+}
+
+void TestScenarioFrame::touch_data()
+{
+    QTest::addColumn<QByteArray>("target");
+    QTest::addColumn<QList<QPoint>>("path");
+    QTest::addColumn<bool>("selects");
+    const QPoint start(300, 50);
+    QTest::newRow("tap") << QByteArray() << QList<QPoint>{start} << true;
+    QTest::newRow("wobble") << QByteArray() << QList<QPoint>{start, {305, 50}, start} << true;
+    QTest::newRow("39 pixels") << QByteArray() << QList<QPoint>{start, {339, 50}} << true;
+    QTest::newRow("40 pixels") << QByteArray() << QList<QPoint>{start, {340, 50}} << false;
+    QTest::newRow("diagonal") << QByteArray() << QList<QPoint>{start, {330, 80}} << false;
+    QTest::newRow("back to the start") << QByteArray()
+                                       << QList<QPoint>{start, {320, 50}, start, {290, 50}} << false;
+    QTest::newRow("tap on the title") << QByteArray("titleLabel") << QList<QPoint>{{10, 10}} << true;
+    QTest::newRow("drag on the title") << QByteArray("titleLabel")
+                                       << QList<QPoint>{{10, 10}, {10, 60}} << false;
+    QTest::newRow("tap on the icon") << QByteArray("iconLabel") << QList<QPoint>{{5, 5}} << true;
+}
+
+// The first point is the press, the last the release, the ones between are moves.
+void TestScenarioFrame::touch()
+{
+    QFETCH(QByteArray, target);
+    QFETCH(QList<QPoint>, path);
+    QFETCH(bool, selects);
+    card->setScenario(record(9, QStringLiteral("Peg transfer")));
+    card->markUnselected();
+    QSignalSpy selected(card, &QScenarioFrame::selected);
+    QSignalSpy doubleClicked(card, &QScenarioFrame::dblClick);
+
+    QWidget *widget = target.isEmpty() ? static_cast<QWidget *>(card) : TestEnv::child<QLabel>(card, target.constData());
+    sendMouse(widget, QEvent::MouseButtonPress, path.first());
+    for (int i = 1; i < path.size(); ++i)
+        sendMouse(widget, QEvent::MouseMove, path[i]);
+    sendMouse(widget, QEvent::MouseButtonRelease, path.last());
+
+    QCOMPARE(doubleClicked.count(), 0);
+    if (selects) {
+        QCOMPARE(selected.count(), 1);
+        QCOMPARE(selected.first().first().toInt(), 9);
+        QVERIFY(card->styleSheet().contains(QLatin1String(SelectedBackground)));
+    } else {
+        QCOMPARE(selected.count(), 0);
+        QVERIFY(card->styleSheet().contains(QLatin1String(NormalBackground)));
+    }
+}
+
+void TestScenarioFrame::doubleTapSelectsAndReports()
+{
+    card->setScenario(record(5, QStringLiteral("Suturing")));
+    card->markUnselected();
+    QSignalSpy doubleClicked(card, &QScenarioFrame::dblClick);
+    const QPoint point(400, 60);
+    sendMouse(card, QEvent::MouseButtonPress, point);
+    sendMouse(card, QEvent::MouseButtonRelease, point);
+    card->markUnselected();
+    sendMouse(card, QEvent::MouseButtonDblClick, point);
+    QCOMPARE(doubleClicked.count(), 1);
+    QCOMPARE(doubleClicked.first().first().toInt(), 5);
+    QVERIFY(card->styleSheet().contains(QLatin1String(SelectedBackground)));
+    sendMouse(card, QEvent::MouseButtonRelease, point);
+    QCOMPARE(doubleClicked.count(), 1);
+}
+
+// The looks differ on screen: the background of the card and the colour of its texts.
+void TestScenarioFrame::looksColourTheTexts()
+{
+    card->setScenario(record(1, QStringLiteral("Suturing")));
+    auto *title = TestEnv::child<QLabel>(card, "titleLabel");
+    auto *author = TestEnv::child<QLabel>(card, "authorLabel");
+    const QPoint free(700, 90);
+
+    card->markUnselected();
+    QCOMPARE(textColour(title), QColor(180, 180, 180));
+    QCOMPARE(textColour(author), QColor(180, 180, 180));
+    const QRgb normal = card->grab().toImage().pixel(free);
+
+    card->markSelected();
+    QCOMPARE(textColour(title), QColor(255, 255, 255));
+    QCOMPARE(textColour(author), QColor(255, 255, 255));
+    const QRgb chosen = card->grab().toImage().pixel(free);
+    QVERIFY2(normal != chosen, "the selected background differs from the normal one");
+
+    card->markUnselected();
+    QCOMPARE(textColour(title), QColor(180, 180, 180));
+    QCOMPARE(card->grab().toImage().pixel(free), normal);
+}
+
+void TestScenarioFrame::tickBox()
+{
+    auto *tick = TestEnv::child<QPushButton>(card, "tickBox");
+    QVERIFY(tick->isCheckable());
+    QVERIFY(!tick->accessibleName().isEmpty());
+    card->setScenario(record(7, QStringLiteral("Suturing")));
+    QSignalSpy checked(card, &QScenarioFrame::checked);
+    QSignalSpy unchecked(card, &QScenarioFrame::unchecked);
+    const QImage checkedImage(QStringLiteral(":/graphics/application_layout/checked_checkbox.png"));
+    const QImage uncheckedImage(QStringLiteral(":/graphics/application_layout/unchecked_checkbox.png"));
+    const auto iconImage = [&] {
+        return premultiplied(tick->icon().pixmap(checkedImage.size()).toImage());
+    };
+    QVERIFY(premultiplied(checkedImage) != premultiplied(uncheckedImage));
+
+    tick->click();
+    QVERIFY(tick->isChecked());
+    QCOMPARE(checked.count(), 1);
+    QCOMPARE(checked.first().first().toInt(), 7);
+    QCOMPARE(unchecked.count(), 0);
+    QCOMPARE(iconImage(), premultiplied(checkedImage));
+
+    tick->click();
+    QVERIFY(!tick->isChecked());
+    QCOMPARE(unchecked.count(), 1);
+    QCOMPARE(unchecked.first().first().toInt(), 7);
+    QCOMPARE(iconImage(), premultiplied(uncheckedImage));
+
+    // check() and uncheck() change the state and the icon without a signal.
+    card->check();
+    QVERIFY(tick->isChecked());
+    QCOMPARE(iconImage(), premultiplied(checkedImage));
+    card->uncheck();
+    QVERIFY(!tick->isChecked());
+    QCOMPARE(iconImage(), premultiplied(uncheckedImage));
+    QCOMPARE(checked.count(), 1);
+    QCOMPARE(unchecked.count(), 1);
+}
+
+KORVEX_TEST_MAIN(TestScenarioFrame)
+#include "tst_scenarioframe.moc"
