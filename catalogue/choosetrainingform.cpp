@@ -3,11 +3,10 @@
 
 #include "app/globals.h"
 #include "catalogue/getonlinetrainingsthread.h"
-#include "catalogue/kineticscroll.h"
 #include "catalogue/scenarioframe.h"
 #include "dialogs/touchfeedback.h"
+#include "history/resultslistform.h"
 
-#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QShowEvent>
@@ -84,15 +83,12 @@ void ChooseTrainingForm::scrollList(int, int dy)
 
 void ChooseTrainingForm::animationMainLoop()
 {
-    if (KineticScroll::atRest(scrollVelocity))
+    // Runs from the form's timer in the ordinary event loop; the scroll bar schedules the repaint.
+    if (!KineticScroll::isMoving(scrollVelocity))
         return;
     QScrollBar *bar = ui->listFrame->verticalScrollBar();
-    const KineticScroll::Tick step =
-        KineticScroll::tick(scrollVelocity, bar->value(), bar->minimum(), bar->maximum());
-    bar->setValue(step.value);
-    scrollVelocity = step.velocity;
-    repaint();
-    QCoreApplication::processEvents();
+    bar->setValue(KineticScroll::scrolledValue(bar->value(), bar->minimum(), bar->maximum(), scrollVelocity));
+    scrollVelocity = KineticScroll::afterTick(scrollVelocity);
 }
 
 void ChooseTrainingForm::clearList()
@@ -111,7 +107,7 @@ void ChooseTrainingForm::ResultsFromDatabaseAppended()
 {
     clearList();
     ui->chooseButton->setEnabled(false);
-    scrollVelocity = 0.0f;
+    scrollVelocity = 0.0;
 
     for (const ScenarioRecord &record : qAsConst(scenarioList)) {
         auto *card = new QScenarioFrame(this);

@@ -48,7 +48,7 @@ private:
     std::unique_ptr<Ui::ChooseTrainingForm> ui;
     QWidget *listContainer;
     QVBoxLayout *listLayout;
-    float scrollVelocity = 0.0f;
+    double scrollVelocity = 0.0;
     QTimer animationTimer;
     int lastY = 0;
     bool pressed = false;
