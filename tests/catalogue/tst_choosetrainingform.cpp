@@ -124,18 +124,15 @@ QScrollBar *TestChooseTrainingForm::scrollBar() const
     return TestEnv::child<QScrollArea>(form, "listFrame")->verticalScrollBar();
 }
 
-// The scroll bar value once the list has stopped moving.
+// The scroll bar value once the list has coasted to a stop: the animation ticks run here, one
+// after the other, rather than waiting for the form's timer on a busy machine.
 int TestChooseTrainingForm::settledScrollValue() const
 {
-    int value = scrollBar()->value();
-    for (int round = 0; round < 30; ++round) {
-        QTest::qWait(500);
-        if (scrollBar()->value() == value)
-            return value;
-        value = scrollBar()->value();
-    }
-    qWarning("the list is still moving");
-    return -1;
+    for (int tick = 0; tick < 300; ++tick)
+        form->animationMainLoop();
+    const int value = scrollBar()->value();
+    form->animationMainLoop();
+    return scrollBar()->value() == value ? value : -1;
 }
 
 void TestChooseTrainingForm::showGivesTitleLogoEmptyListAndButtons()
