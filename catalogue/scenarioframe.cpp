@@ -10,8 +10,6 @@
 #include <QLineF>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QVariant>
-#include <QtMath>
 
 namespace {
 
