@@ -210,6 +210,13 @@ SOUND</source>
     </message>
 </context>
 <context>
+    <name>QScenarioFrame</name>
+    <message>
+        <source>Select training</source>
+        <translation>选择训练</translation>
+    </message>
+</context>
+<context>
     <name>ResultsListForm</name>
     <message>
         <source>Current user:</source>
@@ -373,6 +380,14 @@ SOUND</source>
     <message>
         <source>VOLUME:</source>
         <translation>音量：</translation>
+    </message>
+    <message>
+        <source>This recording cannot be found.</source>
+        <translation>找不到此录像。</translation>
+    </message>
+    <message>
+        <source>This recording cannot be played. The file may be damaged or incomplete.</source>
+        <translation>无法播放此录像。文件可能已损坏或不完整。</translation>
     </message>
 </context>
 <context>

@@ -210,6 +210,13 @@ AUFNEHMEN</translation>
     </message>
 </context>
 <context>
+    <name>QScenarioFrame</name>
+    <message>
+        <source>Select training</source>
+        <translation>Training auswählen</translation>
+    </message>
+</context>
+<context>
     <name>ResultsListForm</name>
     <message>
         <source>Current user:</source>
@@ -373,6 +380,14 @@ AUFNEHMEN</translation>
     <message>
         <source>VOLUME:</source>
         <translation>LAUTSTÄRKE:</translation>
+    </message>
+    <message>
+        <source>This recording cannot be found.</source>
+        <translation>Diese Aufnahme wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>This recording cannot be played. The file may be damaged or incomplete.</source>
+        <translation>Diese Aufnahme kann nicht abgespielt werden. Die Datei ist möglicherweise beschädigt oder unvollständig.</translation>
     </message>
 </context>
 <context>

@@ -210,6 +210,13 @@ SONIDO</translation>
     </message>
 </context>
 <context>
+    <name>QScenarioFrame</name>
+    <message>
+        <source>Select training</source>
+        <translation>Seleccionar entrenamiento</translation>
+    </message>
+</context>
+<context>
     <name>ResultsListForm</name>
     <message>
         <source>Current user:</source>
@@ -373,6 +380,14 @@ SONIDO</translation>
     <message>
         <source>VOLUME:</source>
         <translation>VOLUMEN:</translation>
+    </message>
+    <message>
+        <source>This recording cannot be found.</source>
+        <translation>No se encuentra esta grabación.</translation>
+    </message>
+    <message>
+        <source>This recording cannot be played. The file may be damaged or incomplete.</source>
+        <translation>No se puede reproducir esta grabación. Es posible que el archivo esté dañado o incompleto.</translation>
     </message>
 </context>
 <context>

@@ -210,6 +210,13 @@ LE SON</translation>
     </message>
 </context>
 <context>
+    <name>QScenarioFrame</name>
+    <message>
+        <source>Select training</source>
+        <translation>Sélectionner l’entraînement</translation>
+    </message>
+</context>
+<context>
     <name>ResultsListForm</name>
     <message>
         <source>Current user:</source>
@@ -373,6 +380,14 @@ LE SON</translation>
     <message>
         <source>VOLUME:</source>
         <translation>VOLUME :</translation>
+    </message>
+    <message>
+        <source>This recording cannot be found.</source>
+        <translation>Cet enregistrement est introuvable.</translation>
+    </message>
+    <message>
+        <source>This recording cannot be played. The file may be damaged or incomplete.</source>
+        <translation>Impossible de lire cet enregistrement. Le fichier est peut-être endommagé ou incomplet.</translation>
     </message>
 </context>
 <context>

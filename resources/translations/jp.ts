@@ -210,6 +210,13 @@ SOUND</source>
     </message>
 </context>
 <context>
+    <name>QScenarioFrame</name>
+    <message>
+        <source>Select training</source>
+        <translation>トレーニングを選択</translation>
+    </message>
+</context>
+<context>
     <name>ResultsListForm</name>
     <message>
         <source>Current user:</source>
@@ -373,6 +380,14 @@ SOUND</source>
     <message>
         <source>VOLUME:</source>
         <translation>音量：</translation>
+    </message>
+    <message>
+        <source>This recording cannot be found.</source>
+        <translation>この録画が見つかりません。</translation>
+    </message>
+    <message>
+        <source>This recording cannot be played. The file may be damaged or incomplete.</source>
+        <translation>この録画を再生できません。ファイルが破損しているか、不完全な可能性があります。</translation>
     </message>
 </context>
 <context>

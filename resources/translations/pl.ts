@@ -210,6 +210,13 @@ DŹWIĘK</translation>
     </message>
 </context>
 <context>
+    <name>QScenarioFrame</name>
+    <message>
+        <source>Select training</source>
+        <translation>Zaznacz trening</translation>
+    </message>
+</context>
+<context>
     <name>ResultsListForm</name>
     <message>
         <source>Current user:</source>
@@ -373,6 +380,14 @@ DŹWIĘK</translation>
     <message>
         <source>VOLUME:</source>
         <translation>GŁOŚNOŚĆ:</translation>
+    </message>
+    <message>
+        <source>This recording cannot be found.</source>
+        <translation>Nie można znaleźć tego nagrania.</translation>
+    </message>
+    <message>
+        <source>This recording cannot be played. The file may be damaged or incomplete.</source>
+        <translation>Nie można odtworzyć tego nagrania. Plik może być uszkodzony lub niekompletny.</translation>
     </message>
 </context>
 <context>

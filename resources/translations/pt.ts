@@ -210,6 +210,13 @@ SOM</translation>
     </message>
 </context>
 <context>
+    <name>QScenarioFrame</name>
+    <message>
+        <source>Select training</source>
+        <translation>Selecionar treino</translation>
+    </message>
+</context>
+<context>
     <name>ResultsListForm</name>
     <message>
         <source>Current user:</source>
@@ -373,6 +380,14 @@ SOM</translation>
     <message>
         <source>VOLUME:</source>
         <translation>VOLUME:</translation>
+    </message>
+    <message>
+        <source>This recording cannot be found.</source>
+        <translation>Não foi possível encontrar esta gravação.</translation>
+    </message>
+    <message>
+        <source>This recording cannot be played. The file may be damaged or incomplete.</source>
+        <translation>Não é possível reproduzir esta gravação. O ficheiro pode estar danificado ou incompleto.</translation>
     </message>
 </context>
 <context>

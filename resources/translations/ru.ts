@@ -210,6 +210,13 @@ SOUND</source>
     </message>
 </context>
 <context>
+    <name>QScenarioFrame</name>
+    <message>
+        <source>Select training</source>
+        <translation>Выбрать тренировку</translation>
+    </message>
+</context>
+<context>
     <name>ResultsListForm</name>
     <message>
         <source>Current user:</source>
@@ -373,6 +380,14 @@ SOUND</source>
     <message>
         <source>VOLUME:</source>
         <translation>ГРОМКОСТЬ:</translation>
+    </message>
+    <message>
+        <source>This recording cannot be found.</source>
+        <translation>Эта запись не найдена.</translation>
+    </message>
+    <message>
+        <source>This recording cannot be played. The file may be damaged or incomplete.</source>
+        <translation>Не удаётся воспроизвести эту запись. Возможно, файл повреждён или записан не полностью.</translation>
     </message>
 </context>
 <context>
