@@ -50,6 +50,8 @@ void LoginForm::showEvent(QShowEvent *event)
     ui->label_username->setText(tr("user pin:"));
     ui->offlineButton->setText(tr("GUEST"));
     ui->loginButton->setText(tr("LOGIN"));
+    // A new text replaces the button's shortcut by the text's mnemonic: Return again.
+    ui->loginButton->setShortcut(QKeySequence(Qt::Key_Return));
     ui->createAccBtn->setText(tr("CREATE NEW \n ACCOUNT"));
     ui->shutDownBtn->setText(QString());
     actualWidget = this;

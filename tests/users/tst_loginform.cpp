@@ -1,0 +1,551 @@
+#include "tests/common/testenv.h"
+
+#include "app/globals.h"
+#include "dialogs/decisiondialog.h"
+#include "dialogs/dialogform.h"
+#include "users/loginform.h"
+#include "users/mylineedit.h"
+#include "users/userdialog.h"
+#include "users/userstore.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTimer>
+#include <QTranslator>
+
+namespace {
+
+// The overlay, with a way to count who listens to its answers.
+class CountingOverlay : public DialogForm
+{
+public:
+    using DialogForm::DialogForm;
+    int listeners(const char *signal) const { return receivers(signal); }
+};
+
+// Marks every text looked up in the login form's context.
+class MarkingTranslator : public QTranslator
+{
+public:
+    QString translate(const char *context, const char *sourceText, const char *, int) const override
+    {
+        if (qstrcmp(context, "LoginForm") == 0)
+            return QStringLiteral("<%1>").arg(QString::fromUtf8(sourceText));
+        return QString();
+    }
+    bool isEmpty() const override { return false; }
+};
+
+const char *const AnswerSignals[] = {
+    SIGNAL(rightButtonDecision()), SIGNAL(leftButtonDecision()),
+    SIGNAL(rightButtonSignalUserDialog(QString, QString)), SIGNAL(leftButtonSignalUserDialog())};
+
+const QColor ErrorColour(173, 64, 65);
+const QColor AddedColour(Qt::green);
+
+// Debug lines written while one of these is alive.
+class LogCatcher
+{
+public:
+    LogCatcher()
+    {
+        lines().clear();
+        previous = qInstallMessageHandler(&LogCatcher::handle);
+    }
+    ~LogCatcher() { qInstallMessageHandler(previous); }
+    static QStringList &lines()
+    {
+        static QStringList caught;
+        return caught;
+    }
+
+private:
+    static void handle(QtMsgType, const QMessageLogContext &, const QString &message) { lines() << message; }
+    QtMessageHandler previous;
+};
+
+// Types text into a field as key presses; characters outside ASCII go as bare key events.
+void type(QWidget *field, const QString &text)
+{
+    for (const QChar ch : text) {
+        if (ch.unicode() < 0x80)
+            QTest::keyClick(field, ch.toLatin1());
+        else
+            QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+    }
+}
+
+// How many pixels of a widget's rendering lie within a small distance of a colour.
+int pixelsNear(QWidget *widget, const QColor &colour)
+{
+    const QImage image = widget->grab().toImage();
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (qAbs(pixel.red() - colour.red()) + qAbs(pixel.green() - colour.green())
+                    + qAbs(pixel.blue() - colour.blue()) < 24)
+                ++count;
+        }
+    }
+    return count;
+}
+
+} // namespace
+
+// The login form in a window with the real dialog overlay, wired the way the main window wires
+// them: a dialog request shows the overlay, the overlay's close request hides it.
+class TestLoginForm : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void pinFieldTakesOneToFourDigits_data();
+    void pinFieldTakesOneToFourDigits();
+    void login_data();
+    void login();
+    void guestTrainsWithoutLoggingIn();
+    void createAccount_data();
+    void createAccount();
+    void cancelledAccountLeavesNoConnection();
+    void errorColourAgainAfterSuccess();
+    void noOnShutDownLeavesNoConnection();
+    void yesOnShutDownRunsTheFixedCommandOnce();
+    void eachShowClearsFieldAndMessage();
+    void hidingRemovesPendingConnections();
+    void minimizeAndClose();
+    void pressedLook_data();
+    void pressedLook();
+
+private:
+    int listeners() const;
+    QPushButton *button(const char *name) const { return TestEnv::child<QPushButton>(form, name); }
+    MyLineEdit *pinField() const { return TestEnv::child<MyLineEdit>(form, "loginLine"); }
+    QLabel *message() const { return TestEnv::child<QLabel>(form, "error_label"); }
+    QColor messageColour() const { return message()->palette().color(QPalette::WindowText); }
+    UserDialog *userDialog() const { return overlay->findChild<UserDialog *>(); }
+    // "CREATE NEW ACCOUNT", then the user dialog filled in and confirmed.
+    void createAccountThroughDialog(const QString &name, const QString &pin);
+    QPushButton *visibleDecisionButton(const char *name) const;
+
+    QWidget *window = nullptr;
+    LoginForm *form = nullptr;
+    CountingOverlay *overlay = nullptr;
+    QList<DialogOpt> requests;
+};
+
+void TestLoginForm::initTestCase()
+{
+    qRegisterMetaType<FormEnum>();
+    qRegisterMetaType<DialogOpt>();
+}
+
+void TestLoginForm::init()
+{
+    TestEnv::resetGlobals();
+    QDir(dataPath + QStringLiteral("Korvex")).removeRecursively();
+    createDataDirectories();
+    screenGeometry = QRect(0, 0, 1920, 1080);
+    window = new QWidget;
+    window->resize(1920, 1080);
+    form = new LoginForm(window);
+    form->resize(1920, 1080);
+    overlay = new CountingOverlay(window);
+    dialogForm = overlay;
+    requests.clear();
+    connect(form, &LoginForm::ShowDialogForm, this, [this](DialogOpt opt) {
+        requests << opt;
+        overlay->dialogOpt = opt;
+        overlay->showDialog();
+    });
+    connect(overlay, &DialogForm::hideDialog, overlay, &DialogForm::hideAllDialogs);
+    window->show();
+    QApplication::setActiveWindow(window);
+    QVERIFY(QTest::qWaitForWindowActive(window));
+}
+
+void TestLoginForm::cleanup()
+{
+    delete window;
+    window = nullptr;
+    form = nullptr;
+    overlay = nullptr;
+    dialogForm = nullptr;
+}
+
+int TestLoginForm::listeners() const
+{
+    int count = 0;
+    for (const char *signal : AnswerSignals)
+        count += overlay->listeners(signal);
+    return count;
+}
+
+void TestLoginForm::createAccountThroughDialog(const QString &name, const QString &pin)
+{
+    QTest::mouseClick(button("createAccBtn"), Qt::LeftButton);
+    QVERIFY(overlay->isVisible());
+    QVERIFY(userDialog()->isVisible());
+    type(TestEnv::child<QWidget>(userDialog(), "login"), name);
+    type(TestEnv::child<QWidget>(userDialog(), "pin1"), pin);
+    type(TestEnv::child<QWidget>(userDialog(), "pin2"), pin);
+    QTest::mouseClick(TestEnv::child<QPushButton>(userDialog(), "okBtn"), Qt::LeftButton);
+}
+
+QPushButton *TestLoginForm::visibleDecisionButton(const char *name) const
+{
+    auto *dialog = overlay->findChild<DecisionDialog *>();
+    if (!dialog || !dialog->isVisible())
+        return nullptr;
+    return dialog->findChild<QPushButton *>(QLatin1String(name));
+}
+
+void TestLoginForm::pinFieldTakesOneToFourDigits_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("kept");
+
+    QTest::newRow("four digits") << "1234" << "1234";
+    QTest::newRow("one digit") << "7" << "7";
+    QTest::newRow("leading zeros") << "0007" << "0007";
+    QTest::newRow("fifth digit dropped") << "123456" << "1234";
+    QTest::newRow("letters dropped") << "1a2b3c" << "123";
+    QTest::newRow("plus sign") << "+12" << "12";
+    QTest::newRow("minus sign") << "-12" << "12";
+    QTest::newRow("group separator") << "1,234" << "1234";
+    QTest::newRow("space") << "12 34" << "1234";
+    QTest::newRow("decimal point") << "1.5" << "15";
+    QTest::newRow("other scripts' digits") << QString::fromUtf8("\xd9\xa1\xd9\xa2\xd9\xa3") << "";
+    QTest::newRow("full-width digits") << QString::fromUtf8("\xef\xbc\x91\xef\xbc\x92") << "";
+}
+
+void TestLoginForm::pinFieldTakesOneToFourDigits()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, kept);
+
+    type(pinField(), typed);
+    QCOMPARE(pinField()->text(), kept);
+    // The PIN never shows on the screen.
+    QVERIFY(!pinField()->displayText().contains(QRegularExpression(QStringLiteral("[0-9]"))));
+}
+
+void TestLoginForm::login_data()
+{
+    QTest::addColumn<bool>("byReturn");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message"); // empty: logged in
+    QTest::addColumn<QString>("current"); // the current user afterwards
+
+    // Users: anna 1234, bob 0123, cara 5555; cara is the current user, the station in guest mode.
+    for (const bool byReturn : {false, true}) {
+        const char *how = byReturn ? "Return" : "LOGIN";
+        auto row = [how](const char *name) -> QTestData & { return QTest::addRow("%s, %s", how, name); };
+        row("empty") << byReturn << "" << "Please type your pin number" << "cara";
+        row("no such PIN") << byReturn << "9999" << "Incorrect pin" << "cara";
+        row("three digits of a stored PIN") << byReturn << "123" << "Incorrect pin" << "cara";
+        row("first three digits of a PIN") << byReturn << "012" << "Incorrect pin" << "cara";
+        row("anna") << byReturn << "1234" << "" << "anna";
+        row("leading zero") << byReturn << "0123" << "" << "bob";
+    }
+}
+
+void TestLoginForm::login()
+{
+    QFETCH(bool, byReturn);
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    QFETCH(QString, current);
+
+    QVERIFY(createUser(QStringLiteral("anna"), QStringLiteral("1234")));
+    QVERIFY(createUser(QStringLiteral("bob"), QStringLiteral("0123")));
+    QVERIFY(createUser(QStringLiteral("cara"), QStringLiteral("5555")));
+    currentUser = &userList[2];
+    guestMode = true;
+    QSignalSpy forms(form, &LoginForm::ShowNextForm);
+
+    type(pinField(), typed);
+    if (byReturn)
+        QTest::keyClick(pinField(), Qt::Key_Return); // the button's shortcut clicks it a moment later
+    else
+        QTest::mouseClick(button("loginButton"), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!this->message()->text().isEmpty() || !forms.isEmpty(), 5000);
+
+    QVERIFY(currentUser);
+    QCOMPARE(currentUser->name(), current);
+    QCOMPARE(this->message()->text(), message);
+    if (message.isEmpty()) {
+        QCOMPARE(forms.count(), 1);
+        QCOMPARE(forms.first().first().value<FormEnum>(), FormMenu);
+        QVERIFY(!guestMode);
+    } else {
+        QCOMPARE(forms.count(), 0);
+        QVERIFY(guestMode);
+        QCOMPARE(messageColour(), ErrorColour);
+        // The typed PIN stays for a correction.
+        QCOMPARE(pinField()->text(), typed);
+    }
+}
+
+void TestLoginForm::guestTrainsWithoutLoggingIn()
+{
+    QVERIFY(createUser(QStringLiteral("anna"), QStringLiteral("1234")));
+    currentUser = &userList[0];
+    QSignalSpy forms(form, &LoginForm::ShowNextForm);
+
+    QTest::mouseClick(button("offlineButton"), Qt::LeftButton);
+
+    QVERIFY(guestMode);
+    QCOMPARE(forms.count(), 1);
+    QCOMPARE(forms.first().first().value<FormEnum>(), FormPreview);
+    QCOMPARE(currentUser, &userList[0]);
+}
+
+void TestLoginForm::createAccount_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("pin");
+    QTest::addColumn<bool>("usersFolderUsable");
+    QTest::addColumn<bool>("created");
+
+    // anna 1234 exists.
+    QTest::newRow("new user") << "Bob" << "4321" << true << true;
+    QTest::newRow("name with spaces and accents") << QString::fromUtf8("Zo\xc3\xab van Dijk") << "4321" << true << true;
+    QTest::newRow("name taken, other case") << "ANNA" << "4321" << true << false;
+    QTest::newRow("PIN taken") << "bob" << "1234" << true << false;
+    QTest::newRow("slash in the name") << "a/b" << "4321" << true << false;
+    QTest::newRow("empty name") << "" << "4321" << true << false;
+    QTest::newRow("hidden file name") << ".bob" << "4321" << true << false;
+    QTest::newRow("users folder unusable") << "Bob" << "4321" << false << false;
+}
+
+void TestLoginForm::createAccount()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, pin);
+    QFETCH(bool, usersFolderUsable);
+    QFETCH(bool, created);
+
+    QVERIFY(createUser(QStringLiteral("anna"), QStringLiteral("1234")));
+    currentUser = &userList[0];
+    if (!usersFolderUsable) {
+        QVERIFY(QDir(usersPath).removeRecursively());
+        QVERIFY(TestEnv::writeFile(QDir::cleanPath(usersPath), "not a folder"));
+    }
+    const QStringList filesBefore = QDir(usersPath).entryList(QDir::Files | QDir::Hidden);
+
+    createAccountThroughDialog(name, pin);
+
+    QVERIFY(!overlay->isVisible());
+    QCOMPARE(requests, QList<DialogOpt>{DialogNewUser});
+    QCOMPARE(listeners(), 0);
+    // The new user is not logged in.
+    QCOMPARE(currentUser->name(), QStringLiteral("anna"));
+    const QStringList filesAfter = QDir(usersPath).entryList(QDir::Files | QDir::Hidden);
+    if (created) {
+        QCOMPARE(message()->text(), QStringLiteral("User added successfully"));
+        QCOMPARE(messageColour(), AddedColour);
+        QCOMPARE(filesAfter, QStringList(filesBefore) << name + QStringLiteral(".usr"));
+        UserRecord stored;
+        stored.overlayBytes(TestEnv::readFile(usersPath + name + QStringLiteral(".usr")));
+        QCOMPARE(stored.name(), name);
+        QCOMPARE(stored.pinText(), pin);
+
+        // The new PIN logs in at once.
+        QSignalSpy forms(form, &LoginForm::ShowNextForm);
+        type(pinField(), pin);
+        QTest::mouseClick(button("loginButton"), Qt::LeftButton);
+        QCOMPARE(forms.count(), 1);
+        QCOMPARE(currentUser->name(), name);
+    } else {
+        QCOMPARE(message()->text(), QStringLiteral("Error user with this name or PIN already exists"));
+        QCOMPARE(messageColour(), ErrorColour);
+        QCOMPARE(filesAfter, filesBefore);
+    }
+}
+
+void TestLoginForm::cancelledAccountLeavesNoConnection()
+{
+    QTest::mouseClick(button("createAccBtn"), Qt::LeftButton);
+    QCOMPARE(listeners(), 2);
+    QTest::mouseClick(TestEnv::child<QPushButton>(userDialog(), "cancelBtn"), Qt::LeftButton);
+    QVERIFY(!overlay->isVisible());
+    QCOMPARE(listeners(), 0);
+    QVERIFY(message()->text().isEmpty());
+
+    // Asked again (twice, as a double tap would): one handler for each answer.
+    QTest::mouseClick(button("createAccBtn"), Qt::LeftButton);
+    QTest::mouseClick(button("createAccBtn"), Qt::LeftButton);
+    QCOMPARE(overlay->listeners(SIGNAL(rightButtonSignalUserDialog(QString, QString))), 1);
+    QCOMPARE(overlay->listeners(SIGNAL(leftButtonSignalUserDialog())), 1);
+
+    type(TestEnv::child<QWidget>(userDialog(), "login"), QStringLiteral("anna"));
+    type(TestEnv::child<QWidget>(userDialog(), "pin1"), QStringLiteral("1234"));
+    type(TestEnv::child<QWidget>(userDialog(), "pin2"), QStringLiteral("1234"));
+    QTest::mouseClick(TestEnv::child<QPushButton>(userDialog(), "okBtn"), Qt::LeftButton);
+    QCOMPARE(userList.size(), 1);
+    QCOMPARE(message()->text(), QStringLiteral("User added successfully"));
+    QCOMPARE(listeners(), 0);
+}
+
+void TestLoginForm::errorColourAgainAfterSuccess()
+{
+    createAccountThroughDialog(QStringLiteral("anna"), QStringLiteral("1234"));
+    QCOMPARE(message()->text(), QStringLiteral("User added successfully"));
+    QCOMPARE(messageColour(), AddedColour);
+    QVERIFY(pixelsNear(message(), AddedColour) > 0);
+    QCOMPARE(pixelsNear(message(), ErrorColour), 0);
+
+    type(pinField(), QStringLiteral("9999"));
+    QTest::mouseClick(button("loginButton"), Qt::LeftButton);
+    QCOMPARE(message()->text(), QStringLiteral("Incorrect pin"));
+    QCOMPARE(messageColour(), ErrorColour);
+    QVERIFY(pixelsNear(message(), ErrorColour) > 0);
+    QCOMPARE(pixelsNear(message(), AddedColour), 0);
+
+    createAccountThroughDialog(QStringLiteral("bob"), QStringLiteral("5678"));
+    QCOMPARE(messageColour(), AddedColour);
+    createAccountThroughDialog(QStringLiteral("cara"), QStringLiteral("5678"));
+    QCOMPARE(message()->text(), QStringLiteral("Error user with this name or PIN already exists"));
+    QCOMPARE(messageColour(), ErrorColour);
+}
+
+void TestLoginForm::noOnShutDownLeavesNoConnection()
+{
+    LogCatcher log;
+    button("shutDownBtn")->click();
+    QCOMPARE(requests, QList<DialogOpt>{DialogShutDown});
+    QCOMPARE(listeners(), 2);
+    QPushButton *no = visibleDecisionButton("leftBtn");
+    QVERIFY(no);
+    QTest::mouseClick(no, Qt::LeftButton);
+    QVERIFY(!overlay->isVisible());
+    QCOMPARE(listeners(), 0);
+
+    // Another form's question later: its YES reaches only that form.
+    int answered = 0;
+    connect(overlay, &DialogForm::rightButtonDecision, this, [&answered] { ++answered; });
+    overlay->dialogOpt = DialogFullScreen;
+    overlay->showDialog();
+    QPushButton *yes = visibleDecisionButton("rightBtn");
+    QVERIFY(yes);
+    QTest::mouseClick(yes, Qt::LeftButton);
+    QCOMPARE(answered, 1);
+    QVERIFY(!LogCatcher::lines().contains(QStringLiteral("process")));
+    disconnect(overlay, &DialogForm::rightButtonDecision, this, nullptr);
+}
+
+void TestLoginForm::yesOnShutDownRunsTheFixedCommandOnce()
+{
+    // A stand-in for the system command, found first on the path: it writes down its arguments.
+    const QString bin = TestEnv::root() + QStringLiteral("/bin");
+    const QString record = TestEnv::root() + QStringLiteral("/shutdown-arguments");
+    QFile::remove(record);
+    QVERIFY(TestEnv::writeFile(bin + QStringLiteral("/shutdown"),
+                               "#!/bin/sh\nprintf '%s\\n' \"$@\" >> '" + record.toUtf8() + "'\n"));
+    QVERIFY(QFile::setPermissions(bin + QStringLiteral("/shutdown"), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", bin.toUtf8());
+
+    LogCatcher log;
+    button("shutDownBtn")->click();
+    QPushButton *yes = visibleDecisionButton("rightBtn");
+    QVERIFY(yes);
+    QTest::mouseClick(yes, Qt::LeftButton);
+    qputenv("PATH", path);
+
+    QVERIFY(!overlay->isVisible());
+    QCOMPARE(listeners(), 0);
+    QCOMPARE(LogCatcher::lines().count(QStringLiteral("process")), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(TestEnv::readFile(record), QByteArray("-s\n-f\n-t\n5\n"), 10000);
+    // The form stays as it was.
+    QVERIFY(form->isVisible());
+    QVERIFY(message()->text().isEmpty());
+}
+
+void TestLoginForm::eachShowClearsFieldAndMessage()
+{
+    MarkingTranslator translator;
+    for (int show = 0; show < 3; ++show) {
+        type(pinField(), QStringLiteral("12"));
+        QTest::mouseClick(button("loginButton"), Qt::LeftButton);
+        QCOMPARE(message()->text(), QStringLiteral("Incorrect pin"));
+
+        form->hide();
+        actualWidget = nullptr;
+        actualForm = FormMenu;
+        // The second show in another language.
+        if (show == 1)
+            QCoreApplication::installTranslator(&translator);
+        form->show();
+        QCoreApplication::removeTranslator(&translator);
+
+        QVERIFY(pinField()->text().isEmpty());
+        QVERIFY(message()->text().isEmpty());
+        QCOMPARE(actualWidget, form);
+        QCOMPARE(actualForm, FormLogin);
+        QVERIFY(pinField()->hasFocus());
+        const QString mark = show == 1 ? QStringLiteral("<%1>") : QStringLiteral("%1");
+        QCOMPARE(TestEnv::child<QLabel>(form, "label_username")->text(), mark.arg(QStringLiteral("user pin:")));
+        QCOMPARE(button("offlineButton")->text(), mark.arg(QStringLiteral("GUEST")));
+        QCOMPARE(button("loginButton")->text(), mark.arg(QStringLiteral("LOGIN")));
+        QCOMPARE(button("createAccBtn")->text(), mark.arg(QStringLiteral("CREATE NEW \n ACCOUNT")));
+        QVERIFY(button("shutDownBtn")->text().isEmpty());
+        QVERIFY(!button("shutDownBtn")->isVisible());
+    }
+}
+
+void TestLoginForm::hidingRemovesPendingConnections()
+{
+    QTest::mouseClick(button("createAccBtn"), Qt::LeftButton);
+    button("shutDownBtn")->click();
+    QCOMPARE(listeners(), 4);
+    form->hide();
+    QCOMPARE(listeners(), 0);
+}
+
+void TestLoginForm::minimizeAndClose()
+{
+    QSignalSpy minimized(form, &LoginForm::minimize);
+    QTest::mouseClick(button("minimizeButton"), Qt::LeftButton);
+    QCOMPARE(minimized.count(), 1);
+
+    QTimer::singleShot(0, this, [this] { QTest::mouseClick(button("closeBtn"), Qt::LeftButton); });
+    // Only if the button does nothing.
+    QTimer fallback;
+    fallback.setSingleShot(true);
+    connect(&fallback, &QTimer::timeout, this, [] { QCoreApplication::exit(1); });
+    fallback.start(20000);
+    // The application's own event loop, the one the button ends.
+    QCOMPARE(QCoreApplication::exec(), 0);
+}
+
+void TestLoginForm::pressedLook_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("LOGIN") << "loginButton";
+    QTest::newRow("GUEST") << "offlineButton";
+    QTest::newRow("create account") << "createAccBtn";
+    QTest::newRow("minimize") << "minimizeButton";
+}
+
+void TestLoginForm::pressedLook()
+{
+    QFETCH(QString, name);
+    QPushButton *pressed = button(qPrintable(name));
+    QSignalSpy clicked(pressed, &QPushButton::clicked);
+
+    QTest::mousePress(pressed, Qt::LeftButton);
+    QCOMPARE(pressed->property("touched"), QVariant(true));
+    QTest::mouseRelease(pressed, Qt::LeftButton);
+    QCOMPARE(pressed->property("touched"), QVariant(false));
+    QCOMPARE(clicked.count(), 1);
+}
+
+KORVEX_TEST_MAIN(TestLoginForm)
+#include "tst_loginform.moc"
