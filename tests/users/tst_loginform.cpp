@@ -1,6 +1,10 @@
 #include "tests/common/testenv.h"
 
 #include "app/globals.h"
+#include "app/mainwindow.h"
+#include "capture/capturecontrol.h"
+#include "dialogs/menu.h"
+#include "training/previewform.h"
 #include "dialogs/decisiondialog.h"
 #include "dialogs/dialogform.h"
 #include "users/loginform.h"
@@ -121,6 +125,7 @@ private slots:
     void minimizeAndClose();
     void pressedLook_data();
     void pressedLook();
+    void guestAndLoginInTheStation();
 
 private:
     int listeners() const;
@@ -545,6 +550,76 @@ void TestLoginForm::pressedLook()
     QTest::mouseRelease(pressed, Qt::LeftButton);
     QCOMPARE(pressed->property("touched"), QVariant(false));
     QCOMPARE(clicked.count(), 1);
+}
+
+// The way a guest meets the form in the station: the training screen's return leads here; from
+// here a guest session, an account, and a login by the Return key into the menu.
+void TestLoginForm::guestAndLoginInTheStation()
+{
+    // The real main window replaces the fixture's.
+    cleanup();
+    QVERIFY(createUser(QStringLiteral("anna"), QStringLiteral("1234")));
+    userList.clear();
+    QVERIFY(TestEnv::writeFile(configPath, "<application_params>\n <language>en</language>\n <recordingPath>"
+                                               + dataPath.toUtf8()
+                                               + "</recordingPath>\n <selected_camera></selected_camera>\n</application_params>\n"));
+    MainWindow station;
+    station.showFullScreen();
+    QApplication::setActiveWindow(&station);
+    QVERIFY(QTest::qWaitForWindowActive(&station));
+    auto *menu = station.findChild<Menu *>();
+    auto *preview = station.findChild<PreviewForm *>();
+    form = station.findChild<LoginForm *>();
+    QVERIFY(menu && preview && form);
+    auto settled = [&station](QWidget *shown) {
+        return shown->isVisible() && !shown->graphicsEffect()
+               && !station.findChild<QTimer *>(QStringLiteral("opacityTimer"))->isActive()
+               && !station.findChild<QTimer *>(QStringLiteral("blurTimer"))->isActive();
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(settled(menu), 10000);
+    QCOMPARE(currentUser->name(), QStringLiteral("anna"));
+
+    // A guest session that this form started earlier ends on the training screen's return.
+    guestMode = true;
+    QTest::mouseClick(TestEnv::child<QPushButton>(menu, "trainingButton"), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(settled(preview), 10000);
+    QTest::mouseClick(TestEnv::child<QPushButton>(preview, "returnBtn"), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(settled(form), 10000);
+    QCOMPARE(actualWidget, form);
+    QCOMPARE(actualForm, FormLogin);
+    QVERIFY(!isLiveViewActive());
+
+    // GUEST again, and back.
+    type(pinField(), QStringLiteral("99"));
+    QTest::mouseClick(button("offlineButton"), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(settled(preview), 10000);
+    QVERIFY(guestMode);
+    QTest::mouseClick(TestEnv::child<QPushButton>(preview, "returnBtn"), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(settled(form), 10000);
+    QVERIFY(pinField()->text().isEmpty());
+
+    // An account: the form waits, disabled, under the dialog.
+    QTest::mouseClick(button("createAccBtn"), Qt::LeftButton);
+    auto *dialog = dialogForm->findChild<UserDialog *>();
+    QTRY_VERIFY_WITH_TIMEOUT(dialog->isVisible(), 10000);
+    QVERIFY(!form->isEnabled());
+    type(TestEnv::child<QWidget>(dialog, "login"), QStringLiteral("bob"));
+    type(TestEnv::child<QWidget>(dialog, "pin1"), QStringLiteral("5678"));
+    type(TestEnv::child<QWidget>(dialog, "pin2"), QStringLiteral("5678"));
+    QTest::mouseClick(TestEnv::child<QPushButton>(dialog, "okBtn"), Qt::LeftButton);
+    QVERIFY(!dialogForm->isVisible());
+    QVERIFY(form->isEnabled());
+    QCOMPARE(message()->text(), QStringLiteral("User added successfully"));
+    QTRY_VERIFY_WITH_TIMEOUT(settled(form), 10000);
+
+    // The new user logs in with Return.
+    type(pinField(), QStringLiteral("5678"));
+    QTest::keyClick(pinField(), Qt::Key_Return);
+    QTRY_VERIFY_WITH_TIMEOUT(settled(menu), 10000);
+    QVERIFY(!form->isVisible());
+    QCOMPARE(currentUser->name(), QStringLiteral("bob"));
+    QVERIFY(!guestMode);
+    form = nullptr;
 }
 
 KORVEX_TEST_MAIN(TestLoginForm)
