@@ -17,7 +17,7 @@ int playbackPercent(qint64 position, qint64 duration)
 {
     if (duration <= 0)
         return -1;
-    return int(float(position) * 100.0f / float(duration));
+    return int(float(position) / float(duration) * 100.0f);
 }
 
 QString playbackTimeText(qint64 position, qint64 duration)
@@ -108,13 +108,13 @@ void VideoPlayer::showEvent(QShowEvent *event)
         showFailure(tr("This recording cannot be found."));
         return;
     }
-    startWhenLoaded = true;
+    whenLoaded = WhenLoaded::Play;
     player->setMedia(content);
 }
 
 void VideoPlayer::hideEvent(QHideEvent *event)
 {
-    startWhenLoaded = false;
+    whenLoaded = WhenLoaded::Nothing;
     player->stop();
     player->setMedia(QMediaContent());
     event->accept();
@@ -133,7 +133,7 @@ void VideoPlayer::on_returnBtn_clicked()
 void VideoPlayer::on_playBtn_clicked()
 {
     qDebug() << "actual player state" << player->state() << player->mediaStatus();
-    startWhenLoaded = false;
+    whenLoaded = WhenLoaded::Nothing;
     switch (player->state()) {
     case QMediaPlayer::PlayingState:
         player->pause();
@@ -149,10 +149,13 @@ void VideoPlayer::on_playBtn_clicked()
     stateChangedHandler(player->state());
 }
 
+// Back to the start, showing the first picture. The back end forgets a seek made while it is
+// stopped, so it is only paused here: the seek bar still works from the start.
 void VideoPlayer::on_stopBtn_clicked()
 {
-    startWhenLoaded = false;
-    player->stop();
+    whenLoaded = WhenLoaded::Nothing;
+    player->pause();
+    player->setPosition(0);
     stateChangedHandler(player->state());
 }
 
@@ -174,15 +177,21 @@ void VideoPlayer::on_mediaStatusChanged(QMediaPlayer::MediaStatus m)
         errorHandler(player->error());
         return;
     }
+    if (m == QMediaPlayer::EndOfMedia) {
+        // Not from inside the back end's own end-of-file handling.
+        QMetaObject::invokeMethod(this, &VideoPlayer::reloadAfterEnd, Qt::QueuedConnection);
+        return;
+    }
     if (m != QMediaPlayer::LoadedMedia && m != QMediaPlayer::BufferedMedia)
         return;
     fitVideo();
-    // Only the first load of a showing starts playback: later reports (after a seek, a pause or
-    // the end) leave the trainee's choice alone.
-    if (startWhenLoaded) {
-        startWhenLoaded = false;
+    // Later reports (after a seek or a pause) leave the trainee's choice alone.
+    const WhenLoaded action = whenLoaded;
+    whenLoaded = WhenLoaded::Nothing;
+    if (action == WhenLoaded::Play)
         player->play();
-    }
+    else if (action == WhenLoaded::Pause)
+        player->pause();
 }
 
 void VideoPlayer::on_positionChanged(qlonglong pos)
@@ -206,9 +215,19 @@ void VideoPlayer::errorHandler(QMediaPlayer::Error error)
     if (!isVisible() || player->media().isNull())
         return;
     qDebug() << "cannot play" << currentVideoPath << player->errorString() << error;
-    startWhenLoaded = false;
+    whenLoaded = WhenLoaded::Nothing;
     player->stop();
     showFailure(tr("This recording cannot be played. The file may be damaged or incomplete."));
+}
+
+// The media back end can neither seek in nor play again a file it has played to the end: the file
+// is loaded again and waits paused at its start, as after STOP.
+void VideoPlayer::reloadAfterEnd()
+{
+    if (!isVisible() || player->mediaStatus() != QMediaPlayer::EndOfMedia)
+        return;
+    whenLoaded = WhenLoaded::Pause;
+    player->setMedia(content);
 }
 
 void VideoPlayer::fitVideo()

@@ -61,6 +61,7 @@ private:
     void on_positionChanged(qlonglong pos);
     void on_sliderUserMoved(int percent);
     void errorHandler(QMediaPlayer::Error error);
+    void reloadAfterEnd();
     void fitVideo();
     void setPlaybackEnabled(bool enabled);
     void showFailure(const QString &text);
@@ -69,5 +70,8 @@ private:
     QMediaPlayer *player;
     QMediaContent content;
     QGraphicsVideoItem videoItem;
-    bool startWhenLoaded = false; // this showing has not started playback yet
+    // What happens when the file has loaded: playback starts at a show; after the end the file
+    // waits paused at its start.
+    enum class WhenLoaded { Nothing, Play, Pause };
+    WhenLoaded whenLoaded = WhenLoaded::Nothing;
 };
