@@ -14,8 +14,8 @@
 
 namespace {
 
-// A name the store would write as a hidden file: such a user is never loaded again, so the
-// account would be gone at the next start.
+// False for a name the store would write as a hidden file: such a user is never loaded again,
+// so the account would be gone at the next start.
 bool lastsBeyondThisRun(const QString &name)
 {
     return !name.isEmpty() && !name.startsWith(QLatin1Char('.'));
@@ -32,7 +32,7 @@ LoginForm::LoginForm(QWidget *parent)
     for (QPushButton *button : {ui->loginButton, ui->offlineButton, ui->createAccBtn, ui->minimizeButton,
                                 ui->shutDownBtn})
         button->installEventFilter(this);
-    // The station's shut-down command is not one this desktop understands: the button stays hidden.
+    // Hidden, like the menu's: the fixed command behind it is not one this desktop's shutdown takes.
     ui->shutDownBtn->hide();
     errorPalette = ui->error_label->palette();
 }
