@@ -8,6 +8,7 @@
 #include "history/simplelistitem.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QIcon>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -255,9 +256,8 @@ void ResultsListForm::clearLayout(QLayout *layout)
             clearLayout(nested);
             nested->deleteLater();
         } else if (QWidget *widget = item->widget()) {
-            // Out of the list at once; deleted once the event that led here is over.
+            // Out of sight at once; deleted once the event that led here is over.
             widget->hide();
-            widget->setParent(nullptr);
             widget->deleteLater();
         }
         if (!item->layout())
@@ -297,23 +297,38 @@ void ResultsListForm::buildList()
 void ResultsListForm::loadScreenshots()
 {
     const int generation = listGeneration;
+    QHash<QString, Screenshot> kept;
     for (auto it = items.crbegin(); it != items.crend(); ++it) {
         const QString path = (*it)->screenshotPath();
         if (path.isEmpty())
             continue;
+        const QFileInfo file(path);
+        const QString version = file.lastModified().toString(Qt::ISODateWithMs) + QLatin1Char('/')
+            + QString::number(file.size());
+        const Screenshot known = screenshots.value(path);
+        if (known.version == version && !known.picture.isNull()) {
+            (*it)->setScreenshot(known.picture);
+            kept.insert(path, known);
+            continue;
+        }
         const int id = (*it)->itemId();
-        screenshotReader.start([this, generation, id, path] {
+        screenshotReader.start([this, generation, id, path, version] {
             const QImage picture = SimpleListItem::loadScreenshot(path);
             QMetaObject::invokeMethod(
-                this, [this, generation, id, picture] { screenshotLoaded(generation, id, picture); },
+                this, [this, generation, id, path, version, picture] {
+                    screenshotLoaded(generation, id, path, version, picture);
+                },
                 Qt::QueuedConnection);
         });
     }
+    screenshots = kept;
 }
 
-void ResultsListForm::screenshotLoaded(int generation, int id, const QImage &picture)
+void ResultsListForm::screenshotLoaded(int generation, int id, const QString &path, const QString &version,
+                                       const QImage &picture)
 {
     if (generation != listGeneration || id < 0 || id >= items.size() || picture.isNull())
         return;
+    screenshots.insert(path, {version, picture});
     items.at(id)->setScreenshot(picture);
 }

@@ -2,6 +2,7 @@
 
 #include "app/enums.h"
 
+#include <QHash>
 #include <QImage>
 #include <QPoint>
 #include <QString>
@@ -93,8 +94,9 @@ private:
     static void clearLayout(QLayout *layout);
     // The videos DELETE and EXPORT work on: the checked rows', or else the selected row's.
     QStringList targets() const;
+    // Shows the pictures already read, asks the reader for the others, newest first.
     void loadScreenshots();
-    void screenshotLoaded(int generation, int id, const QImage &picture);
+    void screenshotLoaded(int generation, int id, const QString &path, const QString &version, const QImage &picture);
 
     std::unique_ptr<Ui::ResultsListForm> ui;
     QWidget *listContainer;
@@ -108,4 +110,11 @@ private:
     // Reads screenshots; a list that has been rebuilt ignores the pictures of its predecessor.
     QThreadPool screenshotReader;
     int listGeneration = 0;
+    // Pictures read for the current list, by file, with the file's version (time and size) they
+    // were read from.
+    struct Screenshot {
+        QString version;
+        QImage picture;
+    };
+    QHash<QString, Screenshot> screenshots;
 };

@@ -45,6 +45,7 @@ SimpleListItem::SimpleListItem(QWidget *parent, int id, const QString &title, co
     setMinimumHeight(75);
     setProperty("parent", true);
     installEventFilter(this);
+    applyLook(false);
 
     auto *layout = new QHBoxLayout(this);
     layout->setSpacing(30);
@@ -90,7 +91,6 @@ SimpleListItem::SimpleListItem(QWidget *parent, int id, const QString &title, co
         if ((file.permissions() & writable) && !file.setPermissions(file.permissions() & ~writable))
             qDebug() << "cannot make read-only" << screenshotPath << file.errorString();
     }
-    applyLook(false);
 }
 
 bool SimpleListItem::isChecked() const

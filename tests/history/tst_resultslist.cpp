@@ -557,7 +557,9 @@ void TestResultsList::emptyHistory()
     }
 
     QVERIFY(form->rows().isEmpty());
-    QVERIFY(form->findChildren<SimpleListItem *>().isEmpty());
+    for (const SimpleListItem *row : form->findChildren<SimpleListItem *>())
+        QVERIFY(!row->isVisible());
+    QTRY_VERIFY(form->findChildren<SimpleListItem *>().isEmpty());
     for (const char *name : {"deleteBtn", "exportBtn", "playBtn"})
         QVERIFY(!button(name)->isEnabled());
     QVERIFY(button("returnBtn")->isEnabled());
@@ -622,6 +624,28 @@ void TestResultsList::screenshots()
     // A row without a picture is listed like any other.
     QCOMPARE(rows[1]->videoPath(), videos[1]);
     QCOMPARE(rows[2]->videoPath(), videos[2]);
+
+    // Shown again: a picture read before is there at once, and one whose file has been replaced
+    // since (a training started in the same second) is read anew.
+    const QString replaced = screenshotPathFor(videos[3]);
+    QVERIFY(QFile::remove(replaced));
+    QImage red(320, 180, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    QVERIFY(red.save(replaced, "PNG"));
+    {
+        QFile file(replaced);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(firstStart.addDays(1), QFileDevice::FileModificationTime));
+    }
+    showForm();
+    const QVector<SimpleListItem *> again = form->rows();
+    QCOMPARE(again.size(), 4);
+    const QPixmap kept = TestEnv::child<QLabel>(again[0], "screenshotLabel")->pixmap(Qt::ReturnByValue);
+    QVERIFY(!kept.isNull());
+    QCOMPARE(kept.toImage().pixelColor(60, 32).rgb(), QImage(screenshotPathFor(videos[0])).pixelColor(160, 90).rgb());
+    auto *renewed = TestEnv::child<QLabel>(again[3], "screenshotLabel");
+    QTRY_COMPARE_WITH_TIMEOUT(renewed->pixmap(Qt::ReturnByValue).toImage().pixelColor(60, 32).rgb(),
+                              QColor(Qt::red).rgb(), 10000);
 }
 
 void TestResultsList::touchFeedbackAlsoOnDisabledButtons()
