@@ -9,6 +9,7 @@
 
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHideEvent>
 #include <QIcon>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -90,6 +91,12 @@ void ResultsListForm::setDirectoryChooser(DirectoryChooser chooser)
 
 void ResultsListForm::showEvent(QShowEvent *event)
 {
+    // A window restored from an icon: the list is still as the trainee left it.
+    if (event->spontaneous()) {
+        animationTimer.start();
+        QWidget::showEvent(event);
+        return;
+    }
     ui->retranslateUi(this);
     ui->userLabel->setText(currentUser ? currentUser->name() : QString());
     ui->timeLabel->setText(secondsToHms(currentUser ? currentUser->totalTime : 0));
@@ -109,6 +116,12 @@ void ResultsListForm::showEvent(QShowEvent *event)
 
 void ResultsListForm::hideEvent(QHideEvent *event)
 {
+    // The window turned into an icon: the form comes back as it is.
+    if (event->spontaneous()) {
+        animationTimer.stop();
+        QWidget::hideEvent(event);
+        return;
+    }
     disconnectDialogForm();
     animationTimer.stop();
     scrollVelocity = 0.0;

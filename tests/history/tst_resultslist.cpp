@@ -74,6 +74,7 @@ private slots:
     void emptyHistory_data();
     void emptyHistory();
     void userCaptionNeverShows();
+    void minimizedAndRestoredKeepsTheList();
     void screenshots();
     void touchFeedbackAlsoOnDisabledButtons();
 
@@ -588,6 +589,32 @@ void TestResultsList::userCaptionNeverShows()
         QVERIFY(!TestEnv::child<QLabel>(form, "label_2")->isVisible());
         QVERIFY(TestEnv::child<QLabel>(form, "label")->isVisible()); // the logo
     }
+}
+
+void TestResultsList::minimizedAndRestoredKeepsTheList()
+{
+    for (int minutes : {0, 10, 20})
+        QVERIFY(!addRecording(minutes).isEmpty());
+    showForm();
+    const QVector<SimpleListItem *> rows = rowsOnScreen();
+    drag(rows[0], {});
+    TestEnv::child<QPushButton>(rows[1], "btn")->click();
+    button("pushButton")->setChecked(false);
+    button("deleteBtn")->click();
+    QCOMPARE(overlay->listeners(), 2);
+
+    // The form stays "visible" meanwhile; it gets a hide and a show event from the window system.
+    window->showMinimized();
+    QCoreApplication::processEvents();
+    QVERIFY(window->isMinimized());
+    window->showNormal();
+    QCoreApplication::processEvents();
+    QVERIFY(!window->isMinimized());
+
+    QCOMPARE(rowsOnScreen(), rows);
+    QVERIFY(rows[0]->isMarkedSelected());
+    QVERIFY(rows[1]->isChecked());
+    QCOMPARE(overlay->listeners(), 2);
 }
 
 void TestResultsList::screenshots()
