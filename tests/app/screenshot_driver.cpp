@@ -20,6 +20,9 @@
 #include "dialogs/languageselectdialog.h"
 #include "dialogs/menu.h"
 #include "dialogs/writelocationdialog.h"
+#include "history/recordings.h"
+#include "history/resultslistform.h"
+#include "history/simplelistitem.h"
 #include "training/previewform.h"
 #include "training/timerwidget.h"
 #include "training/timingsettingsdialog.h"
@@ -30,6 +33,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QStandardPaths>
@@ -122,6 +126,35 @@ private:
     int m_next = 0;
     bool m_failed = false;
 };
+
+// Writes recordings of earlier trainings into a user's folder: a stand-in video (listed, not
+// playable) and a screenshot drawn here, one a day for the five days before today.
+bool addEarlierRecordings(const QString &folder)
+{
+    const QDateTime today(QDate::currentDate(), QTime(10, 15, 0));
+    for (int day = 1; day <= 5; ++day) {
+        const QDateTime start = today.addDays(-day).addSecs(-1800 * day);
+        const RecordingPaths paths = makeRecordingPaths(folder, start);
+        QFile video(paths.videoPath);
+        if (!video.open(QIODevice::WriteOnly) || video.write(QByteArray(4096, 'v')) != 4096)
+            return false;
+        video.close();
+        if (!video.open(QIODevice::ReadWrite)
+            || !video.setFileTime(start.addSecs(600), QFileDevice::FileModificationTime))
+            return false;
+        QImage picture(1920, 1080, QImage::Format_RGB32);
+        picture.fill(QColor(40 + 12 * day, 70 + 8 * day, 60));
+        QPainter painter(&picture);
+        painter.setPen(QPen(QColor(230, 160, 40), 40));
+        painter.drawEllipse(QPoint(400 + 220 * day, 540), 160, 160);
+        painter.setPen(QPen(QColor(220, 220, 220), 24));
+        painter.drawLine(200, 1000, 300 + 250 * day, 500);
+        painter.end();
+        if (!picture.save(paths.screenshotPath, "PNG"))
+            return false;
+    }
+    return true;
+}
 
 bool showForm(MainWindow *window, FormEnum form)
 {
@@ -273,6 +306,41 @@ int main(int argc, char *argv[])
                   [] { return tap<DecisionDialog>("rightBtn"); }, 3500, QString()});
     steps.append({QStringLiteral("back to the menu after training"), [&window] { return showForm(&window, FormMenu); }, 800,
                   QString()});
+    // The training history: the session just recorded and a few earlier ones.
+    const auto history = [&window] { return window.findChild<ResultsListForm *>(); };
+    steps.append({QStringLiteral("the training history with a few recordings"),
+                  [&window] {
+                      if (!currentUser || !addEarlierRecordings(currentUser->recordingsFolder()))
+                          return false;
+                      Menu *menu = menuForm(&window);
+                      auto *button = menu ? menu->findChild<QPushButton *>(QStringLiteral("resultsButton")) : nullptr;
+                      if (!button || !menu->isVisible())
+                          return false;
+                      button->click();
+                      return true;
+                  },
+                  2000, QStringLiteral("16-training-history")});
+    steps.append({QStringLiteral("a recording checked and another selected"),
+                  [history] {
+                      ResultsListForm *form = history();
+                      if (!form || !form->isVisible() || form->rows().size() < 3)
+                          return false;
+                      SimpleListItem *checked = form->rows().at(1);
+                      checked->findChild<QPushButton *>(QStringLiteral("btn"))->click();
+                      form->rows().at(2)->markSelected();
+                      return checked->isChecked() && !form->rows().first()->isMarkedSelected();
+                  },
+                  600, QStringLiteral("17-training-history-marked")});
+    steps.append({QStringLiteral("RETURN from the history to the menu"),
+                  [history] {
+                      ResultsListForm *form = history();
+                      auto *button = form ? form->findChild<QPushButton *>(QStringLiteral("returnBtn")) : nullptr;
+                      if (!button || !form->isVisible())
+                          return false;
+                      button->click();
+                      return true;
+                  },
+                  800, QString()});
     const QStringList languages = {QStringLiteral("PL"), QStringLiteral("RU"), QStringLiteral("CN"), QStringLiteral("JP")};
     for (const QString &code : languages) {
         steps.append({QStringLiteral("the menu in ") + code,
