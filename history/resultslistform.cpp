@@ -48,6 +48,10 @@ double afterTick(double velocity)
 namespace {
 const QString checkedIcon = QStringLiteral(":/graphics/application_layout/checked_checkbox.png");
 const QString uncheckedIcon = QStringLiteral(":/graphics/application_layout/unchecked_checkbox.png");
+// Rows made at once when the list is built (more than a screen holds), then at each turn of the
+// event loop; a row takes about a millisecond to make and show.
+const int FirstRows = 20;
+const int RowsPerTurn = 20;
 } // namespace
 
 ResultsListForm::ResultsListForm(QWidget *parent)
@@ -69,6 +73,9 @@ ResultsListForm::ResultsListForm(QWidget *parent)
 
     animationTimer.setInterval(KineticScroll::TickMs);
     connect(&animationTimer, &QTimer::timeout, this, &ResultsListForm::animationMainLoop);
+    rowTimer.setSingleShot(true);
+    rowTimer.setInterval(0);
+    connect(&rowTimer, &QTimer::timeout, this, [this] { makeRows(RowsPerTurn); });
 
     for (QPushButton *button : {ui->returnBtn, ui->deleteBtn, ui->exportBtn, ui->playBtn, ui->resetTimeBtn})
         button->installEventFilter(this);
@@ -124,6 +131,7 @@ void ResultsListForm::hideEvent(QHideEvent *event)
     }
     disconnectDialogForm();
     animationTimer.stop();
+    rowTimer.stop();
     scrollVelocity = 0.0;
     pressed = false;
     screenshotReader.clear();
@@ -178,9 +186,10 @@ void ResultsListForm::acceptDblClickSlot(SimpleListItem *sender, int id, QString
 void ResultsListForm::acceptSelectedSlot(SimpleListItem *sender, int id, QString video)
 {
     Q_UNUSED(sender)
+    selectedId = id;
     currentVideoPath = video;
     for (SimpleListItem *row : qAsConst(items))
-        if (row->itemId() != id)
+        if (row && row->itemId() != id)
             row->markUnselected();
 }
 
@@ -202,17 +211,22 @@ void ResultsListForm::disconnectDialogForm()
     disconnect(dialogForm, &DialogForm::leftButtonDecision, this, &ResultsListForm::disconnectDialogForm);
 }
 
+bool ResultsListForm::isChecked(int id) const
+{
+    const SimpleListItem *row = items.at(id);
+    return row ? row->isChecked() : checkNewRows;
+}
+
 QStringList ResultsListForm::targets() const
 {
     QStringList checked;
-    for (const SimpleListItem *row : items)
-        if (row->isChecked())
-            checked << row->videoPath();
+    for (int id = 0; id < listed.size(); ++id)
+        if (isChecked(id))
+            checked << listed.at(id).videoPath;
     if (!checked.isEmpty())
         return checked;
-    for (const SimpleListItem *row : items)
-        if (row->isMarkedSelected())
-            return {row->videoPath()};
+    if (selectedId >= 0 && selectedId < listed.size())
+        return {listed.at(selectedId).videoPath};
     return {};
 }
 
@@ -241,8 +255,10 @@ void ResultsListForm::on_resetTimeBtn_clicked()
 void ResultsListForm::on_pushButton_toggled(bool checked)
 {
     ui->pushButton->setIcon(QIcon(checked ? checkedIcon : uncheckedIcon));
+    checkNewRows = checked;
     for (SimpleListItem *row : qAsConst(items))
-        row->on_btn_toggled(checked);
+        if (row)
+            row->on_btn_toggled(checked);
 }
 
 void ResultsListForm::scrollList(int dx, int dy)
@@ -281,66 +297,84 @@ void ResultsListForm::clearLayout(QLayout *layout)
 void ResultsListForm::buildList()
 {
     disconnectDialogForm();
+    rowTimer.stop();
     screenshotReader.clear();
     ++listGeneration;
     clearLayout(listLayout);
-    items.clear();
 
-    const QVector<RecordingEntry> entries = listRecordings();
-    items.reserve(entries.size());
-    for (const RecordingEntry &entry : entries) {
-        auto *row = new SimpleListItem(listContainer, entry.id, QString(), entry.dateText, QString(), entry.videoPath,
-                                       entry.screenshotPath);
-        connect(row, &SimpleListItem::selected, this, &ResultsListForm::acceptSelectedSlot);
-        connect(row, &SimpleListItem::doubleClick, this, &ResultsListForm::acceptDblClickSlot);
-        if (entry.id == 0)
-            row->markSelected();
-        listLayout->insertWidget(0, row);
-        items.append(row);
-    }
+    listed = listRecordings();
+    items = QVector<SimpleListItem *>(listed.size(), nullptr);
+    nextToMake = listed.size() - 1;
+    checkNewRows = false;
+    // The oldest recording is selected at once, even before its row, the last one, is made.
+    selectedId = listed.isEmpty() ? -1 : 0;
+    if (selectedId == 0)
+        currentVideoPath = listed.first().videoPath;
 
-    const bool any = !items.isEmpty();
+    const bool any = !listed.isEmpty();
     ui->deleteBtn->setEnabled(any);
     ui->exportBtn->setEnabled(any);
     ui->playBtn->setEnabled(any);
     listLayout->addStretch();
-    loadScreenshots();
+
+    // The screenshots the rows no longer show are forgotten.
+    QHash<QString, Screenshot> kept;
+    for (const RecordingEntry &entry : qAsConst(listed))
+        if (screenshots.contains(entry.screenshotPath))
+            kept.insert(entry.screenshotPath, screenshots.value(entry.screenshotPath));
+    screenshots = kept;
+
+    makeRows(FirstRows);
 }
 
-void ResultsListForm::loadScreenshots()
+void ResultsListForm::makeRows(int count)
 {
-    const int generation = listGeneration;
-    QHash<QString, Screenshot> kept;
-    for (auto it = items.crbegin(); it != items.crend(); ++it) {
-        const QString path = (*it)->screenshotPath();
-        if (path.isEmpty())
-            continue;
-        const QFileInfo file(path);
-        const QString version = file.lastModified().toString(Qt::ISODateWithMs) + QLatin1Char('/')
-            + QString::number(file.size());
-        const Screenshot known = screenshots.value(path);
-        if (known.version == version && !known.picture.isNull()) {
-            (*it)->setScreenshot(known.picture);
-            kept.insert(path, known);
-            continue;
-        }
-        const int id = (*it)->itemId();
-        screenshotReader.start([this, generation, id, path, version] {
-            const QImage picture = SimpleListItem::loadScreenshot(path);
-            QMetaObject::invokeMethod(
-                this, [this, generation, id, path, version, picture] {
-                    screenshotLoaded(generation, id, path, version, picture);
-                },
-                Qt::QueuedConnection);
-        });
+    for (int made = 0; made < count && nextToMake >= 0; ++made, --nextToMake) {
+        const RecordingEntry &entry = listed.at(nextToMake);
+        auto *row = new SimpleListItem(listContainer, entry.id, QString(), entry.dateText, QString(), entry.videoPath,
+                                       entry.screenshotPath);
+        connect(row, &SimpleListItem::selected, this, &ResultsListForm::acceptSelectedSlot);
+        connect(row, &SimpleListItem::doubleClick, this, &ResultsListForm::acceptDblClickSlot);
+        if (checkNewRows)
+            row->on_btn_toggled(true);
+        // Below the newer rows, above the spacer.
+        listLayout->insertWidget(listLayout->count() - 1, row);
+        items[entry.id] = row;
+        if (entry.id == selectedId)
+            row->markSelected();
+        loadScreenshot(row);
     }
-    screenshots = kept;
+    if (nextToMake >= 0)
+        rowTimer.start();
+}
+
+void ResultsListForm::loadScreenshot(SimpleListItem *row)
+{
+    const QString path = row->screenshotPath();
+    if (path.isEmpty())
+        return;
+    const QFileInfo file(path);
+    const QString version =
+        file.lastModified().toString(Qt::ISODateWithMs) + QLatin1Char('/') + QString::number(file.size());
+    const Screenshot known = screenshots.value(path);
+    if (known.version == version && !known.picture.isNull()) {
+        row->setScreenshot(known.picture);
+        return;
+    }
+    const int generation = listGeneration;
+    const int id = row->itemId();
+    screenshotReader.start([this, generation, id, path, version] {
+        const QImage picture = SimpleListItem::loadScreenshot(path);
+        QMetaObject::invokeMethod(
+            this, [this, generation, id, path, version, picture] { screenshotLoaded(generation, id, path, version, picture); },
+            Qt::QueuedConnection);
+    });
 }
 
 void ResultsListForm::screenshotLoaded(int generation, int id, const QString &path, const QString &version,
                                        const QImage &picture)
 {
-    if (generation != listGeneration || id < 0 || id >= items.size() || picture.isNull())
+    if (generation != listGeneration || id < 0 || id >= items.size() || !items.at(id) || picture.isNull())
         return;
     screenshots.insert(path, {version, picture});
     items.at(id)->setScreenshot(picture);

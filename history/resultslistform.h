@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/enums.h"
+#include "history/recordings.h"
 
 #include <QHash>
 #include <QImage>
@@ -61,7 +62,8 @@ public:
 
     // Replaces the platform's directory chooser that EXPORT uses.
     void setDirectoryChooser(DirectoryChooser chooser);
-    // The rows of the list, oldest recording first.
+    // The rows of the list by id, oldest recording first. A long list is made a few rows at a
+    // time, newest first, while the event loop runs: a row not made yet is a null pointer.
     const QVector<SimpleListItem *> &rows() const { return items; }
 
     bool eventFilter(QObject *object, QEvent *event) override;
@@ -90,12 +92,16 @@ protected:
 
 private:
     void buildList();
+    // Makes up to count further rows, newest first, then asks the event loop for the rest.
+    void makeRows(int count);
     // Takes every item out of the layout; widgets and nested layouts are deleted later.
     static void clearLayout(QLayout *layout);
+    // Whether the recording of that id is checked; a row not made yet follows the select-all box.
+    bool isChecked(int id) const;
     // The videos DELETE and EXPORT work on: the checked rows', or else the selected row's.
     QStringList targets() const;
-    // Shows the pictures already read, asks the reader for the others, newest first.
-    void loadScreenshots();
+    // Shows the row's picture if it was read before, else asks the reader for it.
+    void loadScreenshot(SimpleListItem *row);
     void screenshotLoaded(int generation, int id, const QString &path, const QString &version, const QImage &picture);
 
     std::unique_ptr<Ui::ResultsListForm> ui;
@@ -105,7 +111,12 @@ private:
     QTimer animationTimer;
     QPoint lastPos;
     bool pressed = false;
+    QVector<RecordingEntry> listed; // the recordings of the list, oldest first
     QVector<SimpleListItem *> items;
+    int nextToMake = -1;            // id of the next row to make, counting down; -1 when all are made
+    int selectedId = -1;
+    bool checkNewRows = false;      // rows made from now on start checked
+    QTimer rowTimer;
     DirectoryChooser chooseDirectory;
     // Reads screenshots; a list that has been rebuilt ignores the pictures of its predecessor.
     QThreadPool screenshotReader;

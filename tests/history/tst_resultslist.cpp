@@ -75,6 +75,9 @@ private slots:
     void emptyHistory();
     void userCaptionNeverShows();
     void minimizedAndRestoredKeepsTheList();
+    void longListComesInOrder();
+    void longListAnswersBeforeItIsComplete_data();
+    void longListAnswersBeforeItIsComplete();
     void screenshots();
     void touchFeedbackAlsoOnDisabledButtons();
 
@@ -92,8 +95,12 @@ private:
     // its video path.
     QString addRecording(int minutes, bool screenshot = true);
     void showForm();
+    // Shows the form over that many recordings without letting the event loop run, so only the
+    // first rows are made; true when some are still to come.
+    bool showLongList(int count);
+    int rowsMade() const { return form->rows().size() - form->rows().count(nullptr); }
     QPushButton *button(const char *name) const { return TestEnv::child<QPushButton>(form, name); }
-    // The rows from the top of the screen down.
+    // The rows on screen so far, from the top down.
     QVector<SimpleListItem *> rowsOnScreen() const;
     QPoint inWindow(QWidget *widget, QPoint local) const;
     // A press on the row's date, moves straight down by the given steps, and a release.
@@ -183,7 +190,10 @@ void TestResultsList::showForm()
 QVector<SimpleListItem *> TestResultsList::rowsOnScreen() const
 {
     QCoreApplication::processEvents(); // lays out a list that was just rebuilt
-    QVector<SimpleListItem *> rows = form->rows();
+    QVector<SimpleListItem *> rows;
+    for (SimpleListItem *row : form->rows())
+        if (row && row->isVisible()) // made and laid out
+            rows << row;
     std::sort(rows.begin(), rows.end(), [](const SimpleListItem *a, const SimpleListItem *b) {
         return a->mapToGlobal(QPoint()).y() < b->mapToGlobal(QPoint()).y();
     });
@@ -617,6 +627,75 @@ void TestResultsList::minimizedAndRestoredKeepsTheList()
     QCOMPARE(overlay->listeners(), 2);
 }
 
+bool TestResultsList::showLongList(int count)
+{
+    for (int i = 0; i < count; ++i)
+        if (addRecording(10 * i, false).isEmpty())
+            return false;
+    form->show();
+    return form->rows().size() == count && form->rows().contains(nullptr);
+}
+
+void TestResultsList::longListComesInOrder()
+{
+    QVERIFY(showLongList(70));
+    // A screenful is there at once, and PLAY already plays the oldest recording.
+    QVERIFY(rowsMade() >= 8);
+    QCOMPARE(currentVideoPath, videos[0]);
+    QVERIFY(button("playBtn")->isEnabled());
+
+    QTRY_COMPARE(rowsMade(), 70);
+    const QVector<SimpleListItem *> rows = rowsOnScreen();
+    for (int i = 0; i < 70; ++i) {
+        QCOMPARE(rows[i]->videoPath(), videos[69 - i]);
+        QCOMPARE(rows[i]->isMarkedSelected(), i == 69);
+    }
+    QCOMPARE(currentVideoPath, videos[0]);
+}
+
+void TestResultsList::longListAnswersBeforeItIsComplete_data()
+{
+    QTest::addColumn<bool>("selectAll");
+    QTest::addColumn<bool>("tapTop");
+    QTest::addColumn<QVector<int>>("removed"); // indexes into videos; -1 for all
+
+    QTest::newRow("select-all and DELETE") << true << false << QVector<int>{-1};
+    QTest::newRow("DELETE the selected oldest") << false << false << QVector<int>{0};
+    QTest::newRow("tap the top row, DELETE") << false << true << QVector<int>{199};
+}
+
+void TestResultsList::longListAnswersBeforeItIsComplete()
+{
+    QFETCH(bool, selectAll);
+    QFETCH(bool, tapTop);
+    QFETCH(QVector<int>, removed);
+    QVERIFY(showLongList(200));
+    if (selectAll)
+        button("pushButton")->click();
+    if (tapTop) {
+        QCoreApplication::processEvents(); // lays out the first rows
+        drag(rowsOnScreen().first(), {});
+        QVERIFY(form->rows().contains(nullptr));
+        // The oldest row, made afterwards, does not take the selection back.
+        QTRY_COMPARE(rowsMade(), 200);
+        QVERIFY(form->rows().last()->isMarkedSelected());
+        QVERIFY(!form->rows().first()->isMarkedSelected());
+        QCOMPARE(currentVideoPath, videos[199]);
+    }
+    if (selectAll || !tapTop)
+        QVERIFY(form->rows().contains(nullptr));
+    button("deleteBtn")->click();
+    answerDeleteQuestion(true);
+
+    for (int i = 0; i < 200; ++i)
+        QCOMPARE(QFileInfo::exists(videos[i]), !(removed.contains(-1) || removed.contains(i)));
+    const int left = removed.contains(-1) ? 0 : 200 - removed.size();
+    QTRY_COMPARE(rowsMade(), left);
+    QCOMPARE(form->rows().size(), left);
+    for (const SimpleListItem *row : form->rows())
+        QVERIFY(!row->isChecked());
+}
+
 void TestResultsList::screenshots()
 {
     // Oldest to newest: a PNG, none, a file that is not a picture, another PNG. The pictures are
@@ -795,6 +874,7 @@ void TestResultsList::flickOnTheList()
     for (int i = 0; i < 30; ++i)
         QVERIFY(!addRecording(10 * i, false).isEmpty());
     showForm();
+    QTRY_COMPARE(rowsMade(), 30);
     QScrollBar *bar = TestEnv::child<QScrollArea>(form, "scrollArea")->verticalScrollBar();
     QTRY_VERIFY(bar->maximum() > 1000);
     QCOMPARE(bar->value(), 0);
