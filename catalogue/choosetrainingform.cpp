@@ -5,7 +5,7 @@
 #include "catalogue/getonlinetrainingsthread.h"
 #include "catalogue/scenarioframe.h"
 #include "dialogs/touchfeedback.h"
-#include "history/resultslistform.h"
+#include "history/kineticscroll.h"
 
 #include <QMouseEvent>
 #include <QScrollBar>

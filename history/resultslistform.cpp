@@ -16,34 +16,6 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
-#include <cmath>
-
-namespace KineticScroll {
-
-double afterMove(double velocity, int dy)
-{
-    if (dy != 0 && velocity * dy < 0)
-        return velocity;
-    return velocity + 0.5 * (3.0 * dy - velocity);
-}
-
-bool isMoving(double velocity)
-{
-    return std::fabs(velocity) >= 0.001;
-}
-
-int scrolledValue(int value, int minimum, int maximum, double velocity)
-{
-    const int step = int(std::trunc(velocity));
-    return qBound(minimum, qBound(minimum, value, maximum) - step, maximum);
-}
-
-double afterTick(double velocity)
-{
-    return std::fabs(velocity) < 1.0 ? 0.0 : velocity * 0.9;
-}
-
-} // namespace KineticScroll
 
 namespace {
 const QString checkedIcon = QStringLiteral(":/graphics/application_layout/checked_checkbox.png");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/enums.h"
+#include "history/kineticscroll.h"
 #include "history/recordings.h"
 
 #include <QHash>
@@ -22,27 +23,6 @@ class SimpleListItem;
 namespace Ui {
 class ResultsListForm;
 }
-
-// Momentum of the history list. Velocities are in pixels per animation tick; positive moves the
-// content down, as a finger dragging downwards does.
-namespace KineticScroll {
-
-// Animation tick of a coasting list, in milliseconds.
-constexpr int TickMs = 30;
-
-// The velocity after a finger move of dy pixels: it goes half way towards 3 * dy. A move against
-// the current motion leaves the velocity unchanged until the motion has died out; a move of 0
-// halves it.
-double afterMove(double velocity, int dy);
-// True while the list coasts.
-bool isMoving(double velocity);
-// The scroll bar value after one tick: the value, kept in range, less the velocity truncated
-// toward zero, kept in range again.
-int scrolledValue(int value, int minimum, int maximum, double velocity);
-// The velocity after one tick: 10 % less, or 0 once it is below one pixel.
-double afterTick(double velocity);
-
-} // namespace KineticScroll
 
 // The training history: the current user's recordings, newest at the top, with the user's total
 // training time and RESET, DELETE, EXPORT and PLAY. After every rebuild the oldest recording is

@@ -1,0 +1,22 @@
+#pragma once
+
+// Momentum of the touch-scrolled lists (training history, catalogue). Velocities are in pixels per animation tick; positive moves the
+// content down, as a finger dragging downwards does.
+namespace KineticScroll {
+
+// Animation tick of a coasting list, in milliseconds.
+constexpr int TickMs = 30;
+
+// The velocity after a finger move of dy pixels: it goes half way towards 3 * dy. A move against
+// the current motion leaves the velocity unchanged until the motion has died out; a move of 0
+// halves it.
+double afterMove(double velocity, int dy);
+// True while the list coasts.
+bool isMoving(double velocity);
+// The scroll bar value after one tick: the value, kept in range, less the velocity truncated
+// toward zero, kept in range again.
+int scrolledValue(int value, int minimum, int maximum, double velocity);
+// The velocity after one tick: 10 % less, or 0 once it is below one pixel.
+double afterTick(double velocity);
+
+} // namespace KineticScroll
