@@ -62,6 +62,9 @@ VideoPlayer::VideoPlayer(QWidget *parent)
     connect(ui->slider, &Slider::userMove, this, &VideoPlayer::on_sliderUserMoved);
     // The picture's shape is known once the first frame is decoded.
     connect(&videoItem, &QGraphicsVideoItem::nativeSizeChanged, this, &VideoPlayer::fitVideo);
+    loadTimer.setSingleShot(true);
+    loadTimer.setInterval(LoadTimeoutMs);
+    connect(&loadTimer, &QTimer::timeout, this, &VideoPlayer::loadTimedOut);
 
     ui->returnBtn->installEventFilter(this);
     ui->playBtn->installEventFilter(this);
@@ -93,7 +96,7 @@ void VideoPlayer::showEvent(QShowEvent *event)
     ui->message->hide();
     setPlaybackEnabled(true);
 
-    content = QMediaContent(QUrl::fromLocalFile(currentVideoPath));
+    content = QMediaContent(QUrl::fromLocalFile(QFileInfo(currentVideoPath).absoluteFilePath()));
     qDebug() << "actual media" << currentVideoPath;
 
     if (currentUser)
@@ -108,13 +111,13 @@ void VideoPlayer::showEvent(QShowEvent *event)
         showFailure(tr("This recording cannot be found."));
         return;
     }
-    whenLoaded = WhenLoaded::Play;
-    player->setMedia(content);
+    load(WhenLoaded::Play);
 }
 
 void VideoPlayer::hideEvent(QHideEvent *event)
 {
     whenLoaded = WhenLoaded::Nothing;
+    loadTimer.stop();
     player->stop();
     player->setMedia(QMediaContent());
     event->accept();
@@ -184,6 +187,7 @@ void VideoPlayer::on_mediaStatusChanged(QMediaPlayer::MediaStatus m)
     }
     if (m != QMediaPlayer::LoadedMedia && m != QMediaPlayer::BufferedMedia)
         return;
+    loadTimer.stop();
     fitVideo();
     // Later reports (after a seek or a pause) leave the trainee's choice alone.
     const WhenLoaded action = whenLoaded;
@@ -210,14 +214,25 @@ void VideoPlayer::on_sliderUserMoved(int percent)
     ui->time->setText(seekTimeText(percent, duration));
 }
 
+void VideoPlayer::load(WhenLoaded then)
+{
+    whenLoaded = then;
+    loadTimer.start();
+    player->setMedia(content);
+}
+
 void VideoPlayer::errorHandler(QMediaPlayer::Error error)
 {
     if (!isVisible() || player->media().isNull())
         return;
     qDebug() << "cannot play" << currentVideoPath << player->errorString() << error;
-    whenLoaded = WhenLoaded::Nothing;
-    player->stop();
-    showFailure(tr("This recording cannot be played. The file may be damaged or incomplete."));
+    showUnplayable();
+}
+
+void VideoPlayer::loadTimedOut()
+{
+    qDebug() << "cannot load" << currentVideoPath << player->mediaStatus();
+    showUnplayable();
 }
 
 // The media back end can neither seek in nor play again a file it has played to the end: the file
@@ -226,8 +241,7 @@ void VideoPlayer::reloadAfterEnd()
 {
     if (!isVisible() || player->mediaStatus() != QMediaPlayer::EndOfMedia)
         return;
-    whenLoaded = WhenLoaded::Pause;
-    player->setMedia(content);
+    load(WhenLoaded::Pause);
 }
 
 void VideoPlayer::fitVideo()
@@ -240,6 +254,14 @@ void VideoPlayer::setPlaybackEnabled(bool enabled)
     ui->playBtn->setEnabled(enabled);
     ui->stopBtn->setEnabled(enabled);
     ui->slider->setEnabled(enabled);
+}
+
+void VideoPlayer::showUnplayable()
+{
+    whenLoaded = WhenLoaded::Nothing;
+    loadTimer.stop();
+    player->stop();
+    showFailure(tr("This recording cannot be played. The file may be damaged or incomplete."));
 }
 
 void VideoPlayer::showFailure(const QString &text)

@@ -6,6 +6,7 @@
 #include <QMediaContent>
 #include <QMediaPlayer>
 #include <QString>
+#include <QTimer>
 #include <QWidget>
 
 #include <memory>
@@ -39,6 +40,10 @@ public:
     explicit VideoPlayer(QWidget *parent = nullptr);
     ~VideoPlayer() override;
 
+    // A file that has not loaded this long after it was given to the media back end counts as
+    // unplayable (the back end can stall on a damaged file without ever reporting it).
+    static constexpr int LoadTimeoutMs = 8000;
+
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 signals:
@@ -56,22 +61,27 @@ protected:
     void hideEvent(QHideEvent *event) override;
 
 private:
+    // What happens when the file has loaded: playback starts at a show; after the end the file
+    // waits paused at its start.
+    enum class WhenLoaded { Nothing, Play, Pause };
+
     void stateChangedHandler(QMediaPlayer::State state);
     void on_mediaStatusChanged(QMediaPlayer::MediaStatus m);
     void on_positionChanged(qlonglong pos);
     void on_sliderUserMoved(int percent);
+    void load(WhenLoaded then);
     void errorHandler(QMediaPlayer::Error error);
+    void loadTimedOut();
     void reloadAfterEnd();
     void fitVideo();
     void setPlaybackEnabled(bool enabled);
     void showFailure(const QString &text);
+    void showUnplayable();
 
     std::unique_ptr<Ui::VideoPlayer> ui;
     QMediaPlayer *player;
     QMediaContent content;
     QGraphicsVideoItem videoItem;
-    // What happens when the file has loaded: playback starts at a show; after the end the file
-    // waits paused at its start.
-    enum class WhenLoaded { Nothing, Play, Pause };
     WhenLoaded whenLoaded = WhenLoaded::Nothing;
+    QTimer loadTimer;
 };

@@ -23,6 +23,7 @@
 #include "history/recordings.h"
 #include "history/resultslistform.h"
 #include "history/simplelistitem.h"
+#include "history/videoplayer.h"
 #include "training/previewform.h"
 #include "training/timerwidget.h"
 #include "training/timingsettingsdialog.h"
@@ -31,7 +32,9 @@
 #include <QDebug>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QLabel>
+#include <QMediaPlayer>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -306,6 +309,41 @@ int main(int argc, char *argv[])
                   [] { return tap<DecisionDialog>("rightBtn"); }, 3500, QString()});
     steps.append({QStringLiteral("back to the menu after training"), [&window] { return showForm(&window, FormMenu); }, 800,
                   QString()});
+    // The video player on the session just recorded, then on a recording that has gone.
+    const auto player = [&window] { return window.findChild<VideoPlayer *>(); };
+    const auto returnFromPlayer = [player] {
+        VideoPlayer *form = player();
+        auto *button = form ? form->findChild<QPushButton *>(QStringLiteral("returnBtn")) : nullptr;
+        if (!button || !form->isVisible())
+            return false;
+        button->click();
+        return true;
+    };
+    steps.append({QStringLiteral("the player opened on the recording"),
+                  [&window] { return QFileInfo(currentVideoPath).isFile() && showForm(&window, FormVideoPlayer); },
+                  1800, QString()});
+    steps.append({QStringLiteral("the player playing the recording"),
+                  [player] {
+                      VideoPlayer *form = player();
+                      auto *media = form ? form->findChild<QMediaPlayer *>() : nullptr;
+                      return media && form->isVisible() && media->state() == QMediaPlayer::PlayingState;
+                  },
+                  100, QStringLiteral("14-video-player")});
+    steps.append({QStringLiteral("RETURN from the player"), returnFromPlayer, 800, QString()});
+    steps.append({QStringLiteral("the player on a recording that has gone"),
+                  [&window] {
+                      currentVideoPath = dataPath + QStringLiteral("2000_01_01T00_00_00.mp4");
+                      return showForm(&window, FormVideoPlayer);
+                  },
+                  1200, QString()});
+    steps.append({QStringLiteral("the player says the recording cannot be found"),
+                  [player] {
+                      VideoPlayer *form = player();
+                      auto *message = form ? form->findChild<QLabel *>(QStringLiteral("message")) : nullptr;
+                      return message && message->isVisible();
+                  },
+                  100, QStringLiteral("15-video-player-missing")});
+    steps.append({QStringLiteral("RETURN from the player to the menu"), returnFromPlayer, 800, QString()});
     // The training history: the session just recorded and a few earlier ones.
     const auto history = [&window] { return window.findChild<ResultsListForm *>(); };
     steps.append({QStringLiteral("the training history with a few recordings"),

@@ -105,6 +105,8 @@ private slots:
     void unplayableFile_data();
     void unplayableFile();
     void goodFileAfterABadOne();
+    void loadThatNeverEnds();
+    void pathRelativeToTheWorkingFolder();
     void inTheMainWindow();
 
 private:
@@ -718,6 +720,35 @@ void TestVideoPlayer::goodFileAfterABadOne()
     QVERIFY(seekBar()->isEnabled());
     waitPlaying();
     QTRY_COMPARE_WITH_TIMEOUT(ends, 1, LoadMs);
+    QVERIFY(!label("message")->isVisible());
+}
+
+// The back end can stall on a damaged file and never report anything. Here the form hears nothing
+// from it from the show on.
+void TestVideoPlayer::loadThatNeverEnds()
+{
+    currentVideoPath = goodVideo;
+    player->show();
+    media()->blockSignals(true);
+    QTRY_VERIFY_WITH_TIMEOUT(label("message")->isVisible(), VideoPlayer::LoadTimeoutMs + LoadMs);
+    media()->blockSignals(false);
+    QCOMPARE(label("message")->text(),
+             QStringLiteral("This recording cannot be played. The file may be damaged or incomplete."));
+    QVERIFY(!button("playBtn")->isEnabled());
+    QVERIFY(!seekBar()->isEnabled());
+    QVERIFY(button("returnBtn")->isEnabled());
+    QCOMPARE(media()->state(), QMediaPlayer::StoppedState);
+    QTest::qWait(1000);
+    QCOMPARE(media()->state(), QMediaPlayer::StoppedState);
+}
+
+void TestVideoPlayer::pathRelativeToTheWorkingFolder()
+{
+    const QString before = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(QFileInfo(goodVideo).absolutePath()));
+    showPlayer(QFileInfo(goodVideo).fileName());
+    QDir::setCurrent(before);
+    waitPlaying();
     QVERIFY(!label("message")->isVisible());
 }
 
