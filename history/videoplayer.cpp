@@ -69,7 +69,7 @@ VideoPlayer::VideoPlayer(QWidget *parent)
     ui->returnBtn->installEventFilter(this);
     ui->playBtn->installEventFilter(this);
     ui->stopBtn->installEventFilter(this);
-    ui->graphicsView->installEventFilter(this);
+    ui->graphicsView->viewport()->installEventFilter(this);
     ui->message->hide();
 }
 
@@ -80,7 +80,7 @@ VideoPlayer::~VideoPlayer()
 
 bool VideoPlayer::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == ui->graphicsView && event->type() == QEvent::Resize)
+    if (watched == ui->graphicsView->viewport() && event->type() == QEvent::Resize)
         fitVideo();
     TouchFeedback::apply(watched, event, TouchFeedback::AllButtons);
     return QWidget::eventFilter(watched, event);

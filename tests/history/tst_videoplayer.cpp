@@ -13,7 +13,10 @@
 #include <QMediaPlayer>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QGraphicsVideoItem>
+#include <QGraphicsView>
 #include <QSlider>
+#include <QTranslator>
 
 #include <opencv2/imgproc.hpp>
 #include <opencv2/videoio.hpp>
@@ -107,6 +110,10 @@ private slots:
     void goodFileAfterABadOne();
     void loadThatNeverEnds();
     void pathRelativeToTheWorkingFolder();
+    void pictureFitsTheView();
+    void textsFollowTheLanguage();
+    void touchFeedback_data();
+    void touchFeedback();
     void inTheMainWindow();
 
 private:
@@ -750,6 +757,74 @@ void TestVideoPlayer::pathRelativeToTheWorkingFolder()
     QDir::setCurrent(before);
     waitPlaying();
     QVERIFY(!label("message")->isVisible());
+}
+
+// The picture fills the view in one direction and keeps its 16:9 shape, also after a resize, and
+// the frames are really drawn.
+void TestVideoPlayer::pictureFitsTheView()
+{
+    auto *view = TestEnv::child<QGraphicsView>(player, "graphicsView");
+    QGraphicsVideoItem *item = nullptr;
+    for (QGraphicsItem *candidate : view->scene()->items())
+        item = item ? item : dynamic_cast<QGraphicsVideoItem *>(candidate);
+    QVERIFY(item);
+    const auto fitted = [view, item] {
+        const QRectF shown = view->mapFromScene(item->sceneBoundingRect()).boundingRect();
+        const QSize room = view->viewport()->size();
+        const bool fillsOneWay = qAbs(shown.width() - room.width()) <= 6 || qAbs(shown.height() - room.height()) <= 6;
+        const bool inside = shown.width() <= room.width() + 2 && shown.height() <= room.height() + 2;
+        return fillsOneWay && inside && qAbs(shown.width() / shown.height() - 16.0 / 9.0) < 0.02;
+    };
+    showPlayer(goodVideo);
+    waitPlaying();
+    QTRY_VERIFY_WITH_TIMEOUT(fitted(), 5000);
+    const QImage picture = view->grab().toImage();
+    const QColor centre = picture.pixelColor(picture.rect().center());
+    QVERIFY2(centre.red() + centre.green() + centre.blue() > 100, qPrintable(centre.name()));
+
+    // Paused, so that nothing but the resize moves the picture.
+    QTest::mouseClick(button("playBtn"), Qt::LeftButton);
+    QCOMPARE(media()->state(), QMediaPlayer::PausedState);
+    player->resize(900, 1000); // now narrower than 16:9
+    QTRY_VERIFY_WITH_TIMEOUT(fitted(), 5000);
+}
+
+void TestVideoPlayer::textsFollowTheLanguage()
+{
+    QTranslator polish;
+    QVERIFY(polish.load(QStringLiteral(":/qm/pl.qm")));
+    const QString translated = polish.translate("VideoPlayer", "RETURN");
+    QVERIFY(!translated.isEmpty() && translated != QStringLiteral("RETURN"));
+    showPlayer(goodVideo);
+    QCOMPARE(button("returnBtn")->text(), QStringLiteral("RETURN"));
+    player->hide();
+    QCoreApplication::installTranslator(&polish);
+    player->show();
+    QCoreApplication::removeTranslator(&polish);
+    QCOMPARE(button("returnBtn")->text(), translated);
+    QCOMPARE(TestEnv::child<QLabel>(TestEnv::child<QFrame>(player, "frame_2"), "label")->text(),
+             polish.translate("VideoPlayer", "VOLUME:"));
+}
+
+void TestVideoPlayer::touchFeedback_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("RETURN") << QStringLiteral("returnBtn");
+    QTest::newRow("play") << QStringLiteral("playBtn");
+    QTest::newRow("stop") << QStringLiteral("stopBtn");
+}
+
+void TestVideoPlayer::touchFeedback()
+{
+    QFETCH(QString, name);
+    showPlayer(QString()); // nothing to play: play and stop are disabled and still show the press
+    QPushButton *pressed = button(qPrintable(name));
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(10, 10), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(pressed, &press);
+    QCOMPARE(pressed->property("touched").toBool(), true);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(10, 10), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(pressed, &release);
+    QCOMPARE(pressed->property("touched").toBool(), false);
 }
 
 // A configured station: the history asks for the player, which plays inside the main window and
