@@ -83,12 +83,7 @@ void ChooseTrainingForm::scrollList(int, int dy)
 
 void ChooseTrainingForm::animationMainLoop()
 {
-    // Runs from the form's timer in the ordinary event loop; the scroll bar schedules the repaint.
-    if (!KineticScroll::isMoving(scrollVelocity))
-        return;
-    QScrollBar *bar = ui->listFrame->verticalScrollBar();
-    bar->setValue(KineticScroll::scrolledValue(bar->value(), bar->minimum(), bar->maximum(), scrollVelocity));
-    scrollVelocity = KineticScroll::afterTick(scrollVelocity);
+    scrollVelocity = KineticScroll::coast(ui->listFrame->verticalScrollBar(), scrollVelocity);
 }
 
 void ChooseTrainingForm::clearList()

@@ -1,5 +1,6 @@
 #include "history/kineticscroll.h"
 
+#include <QScrollBar>
 #include <QtGlobal>
 
 #include <cmath>
@@ -27,6 +28,14 @@ int scrolledValue(int value, int minimum, int maximum, double velocity)
 double afterTick(double velocity)
 {
     return std::fabs(velocity) < 1.0 ? 0.0 : velocity * 0.9;
+}
+
+double coast(QScrollBar *bar, double velocity)
+{
+    if (!isMoving(velocity))
+        return velocity;
+    bar->setValue(scrolledValue(bar->value(), bar->minimum(), bar->maximum(), velocity));
+    return afterTick(velocity);
 }
 
 } // namespace KineticScroll

@@ -1,5 +1,7 @@
 #pragma once
 
+class QScrollBar;
+
 // Momentum of the touch-scrolled lists (training history, catalogue). Velocities are in pixels per animation tick; positive moves the
 // content down, as a finger dragging downwards does.
 namespace KineticScroll {
@@ -18,5 +20,10 @@ bool isMoving(double velocity);
 int scrolledValue(int value, int minimum, int maximum, double velocity);
 // The velocity after one tick: 10 % less, or 0 once it is below one pixel.
 double afterTick(double velocity);
+
+// One animation tick of a coasting list: moves the scroll bar by the velocity and returns the
+// velocity for the next tick. Runs from the list's timer in the ordinary event loop; the scroll
+// bar schedules the repaint, so no events are processed from in here.
+double coast(QScrollBar *bar, double velocity);
 
 } // namespace KineticScroll

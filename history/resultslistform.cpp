@@ -241,13 +241,7 @@ void ResultsListForm::scrollList(int dx, int dy)
 
 void ResultsListForm::animationMainLoop()
 {
-    // Runs from the form's timer in the ordinary event loop; the scroll bar schedules the repaint,
-    // so no events are processed from in here.
-    if (!KineticScroll::isMoving(scrollVelocity))
-        return;
-    QScrollBar *bar = ui->scrollArea->verticalScrollBar();
-    bar->setValue(KineticScroll::scrolledValue(bar->value(), bar->minimum(), bar->maximum(), scrollVelocity));
-    scrollVelocity = KineticScroll::afterTick(scrollVelocity);
+    scrollVelocity = KineticScroll::coast(ui->scrollArea->verticalScrollBar(), scrollVelocity);
 }
 
 void ResultsListForm::clearLayout(QLayout *layout)

@@ -1,4 +1,5 @@
 #include "tests/common/testenv.h"
+#include "tests/common/fixtures.h"
 
 #include "app/globals.h"
 #include "catalogue/choosetrainingform.h"
@@ -16,19 +17,6 @@
 #include <QTranslator>
 
 namespace {
-
-// Marks every text looked up in the form's context.
-class MarkingTranslator : public QTranslator
-{
-public:
-    QString translate(const char *context, const char *sourceText, const char *, int) const override
-    {
-        if (qstrcmp(context, "ChooseTrainingForm") == 0)
-            return QStringLiteral("<%1>").arg(QString::fromUtf8(sourceText));
-        return QString();
-    }
-    bool isEmpty() const override { return false; }
-};
 
 ScenarioRecord scenario(int cardId, const QString &title)
 {
@@ -169,7 +157,7 @@ void TestChooseTrainingForm::showGivesTitleLogoEmptyListAndButtons()
 
 void TestChooseTrainingForm::textsFollowTheTranslationAtEveryShow()
 {
-    MarkingTranslator marking;
+    TestEnv::MarkingTranslator marking("ChooseTrainingForm");
     QCoreApplication::installTranslator(&marking);
     form->hide();
     form->show();

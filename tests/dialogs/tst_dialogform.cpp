@@ -1,4 +1,5 @@
 #include "tests/common/testenv.h"
+#include "tests/common/fixtures.h"
 
 #include "app/globals.h"
 #include "capture/cameraselectdialog.h"
@@ -31,19 +32,6 @@ protected:
 };
 
 // Marks every text looked up in the overlay's context, so a test sees which texts were
-// translated and when.
-class MarkingTranslator : public QTranslator
-{
-public:
-    QString translate(const char *context, const char *sourceText, const char *, int) const override
-    {
-        if (qstrcmp(context, "DialogForm") == 0)
-            return QStringLiteral("<%1>").arg(QString::fromUtf8(sourceText));
-        return QString();
-    }
-    bool isEmpty() const override { return false; }
-};
-
 const QString ShutDownQuestion = QStringLiteral("Are you sure you want to shut down PC/station?");
 const QString FullScreenQuestion = QStringLiteral(
     "You will now enter in full screen mode. \n To stop training just click or tap on the screen. \n Would you like to continue?");
@@ -301,7 +289,7 @@ void TestDialogForm::textsAreTranslatedAtEveryShow()
     show(DialogStopTraining);
     QCOMPARE(text("text"), StopQuestion);
 
-    MarkingTranslator translator;
+    TestEnv::MarkingTranslator translator("DialogForm");
     QCoreApplication::installTranslator(&translator);
     // Not before the next show.
     QCOMPARE(text("leftBtn"), QStringLiteral("NO"));

@@ -1,4 +1,5 @@
 #include "tests/common/testenv.h"
+#include "tests/common/fixtures.h"
 
 #include "app/globals.h"
 #include "app/installation.h"
@@ -17,26 +18,7 @@
 
 namespace {
 
-// The overlay, with a way to count who listens to its answers.
-class CountingOverlay : public DialogForm
-{
-public:
-    using DialogForm::DialogForm;
-    int listeners(const char *signal) const { return receivers(signal); }
-};
-
-// Marks every text looked up in the menu's context.
-class MarkingTranslator : public QTranslator
-{
-public:
-    QString translate(const char *context, const char *sourceText, const char *, int) const override
-    {
-        if (qstrcmp(context, "Menu") == 0)
-            return QStringLiteral("<%1>").arg(QString::fromUtf8(sourceText));
-        return QString();
-    }
-    bool isEmpty() const override { return false; }
-};
+using TestEnv::CountingOverlay;
 
 // Receives the addresses the menu opens instead of the desktop browser.
 class UrlCatcher : public QObject
@@ -293,7 +275,7 @@ void TestMenu::settingsOkRetranslatesTheTiles()
     QCOMPARE(button("trainingButton")->text(), QStringLiteral("New Training"));
 
     // A language chosen in the settings dialog.
-    MarkingTranslator translator;
+    TestEnv::MarkingTranslator translator("Menu");
     QCoreApplication::installTranslator(&translator);
     QPushButton *returnButton = overlay->findChild<SettingsDialog *>()->findChild<QPushButton *>(QStringLiteral("pushButton"));
     QTest::mouseClick(returnButton, Qt::LeftButton);

@@ -1,4 +1,5 @@
 #include "tests/common/testenv.h"
+#include "tests/common/fixtures.h"
 
 #include "app/globals.h"
 #include "app/mainwindow.h"
@@ -21,26 +22,7 @@
 
 namespace {
 
-// The overlay, with a way to count who listens to its answers.
-class CountingOverlay : public DialogForm
-{
-public:
-    using DialogForm::DialogForm;
-    int listeners(const char *signal) const { return receivers(signal); }
-};
-
-// Marks every text looked up in the login form's context.
-class MarkingTranslator : public QTranslator
-{
-public:
-    QString translate(const char *context, const char *sourceText, const char *, int) const override
-    {
-        if (qstrcmp(context, "LoginForm") == 0)
-            return QStringLiteral("<%1>").arg(QString::fromUtf8(sourceText));
-        return QString();
-    }
-    bool isEmpty() const override { return false; }
-};
+using TestEnv::CountingOverlay;
 
 const char *const AnswerSignals[] = {
     SIGNAL(rightButtonDecision()), SIGNAL(leftButtonDecision()),
@@ -475,7 +457,7 @@ void TestLoginForm::yesOnShutDownRunsTheFixedCommandOnce()
 
 void TestLoginForm::eachShowClearsFieldAndMessage()
 {
-    MarkingTranslator translator;
+    TestEnv::MarkingTranslator translator("LoginForm");
     for (int show = 0; show < 3; ++show) {
         type(pinField(), QStringLiteral("12"));
         QTest::mouseClick(button("loginButton"), Qt::LeftButton);

@@ -1,4 +1,5 @@
 #include "tests/common/testenv.h"
+#include "tests/common/fixtures.h"
 
 #include "users/mylineedit.h"
 #include "users/userdialog.h"
@@ -9,19 +10,6 @@
 #include <QTranslator>
 
 namespace {
-
-// Marks every text looked up in the account dialog's context.
-class MarkingTranslator : public QTranslator
-{
-public:
-    QString translate(const char *context, const char *sourceText, const char *, int) const override
-    {
-        if (qstrcmp(context, "UserDialog") == 0)
-            return QStringLiteral("<%1>").arg(QString::fromUtf8(sourceText));
-        return QString();
-    }
-    bool isEmpty() const override { return false; }
-};
 
 // Types text into a field as key presses; characters outside ASCII go as bare key events.
 void type(QWidget *field, const QString &text)
@@ -203,7 +191,7 @@ void TestUserDialog::textsOfEachMode()
     QFETCH(bool, nameEditable);
     QFETCH(QString, firstField);
 
-    MarkingTranslator translator;
+    TestEnv::MarkingTranslator translator("UserDialog");
     QCoreApplication::installTranslator(&translator);
     dialog->hide();
     dialog->prepare(Users[0], mode, Users);
