@@ -197,6 +197,15 @@ void CapThread::wake()
     (void)!::write(wakeFd, &one, sizeof one);
 }
 
+// The one buffer descriptor, cleared for buffer 0 of a memory-mapped capture stream.
+void CapThread::clearBuffer()
+{
+    buffer = {};
+    buffer.index = 0;
+    buffer.type = V4L2_BUF_TYPE_VIDEO_CAPTURE;
+    buffer.memory = V4L2_MEMORY_MMAP;
+}
+
 int CapThread::xioctl(unsigned long request, void *arg)
 {
     int result = -1;
@@ -293,10 +302,7 @@ void CapThread::run()
     request.memory = V4L2_MEMORY_MMAP;
     xioctl(VIDIOC_REQBUFS, &request);
 
-    buffer = {};
-    buffer.index = 0;
-    buffer.type = V4L2_BUF_TYPE_VIDEO_CAPTURE;
-    buffer.memory = V4L2_MEMORY_MMAP;
+    clearBuffer();
     xioctl(VIDIOC_QUERYBUF, &buffer);
     mappedLength = buffer.length;
 
@@ -313,10 +319,7 @@ void CapThread::run()
     int streamType = V4L2_BUF_TYPE_VIDEO_CAPTURE;
     xioctl(VIDIOC_STREAMON, &streamType);
 
-    buffer = {};
-    buffer.index = 0;
-    buffer.type = V4L2_BUF_TYPE_VIDEO_CAPTURE;
-    buffer.memory = V4L2_MEMORY_MMAP;
+    clearBuffer();
     xioctl(VIDIOC_QBUF, &buffer);
 
     FrameDecoder decoder;
@@ -325,9 +328,7 @@ void CapThread::run()
         if (ready < 0)
             break;
         const qint64 cpuStart = threadCpuNanoseconds();
-        buffer = {};
-        buffer.type = V4L2_BUF_TYPE_VIDEO_CAPTURE;
-        buffer.memory = V4L2_MEMORY_MMAP;
+        clearBuffer();
         const bool dequeued = device->ioctl(fd, VIDIOC_DQBUF, &buffer) == 0;
         const size_t bytes = dequeued ? std::min<size_t>(buffer.bytesused, mappedLength) : 0;
         if (scratch.size() < bytes)
@@ -357,9 +358,7 @@ void CapThread::run()
 void CapThread::stopStreaming()
 {
     qDebug() << "stop1";
-    buffer = {};
-    buffer.type = V4L2_BUF_TYPE_VIDEO_CAPTURE;
-    buffer.memory = V4L2_MEMORY_MMAP;
+    clearBuffer();
     device->ioctl(fd, VIDIOC_DQBUF, &buffer);
     qDebug() << "stop2";
     int streamType = V4L2_BUF_TYPE_VIDEO_CAPTURE;

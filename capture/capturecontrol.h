@@ -109,6 +109,7 @@ protected:
 
 private:
     int xioctl(unsigned long request, void *arg);
+    void clearBuffer();
     int waitForFrame();
     void pause();
     bool show(const cv::Mat &frame);
