@@ -332,7 +332,7 @@ SOUND</source>
     </message>
     <message>
         <source>Repeat pin:</source>
-        <translation>Повторите PIN:</translation>
+        <translation>Повторите PIN-код:</translation>
     </message>
     <message>
         <source>CANCEL</source>
@@ -344,7 +344,7 @@ SOUND</source>
     </message>
     <message>
         <source>Repeat Pin</source>
-        <translation>Повторите PIN</translation>
+        <translation>Повторите PIN-код</translation>
     </message>
     <message>
         <source>EDIT USER DATA</source>
@@ -352,11 +352,11 @@ SOUND</source>
     </message>
     <message>
         <source>Current Pin: </source>
-        <translation>Текущий PIN: </translation>
+        <translation>Текущий PIN-код: </translation>
     </message>
     <message>
         <source>New Pin:</source>
-        <translation>Новый PIN:</translation>
+        <translation>Новый PIN-код:</translation>
     </message>
     <message>
         <source>Pin numbers do not match!</source>
