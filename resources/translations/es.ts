@@ -232,7 +232,7 @@ SONIDO</translation>
     </message>
     <message>
         <source>RESET</source>
-        <translation>PONER A 0</translation>
+        <translation>A CERO</translation>
     </message>
     <message>
         <source>DELETE</source>

@@ -103,7 +103,7 @@
     <name>LoginForm</name>
     <message>
         <source>user pin:</source>
-        <translation>PIN：</translation>
+        <translation>ユーザーPIN：</translation>
     </message>
     <message>
         <source>GUEST</source>
