@@ -60,7 +60,7 @@ QString path(const QWidget *widget)
 // Every push button and label under root, shown or hidden, whose width is fixed or limited and
 // whose text (each line, as the widget breaks it) is wider than the widget can show, measured in
 // the widget's own font.
-QStringList misfits(const QWidget *root)
+QStringList misfits(const QWidget *root, int *measured)
 {
     QStringList found;
     QList<const QWidget *> widgets;
@@ -87,6 +87,7 @@ QStringList misfits(const QWidget *root)
         text.remove(QLatin1Char('&'));
         if (text.trimmed().isEmpty())
             continue;
+        ++*measured;
         const QFontMetrics metrics(w->font());
         // A wrapping label breaks between words (between any two characters in Chinese and
         // Japanese); what cannot be broken must fit.
@@ -142,6 +143,7 @@ private slots:
         QTranslator translator;
         applyLanguage(translator, Language(language));
         QStringList found;
+        int measured = 0;
 
         const std::vector<std::function<QWidget *()>> forms = {
             [] { return new Menu; },
@@ -157,7 +159,7 @@ private slots:
             form->resize(screenGeometry.size());
             form->show();
             QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-            found += misfits(form.get());
+            found += misfits(form.get(), &measured);
             form->hide();
         }
 
@@ -169,10 +171,13 @@ private slots:
             overlay.dialogOpt = opt;
             overlay.showDialog();
             QVERIFY(QTest::qWaitForWindowExposed(&overlay));
-            found += misfits(&overlay);
+            found += misfits(&overlay, &measured);
             overlay.hideAllDialogs();
         }
         stopLiveView();
+        // The forms' buttons and labels of fixed width are many; none of them measured means the
+        // walk went wrong.
+        QVERIFY2(measured > 50, qPrintable(QString::number(measured)));
         found.removeDuplicates();
         QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
     }
