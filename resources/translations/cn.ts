@@ -144,7 +144,7 @@
     </message>
     <message>
         <source>Failed to write in data directory. Please reinstall application</source>
-        <translation>无法写入数据目录。请重新安装应用程序</translation>
+        <translation>无法写入数据文件夹。请重新安装应用程序</translation>
     </message>
 </context>
 <context>
@@ -248,7 +248,7 @@ SOUND</source>
     </message>
     <message>
         <source>Choose video export directory</source>
-        <translation>选择视频导出目录</translation>
+        <translation>选择视频导出文件夹</translation>
     </message>
 </context>
 <context>
@@ -332,7 +332,7 @@ SOUND</source>
     </message>
     <message>
         <source>Repeat pin:</source>
-        <translation>重复 PIN 码：</translation>
+        <translation>确认 PIN 码：</translation>
     </message>
     <message>
         <source>CANCEL</source>
@@ -344,7 +344,7 @@ SOUND</source>
     </message>
     <message>
         <source>Repeat Pin</source>
-        <translation>重复 PIN 码</translation>
+        <translation>确认 PIN 码</translation>
     </message>
     <message>
         <source>EDIT USER DATA</source>
@@ -394,7 +394,7 @@ SOUND</source>
     <name>WriteLocationDialog</name>
     <message>
         <source>Select data directory:</source>
-        <translation>选择数据目录：</translation>
+        <translation>选择数据文件夹：</translation>
     </message>
     <message>
         <source>NEXT</source>
@@ -402,7 +402,7 @@ SOUND</source>
     </message>
     <message>
         <source>Choose Recording Directory</source>
-        <translation>选择录像目录</translation>
+        <translation>选择录像文件夹</translation>
     </message>
 </context>
 </TS>

@@ -85,7 +85,7 @@
     <name>LanguageSelectDialog</name>
     <message>
         <source>Welcome to KORVEX application. First, please select preferred display language</source>
-        <translation>Willkommen in der KORVEX-Anwendung. Bitte wählen Sie zuerst die gewünschte Anzeigesprache</translation>
+        <translation>Willkommen bei KORVEX. Bitte wählen Sie zuerst die gewünschte Anzeigesprache</translation>
     </message>
     <message>
         <source>NEXT</source>

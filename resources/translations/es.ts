@@ -232,7 +232,7 @@ SONIDO</translation>
     </message>
     <message>
         <source>RESET</source>
-        <translation>REINICIAR</translation>
+        <translation>A CERO</translation>
     </message>
     <message>
         <source>DELETE</source>

@@ -35,7 +35,7 @@
     <name>DecisionDialog_600x400</name>
     <message>
         <source>Pin:</source>
-        <translation>Code PIN :</translation>
+        <translation>PIN :</translation>
     </message>
     <message>
         <source>User name:</source>
@@ -103,7 +103,7 @@
     <name>LoginForm</name>
     <message>
         <source>user pin:</source>
-        <translation>Code PIN :</translation>
+        <translation>PIN :</translation>
     </message>
     <message>
         <source>GUEST</source>
@@ -121,11 +121,11 @@
     </message>
     <message>
         <source>Please type your pin number</source>
-        <translation>Veuillez saisir votre code PIN</translation>
+        <translation>Veuillez saisir votre PIN</translation>
     </message>
     <message>
         <source>Incorrect pin</source>
-        <translation>Code PIN incorrect</translation>
+        <translation>PIN incorrect</translation>
     </message>
     <message>
         <source>User added successfully</source>
@@ -133,7 +133,7 @@
     </message>
     <message>
         <source>Error user with this name or PIN already exists</source>
-        <translation>Erreur : un utilisateur avec ce nom ou ce code PIN existe déjà</translation>
+        <translation>Erreur : un utilisateur avec ce nom ou ce PIN existe déjà</translation>
     </message>
 </context>
 <context>
@@ -232,7 +232,7 @@ LE SON</translation>
     </message>
     <message>
         <source>RESET</source>
-        <translation>RAZ</translation>
+        <translation>À ZÉRO</translation>
     </message>
     <message>
         <source>DELETE</source>
@@ -328,11 +328,11 @@ LE SON</translation>
     </message>
     <message>
         <source>Pin:</source>
-        <translation>Code PIN :</translation>
+        <translation>PIN :</translation>
     </message>
     <message>
         <source>Repeat pin:</source>
-        <translation>Répéter le PIN :</translation>
+        <translation>Confirmer le PIN :</translation>
     </message>
     <message>
         <source>CANCEL</source>
@@ -344,7 +344,7 @@ LE SON</translation>
     </message>
     <message>
         <source>Repeat Pin</source>
-        <translation>Répéter le PIN</translation>
+        <translation>Confirmer le PIN</translation>
     </message>
     <message>
         <source>EDIT USER DATA</source>
@@ -360,11 +360,11 @@ LE SON</translation>
     </message>
     <message>
         <source>Pin numbers do not match!</source>
-        <translation>Les codes PIN ne correspondent pas !</translation>
+        <translation>Les PIN ne correspondent pas !</translation>
     </message>
     <message>
         <source>Incorrect Pin</source>
-        <translation>Code PIN incorrect</translation>
+        <translation>PIN incorrect</translation>
     </message>
 </context>
 <context>

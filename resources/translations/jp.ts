@@ -5,7 +5,7 @@
     <name>CameraSelectDialog</name>
     <message>
         <source>Select your camera:</source>
-        <translation>カメラを選択してください：</translation>
+        <translation>カメラを選択してください</translation>
     </message>
     <message>
         <source>NEXT</source>
@@ -103,7 +103,7 @@
     <name>LoginForm</name>
     <message>
         <source>user pin:</source>
-        <translation>PINコード：</translation>
+        <translation>ユーザーPIN：</translation>
     </message>
     <message>
         <source>GUEST</source>
@@ -195,7 +195,7 @@ TRAINING</source>
     <message>
         <source>RECORD
 VIDEO</source>
-        <translation>映像を
+        <translation>動画を
 録画</translation>
     </message>
     <message>

@@ -121,11 +121,11 @@
     </message>
     <message>
         <source>Please type your pin number</source>
-        <translation>Wpisz swój kod PIN</translation>
+        <translation>Wpisz swój PIN</translation>
     </message>
     <message>
         <source>Incorrect pin</source>
-        <translation>Nieprawidłowy kod PIN</translation>
+        <translation>Nieprawidłowy PIN</translation>
     </message>
     <message>
         <source>User added successfully</source>
@@ -133,7 +133,7 @@
     </message>
     <message>
         <source>Error user with this name or PIN already exists</source>
-        <translation>Błąd: użytkownik o tej nazwie lub tym kodzie PIN już istnieje</translation>
+        <translation>Błąd: użytkownik o tej nazwie lub tym PIN-ie już istnieje</translation>
     </message>
 </context>
 <context>
@@ -360,11 +360,11 @@ DŹWIĘK</translation>
     </message>
     <message>
         <source>Pin numbers do not match!</source>
-        <translation>Kody PIN nie są zgodne!</translation>
+        <translation>PIN-y nie są zgodne!</translation>
     </message>
     <message>
         <source>Incorrect Pin</source>
-        <translation>Nieprawidłowy kod PIN</translation>
+        <translation>Nieprawidłowy PIN</translation>
     </message>
 </context>
 <context>

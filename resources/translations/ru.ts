@@ -35,7 +35,7 @@
     <name>DecisionDialog_600x400</name>
     <message>
         <source>Pin:</source>
-        <translation>PIN-код:</translation>
+        <translation>PIN:</translation>
     </message>
     <message>
         <source>User name:</source>
@@ -103,7 +103,7 @@
     <name>LoginForm</name>
     <message>
         <source>user pin:</source>
-        <translation>PIN-код:</translation>
+        <translation>Ваш PIN:</translation>
     </message>
     <message>
         <source>GUEST</source>
@@ -121,11 +121,11 @@
     </message>
     <message>
         <source>Please type your pin number</source>
-        <translation>Введите PIN-код</translation>
+        <translation>Введите PIN</translation>
     </message>
     <message>
         <source>Incorrect pin</source>
-        <translation>Неверный PIN-код</translation>
+        <translation>Неверный PIN</translation>
     </message>
     <message>
         <source>User added successfully</source>
@@ -133,7 +133,7 @@
     </message>
     <message>
         <source>Error user with this name or PIN already exists</source>
-        <translation>Ошибка: пользователь с таким именем или PIN-кодом уже существует</translation>
+        <translation>Ошибка: пользователь с таким именем или PIN уже существует</translation>
     </message>
 </context>
 <context>
@@ -220,7 +220,7 @@ SOUND</source>
     <name>ResultsListForm</name>
     <message>
         <source>Current user:</source>
-        <translation>Текущий пользователь:</translation>
+        <translation>Пользователь:</translation>
     </message>
     <message>
         <source>RETURN</source>
@@ -328,7 +328,7 @@ SOUND</source>
     </message>
     <message>
         <source>Pin:</source>
-        <translation>PIN-код:</translation>
+        <translation>PIN:</translation>
     </message>
     <message>
         <source>Repeat pin:</source>
@@ -360,11 +360,11 @@ SOUND</source>
     </message>
     <message>
         <source>Pin numbers do not match!</source>
-        <translation>PIN-коды не совпадают!</translation>
+        <translation>Введённые PIN не совпадают!</translation>
     </message>
     <message>
         <source>Incorrect Pin</source>
-        <translation>Неверный PIN-код</translation>
+        <translation>Неверный PIN</translation>
     </message>
 </context>
 <context>
