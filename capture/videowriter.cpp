@@ -49,6 +49,16 @@ bool syncFile(const QString &path)
     return synced;
 }
 
+// FFmpeg's own chatter (muxer passes, probing) stays off the station's log.
+void quietLibraries()
+{
+    static const bool quiet = [] {
+        av_log_set_level(AV_LOG_ERROR);
+        return true;
+    }();
+    Q_UNUSED(quiet)
+}
+
 QString averror(int code)
 {
     char text[AV_ERROR_MAX_STRING_SIZE] = {};
@@ -116,6 +126,7 @@ void VideoFileWriter::fail(Failure failure, int error)
 
 bool VideoFileWriter::open(const QString &path)
 {
+    quietLibraries();
     release();
     m_path = path;
     m_frames = 0;
@@ -153,7 +164,7 @@ bool VideoFileWriter::open(const QString &path)
         m_encoder->codec_tag = mp4vTag;
         m_encoder->thread_count = 1;
         m_encoder->flags |= AV_CODEC_FLAG_QSCALE | AV_CODEC_FLAG_GLOBAL_HEADER;
-        m_encoder->global_quality = FF_QP2LAMBDA * RecordingFormat::quantiser;
+        m_encoder->global_quality = FF_QP2LAMBDA * m_quantiser;
         ready = avcodec_open2(m_encoder, codec, nullptr) >= 0
             && avcodec_parameters_from_context(m_stream->codecpar, m_encoder) >= 0;
     }
@@ -339,6 +350,7 @@ void VideoFileWriter::release()
 
 bool finishRecording(const QString &workingPath, const QString &videoPath, QString *why)
 {
+    quietLibraries();
     QString reason;
     const QByteArray input = QFile::encodeName(workingPath);
     const QString temporary = videoPath + QStringLiteral(".tmp");

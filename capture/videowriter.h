@@ -51,7 +51,10 @@ public:
         WriteFailed, // any other write error
     };
 
-    VideoFileWriter() = default;
+    explicit VideoFileWriter(int quantiser = RecordingFormat::quantiser)
+        : m_quantiser(quantiser)
+    {
+    }
     ~VideoFileWriter();
     VideoFileWriter(const VideoFileWriter &) = delete;
     VideoFileWriter &operator=(const VideoFileWriter &) = delete;
@@ -79,6 +82,7 @@ private:
     void release();
     static int writePacket(void *opaque, uint8_t *data, int size);
 
+    int m_quantiser;
     QString m_path;
     int m_fd = -1;
     AVFormatContext *m_format = nullptr;

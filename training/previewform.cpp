@@ -332,6 +332,8 @@ void PreviewForm::timingSlot(TimerType type, QTime time)
 void PreviewForm::timeoutDialog()
 {
     disconnect(&countdownTimer, &QTimer::timeout, this, &PreviewForm::timeoutDialog);
+    // The session ends now; finishing the recording does not count as training.
+    const qint64 sessionMs = sessionClock.elapsed();
     tickTimer.stop();
     takePendingThumbnail();
     stopLiveView();
@@ -339,7 +341,7 @@ void PreviewForm::timeoutDialog()
     countdownTimer.stop();
 
     if (currentUser) {
-        currentUser->totalTime = totalAfterSession(currentUser->totalTime, sessionClock.elapsed(), SessionEnd::CountdownRan);
+        currentUser->totalTime = totalAfterSession(currentUser->totalTime, sessionMs, SessionEnd::CountdownRan);
         // Saved at once, so the time is kept even if the station goes down before OK.
         saveUser();
     }
