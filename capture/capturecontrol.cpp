@@ -117,8 +117,8 @@ void Recorder::addFrame(const cv::Mat &frame)
     if (!capture->recording)
         return;
     frames.prepend(TimedFrame {frame, CaptureClock::now()});
-    // A recorder that falls far behind keeps the newest frames.
-    constexpr int maxQueued = 8;
+    // A recorder that falls far behind (0.4 s at 30 fps) keeps the newest frames.
+    constexpr int maxQueued = 12;
     if (frames.size() > maxQueued)
         frames.removeLast();
     framesChanged.wakeAll();

@@ -285,14 +285,40 @@ bool VideoFileWriter::encode(AVFrame *frame)
             avio_flush(m_format->pb);
             if (m_failure != NoFailure)
                 return false;
-            if (std::chrono::steady_clock::now() - m_lastSync >= RecordingFormat::syncInterval && !sync())
+            if (const int error = m_syncError.exchange(0)) {
+                fail(error == ENOSPC || error == EDQUOT ? DiskFull : WriteFailed, error);
                 return false;
+            }
+            if (std::chrono::steady_clock::now() - m_lastSync >= RecordingFormat::syncInterval)
+                syncInBackground();
         }
     }
 }
 
+void VideoFileWriter::syncInBackground()
+{
+    // A disk still busy with the last one gets the next request at the next fragment.
+    if (m_syncRunning)
+        return;
+    joinSync();
+    m_lastSync = std::chrono::steady_clock::now();
+    m_syncRunning = true;
+    m_syncer = std::thread([this, fd = m_fd] {
+        if (::fdatasync(fd) != 0)
+            m_syncError = errno;
+        m_syncRunning = false;
+    });
+}
+
+void VideoFileWriter::joinSync()
+{
+    if (m_syncer.joinable())
+        m_syncer.join();
+}
+
 bool VideoFileWriter::sync()
 {
+    joinSync();
     avio_flush(m_format->pb);
     if (m_failure != NoFailure)
         return false;
@@ -324,6 +350,7 @@ bool VideoFileWriter::close()
 
 void VideoFileWriter::release()
 {
+    joinSync();
     if (m_format) {
         if (m_format->pb) {
             av_freep(&m_format->pb->buffer);

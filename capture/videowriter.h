@@ -6,8 +6,10 @@
 
 #include <opencv2/core.hpp>
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <thread>
 
 struct AVCodecContext;
 struct AVFormatContext;
@@ -78,6 +80,8 @@ private:
     bool convert(const cv::Mat &frame);
     bool encode(AVFrame *frame);
     bool sync();
+    void syncInBackground();
+    void joinSync();
     void fail(Failure failure, int error);
     void release();
     static int writePacket(void *opaque, uint8_t *data, int size);
@@ -96,6 +100,11 @@ private:
     Failure m_failure = NoFailure;
     int m_errno = 0;
     std::chrono::steady_clock::time_point m_lastSync;
+    // Forcing the file to disk can take long on a busy disk: while recording it runs on a thread
+    // of its own, so frames keep being written meanwhile.
+    std::thread m_syncer;
+    std::atomic_int m_syncError {0};
+    std::atomic_bool m_syncRunning {false};
 };
 
 // Turns a working file into the regular recording: stream copy into "<video>.tmp" with the index

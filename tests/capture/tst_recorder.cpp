@@ -54,7 +54,8 @@ private:
             if (i == 0)
                 wall.start();
             control.thread.recorder.addFrame(frame(firstIndex + i));
-            QThread::msleep(intervalMs);
+            // On the camera's clock: a late wake-up on a busy machine does not slow the rate.
+            QThread::msleep(std::max<qint64>(0, qint64(i + 1) * intervalMs - wall.elapsed()));
         }
         // A slot falls within any 50 ms: the last frame gets one before the stop.
         QThread::msleep(std::max(0, 60 - intervalMs));
@@ -112,7 +113,12 @@ private slots:
         if (repeats)
             QVERIFY(repeated > indexes.size() / 3);
         else
-            QVERIFY2(repeated <= indexes.size() / 5, qPrintable(QString::number(repeated)));
+        {
+            QStringList seen;
+            for (int index : indexes)
+                seen << QString::number(index);
+            QVERIFY2(repeated <= indexes.size() / 5, qPrintable(QString::number(repeated) + QStringLiteral(": ") + seen.join(QLatin1Char(' '))));
+        }
     }
 
     void queuedFramesStayInTheirRecording()
