@@ -6,24 +6,24 @@
 
 #include <QDebug>
 #include <QDeadlineTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
-
-#include <opencv2/imgproc.hpp>
 
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/eventfd.h>
 #include <sys/mman.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <thread>
 
 namespace {
-
-const cv::Size recordingSize(1280, 720);
 
 // Longest run of EINTR/EAGAIN answers a set-up request is retried through.
 constexpr int retryLimit = 100;
@@ -43,9 +43,64 @@ qint64 threadCpuNanoseconds()
 
 } // namespace
 
-cv::Size recordedSize(const cv::Size &frameSize)
+// ---------------------------------------------------------------------------------------------
+// Finishing recordings
+
+namespace {
+
+std::mutex finishingLock;
+std::condition_variable finishingChanged;
+int finishingCount = 0; // guarded by finishingLock
+
+// Completes a recording's working file and turns it into the regular file, on a thread of its own.
+void finishInBackground(std::unique_ptr<VideoFileWriter> writer, const QString &videoPath, std::shared_ptr<FinishJob> job)
 {
-    return frameSize.width == recordingSize.width ? frameSize : recordingSize;
+    auto *finishing = writer.release();
+    runFinishingJob([finishing, videoPath, job] {
+        std::unique_ptr<VideoFileWriter> writer(finishing);
+        const QString working = writer->path();
+        const int64_t frames = writer->frames();
+        writer->close();
+        writer.reset();
+        bool finished = false;
+        if (frames == 0) {
+            // Nothing was recorded: no file at all rather than an empty one.
+            QFile::remove(working);
+        } else {
+            QString why;
+            finished = finishRecording(working, videoPath, &why);
+            if (!finished)
+                qDebug() << "Cannot finish recording" << working << why;
+        }
+        {
+            std::lock_guard<std::mutex> locker(job->lock);
+            job->done = true;
+            job->finished = finished;
+        }
+        job->changed.notify_all();
+    });
+}
+
+} // namespace
+
+void runFinishingJob(std::function<void()> job)
+{
+    {
+        std::lock_guard<std::mutex> locker(finishingLock);
+        ++finishingCount;
+    }
+    std::thread([job = std::move(job)] {
+        job();
+        std::lock_guard<std::mutex> locker(finishingLock);
+        --finishingCount;
+        finishingChanged.notify_all();
+    }).detach();
+}
+
+bool waitForRecordingsToFinish(int ms)
+{
+    std::unique_lock<std::mutex> locker(finishingLock);
+    return finishingChanged.wait_for(locker, std::chrono::milliseconds(ms), [] { return finishingCount == 0; });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -62,8 +117,8 @@ void Recorder::addFrame(const cv::Mat &frame)
     if (!capture->recording)
         return;
     frames.prepend(TimedFrame {frame, CaptureClock::now()});
-    // A recorder that falls far behind keeps the newest frames.
-    constexpr int maxQueued = 8;
+    // A recorder that falls far behind (0.4 s at 30 fps) keeps the newest frames.
+    constexpr int maxQueued = 12;
     if (frames.size() > maxQueued)
         frames.removeLast();
     framesChanged.wakeAll();
@@ -80,56 +135,91 @@ void Recorder::wake()
     framesChanged.wakeAll();
 }
 
-void Recorder::finishFile()
+void Recorder::startRecording(const QString &path)
 {
-    while (busy || isRunning())
-        wait(20);
-    if (writer.isOpened())
-        writer.release();
+    m_path = path;
+    m_status = Starting;
+    m_framesWritten = 0;
+    m_finishing = std::make_shared<FinishJob>();
+    start();
 }
 
-bool Recorder::openWriter()
+bool Recorder::finishFile(QDeadlineTimer deadline)
 {
-    qDebug() << "start recorder";
-    writer.open(capture->recordingPath.toUtf8().constData(), cv::VideoWriter::fourcc('m', 'p', '4', 'v'),
-                framesPerSecond, recordingSize, true);
-    if (!writer.isOpened())
+    if (!wait(deadline))
         return false;
-    writer.set(cv::VIDEOWRITER_PROP_QUALITY, 0.5);
-    return true;
+    const std::shared_ptr<FinishJob> job = m_finishing;
+    if (!job)
+        return true;
+    std::unique_lock<std::mutex> locker(job->lock);
+    const auto left = std::chrono::milliseconds(std::max<qint64>(0, deadline.remainingTime()));
+    return job->changed.wait_for(locker, deadline.isForever() ? std::chrono::hours(24) : left, [&job] { return job->done; });
+}
+
+void Recorder::setFailure(Status failure)
+{
+    Status current = m_status;
+    // The first failure stays; "no frames yet" gives way to anything that follows.
+    while ((current == Starting || current == Writing || current == NoFrames) && !m_status.compare_exchange_weak(current, failure)) {
+    }
+}
+
+// Stops the recording, cleanly, when the recordings folder is (almost) full.
+void Recorder::checkRoom()
+{
+    const CaptureClock::time_point now = CaptureClock::now();
+    if (now < m_nextRoomCheck)
+        return;
+    m_nextRoomCheck = now + std::chrono::seconds(2);
+    struct statvfs room {};
+    if (statvfs(QFile::encodeName(QFileInfo(m_path).absolutePath()).constData(), &room) != 0)
+        return;
+    if (qint64(room.f_bavail) * qint64(room.f_frsize) < minimumFreeBytes) {
+        qDebug() << "Recording stopped: the data location is almost full" << m_path;
+        setFailure(DiskFull);
+    }
 }
 
 void Recorder::write(const cv::Mat &frame)
 {
+    const Status now = m_status;
+    if (now != Starting && now != Writing && now != NoFrames)
+        return;
     const qint64 cpuStart = threadCpuNanoseconds();
-    if (frame.data != lastSource.data || frame.size() != lastSource.size()) {
-        lastSource = frame;
-        cv::Mat sized = frame;
-        if (recordedSize(frame.size()) != frame.size())
-            cv::resize(frame, sized, recordingSize, 0, 0, cv::INTER_LINEAR);
-        if (sized.channels() == 4)
-            cv::cvtColor(sized, lastPrepared, cv::COLOR_BGRA2BGR);
-        else
-            lastPrepared = sized;
+    if (!m_writer->write(frame)) {
+        if (m_writer->failure() == VideoFileWriter::DiskFull)
+            setFailure(DiskFull);
+        else if (m_writer->failure() != VideoFileWriter::NoFailure)
+            setFailure(WriteFailed);
+        return;
     }
-    if (lastPrepared.size() != recordingSize)
-        return;
-    if (!writer.isOpened() && !openWriter())
-        return;
-    writer.write(lastPrepared);
+    m_framesWritten = m_writer->frames();
+    Status expected = m_status;
+    if (expected == Starting || expected == NoFrames)
+        m_status.compare_exchange_strong(expected, Writing);
     if (CaptureProbe *probe = capture->probe)
         probe->frameWritten(threadCpuNanoseconds() - cpuStart);
 }
 
 void Recorder::run()
 {
+    qDebug() << "start recorder";
+    const QString working = m_path + RecordingFormat::workingSuffix;
+    m_writer = std::make_unique<VideoFileWriter>();
+    const bool opened = m_writer->open(working);
+    if (!opened) {
+        m_status = CannotOpen;
+        m_writer.reset();
+        QFile::remove(working);
+    }
+    const CaptureClock::time_point openedAt = CaptureClock::now();
+    m_nextRoomCheck = openedAt;
+
     bool started = false;
     CaptureClock::time_point origin;
     int64_t slotCount = 0;
     cv::Mat current;
     QVector<cv::Mat> due;
-    lastSource.release();
-    lastPrepared.release();
     for (;;) {
         const bool going = capture->recording;
         const CaptureClock::time_point limit =
@@ -152,10 +242,15 @@ void Recorder::run()
         }
         framesLock.unlock();
 
-        for (const cv::Mat &frame : qAsConst(due)) {
-            busy = true;
-            write(frame);
-            busy = false;
+        if (opened) {
+            for (const cv::Mat &frame : qAsConst(due)) {
+                busy = true;
+                write(frame);
+                busy = false;
+            }
+            if (m_framesWritten == 0 && CaptureClock::now() - openedAt >= firstFrameLimit)
+                setFailure(NoFrames);
+            checkRoom();
         }
         due.clear();
         if (!going)
@@ -169,10 +264,20 @@ void Recorder::run()
         }
         framesLock.unlock();
     }
-    QMutexLocker locker(&framesLock);
-    frames.clear();
-    lastSource.release();
-    lastPrepared.release();
+    {
+        QMutexLocker locker(&framesLock);
+        frames.clear();
+    }
+    current.release();
+    if (m_writer) {
+        const Status last = m_status;
+        if (m_framesWritten > 0 && (last == Writing || last == Starting))
+            m_status = Ended;
+        finishInBackground(std::move(m_writer), m_path, m_finishing);
+    } else {
+        std::lock_guard<std::mutex> locker(m_finishing->lock);
+        m_finishing->done = true;
+    }
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -370,7 +475,8 @@ void CapThread::stopStreaming()
     device->close(fd);
     fd = -1;
     qDebug() << "stop5";
-    recorder.finishFile();
+    // The recording (if any) ends when the GUI thread clears its flag; the recorder finishes it.
+    recorder.wake();
     qDebug() << "stop6";
 }
 
@@ -410,21 +516,32 @@ bool CaptureControl::start(VideoWidget *display)
 
 bool CaptureControl::stop()
 {
+    // The GUI thread waits about 3 s at most: past that a wedged driver or a stalled disk is left
+    // to its thread, and a recording is finished in the background.
+    const QDeadlineTimer deadline(3000);
     endRecording();
     thread.running = false;
     thread.wake();
-    thread.wait();
-    thread.recorder.finishFile();
-    return thread.isFinished() || !thread.isRunning();
+    const bool ended = thread.wait(deadline);
+    if (!ended)
+        qDebug() << "capture thread did not stop within 3 s" << thread.deviceName;
+    if (!thread.recorder.finishFile(deadline))
+        qDebug() << "recording is finished in the background";
+    return ended;
 }
 
 bool CaptureControl::startRecording(const QString &path, bool)
 {
-    if (!thread.recorder.isRunning())
-        thread.recordingPath = path;
+    // A recording still ending keeps its own file: the new one waits for it (briefly) and never
+    // takes over its thread or its frames.
+    endRecording();
+    if (!thread.recorder.wait(QDeadlineTimer(3000))) {
+        qDebug() << "previous recording still ending; not recording" << path;
+        return false;
+    }
+    thread.recordingPath = path;
     thread.recording = true;
-    if (!thread.recorder.isRunning())
-        thread.recorder.start();
+    thread.recorder.startRecording(path);
     return true;
 }
 
@@ -484,6 +601,16 @@ void stopLiveView()
 bool isLiveViewActive()
 {
     return liveViewWidget && liveViewWidget->isVisible();
+}
+
+void liveViewWidgetDestroyed(VideoWidget *widget)
+{
+    if (liveViewWidget == widget)
+        stopLiveView();
+    if (captureThread && captureThread->thread.display == widget) {
+        captureThread->thread.display = nullptr;
+        captureThread->stop();
+    }
 }
 
 void takeScreenshot(const QString &path)

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "capture/v4l2device.h"
+#include "capture/videowriter.h"
 
+#include <QDeadlineTimer>
 #include <QMutex>
 #include <QString>
 #include <QThread>
@@ -9,13 +11,15 @@
 #include <QWaitCondition>
 
 #include <opencv2/core.hpp>
-#include <opencv2/videoio.hpp>
 
 #include <linux/videodev2.h>
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 class CapThread;
@@ -43,14 +47,39 @@ struct TimedFrame {
     CaptureClock::time_point arrived;
 };
 
+// The end of one recording: its working file completed and turned into the regular file.
+struct FinishJob {
+    std::mutex lock;
+    std::condition_variable changed;
+    bool done = false;
+    bool finished = false; // the regular file exists
+};
+
 // Writes a recording (mp4v, 1280x720, 20 fps) in real time: the file has one frame for every 50 ms
 // of the recording, the newest frame that had arrived by then (repeated when the camera is slower,
-// skipped when it is faster), counted from the first frame.
+// skipped when it is faster), counted from the first frame. While it runs the video goes to a
+// working file beside the recording ("<name>.part"); when it ends a worker thread completes that
+// file and turns it into the regular one.
 class Recorder : public QThread
 {
 public:
-    static constexpr double framesPerSecond = 20.0;
+    static constexpr double framesPerSecond = RecordingFormat::framesPerSecond;
     static constexpr std::chrono::milliseconds slot {50};
+    // No frame written this long after the start: the recording is reported as failing.
+    static constexpr std::chrono::milliseconds firstFrameLimit {3000};
+    // Below this much free room in the recordings folder the recording stops.
+    static constexpr qint64 minimumFreeBytes = 100LL * 1024 * 1024;
+
+    enum Status {
+        Idle,        // no recording yet
+        Starting,    // file open, no frame written yet
+        Writing,     // frames are being written
+        Ended,       // the recording has ended with frames in it
+        CannotOpen,  // the file cannot be created
+        NoFrames,    // no frame arrived within firstFrameLimit
+        DiskFull,    // recording stopped: no room left (or almost none)
+        WriteFailed, // recording stopped: the file cannot be written
+    };
 
     explicit Recorder(CapThread *owner);
 
@@ -61,10 +90,15 @@ public:
     void endAt(CaptureClock::time_point end);
     // Wakes the recorder so it sees a cleared recording flag at once.
     void wake();
-    // Waits until the recorder thread has ended, then completes the file.
-    void finishFile();
+    // Waits until the recorder thread has ended and the file is finished, at most until deadline.
+    // False when the deadline passed first (the file is then finished in the background).
+    bool finishFile(QDeadlineTimer deadline = QDeadlineTimer(3000));
+    // Starts the thread for a recording into path (the regular file's name).
+    void startRecording(const QString &path);
 
-    cv::VideoWriter writer;
+    Status status() const { return m_status; }
+    int64_t framesWritten() const { return m_framesWritten; }
+
     CapThread *capture;
     std::atomic_bool busy {false};
 
@@ -72,16 +106,27 @@ protected:
     void run() override;
 
 private:
-    bool openWriter();
     void write(const cv::Mat &frame);
+    void checkRoom();
+    void setFailure(Status failure);
 
     QMutex framesLock; // guards frames
     QWaitCondition framesChanged;
     QVector<TimedFrame> frames; // newest first
     std::atomic<CaptureClock::rep> endTicks {0};
-    cv::Mat lastSource;
-    cv::Mat lastPrepared;
+    std::atomic<Status> m_status {Idle};
+    std::atomic<int64_t> m_framesWritten {0};
+    QString m_path; // written by the GUI thread only while the thread is not running
+    std::unique_ptr<VideoFileWriter> m_writer; // recorder thread only
+    std::shared_ptr<FinishJob> m_finishing;    // GUI thread only
+    CaptureClock::time_point m_nextRoomCheck;
 };
+
+// Recordings whose files are still being finished by worker threads; waits at most `ms` for
+// them (the station does so before it quits). True when none is left.
+bool waitForRecordingsToFinish(int ms);
+// Runs job on a worker thread that waitForRecordingsToFinish waits for.
+void runFinishingJob(std::function<void()> job);
 
 // The capture thread: opens the V4L2 device, streams, decodes, shows and offers frames for recording.
 class CapThread : public QThread
@@ -135,6 +180,9 @@ public:
     void saveScreenshot(const QString &path);
     void setControl(int control, long value);
     void setAutoWhiteBalance(bool on);
+    // The state of the current (or last) recording and its frames written so far.
+    Recorder::Status recordingStatus() const { return thread.recorder.status(); }
+    int64_t framesRecorded() const { return thread.recorder.framesWritten(); }
 
     CapThread thread;
 
@@ -148,6 +196,5 @@ void stopLiveView();
 bool isLiveViewActive();
 void takeScreenshot(const QString &path);
 
-// The size a camera frame is recorded at: frames of another width than 1280 are brought to
-// 1280x720; a frame 1280 wide keeps its size (and is written only when that is 1280x720).
-cv::Size recordedSize(const cv::Size &frameSize);
+// The widget is being destroyed: a live view on it stops first (GUI thread).
+void liveViewWidgetDestroyed(VideoWidget *widget);

@@ -1,11 +1,18 @@
 #include "capture/videowidget.h"
 
+#include "capture/capturecontrol.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
 VideoWidget::VideoWidget(QWidget *parent)
     : QVideoWidget(parent)
 {
+}
+
+VideoWidget::~VideoWidget()
+{
+    liveViewWidgetDestroyed(this);
 }
 
 void VideoWidget::setImage(const QImage &image)

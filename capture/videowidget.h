@@ -10,6 +10,8 @@ class VideoWidget : public QVideoWidget
     Q_OBJECT
 public:
     explicit VideoWidget(QWidget *parent = nullptr);
+    // Stops a live view that shows on this widget before the widget goes.
+    ~VideoWidget() override;
 
     // GUI thread only; the capture thread reaches it through a queued call.
     Q_INVOKABLE void setImage(const QImage &image);

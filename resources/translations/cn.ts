@@ -208,6 +208,38 @@ SOUND</source>
         <source>TIMER</source>
         <translation>计时</translation>
     </message>
+    <message>
+        <source>Less than 500 MB is free in the data location: this training cannot be recorded.
+Train without recording?</source>
+        <translation>数据位置的可用空间不足 500 MB：本次训练无法录制。
+不录制继续训练？</translation>
+    </message>
+    <message>
+        <source>TRAIN WITHOUT
+RECORDING</source>
+        <translation>不录制
+继续训练</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>This training is not being recorded: the video file cannot be created.</source>
+        <translation>本次训练未在录制：无法创建视频文件。</translation>
+    </message>
+    <message>
+        <source>This training is not being recorded: no picture comes from the camera.</source>
+        <translation>本次训练未在录制：摄像头没有画面。</translation>
+    </message>
+    <message>
+        <source>Recording stopped: the data location is full. The part recorded so far is kept.</source>
+        <translation>录制已停止：数据位置已满。已录制的部分已保留。</translation>
+    </message>
+    <message>
+        <source>Recording stopped: the video file cannot be written. The part recorded so far is kept.</source>
+        <translation>录制已停止：无法写入视频文件。已录制的部分已保留。</translation>
+    </message>
 </context>
 <context>
     <name>QScenarioFrame</name>

@@ -208,6 +208,38 @@ AUFNEHMEN</translation>
         <source>TIMER</source>
         <translation>ZEITMESSUNG</translation>
     </message>
+    <message>
+        <source>Less than 500 MB is free in the data location: this training cannot be recorded.
+Train without recording?</source>
+        <translation>Am Speicherort sind weniger als 500 MB frei: dieses Training kann nicht aufgezeichnet werden.
+Ohne Aufzeichnung trainieren?</translation>
+    </message>
+    <message>
+        <source>TRAIN WITHOUT
+RECORDING</source>
+        <translation>OHNE
+AUFZEICHNUNG</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>ABBRECHEN</translation>
+    </message>
+    <message>
+        <source>This training is not being recorded: the video file cannot be created.</source>
+        <translation>Dieses Training wird nicht aufgezeichnet: die Videodatei kann nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>This training is not being recorded: no picture comes from the camera.</source>
+        <translation>Dieses Training wird nicht aufgezeichnet: von der Kamera kommt kein Bild.</translation>
+    </message>
+    <message>
+        <source>Recording stopped: the data location is full. The part recorded so far is kept.</source>
+        <translation>Aufzeichnung beendet: der Speicherort ist voll. Der bisher aufgezeichnete Teil bleibt erhalten.</translation>
+    </message>
+    <message>
+        <source>Recording stopped: the video file cannot be written. The part recorded so far is kept.</source>
+        <translation>Aufzeichnung beendet: die Videodatei kann nicht geschrieben werden. Der bisher aufgezeichnete Teil bleibt erhalten.</translation>
+    </message>
 </context>
 <context>
     <name>QScenarioFrame</name>

@@ -208,6 +208,38 @@ SONIDO</translation>
         <source>TIMER</source>
         <translation>TEMPORIZADOR</translation>
     </message>
+    <message>
+        <source>Less than 500 MB is free in the data location: this training cannot be recorded.
+Train without recording?</source>
+        <translation>Quedan menos de 500 MB libres en la ubicación de datos: este entrenamiento no se puede grabar.
+¿Entrenar sin grabar?</translation>
+    </message>
+    <message>
+        <source>TRAIN WITHOUT
+RECORDING</source>
+        <translation>ENTRENAR SIN
+GRABAR</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>CANCELAR</translation>
+    </message>
+    <message>
+        <source>This training is not being recorded: the video file cannot be created.</source>
+        <translation>Este entrenamiento no se está grabando: no se puede crear el archivo de vídeo.</translation>
+    </message>
+    <message>
+        <source>This training is not being recorded: no picture comes from the camera.</source>
+        <translation>Este entrenamiento no se está grabando: no llega imagen de la cámara.</translation>
+    </message>
+    <message>
+        <source>Recording stopped: the data location is full. The part recorded so far is kept.</source>
+        <translation>Grabación detenida: la ubicación de datos está llena. Se conserva lo grabado hasta ahora.</translation>
+    </message>
+    <message>
+        <source>Recording stopped: the video file cannot be written. The part recorded so far is kept.</source>
+        <translation>Grabación detenida: no se puede escribir el archivo de vídeo. Se conserva lo grabado hasta ahora.</translation>
+    </message>
 </context>
 <context>
     <name>QScenarioFrame</name>

@@ -208,6 +208,38 @@ LE SON</translation>
         <source>TIMER</source>
         <translation>CHRONOMÉTRAGE</translation>
     </message>
+    <message>
+        <source>Less than 500 MB is free in the data location: this training cannot be recorded.
+Train without recording?</source>
+        <translation>Moins de 500 Mo sont libres à l'emplacement des données : cet entraînement ne peut pas être enregistré.
+S'entraîner sans enregistrer ?</translation>
+    </message>
+    <message>
+        <source>TRAIN WITHOUT
+RECORDING</source>
+        <translation>S'ENTRAÎNER SANS
+ENREGISTRER</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>ANNULER</translation>
+    </message>
+    <message>
+        <source>This training is not being recorded: the video file cannot be created.</source>
+        <translation>Cet entraînement n'est pas enregistré : le fichier vidéo ne peut pas être créé.</translation>
+    </message>
+    <message>
+        <source>This training is not being recorded: no picture comes from the camera.</source>
+        <translation>Cet entraînement n'est pas enregistré : aucune image ne vient de la caméra.</translation>
+    </message>
+    <message>
+        <source>Recording stopped: the data location is full. The part recorded so far is kept.</source>
+        <translation>Enregistrement arrêté : l'emplacement des données est plein. La partie déjà enregistrée est conservée.</translation>
+    </message>
+    <message>
+        <source>Recording stopped: the video file cannot be written. The part recorded so far is kept.</source>
+        <translation>Enregistrement arrêté : le fichier vidéo ne peut pas être écrit. La partie déjà enregistrée est conservée.</translation>
+    </message>
 </context>
 <context>
     <name>QScenarioFrame</name>

@@ -208,6 +208,38 @@ SOUND</source>
         <source>TIMER</source>
         <translation>タイマー</translation>
     </message>
+    <message>
+        <source>Less than 500 MB is free in the data location: this training cannot be recorded.
+Train without recording?</source>
+        <translation>データの保存先の空き容量が 500 MB 未満です：このトレーニングは録画できません。
+録画せずにトレーニングしますか？</translation>
+    </message>
+    <message>
+        <source>TRAIN WITHOUT
+RECORDING</source>
+        <translation>録画せずに
+トレーニング</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>This training is not being recorded: the video file cannot be created.</source>
+        <translation>このトレーニングは録画されていません：動画ファイルを作成できません。</translation>
+    </message>
+    <message>
+        <source>This training is not being recorded: no picture comes from the camera.</source>
+        <translation>このトレーニングは録画されていません：カメラから映像が届きません。</translation>
+    </message>
+    <message>
+        <source>Recording stopped: the data location is full. The part recorded so far is kept.</source>
+        <translation>録画を停止しました：データの保存先がいっぱいです。録画済みの部分は保存されています。</translation>
+    </message>
+    <message>
+        <source>Recording stopped: the video file cannot be written. The part recorded so far is kept.</source>
+        <translation>録画を停止しました：動画ファイルに書き込めません。録画済みの部分は保存されています。</translation>
+    </message>
 </context>
 <context>
     <name>QScenarioFrame</name>

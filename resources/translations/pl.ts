@@ -208,6 +208,38 @@ DŹWIĘK</translation>
         <source>TIMER</source>
         <translation>POMIAR CZASU</translation>
     </message>
+    <message>
+        <source>Less than 500 MB is free in the data location: this training cannot be recorded.
+Train without recording?</source>
+        <translation>W lokalizacji danych jest mniej niż 500 MB wolnego miejsca: tego treningu nie można nagrać.
+Trenować bez nagrywania?</translation>
+    </message>
+    <message>
+        <source>TRAIN WITHOUT
+RECORDING</source>
+        <translation>TRENUJ BEZ
+NAGRYWANIA</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>ANULUJ</translation>
+    </message>
+    <message>
+        <source>This training is not being recorded: the video file cannot be created.</source>
+        <translation>Ten trening nie jest nagrywany: nie można utworzyć pliku wideo.</translation>
+    </message>
+    <message>
+        <source>This training is not being recorded: no picture comes from the camera.</source>
+        <translation>Ten trening nie jest nagrywany: kamera nie przesyła obrazu.</translation>
+    </message>
+    <message>
+        <source>Recording stopped: the data location is full. The part recorded so far is kept.</source>
+        <translation>Nagrywanie zatrzymane: lokalizacja danych jest pełna. Dotychczas nagrana część zostaje zachowana.</translation>
+    </message>
+    <message>
+        <source>Recording stopped: the video file cannot be written. The part recorded so far is kept.</source>
+        <translation>Nagrywanie zatrzymane: nie można zapisać pliku wideo. Dotychczas nagrana część zostaje zachowana.</translation>
+    </message>
 </context>
 <context>
     <name>QScenarioFrame</name>

@@ -208,6 +208,38 @@ SOUND</source>
         <source>TIMER</source>
         <translation>ТАЙМЕР</translation>
     </message>
+    <message>
+        <source>Less than 500 MB is free in the data location: this training cannot be recorded.
+Train without recording?</source>
+        <translation>В месте хранения данных свободно менее 500 МБ: эту тренировку нельзя записать.
+Тренироваться без записи?</translation>
+    </message>
+    <message>
+        <source>TRAIN WITHOUT
+RECORDING</source>
+        <translation>ТРЕНИРОВКА
+БЕЗ ЗАПИСИ</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>ОТМЕНА</translation>
+    </message>
+    <message>
+        <source>This training is not being recorded: the video file cannot be created.</source>
+        <translation>Эта тренировка не записывается: не удаётся создать видеофайл.</translation>
+    </message>
+    <message>
+        <source>This training is not being recorded: no picture comes from the camera.</source>
+        <translation>Эта тренировка не записывается: от камеры не поступает изображение.</translation>
+    </message>
+    <message>
+        <source>Recording stopped: the data location is full. The part recorded so far is kept.</source>
+        <translation>Запись остановлена: место хранения данных заполнено. Уже записанная часть сохранена.</translation>
+    </message>
+    <message>
+        <source>Recording stopped: the video file cannot be written. The part recorded so far is kept.</source>
+        <translation>Запись остановлена: не удаётся записать видеофайл. Уже записанная часть сохранена.</translation>
+    </message>
 </context>
 <context>
     <name>QScenarioFrame</name>

@@ -55,11 +55,14 @@ private slots:
         QTest::addColumn<QString>("camera");
         QTest::addColumn<QSize>("shown");
         QTest::addColumn<bool>("recorded");
+        QTest::addColumn<int>("barWidth"); // black bars left and right in the recording
 
-        QTest::newRow("1920x1080: shown full size, recorded at 1280x720") << "1920x1080" << QSize(1920, 1080) << true;
-        QTest::newRow("1280x720: shown and recorded as it is") << "1280x720" << QSize(1280, 720) << true;
-        QTest::newRow("640x480: shown, recorded stretched to 1280x720") << "640x480" << QSize(640, 480) << true;
-        QTest::newRow("1280x600: shown, passed on unresized, not written") << "1280x600" << QSize(1280, 600) << false;
+        QTest::newRow("1920x1080: shown full size, recorded at 1280x720") << "1920x1080" << QSize(1920, 1080) << true << 0;
+        QTest::newRow("1280x720: shown and recorded as it is") << "1280x720" << QSize(1280, 720) << true << 0;
+        QTest::newRow("640x480: shown, recorded at 1280x720 between bars") << "640x480" << QSize(640, 480) << true << 160;
+        QTest::newRow("1280x960: shown, recorded at 1280x720 between bars") << "1280x960" << QSize(1280, 960) << true << 160;
+        QTest::newRow("1280x1024: shown, recorded at 1280x720 between bars") << "1280x1024" << QSize(1280, 1024) << true << 190;
+        QTest::newRow("1280x600: shown, recorded at 1280x720 with bars above and below") << "1280x600" << QSize(1280, 600) << true << 0;
     }
 
     void sizes()
@@ -67,6 +70,7 @@ private slots:
         QFETCH(QString, camera);
         QFETCH(QSize, shown);
         QFETCH(bool, recorded);
+        QFETCH(int, barWidth);
 
         const QString name = useCameras(camera + QStringLiteral(",30fps"));
         const QString file = path(camera + QStringLiteral(".mp4"));
@@ -77,7 +81,8 @@ private slots:
         stopLiveView();
         QVERIFY(!isLiveViewActive());
 
-        const VideoFile video = readVideo(file);
+        std::vector<cv::Mat> pictures;
+        const VideoFile video = readVideo(file, &pictures);
         QCOMPARE(video.opened, recorded);
         QCOMPARE(QFile::exists(file), recorded);
         if (!recorded)
@@ -86,6 +91,16 @@ private slots:
         QCOMPARE(QSize(video.width, video.height), QSize(1280, 720));
         QCOMPARE(video.fps, 20.0);
         QVERIFY2(video.frames >= 15, qPrintable(QString::number(video.frames)));
+        // Proportions kept: black bars exactly as wide as the letterbox, the scene between them.
+        const cv::Mat &last = pictures.back();
+        const auto brightness = [&last](int x0, int x1) { return cv::mean(last(cv::Rect(x0, 100, x1 - x0, 520)))[1]; };
+        if (barWidth > 0) {
+            QVERIFY2(brightness(0, barWidth - 4) < 20 && brightness(1280 - barWidth + 4, 1280) < 20, "no black bars");
+            QVERIFY2(brightness(barWidth + 4, barWidth + 40) > 30, "bar wider than the letterbox");
+        } else {
+            QVERIFY2(brightness(0, 40) > 30 && brightness(1240, 1280) > 30, "bars where the picture should be");
+        }
+        QVERIFY(!QFile::exists(file + QStringLiteral(".part")));
     }
 
     // The recording lasts as long as it ran, whatever the camera's rate.
@@ -365,6 +380,9 @@ private slots:
         // Warm up once so that lazily built caches are not counted.
         QVERIFY(liveOn(name, widget, true, path(QStringLiteral("warm.mp4"))));
         stopLiveView();
+        // Recordings are finished by short-lived worker threads.
+        QVERIFY(waitForRecordingsToFinish(10000));
+        QTest::qWait(100);
         const int descriptors = openDescriptors();
         const int threadCount = threads();
         const long memory = residentKb();
@@ -377,8 +395,9 @@ private slots:
         }
         QCOMPARE(SimulatedCameras::instance().stats(name).openNow, 0);
         QCOMPARE(SimulatedCameras::instance().stats(name).mappingsNow, 0);
-        QCOMPARE(openDescriptors(), descriptors);
-        QCOMPARE(threads(), threadCount);
+        QVERIFY(waitForRecordingsToFinish(10000));
+        QTRY_COMPARE(openDescriptors(), descriptors);
+        QTRY_COMPARE(threads(), threadCount);
         const long grown = residentKb() - memory;
         QVERIFY2(grown < 20 * 1024, qPrintable(QStringLiteral("resident memory grew by %1 KiB").arg(grown)));
     }
