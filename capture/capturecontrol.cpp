@@ -50,7 +50,8 @@ qint64 threadCpuNanoseconds()
 
 cv::Size recordedSize(const cv::Size &frameSize)
 {
-    return frameSize.width == recordingSize.width ? frameSize : recordingSize;
+    (void)frameSize;
+    return recordingSize;
 }
 
 // ---------------------------------------------------------------------------------------------

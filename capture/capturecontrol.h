@@ -184,6 +184,6 @@ void stopLiveView();
 bool isLiveViewActive();
 void takeScreenshot(const QString &path);
 
-// The size a camera frame is recorded at: frames of another width than 1280 are brought to
-// 1280x720; a frame 1280 wide keeps its size (and is written only when that is 1280x720).
+// The size a camera frame is recorded at: every frame is brought to 1280x720, so that a camera
+// of any size (1280x960 too) is recorded.
 cv::Size recordedSize(const cv::Size &frameSize);

@@ -142,8 +142,8 @@ private slots:
         QTest::newRow("1920x1080 brought to 1280x720") << QSize(1920, 1080) << QSize(1280, 720);
         QTest::newRow("640x480 stretched to 1280x720") << QSize(640, 480) << QSize(1280, 720);
         QTest::newRow("1280x720 kept") << QSize(1280, 720) << QSize(1280, 720);
-        QTest::newRow("1280x600 kept (and so not written)") << QSize(1280, 600) << QSize(1280, 600);
-        QTest::newRow("1280x1024 kept (and so not written)") << QSize(1280, 1024) << QSize(1280, 1024);
+        QTest::newRow("1280x600 brought to 1280x720") << QSize(1280, 600) << QSize(1280, 720);
+        QTest::newRow("1280x960 brought to 1280x720") << QSize(1280, 960) << QSize(1280, 720);
     }
 
     void recordingSizes()
