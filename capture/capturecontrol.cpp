@@ -6,7 +6,6 @@
 #include "capture/simulatedcamera.h"
 #include "capture/videowidget.h"
 
-#include <QCoreApplication>
 #include <QDir>
 
 #include <QDebug>
@@ -279,6 +278,7 @@ bool CapThread::show(const cv::Mat &frame)
 // Puts a message over the live picture (VideoWidget::Message), or takes it away.
 void CapThread::tellDisplay(int message, bool clearPicture)
 {
+    shownMessage = message;
     VideoWidget *widget = display;
     if (!widget)
         return;
@@ -298,7 +298,7 @@ void CapThread::cameraFound(const QString &from, const QString &to)
     if (from == to)
         return;
     QMetaObject::invokeMethod(
-        qApp,
+        this,
         [this, from, to] {
             {
                 QMutexLocker locker(&deviceLock);
@@ -515,6 +515,7 @@ void CapThread::run()
     if (!decoder)
         decoder.reset(new FrameDecoder);
 
+    shownMessage = VideoWidget::NoMessage;
     QString name;
     {
         QMutexLocker locker(&deviceLock);
@@ -613,6 +614,9 @@ void CaptureControl::endRecording()
 
 bool CaptureControl::start(VideoWidget *display)
 {
+    // A live view moved to another widget while the camera is away keeps saying so.
+    if (display)
+        display->setMessage(thread.isRunning() ? VideoWidget::Message(thread.shownMessage.load()) : VideoWidget::NoMessage);
     thread.display = display;
     thread.running = true;
     endRecording();

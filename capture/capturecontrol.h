@@ -114,6 +114,8 @@ public:
     std::atomic_int reconnects {0};
     // Format the driver chose (read back from VIDIOC_S_FMT) for the open camera.
     std::atomic<uint32_t> pixelFormat {0};
+    // The message over the picture the thread last asked for (VideoWidget::Message).
+    std::atomic_int shownMessage {0};
 
     // Guards fd and the device table against the GUI thread's control calls, and deviceName.
     QMutex deviceLock;

@@ -457,7 +457,9 @@ private slots:
         QCOMPARE(SimulatedCameras::instance().stats(name).openNow, 0);
         QCOMPARE(SimulatedCameras::instance().stats(name).mappingsNow, 0);
         QCOMPARE(openDescriptors(), descriptors);
-        QCOMPARE(threads(), threadCount);
+        // No thread left behind (a thread that has just ended may still be listed for a moment,
+        // at the first count too).
+        QTRY_VERIFY_WITH_TIMEOUT(threads() <= threadCount, 2000);
         const long grown = residentKb() - memory;
         QVERIFY2(grown < 20 * 1024, qPrintable(QStringLiteral("resident memory grew by %1 KiB").arg(grown)));
     }
