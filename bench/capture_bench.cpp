@@ -2,7 +2,10 @@
 // for a given time on a simulated camera of a given size and rate, or on a real V4L2 device, and
 // prints what each frame cost.
 //
-//   capture_bench --seconds S --size WxH --fps F [--record FILE] [--device PATH]
+//   capture_bench --seconds S --size WxH --fps F [--record FILE] [--device PATH] [--camera OPTIONS]
+//
+// It also prints how many times a lost camera was found again (reconnects) and the latency from
+// the driver's time stamp of a frame to the end of the paint that shows it.
 
 #include "app/globals.h"
 #include "capture/cameras.h"
@@ -32,6 +35,15 @@ qint64 threadCpuNanoseconds()
     timespec t {};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
     return qint64(t.tv_sec) * 1000000000 + t.tv_nsec;
+}
+
+double percentileMs(std::vector<qint64> values, double fraction)
+{
+    if (values.empty())
+        return 0;
+    const auto at = values.begin() + long(std::min(values.size() - 1, size_t(fraction * values.size())));
+    std::nth_element(values.begin(), at, values.end());
+    return *at / 1e6;
 }
 
 double medianMs(std::vector<qint64> values)
@@ -68,6 +80,7 @@ class TimedVideoWidget : public VideoWidget
 {
 public:
     std::vector<qint64> paintCosts;
+    std::vector<qint64> latencies; // nanoseconds from the driver's time stamp to the end of the paint
     qint64 lastPainted = 0;
 
 protected:
@@ -78,6 +91,11 @@ protected:
         if (image().width() > 100 && image().cacheKey() != lastPainted) {
             lastPainted = image().cacheKey();
             paintCosts.push_back(threadCpuNanoseconds() - start);
+            if (capturedUs() > 0) {
+                timespec now {};
+                clock_gettime(CLOCK_MONOTONIC, &now);
+                latencies.push_back(qint64(now.tv_sec) * 1000000000 + now.tv_nsec - capturedUs() * 1000);
+            }
         }
     }
 };
@@ -104,7 +122,9 @@ int main(int argc, char *argv[])
     const QCommandLineOption fpsOption(QStringLiteral("fps"), QStringLiteral("Simulated camera rate."), QStringLiteral("F"), QStringLiteral("30"));
     const QCommandLineOption recordOption(QStringLiteral("record"), QStringLiteral("Record to this file."), QStringLiteral("FILE"));
     const QCommandLineOption deviceOption(QStringLiteral("device"), QStringLiteral("A real V4L2 device instead."), QStringLiteral("PATH"));
-    parser.addOptions({secondsOption, sizeOption, fpsOption, recordOption, deviceOption});
+    const QCommandLineOption cameraOption(QStringLiteral("camera"), QStringLiteral("More simulated camera options (unplug=AT+FOR...)."),
+                                          QStringLiteral("OPTIONS"));
+    parser.addOptions({secondsOption, sizeOption, fpsOption, recordOption, deviceOption, cameraOption});
     parser.process(app);
 
     bool ok = false;
@@ -124,7 +144,8 @@ int main(int argc, char *argv[])
     QString device = parser.value(deviceOption);
     if (device.isEmpty()) {
         QString error;
-        if (!SimulatedCameras::instance().configure(QStringLiteral("%1x%2,%3fps").arg(width).arg(height).arg(fps), &error))
+        const QString extra = parser.isSet(cameraOption) ? QLatin1Char(',') + parser.value(cameraOption) : QString();
+        if (!SimulatedCameras::instance().configure(QStringLiteral("%1x%2,%3fps").arg(width).arg(height).arg(fps) + extra, &error))
             return fail(error);
         device = SimulatedCameras::instance().names().first();
         // Encode the camera's scene loop now, so that the camera's own start-up does not run
@@ -147,6 +168,7 @@ int main(int argc, char *argv[])
     Probe probe;
     captureThread->thread.probe = &probe;
     selectCamera(device);
+    const int reconnectsBefore = captureThread->thread.reconnects;
 
     QElapsedTimer wall;
     wall.start();
@@ -167,6 +189,9 @@ int main(int argc, char *argv[])
     printf("frames_written: %zu\n", probe.writeCosts.size());
     printf("frames_dropped: %lld\n", static_cast<long long>(probe.dropped));
     printf("wall_seconds: %.2f\n", wallSeconds);
+    printf("reconnects: %d\n", captureThread->thread.reconnects - reconnectsBefore);
+    printf("latency_ms_median: %.2f\n", medianMs(widget.latencies));
+    printf("latency_ms_p95: %.2f\n", percentileMs(widget.latencies, 0.95));
     if (!recordFile.isEmpty()) {
         cv::VideoCapture file(recordFile.toStdString(), cv::CAP_FFMPEG);
         int frames = 0;

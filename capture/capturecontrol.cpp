@@ -1,8 +1,12 @@
 #include "capture/capturecontrol.h"
 
 #include "app/globals.h"
+#include "app/config.h"
 #include "capture/framedecoder.h"
+#include "capture/simulatedcamera.h"
 #include "capture/videowidget.h"
+
+#include <QDir>
 
 #include <QDebug>
 #include <QDeadlineTimer>
@@ -364,42 +368,102 @@ bool CapThread::show(const cv::Mat &frame)
     ++*imagesInFlight;
     const QImage image = displayImage(frame);
     const std::shared_ptr<std::atomic_int> inFlight = imagesInFlight;
+    const qint64 captured = qint64(buffer.timestamp.tv_sec) * 1000000 + buffer.timestamp.tv_usec;
     QMetaObject::invokeMethod(
         widget,
-        [widget, image, inFlight] {
+        [widget, image, inFlight, captured] {
             --*inFlight;
-            widget->setImage(image);
+            widget->setImage(image, captured);
         },
         Qt::QueuedConnection);
     return true;
 }
 
-void CapThread::run()
+// Puts a message over the live picture (VideoWidget::Message), or takes it away.
+void CapThread::tellDisplay(int message, bool clearPicture)
 {
-    qDebug() << "Start";
-    fd = -1;
-    recorder.capture = this;
-    imagesInFlight = std::make_shared<std::atomic_int>(0);
-    uint64_t stale = 0;
-    (void)!::read(wakeFd, &stale, sizeof stale);
-
-    device = &deviceFor(deviceName);
-    fd = device->open(deviceName.toUtf8().constData(), O_RDWR | O_NONBLOCK, 0);
-    if (fd < 0) {
-        qDebug() << "Cannot open device";
+    shownMessage = message;
+    VideoWidget *widget = display;
+    if (!widget)
         return;
+    QMetaObject::invokeMethod(
+        widget,
+        [widget, message, clearPicture] {
+            if (clearPicture)
+                widget->setImage(QImage());
+            widget->setMessage(VideoWidget::Message(message));
+        },
+        Qt::QueuedConnection);
+}
+
+// The camera looked for was found under `to`: the station's camera names follow it (GUI thread).
+void CapThread::cameraFound(const QString &from, const QString &to)
+{
+    if (from == to)
+        return;
+    QMetaObject::invokeMethod(
+        this,
+        [this, from, to] {
+            {
+                QMutexLocker locker(&deviceLock);
+                if (deviceName == from)
+                    deviceName = to;
+            }
+            if (actualCamera == from)
+                actualCamera = to;
+            if (!from.isEmpty() && selectedCamera == from) {
+                selectedCamera = to;
+                setConfigElement(configPath, QStringLiteral("selected_camera"), to);
+            }
+        },
+        Qt::QueuedConnection);
+}
+
+CapThread::Opening CapThread::openCamera(const QString &name)
+{
+    if (name.isEmpty())
+        return Opening::Absent;
+    const V4l2Device *table = &deviceFor(name);
+    const int descriptor = table->open(name.toUtf8().constData(), O_RDWR | O_NONBLOCK, 0);
+    if (descriptor < 0) {
+        const int error = errno;
+        qDebug() << "Cannot open device";
+        return (error == ENOENT || error == ENODEV || error == ENXIO) ? Opening::Absent : Opening::Failed;
+    }
+    {
+        QMutexLocker locker(&deviceLock);
+        device = table;
+        fd = descriptor;
     }
 
     v4l2_capability capability {};
     xioctl(VIDIOC_QUERYCAP, &capability);
+    const QString id = ::cameraIdentity(capability);
+    {
+        QMutexLocker locker(&deviceLock);
+        identity = id;
+        node = name;
+    }
+    applyRememberedControls(id);
 
+    // Ask for 1920x1080 motion JPEG; the driver may choose another size or format (a raw-only
+    // camera answers YUYV). What it chose is read back from the answer.
     v4l2_format format {};
     format.type = V4L2_BUF_TYPE_VIDEO_CAPTURE;
     format.fmt.pix.width = 1920;
     format.fmt.pix.height = 1080;
     format.fmt.pix.pixelformat = V4L2_PIX_FMT_MJPEG;
     format.fmt.pix.field = V4L2_FIELD_ANY;
-    xioctl(VIDIOC_S_FMT, &format);
+    if (xioctl(VIDIOC_S_FMT, &format) != 0) {
+        format.type = V4L2_BUF_TYPE_VIDEO_CAPTURE;
+        xioctl(VIDIOC_G_FMT, &format);
+    }
+    pixelFormat = format.fmt.pix.pixelformat;
+    frameWidth = format.fmt.pix.width;
+    frameHeight = format.fmt.pix.height;
+    bytesPerLine = std::max(format.fmt.pix.bytesperline, frameWidth * 2);
+    qDebug() << "Camera format" << name << frameWidth << frameHeight
+             << QByteArray(reinterpret_cast<const char *>(&format.fmt.pix.pixelformat), 4);
 
     v4l2_requestbuffers request {};
     request.count = 1;
@@ -413,11 +477,13 @@ void CapThread::run()
 
     void *mapped = device->mmap(nullptr, mappedLength, PROT_READ | PROT_WRITE, MAP_SHARED, fd, buffer.m.offset);
     if (mapped == MAP_FAILED) {
-        qDebug() << "Cannot map device buffer" << deviceName << "errno" << errno;
+        qDebug() << "Cannot map device buffer" << name << "errno" << errno;
         bufferStart = nullptr;
+        QMutexLocker locker(&deviceLock);
         device->close(fd);
         fd = -1;
-        return;
+        identity.clear();
+        return Opening::Failed;
     }
     bufferStart = mapped;
 
@@ -426,15 +492,47 @@ void CapThread::run()
 
     clearBuffer();
     xioctl(VIDIOC_QBUF, &buffer);
+    return Opening::Opened;
+}
 
-    FrameDecoder decoder;
+// A camera comes up with its own defaults (also after a replug): the values the user chose for it
+// are applied again, automatic modes first.
+void CapThread::applyRememberedControls(const QString &cameraIdentity)
+{
+    if (cameraIdentity.isEmpty())
+        return;
+    const QMap<QString, int> remembered = CameraSettingsFile::load(cameraIdentity);
+    for (const quint32 id : imageControlIds()) {
+        const QString key = controlKey(id);
+        if (remembered.contains(key))
+            writeCameraControl(*device, fd, id, remembered.value(key));
+    }
+}
+
+cv::Mat CapThread::decodeFrame(size_t bytes)
+{
+    if (pixelFormat == V4L2_PIX_FMT_YUYV) {
+        if (frameWidth == 0 || frameHeight == 0 || bytes < size_t(bytesPerLine) * frameHeight)
+            return {};
+        const cv::Mat packed(int(frameHeight), int(frameWidth), CV_8UC2, scratch.data(), bytesPerLine);
+        cv::Mat frame;
+        cv::cvtColor(packed, frame, cv::COLOR_YUV2BGRA_YUYV);
+        return frame;
+    }
+    return decoder->decode(scratch.data(), bytes);
+}
+
+// The frame loop. Returns true when the camera is gone, false when the thread is asked to stop.
+bool CapThread::streamFrames()
+{
     while (running) {
         const int ready = waitForFrame();
         if (ready < 0)
-            break;
+            return false;
         const qint64 cpuStart = threadCpuNanoseconds();
         clearBuffer();
         const bool dequeued = device->ioctl(fd, VIDIOC_DQBUF, &buffer) == 0;
+        const int error = dequeued ? 0 : errno;
         const size_t bytes = dequeued ? std::min<size_t>(buffer.bytesused, mappedLength) : 0;
         if (scratch.size() < bytes)
             scratch.resize(bytes);
@@ -443,6 +541,9 @@ void CapThread::run()
         const uint32_t sequence = buffer.sequence;
         device->ioctl(fd, VIDIOC_QBUF, &buffer);
         if (!dequeued) {
+            // An unplugged camera: the driver says the device is gone, or fails every request.
+            if (error == ENODEV || error == EIO || error == ENXIO)
+                return true;
             if (ready > 0)
                 pause();
             continue;
@@ -450,17 +551,129 @@ void CapThread::run()
         if (bytes == 0)
             continue;
 
-        const cv::Mat frame = decoder.decode(scratch.data(), bytes);
+        const cv::Mat frame = decodeFrame(bytes);
         const bool shown = show(frame);
         if (recording && !frame.empty())
             recorder.addFrame(frame);
         if (CaptureProbe *p = probe)
             p->frameDecoded(sequence, threadCpuNanoseconds() - cpuStart, shown);
     }
-    stopStreaming();
+    return false;
 }
 
-void CapThread::stopStreaming()
+// Every node a camera can be listed under: the system's video nodes, then the simulated cameras.
+static QStringList videoNodes()
+{
+    QStringList nodes;
+    const QStringList entries = QDir(QStringLiteral("/dev")).entryList({QStringLiteral("video*")}, QDir::System, QDir::Name);
+    for (const QString &entry : entries)
+        nodes.append(QStringLiteral("/dev/") + entry);
+    nodes.append(SimulatedCameras::instance().names());
+    return nodes;
+}
+
+// Waits for a camera, looking every 500 ms: the camera of that identity under whatever node it is
+// listed, or (identity unknown) the node `name` once it exists, or (no name either) the first
+// camera that appears. Returns its node, or an empty name when the thread is asked to stop.
+QString CapThread::lookFor(const QString &cameraIdentity, const QString &name)
+{
+    constexpr int lookEveryMs = 500;
+    while (running) {
+        pollfd wakeup {wakeFd, POLLIN, 0};
+        poll(&wakeup, 1, lookEveryMs);
+        if (!running)
+            break;
+        const QStringList nodes = videoNodes();
+        if (cameraIdentity.isEmpty() && !name.isEmpty()) {
+            if (nodes.contains(name))
+                return name;
+            continue;
+        }
+        for (const QString &candidate : nodes) {
+            const V4l2Device &table = deviceFor(candidate);
+            const int descriptor = table.open(candidate.toUtf8().constData(), O_RDWR | O_NONBLOCK, 0);
+            if (descriptor < 0)
+                continue;
+            v4l2_capability capability {};
+            const bool answered = table.ioctl(descriptor, VIDIOC_QUERYCAP, &capability) == 0;
+            table.close(descriptor);
+            const quint32 caps = (capability.capabilities & V4L2_CAP_DEVICE_CAPS) ? capability.device_caps
+                                                                                  : capability.capabilities;
+            if (!answered || !(caps & V4L2_CAP_VIDEO_CAPTURE))
+                continue;
+            if (cameraIdentity.isEmpty() || ::cameraIdentity(capability) == cameraIdentity)
+                return candidate;
+        }
+    }
+    return QString();
+}
+
+void CapThread::run()
+{
+    qDebug() << "Start";
+    fd = -1;
+    recorder.capture = this;
+    imagesInFlight = std::make_shared<std::atomic_int>(0);
+    uint64_t stale = 0;
+    (void)!::read(wakeFd, &stale, sizeof stale);
+    if (!decoder)
+        decoder.reset(new FrameDecoder);
+
+    shownMessage = VideoWidget::NoMessage;
+    QString name;
+    {
+        QMutexLocker locker(&deviceLock);
+        name = deviceName;
+        node = name;
+        identity.clear();
+    }
+    QString lostIdentity;
+    bool streamed = false;
+    while (running) {
+        const Opening opened = openCamera(name);
+        if (opened == Opening::Failed) {
+            // There but unusable (busy, no permission, no buffers): as before, the thread ends.
+            if (!streamed)
+                return;
+            break;
+        }
+        if (opened == Opening::Opened) {
+            if (!lostIdentity.isEmpty()) {
+                ++reconnects;
+                qDebug() << "Camera reconnected" << name;
+            }
+            streamed = true;
+            tellDisplay(VideoWidget::NoMessage, false);
+            const bool lost = streamFrames();
+            QString lostNode;
+            {
+                QMutexLocker locker(&deviceLock);
+                lostIdentity = identity;
+                lostNode = node;
+            }
+            closeCamera();
+            if (!lost)
+                break;
+            qDebug() << "Camera disconnected" << lostNode;
+            tellDisplay(VideoWidget::CameraDisconnected, false);
+        } else if (lostIdentity.isEmpty()) {
+            tellDisplay(VideoWidget::NoCamera, true);
+        }
+        const QString found = lookFor(lostIdentity, name);
+        if (found.isEmpty())
+            break;
+        cameraFound(name, found);
+        name = found;
+    }
+    if (fd >= 0)
+        closeCamera();
+    qDebug() << "stop5";
+    // The recording (if any) ends when the GUI thread clears its flag; the recorder finishes it.
+    recorder.wake();
+    qDebug() << "stop6";
+}
+
+void CapThread::closeCamera()
 {
     qDebug() << "stop1";
     clearBuffer();
@@ -472,12 +685,10 @@ void CapThread::stopStreaming()
     device->munmap(bufferStart, mappedLength);
     bufferStart = nullptr;
     qDebug() << "stop4";
+    QMutexLocker locker(&deviceLock);
     device->close(fd);
     fd = -1;
-    qDebug() << "stop5";
-    // The recording (if any) ends when the GUI thread clears its flag; the recorder finishes it.
-    recorder.wake();
-    qDebug() << "stop6";
+    identity.clear();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -490,7 +701,10 @@ CaptureControl::~CaptureControl()
 
 void CaptureControl::setDevice(const QString &deviceName)
 {
-    thread.deviceName = deviceName;
+    {
+        QMutexLocker locker(&thread.deviceLock);
+        thread.deviceName = deviceName;
+    }
     QThread::msleep(100);
 }
 
@@ -505,6 +719,9 @@ void CaptureControl::endRecording()
 
 bool CaptureControl::start(VideoWidget *display)
 {
+    // A live view moved to another widget while the camera is away keeps saying so.
+    if (display)
+        display->setMessage(thread.isRunning() ? VideoWidget::Message(thread.shownMessage.load()) : VideoWidget::NoMessage);
     thread.display = display;
     thread.running = true;
     endRecording();
@@ -564,12 +781,47 @@ void CaptureControl::saveScreenshot(const QString &path)
     saving->start(QThread::LowPriority);
 }
 
-void CaptureControl::setControl(int, long)
+void CaptureControl::setControl(int control, long value)
 {
+    // The numbers of the settings dialog's first four sliders.
+    static const quint32 ids[] = {V4L2_CID_BRIGHTNESS, V4L2_CID_CONTRAST, V4L2_CID_SATURATION,
+                                  V4L2_CID_WHITE_BALANCE_TEMPERATURE};
+    if (control >= 0 && control < 4)
+        setControlValue(ids[control], int(value));
 }
 
-void CaptureControl::setAutoWhiteBalance(bool)
+void CaptureControl::setAutoWhiteBalance(bool on)
 {
+    setControlValue(V4L2_CID_AUTO_WHITE_BALANCE, on ? 1 : 0);
+}
+
+QVector<CameraControlInfo> CaptureControl::controls()
+{
+    QMutexLocker locker(&thread.deviceLock);
+    if (thread.fd < 0 || !thread.isRunning())
+        return {};
+    return queryImageControls(*thread.device, thread.fd);
+}
+
+bool CaptureControl::setControlValue(quint32 id, int value)
+{
+    QString identity;
+    {
+        QMutexLocker locker(&thread.deviceLock);
+        if (thread.fd < 0 || !thread.isRunning())
+            return false;
+        if (!writeCameraControl(*thread.device, thread.fd, id, value))
+            return false;
+        identity = thread.identity;
+    }
+    CameraSettingsFile::store(identity, controlKey(id), value);
+    return true;
+}
+
+QString CaptureControl::cameraIdentity()
+{
+    QMutexLocker locker(&thread.deviceLock);
+    return thread.fd >= 0 ? thread.identity : QString();
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "capture/cameracontrols.h"
 #include "capture/v4l2device.h"
 #include "capture/videowriter.h"
 
@@ -129,9 +130,15 @@ bool waitForRecordingsToFinish(int ms);
 void runFinishingJob(std::function<void()> job);
 
 // The capture thread: opens the V4L2 device, streams, decodes, shows and offers frames for recording.
+// When the camera is gone (unplugged) it closes the device, says so over the picture and looks for
+// the same camera again every 500 ms, whatever node it comes back as; a recording goes on in the
+// same file meanwhile (the recorder repeats the last picture). A camera that is not there at the
+// start is waited for the same way.
 class CapThread : public QThread
 {
 public:
+    enum class Opening { Opened, Absent, Failed };
+
     CapThread();
     ~CapThread() override;
 
@@ -148,11 +155,31 @@ public:
     QString recordingPath;
     v4l2_buffer buffer {};
     std::atomic<CaptureProbe *> probe {nullptr};
+    // How many times a lost camera was found again and reopened (since the program started).
+    std::atomic_int reconnects {0};
+    // Format the driver chose (read back from VIDIOC_S_FMT) for the open camera.
+    std::atomic<uint32_t> pixelFormat {0};
+    // The message over the picture the thread last asked for (VideoWidget::Message).
+    std::atomic_int shownMessage {0};
+
+    // Guards fd and the device table against the GUI thread's control calls, and deviceName.
+    QMutex deviceLock;
+    QString identity; // the open camera's identity (deviceLock)
+    QString node;     // the node it is open under, or looked for (deviceLock)
 
 protected:
     void run() override;
 
 private:
+    friend class CaptureControl;
+    Opening openCamera(const QString &name);
+    void applyRememberedControls(const QString &cameraIdentity);
+    bool streamFrames();
+    void closeCamera();
+    QString lookFor(const QString &cameraIdentity, const QString &name);
+    void tellDisplay(int message, bool clearPicture);
+    void cameraFound(const QString &from, const QString &to);
+    cv::Mat decodeFrame(size_t bytes);
     int xioctl(unsigned long request, void *arg);
     void clearBuffer();
     int waitForFrame();
@@ -162,6 +189,10 @@ private:
 
     const V4l2Device *device = nullptr;
     int wakeFd = -1;
+    std::unique_ptr<class FrameDecoder> decoder;
+    uint32_t frameWidth = 0;
+    uint32_t frameHeight = 0;
+    uint32_t bytesPerLine = 0;
     size_t mappedLength = 0;
     std::vector<uint8_t> scratch;
     std::shared_ptr<std::atomic_int> imagesInFlight;
@@ -183,6 +214,13 @@ public:
     // The state of the current (or last) recording and its frames written so far.
     Recorder::Status recordingStatus() const { return thread.recorder.status(); }
     int64_t framesRecorded() const { return thread.recorder.framesWritten(); }
+
+    // The image controls of the open camera with their current values; empty when none is open.
+    QVector<CameraControlInfo> controls();
+    // Applies a control value to the open camera at once and remembers it for that camera.
+    bool setControlValue(quint32 id, int value);
+    // The open camera's identity; empty when none is open.
+    QString cameraIdentity();
 
     CapThread thread;
 

@@ -3,19 +3,33 @@
 #include <QImage>
 #include <QVideoWidget>
 
-// Shows the live camera image, stretched over the whole widget. The capture thread hands it
-// RGB32 images that share the decoder's pixels (read-only); any QImage format paints.
+// Shows the live camera image with its proportions kept (black bars fill the rest of the widget).
+// The capture thread hands it RGB32 images that share the decoder's pixels (read-only); any QImage
+// format paints. A message about the camera can be shown over the picture.
 class VideoWidget : public QVideoWidget
 {
     Q_OBJECT
 public:
+    enum Message { NoMessage, CameraDisconnected, NoCamera };
+
     explicit VideoWidget(QWidget *parent = nullptr);
     // Stops a live view that shows on this widget before the widget goes.
     ~VideoWidget() override;
 
-    // GUI thread only; the capture thread reaches it through a queued call.
-    Q_INVOKABLE void setImage(const QImage &image);
+    // GUI thread only; the capture thread reaches it through a queued call. capturedUs is the
+    // driver's time stamp of the frame (CLOCK_MONOTONIC, microseconds), 0 when unknown.
+    Q_INVOKABLE void setImage(const QImage &image, qint64 capturedUs = 0);
     const QImage &image() const { return m_image; }
+    qint64 capturedUs() const { return m_capturedUs; }
+
+    void setMessage(Message message);
+    Message message() const { return m_message; }
+    // The message's text in the current language; empty for NoMessage.
+    QString messageText() const;
+
+    // Where an image of imageSize is drawn in an area of areaSize: as large as fits, proportions
+    // kept, centred.
+    static QRect fittedRect(const QSize &imageSize, const QSize &areaSize);
 
 signals:
     void mouseClicked();
@@ -26,4 +40,6 @@ protected:
 
 private:
     QImage m_image;
+    qint64 m_capturedUs = 0;
+    Message m_message = NoMessage;
 };

@@ -321,6 +321,34 @@ RECORDING</source>
         <source>Auto</source>
         <translation>自动</translation>
     </message>
+    <message>
+        <source>Exposure:</source>
+        <translation>曝光：</translation>
+    </message>
+    <message>
+        <source>Focus:</source>
+        <translation>对焦：</translation>
+    </message>
+    <message>
+        <source>Sharpness:</source>
+        <translation>锐度：</translation>
+    </message>
+    <message>
+        <source>Power line:</source>
+        <translation>电源频率：</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>50 Hz</source>
+        <translation>50 Hz</translation>
+    </message>
+    <message>
+        <source>60 Hz</source>
+        <translation>60 Hz</translation>
+    </message>
 </context>
 <context>
     <name>SimpleListItem</name>
@@ -435,6 +463,17 @@ RECORDING</source>
     <message>
         <source>Choose Recording Directory</source>
         <translation>选择录像文件夹</translation>
+    </message>
+</context>
+<context>
+    <name>VideoWidget</name>
+    <message>
+        <source>Camera disconnected. Reconnect the camera.</source>
+        <translation>摄像头已断开。请重新连接摄像头。</translation>
+    </message>
+    <message>
+        <source>No camera connected</source>
+        <translation>未连接摄像头</translation>
     </message>
 </context>
 </TS>

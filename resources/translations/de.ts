@@ -321,6 +321,34 @@ AUFZEICHNUNG</translation>
         <source>Auto</source>
         <translation>Auto</translation>
     </message>
+    <message>
+        <source>Exposure:</source>
+        <translation>Belichtung:</translation>
+    </message>
+    <message>
+        <source>Focus:</source>
+        <translation>Fokus:</translation>
+    </message>
+    <message>
+        <source>Sharpness:</source>
+        <translation>Schärfe:</translation>
+    </message>
+    <message>
+        <source>Power line:</source>
+        <translation>Netzfrequenz:</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>50 Hz</source>
+        <translation>50 Hz</translation>
+    </message>
+    <message>
+        <source>60 Hz</source>
+        <translation>60 Hz</translation>
+    </message>
 </context>
 <context>
     <name>SimpleListItem</name>
@@ -435,6 +463,17 @@ AUFZEICHNUNG</translation>
     <message>
         <source>Choose Recording Directory</source>
         <translation>Aufnahmeordner auswählen</translation>
+    </message>
+</context>
+<context>
+    <name>VideoWidget</name>
+    <message>
+        <source>Camera disconnected. Reconnect the camera.</source>
+        <translation>Kamera getrennt. Schließen Sie die Kamera wieder an.</translation>
+    </message>
+    <message>
+        <source>No camera connected</source>
+        <translation>Keine Kamera angeschlossen</translation>
     </message>
 </context>
 </TS>

@@ -321,6 +321,34 @@ GRABAR</translation>
         <source>Auto</source>
         <translation>Auto</translation>
     </message>
+    <message>
+        <source>Exposure:</source>
+        <translation>Exposición:</translation>
+    </message>
+    <message>
+        <source>Focus:</source>
+        <translation>Enfoque:</translation>
+    </message>
+    <message>
+        <source>Sharpness:</source>
+        <translation>Nitidez:</translation>
+    </message>
+    <message>
+        <source>Power line:</source>
+        <translation>Red eléctrica:</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Apagado</translation>
+    </message>
+    <message>
+        <source>50 Hz</source>
+        <translation>50 Hz</translation>
+    </message>
+    <message>
+        <source>60 Hz</source>
+        <translation>60 Hz</translation>
+    </message>
 </context>
 <context>
     <name>SimpleListItem</name>
@@ -435,6 +463,17 @@ GRABAR</translation>
     <message>
         <source>Choose Recording Directory</source>
         <translation>Elija la carpeta de grabaciones</translation>
+    </message>
+</context>
+<context>
+    <name>VideoWidget</name>
+    <message>
+        <source>Camera disconnected. Reconnect the camera.</source>
+        <translation>Cámara desconectada. Vuelva a conectar la cámara.</translation>
+    </message>
+    <message>
+        <source>No camera connected</source>
+        <translation>No hay ninguna cámara conectada</translation>
     </message>
 </context>
 </TS>

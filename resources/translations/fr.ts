@@ -303,7 +303,7 @@ ENREGISTRER</translation>
     </message>
     <message>
         <source>DEFAULT</source>
-        <translation>DÉFAUT</translation>
+        <translation>STANDARD</translation>
     </message>
     <message>
         <source>Contrast:</source>
@@ -320,6 +320,34 @@ ENREGISTRER</translation>
     <message>
         <source>Auto</source>
         <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Exposure:</source>
+        <translation>Exposition :</translation>
+    </message>
+    <message>
+        <source>Focus:</source>
+        <translation>Mise au point :</translation>
+    </message>
+    <message>
+        <source>Sharpness:</source>
+        <translation>Netteté :</translation>
+    </message>
+    <message>
+        <source>Power line:</source>
+        <translation>Secteur :</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Désactivé</translation>
+    </message>
+    <message>
+        <source>50 Hz</source>
+        <translation>50 Hz</translation>
+    </message>
+    <message>
+        <source>60 Hz</source>
+        <translation>60 Hz</translation>
     </message>
 </context>
 <context>
@@ -435,6 +463,17 @@ ENREGISTRER</translation>
     <message>
         <source>Choose Recording Directory</source>
         <translation>Choisir le dossier des enregistrements</translation>
+    </message>
+</context>
+<context>
+    <name>VideoWidget</name>
+    <message>
+        <source>Camera disconnected. Reconnect the camera.</source>
+        <translation>Caméra déconnectée. Rebranchez la caméra.</translation>
+    </message>
+    <message>
+        <source>No camera connected</source>
+        <translation>Aucune caméra connectée</translation>
     </message>
 </context>
 </TS>

@@ -321,6 +321,34 @@ RECORDING</source>
         <source>Auto</source>
         <translation>自動</translation>
     </message>
+    <message>
+        <source>Exposure:</source>
+        <translation>露出：</translation>
+    </message>
+    <message>
+        <source>Focus:</source>
+        <translation>フォーカス：</translation>
+    </message>
+    <message>
+        <source>Sharpness:</source>
+        <translation>シャープネス：</translation>
+    </message>
+    <message>
+        <source>Power line:</source>
+        <translation>電源周波数：</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>オフ</translation>
+    </message>
+    <message>
+        <source>50 Hz</source>
+        <translation>50 Hz</translation>
+    </message>
+    <message>
+        <source>60 Hz</source>
+        <translation>60 Hz</translation>
+    </message>
 </context>
 <context>
     <name>SimpleListItem</name>
@@ -435,6 +463,17 @@ RECORDING</source>
     <message>
         <source>Choose Recording Directory</source>
         <translation>録画フォルダーを選択</translation>
+    </message>
+</context>
+<context>
+    <name>VideoWidget</name>
+    <message>
+        <source>Camera disconnected. Reconnect the camera.</source>
+        <translation>カメラが切断されました。カメラを接続し直してください。</translation>
+    </message>
+    <message>
+        <source>No camera connected</source>
+        <translation>カメラが接続されていません</translation>
     </message>
 </context>
 </TS>

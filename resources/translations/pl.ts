@@ -321,6 +321,34 @@ NAGRYWANIA</translation>
         <source>Auto</source>
         <translation>Auto</translation>
     </message>
+    <message>
+        <source>Exposure:</source>
+        <translation>Ekspozycja:</translation>
+    </message>
+    <message>
+        <source>Focus:</source>
+        <translation>Ostrość:</translation>
+    </message>
+    <message>
+        <source>Sharpness:</source>
+        <translation>Wyostrzenie:</translation>
+    </message>
+    <message>
+        <source>Power line:</source>
+        <translation>Sieć zasilania:</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Wył.</translation>
+    </message>
+    <message>
+        <source>50 Hz</source>
+        <translation>50 Hz</translation>
+    </message>
+    <message>
+        <source>60 Hz</source>
+        <translation>60 Hz</translation>
+    </message>
 </context>
 <context>
     <name>SimpleListItem</name>
@@ -435,6 +463,17 @@ NAGRYWANIA</translation>
     <message>
         <source>Choose Recording Directory</source>
         <translation>Wybierz folder nagrań</translation>
+    </message>
+</context>
+<context>
+    <name>VideoWidget</name>
+    <message>
+        <source>Camera disconnected. Reconnect the camera.</source>
+        <translation>Kamera odłączona. Podłącz kamerę ponownie.</translation>
+    </message>
+    <message>
+        <source>No camera connected</source>
+        <translation>Brak podłączonej kamery</translation>
     </message>
 </context>
 </TS>

@@ -303,7 +303,7 @@ GRAVAR</translation>
     </message>
     <message>
         <source>DEFAULT</source>
-        <translation>PREDEFINIÇÃO</translation>
+        <translation>PADRÃO</translation>
     </message>
     <message>
         <source>Contrast:</source>
@@ -320,6 +320,34 @@ GRAVAR</translation>
     <message>
         <source>Auto</source>
         <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Exposure:</source>
+        <translation>Exposição:</translation>
+    </message>
+    <message>
+        <source>Focus:</source>
+        <translation>Foco:</translation>
+    </message>
+    <message>
+        <source>Sharpness:</source>
+        <translation>Nitidez:</translation>
+    </message>
+    <message>
+        <source>Power line:</source>
+        <translation>Rede elétrica:</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Desligado</translation>
+    </message>
+    <message>
+        <source>50 Hz</source>
+        <translation>50 Hz</translation>
+    </message>
+    <message>
+        <source>60 Hz</source>
+        <translation>60 Hz</translation>
     </message>
 </context>
 <context>
@@ -435,6 +463,17 @@ GRAVAR</translation>
     <message>
         <source>Choose Recording Directory</source>
         <translation>Escolha a pasta de gravações</translation>
+    </message>
+</context>
+<context>
+    <name>VideoWidget</name>
+    <message>
+        <source>Camera disconnected. Reconnect the camera.</source>
+        <translation>Câmara desligada. Volte a ligar a câmara.</translation>
+    </message>
+    <message>
+        <source>No camera connected</source>
+        <translation>Nenhuma câmara ligada</translation>
     </message>
 </context>
 </TS>

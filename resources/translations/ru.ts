@@ -321,6 +321,34 @@ RECORDING</source>
         <source>Auto</source>
         <translation>Авто</translation>
     </message>
+    <message>
+        <source>Exposure:</source>
+        <translation>Экспозиция:</translation>
+    </message>
+    <message>
+        <source>Focus:</source>
+        <translation>Фокус:</translation>
+    </message>
+    <message>
+        <source>Sharpness:</source>
+        <translation>Резкость:</translation>
+    </message>
+    <message>
+        <source>Power line:</source>
+        <translation>Частота сети:</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Выкл.</translation>
+    </message>
+    <message>
+        <source>50 Hz</source>
+        <translation>50 Гц</translation>
+    </message>
+    <message>
+        <source>60 Hz</source>
+        <translation>60 Гц</translation>
+    </message>
 </context>
 <context>
     <name>SimpleListItem</name>
@@ -435,6 +463,17 @@ RECORDING</source>
     <message>
         <source>Choose Recording Directory</source>
         <translation>Выберите папку для записей</translation>
+    </message>
+</context>
+<context>
+    <name>VideoWidget</name>
+    <message>
+        <source>Camera disconnected. Reconnect the camera.</source>
+        <translation>Камера отключена. Подключите камеру снова.</translation>
+    </message>
+    <message>
+        <source>No camera connected</source>
+        <translation>Камера не подключена</translation>
     </message>
 </context>
 </TS>
