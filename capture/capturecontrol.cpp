@@ -27,6 +27,8 @@
 #include <ctime>
 #include <thread>
 
+#include <opencv2/imgproc.hpp>
+
 namespace {
 
 // Longest run of EINTR/EAGAIN answers a set-up request is retried through.
