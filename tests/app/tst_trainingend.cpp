@@ -13,6 +13,7 @@
 #include "app/globals.h"
 #include "app/mainwindow.h"
 #include "app/shutdown.h"
+#include "capture/capturecontrol.h"
 #include "capture/videowidget.h"
 #include "dialogs/decisiondialog.h"
 #include "dialogs/dialogform.h"
@@ -126,7 +127,12 @@ int runStation(int argc, char *argv[])
     QTimer driver;
     int next = 0;
     QElapsedTimer sinceStart;
+    bool recordingSeen = false;
     QObject::connect(&driver, &QTimer::timeout, &app, [&] {
+        if (!recordingSeen && liveViewRecording && captureThread && captureThread->framesRecorded() > 0) {
+            recordingSeen = true;
+            say("recording started");
+        }
         if (next >= steps->size())
             return;
         const bool stopping = next == 3 && how != QLatin1String("countdown");
@@ -308,9 +314,14 @@ private slots:
         station.setProcessChannelMode(QProcess::SeparateChannels);
         station.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--station"), how});
         QVERIFY(station.waitForStarted());
-        // The working file appears when the recording starts.
-        QVERIFY2(waitFor([&] { return !filesIn(folder, QStringLiteral("*.part")).isEmpty(); }, 20000), "no recording started");
-        const qint64 recordingFrom = QDateTime::currentMSecsSinceEpoch();
+        // The working file appears when the recording starts, the first frame in it soon after.
+        QString output;
+        QVERIFY2(waitFor([&] {
+                     output += QString::fromUtf8(station.readAllStandardOutput());
+                     return output.contains(QLatin1String("recording started"));
+                 }, 20000),
+                 "no recording started");
+        QCOMPARE(filesIn(folder, QStringLiteral("*.mp4.part")).size(), 1);
         qint64 recordingTo = -1;
         if (signal != 0) {
             QTest::qWait(signal == SIGKILL ? 8000 : 5000);
@@ -318,12 +329,16 @@ private slots:
             ::kill(pid_t(station.processId()), signal);
         }
         QVERIFY(station.waitForFinished(30000));
-        const QString output = QString::fromUtf8(station.readAllStandardOutput());
+        output += QString::fromUtf8(station.readAllStandardOutput());
+        const qint64 recordingFrom = stationTime(output, "recording started");
         if (signal != SIGKILL) {
             QCOMPARE(station.exitStatus(), QProcess::NormalExit);
             QCOMPARE(station.exitCode(), 0);
         }
-        if (recordingTo < 0)
+        // A countdown of 5 s ends the training 6 s after it started (00:00:00 shows for a second).
+        if (how == QLatin1String("countdown"))
+            recordingTo = stationTime(output, "training started") + 6000;
+        else if (recordingTo < 0)
             recordingTo = stationTime(output, "training stopped");
         QVERIFY2(recordingTo > 0, qPrintable(output));
 

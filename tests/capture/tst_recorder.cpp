@@ -2,6 +2,8 @@
 #include "tests/capture/capturetesting.h"
 
 #include "capture/capturecontrol.h"
+#include "capture/recordingrecovery.h"
+#include "capture/videowriter.h"
 
 #include <QElapsedTimer>
 #include <QTemporaryDir>
@@ -191,6 +193,42 @@ private slots:
             QVERIFY2(green[1] > 170 && green[0] < 80 && green[2] < 80, qPrintable(QString::number(x)));
         }
         QVERIFY(!QFile::exists(file + QStringLiteral(".part")));
+    }
+
+    // Working files left by a crash: one cut off mid-write is finished with a thumbnail from its
+    // video; one that holds nothing readable is kept aside, without a thumbnail.
+    void recoveryAfterCrash()
+    {
+        const QString stamp = folder.filePath(QStringLiteral("crash/2024_03_05T14_07_09"));
+        QVERIFY(QDir().mkpath(folder.filePath(QStringLiteral("crash"))));
+        {
+            VideoFileWriter writer;
+            QVERIFY(writer.open(folder.filePath(QStringLiteral("writing.mp4.part"))));
+            for (int i = 0; i < 70; ++i)
+                QVERIFY(writer.write(frame(i / 20)));
+            // The file as a power cut would leave it: what reached the disk so far, cut off.
+            QFile whole(writer.path());
+            QVERIFY(whole.open(QIODevice::ReadOnly));
+            const QByteArray bytes = whole.readAll();
+            QVERIFY(TestEnv::writeFile(stamp + QStringLiteral(".mp4.part"), bytes.left(bytes.size() - 100)));
+        }
+        QVERIFY(TestEnv::writeFile(folder.filePath(QStringLiteral("crash/2024_03_05T15_00_00.mp4.part")), QByteArray(5000, 'x')));
+        const QStringList working = leftoverWorkingFiles(folder.filePath(QStringLiteral("crash")));
+        QCOMPARE(working.size(), 2);
+
+        QVERIFY(recoverRecording(working.at(0)));
+        QVERIFY(!QFile::exists(stamp + QStringLiteral(".mp4.part")));
+        const double seconds = recordingSeconds(stamp + QStringLiteral(".mp4"));
+        // 3.5 s were written; at most the fragment under way and the one cut off are lost.
+        QVERIFY2(seconds >= 1.9 && seconds <= 3.0, qPrintable(QString::number(seconds)));
+        QCOMPARE(QImage(stamp + QStringLiteral("mi.png")).size(), QSize(1280, 720));
+
+        const QString broken = folder.filePath(QStringLiteral("crash/2024_03_05T15_00_00"));
+        QVERIFY(!recoverRecording(working.at(1)));
+        QVERIFY(QFile::exists(broken + QStringLiteral(".mp4.unfinished")));
+        QVERIFY(!QFile::exists(broken + QStringLiteral(".mp4")));
+        QVERIFY(!QFile::exists(broken + QStringLiteral("mi.png")));
+        QCOMPARE(leftoverWorkingFiles(folder.filePath(QStringLiteral("crash"))), QStringList());
     }
 
     void missingFolder()

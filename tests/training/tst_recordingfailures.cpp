@@ -20,6 +20,9 @@
 #include <QProcess>
 #include <QRegularExpression>
 
+#include <QPushButton>
+
+#include <sys/mount.h>
 #include <sys/stat.h>
 
 namespace {
@@ -83,6 +86,41 @@ private slots:
     void initTestCase() { QVERIFY2(!cameraDeviceNames().isEmpty(), "the simulated camera is not turned on"); }
 
     void cleanup() { stopLiveView(); }
+
+    // A data location on a small file system (60 MB): a recorded training asks first and can go
+    // on without recording; a recording started there anyway stops at once and says why.
+    void littleRoomLeft()
+    {
+        const QString small = TestEnv::root() + QStringLiteral("/small");
+        QVERIFY(QDir().mkpath(small));
+        if (::mount("tmpfs", QFile::encodeName(small).constData(), "tmpfs", 0, "size=60m") != 0)
+            QSKIP("cannot mount a small file system here");
+        std::unique_ptr<PreviewForm> form = prepare();
+        QVERIFY(form);
+        // The user's recordings folder lies on the small file system.
+        currentUser->setRecordingsFolder(small + QLatin1Char('/'));
+        form->show();
+        form->showFullScreen();
+        auto *question = form->findChild<QFrame *>(QStringLiteral("spaceQuestion"));
+        QVERIFY(question && !question->isHidden());
+        QVERIFY(form->isVisible());
+        QCOMPARE(liveViewRecording, false);
+        form->findChild<QPushButton *>(QStringLiteral("trainWithoutRecordingBtn"))->click();
+        QVERIFY(question->isHidden());
+        QVERIFY(liveViewWidget && liveViewWidget->objectName() == QLatin1String("fullScreenVideo"));
+        QCOMPARE(liveViewRecording, false);
+        QTest::qWait(500);
+        form->endSession();
+
+        const QString video = small + QStringLiteral("/2000_01_01T00_00_00.mp4");
+        VideoWidget widget;
+        startLiveView(&widget, true, false, video);
+        QTRY_COMPARE_WITH_TIMEOUT(captureThread->recordingStatus(), Recorder::DiskFull, 5000);
+        stopLiveView();
+        QVERIFY(waitForRecordingsToFinish(10000));
+        QVERIFY(!QFileInfo::exists(video + QStringLiteral(".part")));
+        QVERIFY(::umount(QFile::encodeName(small).constData()) == 0);
+    }
 
     // The file system runs out of room part-way (the process's file size limit stands in for a
     // full disk): the message comes, the record mark goes, and what was recorded plays.
