@@ -11,6 +11,7 @@
 #include "history/videoplayer.h"
 #include "training/previewform.h"
 #include "users/loginform.h"
+#include "users/userstore.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -124,6 +125,7 @@ void MainWindow::createForms()
     connect(dialogForm, &DialogForm::hideDialog, this, &MainWindow::HideDialogForm);
     connect(dialogForm, &DialogForm::languageChanged, this,
             QOverload<QString>::of(&MainWindow::languageSelectedSlot));
+    connect(userStoreEvents(), &UserStoreEvents::saveFailed, this, &MainWindow::userSaveFailedSlot);
 }
 
 QWidget *MainWindow::formWidget(FormEnum form) const

@@ -15,6 +15,7 @@ class Menu;
 class PreviewForm;
 class QGraphicsBlurEffect;
 class QGraphicsOpacityEffect;
+class QMessageBox;
 class QTimer;
 class QTranslator;
 class ResultsListForm;
@@ -85,6 +86,8 @@ private slots:
     void newUserSlot(QString u, QString p);
     void minimizeApp();
     void updateActualGraphicsEffect(graphicsEffectActual t);
+    // Says on screen that the current user's data could not be saved (one message at a time).
+    void userSaveFailedSlot();
 
 protected:
     bool event(QEvent *event) override;
@@ -130,4 +133,5 @@ private:
     QPixmap background;
     QPixmap scaledBackground; // background at the central widget's size, rebuilt on a resize
     bool startedUp = false;   // the first show event has run the start-up sequence
+    QPointer<QMessageBox> saveFailedBox; // the save failure message while it is open
 };
