@@ -13,6 +13,7 @@
 #include "users/loginform.h"
 #include "users/userstore.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDebug>
 #include <QGraphicsBlurEffect>
@@ -173,8 +174,11 @@ void MainWindow::startTransition(QWidget *form)
     opacityEffect = new QGraphicsOpacityEffect(this);
     opacity = 1.0;
     opacityEffect->setOpacity(opacity);
-    if (actualWidget)
+    if (actualWidget) {
         actualWidget->setGraphicsEffect(opacityEffect);
+        fadingOutForm = actualWidget;
+        qApp->installEventFilter(this);
+    }
     // A blur that the opacity effect has just replaced is gone from the screen.
     if (!blurEffect)
         blurRadius = 0.0;
@@ -216,6 +220,8 @@ void MainWindow::changeForm()
         actualWidget->setEnabled(false);
         actualWidget->hide();
     }
+    fadingOutForm = nullptr;
+    qApp->removeEventFilter(this);
     if (nextWidget) {
         nextWidget->show();
         nextWidget->setEnabled(true);
@@ -352,6 +358,31 @@ bool MainWindow::event(QEvent *event)
     if (event->type() == QEvent::UpdateRequest && blurEffect && dialogForm && dialogForm->isVisible())
         dialogForm->update();
     return QMainWindow::event(event);
+}
+
+bool MainWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::Wheel:
+    case QEvent::Shortcut:
+        if (fadingOutForm && watched->isWidgetType()) {
+            QWidget *target = static_cast<QWidget *>(watched);
+            if (target == fadingOutForm || fadingOutForm->isAncestorOf(target))
+                return true;
+        }
+        break;
+    default:
+        break;
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void MainWindow::keyPressEvent(QKeyEvent *event)

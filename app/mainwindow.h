@@ -91,6 +91,8 @@ private slots:
 
 protected:
     bool event(QEvent *event) override;
+    // While a form fades out, input meant for it is dropped (see fadingOutForm).
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
@@ -127,6 +129,9 @@ private:
     // destroys it when another effect replaces it: the pointers then read null.
     QPointer<QGraphicsBlurEffect> blurEffect;
     QPointer<QGraphicsOpacityEffect> opacityEffect;
+    // The form fading out: it takes no input from the first fade tick until it is hidden, so a
+    // second tap cannot act on a form that is leaving the screen.
+    QPointer<QWidget> fadingOutForm;
     FormEnum formAfterBlur = FormNone;
     FormNavigation navigation;
     bool loadingArmed = false;
