@@ -15,8 +15,10 @@ enum FormEnum {
     FormPrevious = 8
 };
 
-// Dialogs the overlay can show; carried by every form's ShowDialogForm signal.
-enum DialogOpt {
+// Dialogs the overlay can show; carried by every form's ShowDialogForm signal. The fixed
+// underlying type makes every int a valid value, so a value outside the list can be passed on
+// and refused by the overlay without undefined behaviour.
+enum DialogOpt : int {
     DialogNone = 0,
     DialogNewUser = 1,
     DialogEditUser = 2,

@@ -38,7 +38,21 @@ Language currentLanguage = EN;
 QString selectedCamera;
 QString actualCamera;
 QVector<UserRecord> userList;
-UserRecord *currentUser = nullptr;
+CurrentUserRef currentUser;
+
+CurrentUserRef &CurrentUserRef::operator=(const UserRecord *record)
+{
+    const UserRecord *first = userList.constData();
+    m_index = record && record >= first && record < first + userList.size() ? int(record - first) : -1;
+    return *this;
+}
+
+CurrentUserRef::operator UserRecord *() const
+{
+    if (m_index < 0 || m_index >= userList.size())
+        return nullptr;
+    return &userList[m_index];
+}
 bool guestMode = false;
 QVector<ScenarioRecord> scenarioList;
 CaptureControl *captureThread = new CaptureControl;
@@ -59,7 +73,22 @@ void computeDataPaths()
 {
     dataPath.replace(QLatin1Char('\\'), QLatin1Char('/'));
     usersPath = dataPath + QStringLiteral("Korvex/Meridan/Users/");
-    recordsPath = dataPath + QStringLiteral("Korvex/Meridan/Records/");
+    recordsPath = recordsPathOf(dataPath);
+}
+
+QString recordsPathOf(QString location)
+{
+    location.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    return location + QStringLiteral("Korvex/Meridan/Records/");
+}
+
+bool dataLocationFits(const QString &location)
+{
+    QString folder = location;
+    if (!folder.endsWith(QLatin1Char('/')))
+        folder += QLatin1Char('/');
+    folder = recordsPathOf(folder) + firstUserName + QLatin1Char('/');
+    return folder.toUtf8().size() < int(sizeof(UserRecord::recPath));
 }
 
 bool dataPathsExist()

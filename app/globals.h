@@ -28,7 +28,22 @@ extern Language currentLanguage; // applyLanguage
 extern QString selectedCamera;   // config read; camera choice in the camera dialogs
 extern QString actualCamera;     // selectCamera
 extern QVector<UserRecord> userList; // user store (loadUsers, createUser)
-extern UserRecord *currentUser;  // start-up, first-run set-up, loginByPin; renewed by the store when userList grows
+// The current user, held by its place in userList: no copy, detach or growth of the list can
+// leave it pointing at freed memory. Reads as a pointer into userList (null when there is none,
+// or when the list no longer reaches that place); takes null or a pointer into userList.
+class CurrentUserRef
+{
+public:
+    CurrentUserRef &operator=(const UserRecord *record);
+    operator UserRecord *() const;
+    UserRecord *operator->() const { return *this; }
+    UserRecord *get() const { return *this; }
+    int index() const { return m_index; }
+
+private:
+    int m_index = -1;
+};
+extern CurrentUserRef currentUser; // start-up, first-run set-up, loginByPin; loadUsers clears it
 extern bool guestMode;           // login form
 extern QVector<ScenarioRecord> scenarioList; // nobody (the catalogue has no source)
 extern CaptureControl *captureThread; // static initialisation; never replaced
@@ -47,7 +62,15 @@ extern VideoWidget *liveViewWidget; // startLiveView, stopLiveView
 extern bool liveViewRecording;   // startLiveView
 extern bool liveViewSound;       // startLiveView
 
+// The name of the first user, created by the first-run set-up.
+inline const QString firstUserName = QStringLiteral("usr");
+
 // Data location tree below dataPath.
 void computeDataPaths();
+// The recordings folder below a data location: location + "Korvex/Meridan/Records/".
+QString recordsPathOf(QString location);
+// True when the first user's recordings folder below location (a final "/" added when missing)
+// fits the 200-byte field of a user record.
+bool dataLocationFits(const QString &location);
 bool dataPathsExist();
 void createDataDirectories();

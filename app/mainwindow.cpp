@@ -11,7 +11,9 @@
 #include "history/videoplayer.h"
 #include "training/previewform.h"
 #include "users/loginform.h"
+#include "users/userstore.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDebug>
 #include <QGraphicsBlurEffect>
@@ -124,6 +126,7 @@ void MainWindow::createForms()
     connect(dialogForm, &DialogForm::hideDialog, this, &MainWindow::HideDialogForm);
     connect(dialogForm, &DialogForm::languageChanged, this,
             QOverload<QString>::of(&MainWindow::languageSelectedSlot));
+    connect(userStoreEvents(), &UserStoreEvents::saveFailed, this, &MainWindow::userSaveFailedSlot);
 }
 
 QWidget *MainWindow::formWidget(FormEnum form) const
@@ -171,8 +174,11 @@ void MainWindow::startTransition(QWidget *form)
     opacityEffect = new QGraphicsOpacityEffect(this);
     opacity = 1.0;
     opacityEffect->setOpacity(opacity);
-    if (actualWidget)
+    if (actualWidget) {
         actualWidget->setGraphicsEffect(opacityEffect);
+        fadingOutForm = actualWidget;
+        qApp->installEventFilter(this);
+    }
     // A blur that the opacity effect has just replaced is gone from the screen.
     if (!blurEffect)
         blurRadius = 0.0;
@@ -214,6 +220,8 @@ void MainWindow::changeForm()
         actualWidget->setEnabled(false);
         actualWidget->hide();
     }
+    fadingOutForm = nullptr;
+    qApp->removeEventFilter(this);
     if (nextWidget) {
         nextWidget->show();
         nextWidget->setEnabled(true);
@@ -358,6 +366,31 @@ void MainWindow::closeEvent(QCloseEvent *event)
     if (previewForm)
         previewForm->endSession();
     QMainWindow::closeEvent(event);
+}
+
+bool MainWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::Wheel:
+    case QEvent::Shortcut:
+        if (fadingOutForm && watched->isWidgetType()) {
+            QWidget *target = static_cast<QWidget *>(watched);
+            if (target == fadingOutForm || fadingOutForm->isAncestorOf(target))
+                return true;
+        }
+        break;
+    default:
+        break;
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void MainWindow::keyPressEvent(QKeyEvent *event)

@@ -15,6 +15,7 @@ class Menu;
 class PreviewForm;
 class QGraphicsBlurEffect;
 class QGraphicsOpacityEffect;
+class QMessageBox;
 class QTimer;
 class QTranslator;
 class ResultsListForm;
@@ -85,10 +86,14 @@ private slots:
     void newUserSlot(QString u, QString p);
     void minimizeApp();
     void updateActualGraphicsEffect(graphicsEffectActual t);
+    // Says on screen that the current user's data could not be saved (one message at a time).
+    void userSaveFailedSlot();
 
 protected:
     bool event(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    // While a form fades out, input meant for it is dropped (see fadingOutForm).
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
@@ -125,10 +130,14 @@ private:
     // destroys it when another effect replaces it: the pointers then read null.
     QPointer<QGraphicsBlurEffect> blurEffect;
     QPointer<QGraphicsOpacityEffect> opacityEffect;
+    // The form fading out: it takes no input from the first fade tick until it is hidden, so a
+    // second tap cannot act on a form that is leaving the screen.
+    QPointer<QWidget> fadingOutForm;
     FormEnum formAfterBlur = FormNone;
     FormNavigation navigation;
     bool loadingArmed = false;
     QPixmap background;
     QPixmap scaledBackground; // background at the central widget's size, rebuilt on a resize
     bool startedUp = false;   // the first show event has run the start-up sequence
+    QPointer<QMessageBox> saveFailedBox; // the save failure message while it is open
 };

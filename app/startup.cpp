@@ -113,7 +113,7 @@ void MainWindow::locationSelectedSlot(QString loc)
         finishFirstRun();
         return;
     }
-    newUserSlot(QStringLiteral("usr"), defaultPin());
+    newUserSlot(firstUserName, defaultPin());
 }
 
 void MainWindow::newUserSlot(QString u, QString p)
@@ -132,4 +132,16 @@ void MainWindow::finishFirstRun()
     currentUser = &userList.first();
     HideDialogForm();
     configured = true;
+}
+
+void MainWindow::userSaveFailedSlot()
+{
+    if (saveFailedBox)
+        return;
+    saveFailedBox = new QMessageBox(QMessageBox::Warning, tr("Error"),
+                                    tr("Your data could not be saved. Training time and settings changed now "
+                                       "will be lost when the station is closed."),
+                                    QMessageBox::Ok, this);
+    saveFailedBox->setAttribute(Qt::WA_DeleteOnClose);
+    saveFailedBox->open();
 }

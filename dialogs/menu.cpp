@@ -104,12 +104,14 @@ void Menu::on_returnButton_clicked()
 
 void Menu::on_accSettingsBtn_clicked()
 {
+    // Connected before asking: without a current user the overlay cancels at once, inside the
+    // request, and that cancel must reach the clean-up.
+    if (dialogForm) {
+        connect(dialogForm, &DialogForm::rightButtonSignalUserDialog, this, &Menu::editUserSlot, Qt::UniqueConnection);
+        connect(dialogForm, &DialogForm::leftButtonSignalUserDialog, this, &Menu::disconnectDialogSignals,
+                Qt::UniqueConnection);
+    }
     emit ShowDialogForm(DialogEditUser);
-    if (!dialogForm)
-        return;
-    connect(dialogForm, &DialogForm::rightButtonSignalUserDialog, this, &Menu::editUserSlot, Qt::UniqueConnection);
-    connect(dialogForm, &DialogForm::leftButtonSignalUserDialog, this, &Menu::disconnectDialogSignals,
-            Qt::UniqueConnection);
 }
 
 void Menu::on_shutDownBtn_clicked()

@@ -2,6 +2,8 @@
 
 #include "ui_writelocationdialog.h"
 
+#include "app/globals.h"
+
 #include <QFileDialog>
 #include <QShowEvent>
 #include <QStandardPaths>
@@ -25,6 +27,11 @@ void WriteLocationDialog::showEvent(QShowEvent *event)
 
 void WriteLocationDialog::on_nextBtn_clicked()
 {
+    // Refused here, before anything is written: the first user's record could not hold the path.
+    if (!dataLocationFits(ui->label_2->text())) {
+        ui->label->setText(tr("This location's path is too long; choose a shorter one."));
+        return;
+    }
     emit okClicked(ui->label_2->text());
 }
 
@@ -32,6 +39,8 @@ void WriteLocationDialog::on_dirBtn_clicked()
 {
     const QString directory = QFileDialog::getExistingDirectory(
         this, tr("Choose Recording Directory"), ui->label_2->text(), QFileDialog::ShowDirsOnly);
-    if (!directory.isEmpty())
+    if (!directory.isEmpty()) {
+        ui->label->setText(tr("Select data directory:"));
         ui->label_2->setText(directory);
+    }
 }

@@ -12,17 +12,6 @@
 #include <QProcess>
 #include <QShowEvent>
 
-namespace {
-
-// False for a name the store would write as a hidden file: such a user is never loaded again,
-// so the account would be gone at the next start.
-bool lastsBeyondThisRun(const QString &name)
-{
-    return !name.isEmpty() && !name.startsWith(QLatin1Char('.'));
-}
-
-} // namespace
-
 LoginForm::LoginForm(QWidget *parent)
     : QWidget(parent)
     , ui(new Ui::LoginForm)
@@ -108,14 +97,38 @@ void LoginForm::on_createAccBtn_clicked()
 void LoginForm::addNewUser(QString n, QString p)
 {
     disconnectDialogSignals();
-    if (!lastsBeyondThisRun(n) || !createUser(n, p)) {
-        showError(tr("Error user with this name or PIN already exists"));
+    CreateUserError error = CreateUserError::None;
+    if (!createUser(n, p, &error)) {
+        showError(createUserErrorText(error));
         return;
     }
     QPalette added = ui->error_label->palette();
     added.setColor(QPalette::WindowText, Qt::green);
     ui->error_label->setPalette(added);
     ui->error_label->setText(tr("User added successfully"));
+}
+
+QString LoginForm::createUserErrorText(CreateUserError error)
+{
+    switch (error) {
+    case CreateUserError::None:
+    case CreateUserError::NameOrPinTaken:
+    case CreateUserError::FileExists:
+        break;
+    case CreateUserError::EmptyName:
+        return tr("Please type a user name");
+    case CreateUserError::HiddenName:
+        return tr("A user name cannot start with a dot");
+    case CreateUserError::BadCharacter:
+        return tr("A user name cannot contain / or \\");
+    case CreateUserError::NameTooLong:
+        return tr("This user name is too long");
+    case CreateUserError::PathTooLong:
+        return tr("This user name is too long for the data location");
+    case CreateUserError::WriteFailed:
+        return tr("The new user could not be saved in the data location");
+    }
+    return tr("Error user with this name or PIN already exists");
 }
 
 void LoginForm::on_shutDownBtn_clicked()

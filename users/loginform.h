@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/enums.h"
+#include "users/userstore.h"
 
 #include <QPalette>
 #include <QWidget>
@@ -24,6 +25,9 @@ public:
     ~LoginForm() override;
 
     bool eventFilter(QObject *watched, QEvent *event) override;
+
+    // What the form says when the store refused a new account.
+    static QString createUserErrorText(CreateUserError error);
 
 signals:
     void ShowNextForm(FormEnum nextForm);

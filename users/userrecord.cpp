@@ -22,6 +22,12 @@ void setTextField(char *field, int size, const QByteArray &bytes)
     std::memcpy(field, bytes.constData(), size_t(length));
 }
 
+// Writes a text field as a writer must: the text up to its NUL, zeros for the rest of the field.
+void putTextField(char *out, const char *field, int size)
+{
+    std::memcpy(out, field, qstrnlen(field, uint(size)));
+}
+
 const int intOffsets[] = {308, 312, 316, 320, 324, 328, 332, 336};
 } // namespace
 
@@ -43,9 +49,9 @@ QByteArray UserRecord::toBytes() const
 {
     QByteArray bytes(Size, '\0');
     char *out = bytes.data();
-    std::memcpy(out + 0, userName, sizeof userName);
-    std::memcpy(out + 100, pin, sizeof pin);
-    std::memcpy(out + 105, recPath, sizeof recPath);
+    putTextField(out + 0, userName, sizeof userName);
+    putTextField(out + 100, pin, sizeof pin);
+    putTextField(out + 105, recPath, sizeof recPath);
     const qint32 values[] = {totalTime, stopwatchOn, timerOn, timerSeconds, language, recordVideo, recordSound, volume};
     for (int i = 0; i < 8; ++i)
         qToLittleEndian<qint32>(values[i], out + intOffsets[i]);

@@ -1,18 +1,32 @@
 #include "users/userstore.h"
 
+#include "app/atomicfile.h"
 #include "app/globals.h"
 
 #include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 const QString userFileSuffix = QStringLiteral(".usr");
 
 // Regular files (or links to them), not hidden, named "*.usr" in exactly that letter case.
 const QDir::Filters userFileFilter = QDir::Files | QDir::CaseSensitive;
+
+// Where a record of userList came from, by its place in the list.
+struct RecordSource {
+    QString path;       // the file it was loaded from or created as
+    QString name;       // its name then: a different name at that place means the list changed
+    bool totalTimeRead; // the file reached past totalTime
+};
+QVector<RecordSource> sources;
 
 QStringList userFileNames()
 {
@@ -29,14 +43,55 @@ QString userFilePath(const QString &userName)
     return usersPath + fileName;
 }
 
-bool writeCurrentUserTo(const QString &userName)
+// Up to UserRecord::Size bytes of a regular file. False for anything else (a FIFO, a device),
+// which is opened without waiting and never read.
+bool readRecordFile(const QString &path, QByteArray *bytes)
 {
-    if (!currentUser)
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
         return false;
-    const QString path = userFilePath(userName);
-    if (path.isEmpty())
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        qDebug() << "not a regular file, skipped:" << path;
+        ::close(fd);
         return false;
-    return replaceFileAtomically(path, currentUser->toBytes());
+    }
+    bytes->resize(UserRecord::Size);
+    int got = 0;
+    while (got < UserRecord::Size) {
+        const ssize_t n = ::read(fd, bytes->data() + got, size_t(UserRecord::Size - got));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        got += int(n);
+    }
+    ::close(fd);
+    bytes->resize(got);
+    return true;
+}
+
+bool writeCurrentUser()
+{
+    UserRecord *user = currentUser;
+    if (!user)
+        return false;
+    const int index = currentUser.index();
+    const bool known = index < sources.size() && sources.at(index).name == user->name();
+    const QString path = known ? sources.at(index).path : userFilePath(user->name());
+    bool written = false;
+    if (path.isEmpty() || !QFileInfo(path).isFile()) {
+        qDebug() << "no user file for" << user->name();
+    } else if (known && !sources.at(index).totalTimeRead) {
+        qDebug() << "user file" << path << "ended before the total time: not written";
+    } else {
+        written = replaceFileAtomically(path, user->toBytes());
+        if (!written)
+            qDebug() << "cannot write user file" << path;
+    }
+    if (!written)
+        emit userStoreEvents()->saveFailed(path);
+    return written;
 }
 
 bool sameText(const QString &a, const QString &b)
@@ -51,51 +106,67 @@ QString storedPin(const QString &pin)
     record.setPin(pin);
     return record.pinText();
 }
+
+CreateUserError nameError(const QString &name)
+{
+    if (name.isEmpty())
+        return CreateUserError::EmptyName;
+    if (name.startsWith(QLatin1Char('.')))
+        return CreateUserError::HiddenName;
+    if (name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) || name.contains(QChar(0)))
+        return CreateUserError::BadCharacter;
+    if (name.toUtf8().size() >= int(sizeof(UserRecord::userName)))
+        return CreateUserError::NameTooLong;
+    return CreateUserError::None;
+}
+
+bool refuse(CreateUserError reason, CreateUserError *error)
+{
+    if (error)
+        *error = reason;
+    return false;
+}
 } // namespace
 
-bool replaceFileAtomically(const QString &path, const QByteArray &bytes)
+UserStoreEvents *userStoreEvents()
 {
-    // Unbuffered, so a short write (a full disk) shows in the count here; a buffered write would
-    // fail only while committing, where a partial write goes unnoticed.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return false;
-    if (file.write(bytes) != bytes.size())
-        return false; // the temporary file is discarded, the old file stays
-    return file.commit();
+    static UserStoreEvents events;
+    return &events;
 }
 
 bool isValidUserName(const QString &name)
 {
-    if (name == QLatin1String(".") || name == QLatin1String(".."))
-        return false;
-    if (name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) || name.contains(QChar(0)))
-        return false;
-    return name.toUtf8().size() < int(sizeof(UserRecord::userName));
+    return nameError(name) == CreateUserError::None;
 }
 
 void loadUsers()
 {
     userList.clear();
+    sources.clear();
     currentUser = nullptr;
     const QFileInfoList files = QDir(usersPath).entryInfoList({QStringLiteral("*") + userFileSuffix},
                                                               userFileFilter, QDir::Unsorted);
     for (const QFileInfo &info : files) {
-        QFile file(info.filePath());
-        if (!file.open(QIODevice::ReadOnly))
+        QByteArray bytes;
+        if (!readRecordFile(info.filePath(), &bytes))
             continue;
         UserRecord record;
-        record.overlayBytes(file.read(UserRecord::Size));
-        file.close();
+        record.overlayBytes(bytes);
+        // A recordings path the file does not hold whole would send recordings elsewhere.
+        const int pathBytesRead = qBound(0, bytes.size() - 105, int(sizeof(UserRecord::recPath)));
+        if (std::memchr(record.recPath, 0, size_t(pathBytesRead)) == nullptr) {
+            const QString standard = recordsPath + record.name() + QLatin1Char('/');
+            qDebug() << "user file" << info.filePath() << "holds no whole recordings path, using" << standard;
+            record.setRecordingsFolder(standard);
+        }
         userList.append(record);
+        sources.append({info.filePath(), record.name(), bytes.size() >= 312});
     }
 }
 
 bool saveCurrentUser()
 {
-    if (!currentUser)
-        return false;
-    return writeCurrentUserTo(currentUser->name());
+    return writeCurrentUser();
 }
 
 bool changePin(const QString &userName, const QString &pin)
@@ -104,31 +175,34 @@ bool changePin(const QString &userName, const QString &pin)
         return false;
     currentUser->setPin(pin);
     // The record of the current user never goes into another user's file.
-    if (userName != currentUser->name())
+    if (userName != currentUser->name()) {
+        emit userStoreEvents()->saveFailed(QString());
         return false;
-    return writeCurrentUserTo(userName);
+    }
+    return writeCurrentUser();
 }
 
-bool createUser(const QString &name, const QString &pin)
+bool createUser(const QString &name, const QString &pin, CreateUserError *error)
 {
+    if (error)
+        *error = CreateUserError::None;
     qDebug() << "name" << name;
     const QString newPin = storedPin(pin);
     for (const UserRecord &user : qAsConst(userList)) {
-        if (sameText(user.name(), name))
-            return false;
-        if (sameText(user.pinText(), newPin))
-            return false;
+        if (sameText(user.name(), name) || sameText(user.pinText(), newPin))
+            return refuse(CreateUserError::NameOrPinTaken, error);
     }
-    if (!isValidUserName(name))
-        return false;
+    const CreateUserError badName = nameError(name);
+    if (badName != CreateUserError::None)
+        return refuse(badName, error);
     const QString recPath = recordsPath + name + QLatin1Char('/');
     if (recPath.toUtf8().size() >= int(sizeof(UserRecord::recPath)))
-        return false;
+        return refuse(CreateUserError::PathTooLong, error);
     const QString filePath = usersPath + name + userFileSuffix;
     const QFileInfo existing(filePath);
     if (existing.exists() || existing.isSymLink()) {
         qDebug() << "user file already exists" << filePath;
-        return false;
+        return refuse(CreateUserError::FileExists, error);
     }
 
     UserRecord record;
@@ -138,29 +212,32 @@ bool createUser(const QString &name, const QString &pin)
     record.totalTime = 0;
 
     qDebug() << "here";
-    const UserRecord *oldData = userList.constData();
-    const int currentIndex = currentUser && currentUser >= oldData && currentUser < oldData + userList.size()
-                                 ? int(currentUser - oldData)
-                                 : -1;
-    userList.append(record);
-    if (currentIndex >= 0)
-        currentUser = &userList[currentIndex];
-
     qDebug() << filePath;
     qDebug() << "full rec path" << recordsPath;
     const QString folder = recordsPath + name;
-    if (!QFileInfo(folder).isDir())
-        QDir().mkdir(folder);
+    const bool folderMade = !QFileInfo(folder).isDir() && QDir().mkdir(folder);
     qDebug() << "rec path 2" << recPath;
-    return replaceFileAtomically(filePath, record.toBytes());
+    if (!replaceFileAtomically(filePath, record.toBytes())) {
+        // Nothing of the refused user stays: not the record, not the PIN, not a new empty folder.
+        qDebug() << "cannot write user file" << filePath;
+        if (folderMade)
+            QDir().rmdir(folder);
+        return refuse(CreateUserError::WriteFailed, error);
+    }
+    // Appending cannot disturb currentUser: it is held by its place in the list.
+    userList.append(record);
+    sources.resize(userList.size() - 1);
+    sources.append({filePath, record.name(), true});
+    return true;
 }
 
 bool loginByPin(const QString &pin)
 {
-    for (UserRecord &user : userList) {
-        if (!sameText(user.pinText(), pin))
+    for (int i = 0; i < userList.size(); ++i) {
+        if (!sameText(userList.at(i).pinText(), pin))
             continue;
-        currentUser = &user;
+        currentUser = &userList[i];
+        const UserRecord &user = *currentUser;
         qDebug() << "actual recording path" << user.name() << user.recordingsFolder() << user.timerOn
                  << user.stopwatchOn;
         return true;

@@ -1,36 +1,60 @@
 #pragma once
 
-#include <QByteArray>
+#include <QObject>
 #include <QString>
 
 // The user record store: one 340-byte ".usr" file per user in usersPath, the records in
 // userList, the current one designated by currentUser. GUI thread only.
 
 // Replaces userList by the records of all "*.usr" files in usersPath (regular or links to regular
-// files, not hidden, lower-case suffix, not recursive).
+// files, not hidden, lower-case suffix, not recursive; anything else, such as a FIFO or a device,
+// is skipped unread). Each record remembers the file it came from.
+// A record whose file ends inside the recordings path, or whose path has no NUL, gets the
+// standard path recordsPath + name + "/".
 // currentUser no longer designates a record afterwards (it becomes null).
 void loadUsers();
 
-// Writes currentUser to the file named after its userName. False when there is no current user,
-// no such file, or the write failed.
+// Writes currentUser to the file it was loaded from (or created as); for a record the store did
+// not load, to the file named after its userName. False when there is no current user, no such
+// file, the file ended before the total time (that time was never read, so it is not written
+// back), or the write failed. A failure with a current user is announced by
+// userStoreEvents()->saveFailed.
 bool saveCurrentUser();
 
-// Gives currentUser the new PIN (kept in memory even when the write fails), then writes it to the
-// file of userName, which must be the current user's name.
+// Gives currentUser the new PIN (kept in memory even when the write fails), then writes it as
+// saveCurrentUser does. userName must be the current user's name.
 bool changePin(const QString &userName, const QString &pin);
 
+// Why createUser refused a user.
+enum class CreateUserError {
+    None,
+    NameOrPinTaken, // a user of userList has this name (ignoring case) or PIN
+    EmptyName,
+    HiddenName,     // starts with "." (a hidden file, never loaded again; also "." and "..")
+    BadCharacter,   // "/", "\" or NUL
+    NameTooLong,    // 100 UTF-8 bytes or more
+    PathTooLong,    // the recordings folder would take 200 bytes or more
+    FileExists,     // a file of that name is already in usersPath
+    WriteFailed     // the record file could not be written
+};
+
 // Adds a user with default preferences, creates its recordings folder and writes its file.
-// False for a name or PIN already in userList, a refused name, or a failed write; a record whose
-// write failed stays in userList.
-bool createUser(const QString &name, const QString &pin);
+// False, with the reason in error, for a name or PIN already in userList, a refused name or
+// folder, an existing file, or a failed write; after a failed write the user is not kept.
+bool createUser(const QString &name, const QString &pin, CreateUserError *error = nullptr);
 
 // Makes the first user with this PIN the current user.
 bool loginByPin(const QString &pin);
 
-// True when name may name a user file and folder: no "/" or "\" or NUL, not "." or "..",
-// under 100 UTF-8 bytes.
+// True when name may name a user file and folder: not empty, not starting with "." (hidden), no
+// "/" or "\" or NUL, under 100 UTF-8 bytes.
 bool isValidUserName(const QString &name);
 
-// Replaces the file at path by bytes in one rename: a failure at any point leaves the previous
-// file as it was.
-bool replaceFileAtomically(const QString &path, const QByteArray &bytes);
+// Announces failed saves of the current user's data, so the station can say so on screen.
+class UserStoreEvents : public QObject
+{
+    Q_OBJECT
+signals:
+    void saveFailed(QString path);
+};
+UserStoreEvents *userStoreEvents();

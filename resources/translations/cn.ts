@@ -135,6 +135,30 @@
         <source>Error user with this name or PIN already exists</source>
         <translation>错误：已存在使用此名称或 PIN 码的用户</translation>
     </message>
+    <message>
+        <source>Please type a user name</source>
+        <translation>请输入用户名</translation>
+    </message>
+    <message>
+        <source>A user name cannot start with a dot</source>
+        <translation>用户名不能以点开头</translation>
+    </message>
+    <message>
+        <source>A user name cannot contain / or \</source>
+        <translation>用户名不能包含 / 或 \</translation>
+    </message>
+    <message>
+        <source>This user name is too long</source>
+        <translation>此用户名太长</translation>
+    </message>
+    <message>
+        <source>This user name is too long for the data location</source>
+        <translation>此用户名对于数据目录来说太长</translation>
+    </message>
+    <message>
+        <source>The new user could not be saved in the data location</source>
+        <translation>无法将新用户保存到数据目录</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -145,6 +169,10 @@
     <message>
         <source>Failed to write in data directory. Please reinstall application</source>
         <translation>无法写入数据文件夹。请重新安装应用程序</translation>
+    </message>
+    <message>
+        <source>Your data could not be saved. Training time and settings changed now will be lost when the station is closed.</source>
+        <translation>无法保存您的数据。关闭工作站后，训练时间和现在更改的设置将会丢失。</translation>
     </message>
 </context>
 <context>
@@ -474,6 +502,10 @@ RECORDING</source>
     <message>
         <source>No camera connected</source>
         <translation>未连接摄像头</translation>
+    </message>
+    <message>
+        <source>This location&apos;s path is too long; choose a shorter one.</source>
+        <translation>此位置的路径太长；请选择较短的路径。</translation>
     </message>
 </context>
 </TS>

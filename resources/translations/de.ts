@@ -135,6 +135,30 @@
         <source>Error user with this name or PIN already exists</source>
         <translation>Fehler: Ein Benutzer mit diesem Namen oder dieser PIN existiert bereits</translation>
     </message>
+    <message>
+        <source>Please type a user name</source>
+        <translation>Bitte geben Sie einen Benutzernamen ein</translation>
+    </message>
+    <message>
+        <source>A user name cannot start with a dot</source>
+        <translation>Ein Benutzername darf nicht mit einem Punkt beginnen</translation>
+    </message>
+    <message>
+        <source>A user name cannot contain / or \</source>
+        <translation>Ein Benutzername darf weder / noch \ enthalten</translation>
+    </message>
+    <message>
+        <source>This user name is too long</source>
+        <translation>Dieser Benutzername ist zu lang</translation>
+    </message>
+    <message>
+        <source>This user name is too long for the data location</source>
+        <translation>Dieser Benutzername ist für den Datenordner zu lang</translation>
+    </message>
+    <message>
+        <source>The new user could not be saved in the data location</source>
+        <translation>Der neue Benutzer konnte nicht im Datenordner gespeichert werden</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -145,6 +169,10 @@
     <message>
         <source>Failed to write in data directory. Please reinstall application</source>
         <translation>Schreiben in den Datenordner fehlgeschlagen. Bitte installieren Sie die Anwendung neu</translation>
+    </message>
+    <message>
+        <source>Your data could not be saved. Training time and settings changed now will be lost when the station is closed.</source>
+        <translation>Ihre Daten konnten nicht gespeichert werden. Trainingszeit und jetzt geänderte Einstellungen gehen verloren, wenn die Station geschlossen wird.</translation>
     </message>
 </context>
 <context>
@@ -463,6 +491,10 @@ AUFZEICHNUNG</translation>
     <message>
         <source>Choose Recording Directory</source>
         <translation>Aufnahmeordner auswählen</translation>
+    </message>
+    <message>
+        <source>This location&apos;s path is too long; choose a shorter one.</source>
+        <translation>Der Pfad dieses Ortes ist zu lang; wählen Sie einen kürzeren.</translation>
     </message>
 </context>
 <context>

@@ -135,6 +135,30 @@
         <source>Error user with this name or PIN already exists</source>
         <translation>Error: ya existe un usuario con este nombre o PIN</translation>
     </message>
+    <message>
+        <source>Please type a user name</source>
+        <translation>Escriba un nombre de usuario</translation>
+    </message>
+    <message>
+        <source>A user name cannot start with a dot</source>
+        <translation>Un nombre de usuario no puede empezar por un punto</translation>
+    </message>
+    <message>
+        <source>A user name cannot contain / or \</source>
+        <translation>Un nombre de usuario no puede contener / ni \</translation>
+    </message>
+    <message>
+        <source>This user name is too long</source>
+        <translation>Este nombre de usuario es demasiado largo</translation>
+    </message>
+    <message>
+        <source>This user name is too long for the data location</source>
+        <translation>Este nombre de usuario es demasiado largo para la carpeta de datos</translation>
+    </message>
+    <message>
+        <source>The new user could not be saved in the data location</source>
+        <translation>No se ha podido guardar el nuevo usuario en la carpeta de datos</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -145,6 +169,10 @@
     <message>
         <source>Failed to write in data directory. Please reinstall application</source>
         <translation>No se ha podido escribir en la carpeta de datos. Vuelva a instalar la aplicación</translation>
+    </message>
+    <message>
+        <source>Your data could not be saved. Training time and settings changed now will be lost when the station is closed.</source>
+        <translation>No se han podido guardar sus datos. El tiempo de entrenamiento y los ajustes cambiados ahora se perderán al cerrar la estación.</translation>
     </message>
 </context>
 <context>
@@ -463,6 +491,10 @@ GRABAR</translation>
     <message>
         <source>Choose Recording Directory</source>
         <translation>Elija la carpeta de grabaciones</translation>
+    </message>
+    <message>
+        <source>This location&apos;s path is too long; choose a shorter one.</source>
+        <translation>La ruta de esta ubicación es demasiado larga; elija una más corta.</translation>
     </message>
 </context>
 <context>

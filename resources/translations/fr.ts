@@ -135,6 +135,30 @@
         <source>Error user with this name or PIN already exists</source>
         <translation>Erreur : un utilisateur avec ce nom ou ce PIN existe déjà</translation>
     </message>
+    <message>
+        <source>Please type a user name</source>
+        <translation>Veuillez saisir un nom d’utilisateur</translation>
+    </message>
+    <message>
+        <source>A user name cannot start with a dot</source>
+        <translation>Un nom d’utilisateur ne peut pas commencer par un point</translation>
+    </message>
+    <message>
+        <source>A user name cannot contain / or \</source>
+        <translation>Un nom d’utilisateur ne peut pas contenir / ou \</translation>
+    </message>
+    <message>
+        <source>This user name is too long</source>
+        <translation>Ce nom d’utilisateur est trop long</translation>
+    </message>
+    <message>
+        <source>This user name is too long for the data location</source>
+        <translation>Ce nom d’utilisateur est trop long pour le dossier des données</translation>
+    </message>
+    <message>
+        <source>The new user could not be saved in the data location</source>
+        <translation>Le nouvel utilisateur n’a pas pu être enregistré dans le dossier des données</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -145,6 +169,10 @@
     <message>
         <source>Failed to write in data directory. Please reinstall application</source>
         <translation>Impossible d’écrire dans le dossier des données. Veuillez réinstaller l’application</translation>
+    </message>
+    <message>
+        <source>Your data could not be saved. Training time and settings changed now will be lost when the station is closed.</source>
+        <translation>Vos données n’ont pas pu être enregistrées. Le temps d’entraînement et les réglages modifiés maintenant seront perdus à la fermeture de la station.</translation>
     </message>
 </context>
 <context>
@@ -463,6 +491,10 @@ ENREGISTRER</translation>
     <message>
         <source>Choose Recording Directory</source>
         <translation>Choisir le dossier des enregistrements</translation>
+    </message>
+    <message>
+        <source>This location&apos;s path is too long; choose a shorter one.</source>
+        <translation>Le chemin de cet emplacement est trop long ; choisissez-en un plus court.</translation>
     </message>
 </context>
 <context>

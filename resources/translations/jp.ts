@@ -135,6 +135,30 @@
         <source>Error user with this name or PIN already exists</source>
         <translation>エラー：この名前またはPINのユーザーは既に存在します</translation>
     </message>
+    <message>
+        <source>Please type a user name</source>
+        <translation>ユーザー名を入力してください</translation>
+    </message>
+    <message>
+        <source>A user name cannot start with a dot</source>
+        <translation>ユーザー名はドットで始めることはできません</translation>
+    </message>
+    <message>
+        <source>A user name cannot contain / or \</source>
+        <translation>ユーザー名に / や \ は使えません</translation>
+    </message>
+    <message>
+        <source>This user name is too long</source>
+        <translation>このユーザー名は長すぎます</translation>
+    </message>
+    <message>
+        <source>This user name is too long for the data location</source>
+        <translation>このユーザー名はデータフォルダーに対して長すぎます</translation>
+    </message>
+    <message>
+        <source>The new user could not be saved in the data location</source>
+        <translation>新しいユーザーをデータフォルダーに保存できませんでした</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -145,6 +169,10 @@
     <message>
         <source>Failed to write in data directory. Please reinstall application</source>
         <translation>データフォルダーに書き込めませんでした。アプリケーションを再インストールしてください</translation>
+    </message>
+    <message>
+        <source>Your data could not be saved. Training time and settings changed now will be lost when the station is closed.</source>
+        <translation>データを保存できませんでした。トレーニング時間と今変更した設定は、ステーションを閉じると失われます。</translation>
     </message>
 </context>
 <context>
@@ -463,6 +491,10 @@ RECORDING</source>
     <message>
         <source>Choose Recording Directory</source>
         <translation>録画フォルダーを選択</translation>
+    </message>
+    <message>
+        <source>This location&apos;s path is too long; choose a shorter one.</source>
+        <translation>この場所のパスは長すぎます。短いパスを選んでください。</translation>
     </message>
 </context>
 <context>

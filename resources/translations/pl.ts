@@ -135,6 +135,30 @@
         <source>Error user with this name or PIN already exists</source>
         <translation>Błąd: użytkownik o tej nazwie lub tym PIN-ie już istnieje</translation>
     </message>
+    <message>
+        <source>Please type a user name</source>
+        <translation>Wpisz nazwę użytkownika</translation>
+    </message>
+    <message>
+        <source>A user name cannot start with a dot</source>
+        <translation>Nazwa użytkownika nie może zaczynać się od kropki</translation>
+    </message>
+    <message>
+        <source>A user name cannot contain / or \</source>
+        <translation>Nazwa użytkownika nie może zawierać / ani \</translation>
+    </message>
+    <message>
+        <source>This user name is too long</source>
+        <translation>Ta nazwa użytkownika jest za długa</translation>
+    </message>
+    <message>
+        <source>This user name is too long for the data location</source>
+        <translation>Ta nazwa użytkownika jest za długa dla folderu danych</translation>
+    </message>
+    <message>
+        <source>The new user could not be saved in the data location</source>
+        <translation>Nie udało się zapisać nowego użytkownika w folderze danych</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -145,6 +169,10 @@
     <message>
         <source>Failed to write in data directory. Please reinstall application</source>
         <translation>Nie udało się zapisać w folderze danych. Zainstaluj aplikację ponownie</translation>
+    </message>
+    <message>
+        <source>Your data could not be saved. Training time and settings changed now will be lost when the station is closed.</source>
+        <translation>Nie udało się zapisać Twoich danych. Czas treningu i zmienione teraz ustawienia zostaną utracone po zamknięciu stanowiska.</translation>
     </message>
 </context>
 <context>
@@ -463,6 +491,10 @@ NAGRYWANIA</translation>
     <message>
         <source>Choose Recording Directory</source>
         <translation>Wybierz folder nagrań</translation>
+    </message>
+    <message>
+        <source>This location&apos;s path is too long; choose a shorter one.</source>
+        <translation>Ścieżka tej lokalizacji jest za długa; wybierz krótszą.</translation>
     </message>
 </context>
 <context>

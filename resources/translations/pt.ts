@@ -135,6 +135,30 @@
         <source>Error user with this name or PIN already exists</source>
         <translation>Erro: já existe um utilizador com este nome ou PIN</translation>
     </message>
+    <message>
+        <source>Please type a user name</source>
+        <translation>Escreva um nome de utilizador</translation>
+    </message>
+    <message>
+        <source>A user name cannot start with a dot</source>
+        <translation>Um nome de utilizador não pode começar por um ponto</translation>
+    </message>
+    <message>
+        <source>A user name cannot contain / or \</source>
+        <translation>Um nome de utilizador não pode conter / nem \</translation>
+    </message>
+    <message>
+        <source>This user name is too long</source>
+        <translation>Este nome de utilizador é demasiado longo</translation>
+    </message>
+    <message>
+        <source>This user name is too long for the data location</source>
+        <translation>Este nome de utilizador é demasiado longo para a pasta de dados</translation>
+    </message>
+    <message>
+        <source>The new user could not be saved in the data location</source>
+        <translation>Não foi possível guardar o novo utilizador na pasta de dados</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -145,6 +169,10 @@
     <message>
         <source>Failed to write in data directory. Please reinstall application</source>
         <translation>Não foi possível escrever na pasta de dados. Reinstale a aplicação</translation>
+    </message>
+    <message>
+        <source>Your data could not be saved. Training time and settings changed now will be lost when the station is closed.</source>
+        <translation>Não foi possível guardar os seus dados. O tempo de treino e as definições alteradas agora perder-se-ão quando a estação for fechada.</translation>
     </message>
 </context>
 <context>
@@ -463,6 +491,10 @@ GRAVAR</translation>
     <message>
         <source>Choose Recording Directory</source>
         <translation>Escolha a pasta de gravações</translation>
+    </message>
+    <message>
+        <source>This location&apos;s path is too long; choose a shorter one.</source>
+        <translation>O caminho deste local é demasiado longo; escolha um mais curto.</translation>
     </message>
 </context>
 <context>

@@ -135,6 +135,30 @@
         <source>Error user with this name or PIN already exists</source>
         <translation>Ошибка: пользователь с таким именем или PIN уже существует</translation>
     </message>
+    <message>
+        <source>Please type a user name</source>
+        <translation>Введите имя пользователя</translation>
+    </message>
+    <message>
+        <source>A user name cannot start with a dot</source>
+        <translation>Имя пользователя не может начинаться с точки</translation>
+    </message>
+    <message>
+        <source>A user name cannot contain / or \</source>
+        <translation>Имя пользователя не может содержать / или \</translation>
+    </message>
+    <message>
+        <source>This user name is too long</source>
+        <translation>Это имя пользователя слишком длинное</translation>
+    </message>
+    <message>
+        <source>This user name is too long for the data location</source>
+        <translation>Это имя пользователя слишком длинное для папки данных</translation>
+    </message>
+    <message>
+        <source>The new user could not be saved in the data location</source>
+        <translation>Не удалось сохранить нового пользователя в папке данных</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -145,6 +169,10 @@
     <message>
         <source>Failed to write in data directory. Please reinstall application</source>
         <translation>Не удалось выполнить запись в папку данных. Переустановите приложение</translation>
+    </message>
+    <message>
+        <source>Your data could not be saved. Training time and settings changed now will be lost when the station is closed.</source>
+        <translation>Не удалось сохранить ваши данные. Время тренировки и изменённые сейчас настройки будут потеряны при закрытии станции.</translation>
     </message>
 </context>
 <context>
@@ -463,6 +491,10 @@ RECORDING</source>
     <message>
         <source>Choose Recording Directory</source>
         <translation>Выберите папку для записей</translation>
+    </message>
+    <message>
+        <source>This location&apos;s path is too long; choose a shorter one.</source>
+        <translation>Путь к этому месту слишком длинный; выберите более короткий.</translation>
     </message>
 </context>
 <context>

@@ -1,11 +1,16 @@
 #include "tests/common/filesizelimit.h"
 #include "tests/common/testenv.h"
+#include "tests/common/unprivileged.h"
 
 #include "app/config.h"
 #include "app/globals.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 const QByteArray defaultConfig = "<application_params>\r\n"
@@ -27,6 +32,19 @@ QByteArray configWith(const QByteArray &language, const QByteArray &path, const 
     return "<application_params>\n <language>" + language + "</language>\n <recordingPath>" + path
         + "</recordingPath>\n <selected_camera>" + camera + "</selected_camera>\n</application_params>\n";
 }
+
+// The three elements inside levels of <n> elements (6,000 levels overflowed the reader's stack).
+QByteArray deeplyNested(int levels)
+{
+    return QByteArray("<n>").repeated(levels) + configWith("en", "/d/", "Cam") + QByteArray("</n>").repeated(levels);
+}
+
+// One entity of 1,000 bytes used many times: a 13 KB file that grew to 10 MB when written back.
+QByteArray largeEntityUsedOften()
+{
+    return "<!DOCTYPE application_params [<!ENTITY e \"" + QByteArray(1000, 'x') + "\">]>\n"
+        + configWith("en", "/d/" + QByteArray("&e;").repeated(4000), "Cam");
+}
 } // namespace
 
 class TestConfig : public QObject
@@ -39,11 +57,14 @@ private slots:
     void prepareCreatesMissingFile();
     void prepareChecksContent_data();
     void prepareChecksContent();
+    void prepareSetsDamagedFileAside_data();
+    void prepareSetsDamagedFileAside();
 
     void readConfigValues_data();
     void readConfigValues();
     void readConfigMakesFileReadOnlyFirst();
     void readConfigOfMissingFileKeepsTargets();
+    void readConfigForgetsTargets();
 
     void setElementRewritesWithLfAndOneSpace_data();
     void setElementRewritesWithLfAndOneSpace();
@@ -53,12 +74,17 @@ private slots:
     void setElementOnMissingFileCreatesNone();
     void setElementValueRoundTrips();
     void setElementCutShortKeepsOldFile();
+    void setElementWritesNoForeignDeclaration();
+    void setElementWritesNoForbiddenCharacter();
+    void rulesHoldForTheStationsUser();
+    void rootRunKeepsTheOwner();
 };
 
 void TestConfig::init()
 {
     TestEnv::resetGlobals();
     QFile::remove(configPath);
+    QFile::remove(configPath + ".broken");
 }
 
 void TestConfig::defaultResourceIsExact()
@@ -82,10 +108,6 @@ void TestConfig::prepareChecksContent_data()
 
     QTest::newRow("default") << defaultConfig << true;
     QTest::newRow("own values") << configWith("pl", "/srv/station/", "Box Cam") << true;
-    QTest::newRow("not well-formed but all names")
-        << QByteArray("<application_params><language>de</language><recordingPath>/x/<selected_camera>")
-        << true;
-    QTest::newRow("names anywhere in text") << QByteArray("language recordingPath selected_camera") << true;
     QTest::newRow("empty") << QByteArray() << false;
     QTest::newRow("binary") << QByteArray("\x00\xff\xfe\x01language\x00\x80", 14) << false;
     QTest::newRow("no selected_camera")
@@ -105,6 +127,44 @@ void TestConfig::prepareChecksContent()
     QCOMPARE(prepareConfigFile(), kept);
     QCOMPARE(TestEnv::readFile(configPath), kept ? content : defaultConfig);
     QCOMPARE(modeOf(configPath), 0200);
+}
+
+// A file that holds the three names but cannot be used: kept beside as config.xml.broken, replaced
+// by the default, so the first-run set-up that follows can save its choices.
+void TestConfig::prepareSetsDamagedFileAside_data()
+{
+    QTest::addColumn<QByteArray>("content");
+
+    QTest::newRow("unescaped ampersand") << configWith("en", "/srv/R&D/", "Cam");
+    QTest::newRow("not well-formed")
+        << QByteArray("<application_params><language>de</language><recordingPath>/x/<selected_camera>");
+    QTest::newRow("names anywhere in text") << QByteArray("language recordingPath selected_camera");
+    QTest::newRow("6000 levels deep") << deeplyNested(6000);
+    QTest::newRow("ten levels deep") << deeplyNested(8);
+    QTest::newRow("large entity used often") << largeEntityUsedOften();
+    QTest::newRow("doctype alone") << "<!DOCTYPE application_params>\n" + defaultConfig;
+    QTest::newRow("over 64 KB") << configWith("en", "/d/", "Cam") + "<!--" + QByteArray(65536, ' ') + "-->";
+}
+
+void TestConfig::prepareSetsDamagedFileAside()
+{
+    QFETCH(QByteArray, content);
+
+    QVERIFY(TestEnv::writeFile(configPath, content + "\n"));
+    QTest::ignoreMessage(QtDebugMsg,
+                         QRegularExpression("^" + QRegularExpression::escape(configPath) + " is damaged .* kept as "
+                                            + QRegularExpression::escape(configPath + ".broken")));
+    QCOMPARE(prepareConfigFile(), false);
+    QCOMPARE(TestEnv::readFile(configPath), defaultConfig);
+    QCOMPARE(modeOf(configPath), 0200);
+    QCOMPARE(TestEnv::readFile(configPath + ".broken"), content + "\n");
+
+    // The set-up's choice is saved and read back at the next start.
+    setConfigElement(configPath, QStringLiteral("recordingPath"), QStringLiteral("/srv/R&D/"));
+    QCOMPARE(prepareConfigFile(), true);
+    QString location, language, camera;
+    readConfig(configPath, &location, &language, &camera);
+    QCOMPARE(location, QStringLiteral("/srv/R&D/"));
 }
 
 void TestConfig::readConfigValues_data()
@@ -143,6 +203,14 @@ void TestConfig::readConfigValues_data()
     QTest::newRow("mismatched end tag") << QByteArray("<application_params><language>fr</lang>") << "" << "fr" << "";
     QTest::newRow("empty file") << QByteArray() << "" << "" << "";
     QTest::newRow("binary") << QByteArray("\x00\x01\xff<language>en", 15) << "" << "" << "";
+    QTest::newRow("value around an entity") << configWith("en", "/srv/R&amp;D/", "Cam") << "/srv/R&D/" << "en" << "Cam";
+    QTest::newRow("value around a comment") << configWith("en", "/srv/<!-- x -->data/", "Cam") << "/srv/data/" << "en"
+                                            << "Cam";
+    QTest::newRow("value around CDATA") << configWith("en", "<![CDATA[/srv/]]>data/", "Cam") << "/srv/data/" << "en"
+                                        << "Cam";
+    QTest::newRow("6000 levels deep is not read") << deeplyNested(6000) << "" << "" << "";
+    QTest::newRow("25000 levels deep is not read") << deeplyNested(25000) << "" << "" << "";
+    QTest::newRow("large entity is not read") << largeEntityUsedOften() << "" << "" << "";
 }
 
 void TestConfig::readConfigValues()
@@ -182,6 +250,17 @@ void TestConfig::readConfigOfMissingFileKeepsTargets()
     QVERIFY(!QFile::exists(configPath));
 }
 
+void TestConfig::readConfigForgetsTargets()
+{
+    QVERIFY(TestEnv::writeFile(configPath, defaultConfig));
+    QString location, language, camera;
+    readConfig(configPath, &location, &language, &camera);
+    QCOMPARE(language, QStringLiteral("en"));
+    QVERIFY(!xmlConfigReader->dataLocation);
+    QVERIFY(!xmlConfigReader->language);
+    QVERIFY(!xmlConfigReader->camera);
+}
+
 void TestConfig::setElementRewritesWithLfAndOneSpace_data()
 {
     QTest::addColumn<QString>("element");
@@ -218,6 +297,8 @@ void TestConfig::setElementLeavesFileAlone_data()
     QTest::newRow("not well-formed") << QByteArray("<application_params><language>en</language>") << "language";
     QTest::newRow("empty file") << QByteArray() << "language";
     QTest::newRow("binary") << QByteArray("\x00\xff<language>en</language>", 25) << "language";
+    QTest::newRow("6000 levels deep") << deeplyNested(6000) << "language";
+    QTest::newRow("large entity used often") << largeEntityUsedOften() << "language";
 }
 
 void TestConfig::setElementLeavesFileAlone()
@@ -226,8 +307,10 @@ void TestConfig::setElementLeavesFileAlone()
     QFETCH(QString, element);
 
     QVERIFY(TestEnv::writeFile(configPath, content));
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^cannot change " + element + " in "));
     setConfigElement(configPath, element, QStringLiteral("xx"));
     QCOMPARE(TestEnv::readFile(configPath), content);
+    QCOMPARE(modeOf(configPath), 0200);
 }
 
 void TestConfig::setElementOnEmptyElementChangesNothing()
@@ -273,6 +356,89 @@ void TestConfig::setElementCutShortKeepsOldFile()
     QCOMPARE(TestEnv::readFile(configPath), defaultConfig);
     const QStringList left = QDir(QFileInfo(configPath).path()).entryList(QDir::Files | QDir::Hidden);
     QCOMPARE(left, QStringList{QStringLiteral("config.xml")});
+}
+
+// A file that declares another encoding is written back as UTF-8 without that declaration, so
+// its values read back the same at the next start.
+void TestConfig::setElementWritesNoForeignDeclaration()
+{
+    QVERIFY(TestEnv::writeFile(configPath, "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n"
+                                               + configWith("en", "/d\xe9/", "Cam")));
+    for (int start = 0; start < 2; ++start) {
+        setConfigElement(configPath, QStringLiteral("language"), QStringLiteral("fr"));
+        QString location, language, camera;
+        readConfig(configPath, &location, &language, &camera);
+        QCOMPARE(location, QString::fromUtf8("/d\xc3\xa9/"));
+        QCOMPARE(language, QStringLiteral("fr"));
+    }
+    QVERIFY(!TestEnv::readFile(configPath).contains("ISO-8859-1"));
+}
+
+void TestConfig::setElementWritesNoForbiddenCharacter()
+{
+    QVERIFY(TestEnv::writeFile(configPath, configWith("en", "/d/", "A&#0;B&#1;C\x7f")));
+    setConfigElement(configPath, QStringLiteral("selected_camera"), QString::fromUtf8("X\x01Y\x00Z", 6) + QChar(0xFFFE));
+    setConfigElement(configPath, QStringLiteral("language"), QStringLiteral("de"));
+    const QByteArray written = TestEnv::readFile(configPath);
+    for (const char c : written)
+        QVERIFY2(uchar(c) >= 0x20 || c == '\n' || c == '\r' || c == '\t', qPrintable(QString::number(uchar(c))));
+    QVERIFY(!written.contains("\xef\xbf\xbe"));
+    QString location, language, camera;
+    readConfig(configPath, &location, &language, &camera);
+    QCOMPARE(camera, QStringLiteral("XYZ"));
+    QCOMPARE(language, QStringLiteral("de"));
+}
+
+// The owner-read / owner-write rules as the station's own user meets them (root ignores them):
+// every step still reaches the file, a file left at 0400 takes no direct write, and the values
+// written are read back.
+void TestConfig::rulesHoldForTheStationsUser()
+{
+    const QString folder = QFileInfo(configPath).path();
+    QVERIFY(QDir().mkpath(folder));
+    Unprivileged::handOver(folder);
+    Unprivileged::letReach(folder);
+    QVERIFY(Unprivileged::run([] {
+        if (prepareConfigFile() || modeOf(configPath) != 0200)
+            return false;
+        setConfigElement(configPath, QStringLiteral("recordingPath"), QStringLiteral("/srv/data/"));
+        if (modeOf(configPath) != 0200 || !prepareConfigFile())
+            return false;
+        QString location, language, camera;
+        readConfig(configPath, &location, &language, &camera);
+        if (modeOf(configPath) != 0400 || location != QLatin1String("/srv/data/"))
+            return false;
+        QFile direct(configPath);
+        if (direct.open(QIODevice::WriteOnly | QIODevice::Append))
+            return false;
+        setConfigElement(configPath, QStringLiteral("language"), QStringLiteral("de"));
+        readConfig(configPath, &location, &language, &camera);
+        return language == QLatin1String("de") && modeOf(configPath) == 0400;
+    }));
+}
+
+// One start as root must not take the file away from the station's user.
+void TestConfig::rootRunKeepsTheOwner()
+{
+    if (::geteuid() != 0)
+        QSKIP("needs root");
+    const QString folder = QFileInfo(configPath).path();
+    QVERIFY(QDir().mkpath(folder));
+    QVERIFY(TestEnv::writeFile(configPath, configWith("en", "/srv/data/", "Cam")));
+    Unprivileged::handOver(folder);
+    Unprivileged::letReach(folder);
+    QCOMPARE(prepareConfigFile(), true);
+    setConfigElement(configPath, QStringLiteral("language"), QStringLiteral("pl"));
+    struct stat st {};
+    QCOMPARE(::stat(QFile::encodeName(configPath).constData(), &st), 0);
+    QCOMPARE(unsigned(st.st_uid), Unprivileged::id);
+    QVERIFY(Unprivileged::run([] {
+        if (!prepareConfigFile())
+            return false;
+        QString location, language, camera;
+        readConfig(configPath, &location, &language, &camera);
+        return location == QLatin1String("/srv/data/") && language == QLatin1String("pl");
+    }));
 }
 
 KORVEX_TEST_MAIN(TestConfig)

@@ -1,9 +1,11 @@
 #include "tests/common/testenv.h"
+#include "tests/common/unprivileged.h"
 
 #include "app/globals.h"
 
 #include <QDir>
 #include <QDirIterator>
+#include <QRegularExpression>
 
 namespace {
 QStringList messages;
@@ -42,6 +44,7 @@ private slots:
     void createBuildsTree_data();
     void createBuildsTree();
     void createOnMissingLocationCreatesNothing();
+    void unwritableLocationForTheStationsUser();
 
 private:
     QString m_location;
@@ -170,6 +173,30 @@ void TestDataPaths::createOnMissingLocationCreatesNothing()
     createDataDirectories();
     QVERIFY(!QFileInfo::exists(dataPath));
     QCOMPARE(treeBelow(m_location), QStringList());
+}
+
+// A location the station's user may not write (root's folder, mode 0755): nothing is created,
+// the paths are reported missing, and the set-up goes on without a crash. A location it owns
+// gets the whole tree.
+void TestDataPaths::unwritableLocationForTheStationsUser()
+{
+    const QString owned = m_location + QStringLiteral("owned/");
+    QVERIFY(QDir().mkpath(owned));
+    QVERIFY(QFile::setPermissions(m_location, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                                                  | QFileDevice::ReadOther | QFileDevice::ExeOther));
+    Unprivileged::letReach(owned);
+    Unprivileged::handOver(owned);
+    const QString location = m_location;
+    QVERIFY(Unprivileged::run([location, owned] {
+        dataPath = location;
+        createDataDirectories();
+        if (dataPathsExist() || QFileInfo::exists(location + QStringLiteral("Korvex")))
+            return false;
+        dataPath = owned;
+        createDataDirectories();
+        return dataPathsExist();
+    }));
+    QCOMPARE(treeBelow(m_location), QStringList{"owned"} + QStringList(fullTree).replaceInStrings(QRegularExpression("^"), "owned/"));
 }
 
 KORVEX_TEST_MAIN(TestDataPaths)

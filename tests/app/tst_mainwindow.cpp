@@ -11,6 +11,7 @@
 #include "history/videoplayer.h"
 #include "training/previewform.h"
 #include "users/loginform.h"
+#include "users/userstore.h"
 
 #include <QElapsedTimer>
 #include <QGraphicsBlurEffect>
@@ -18,6 +19,7 @@
 #include <QBackingStore>
 #include <QLabel>
 #include <QLayout>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
@@ -468,6 +470,59 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(idle(), 10000);
         QCOMPARE(form(FormResults)->graphicsEffect(), nullptr);
         QVERIFY(form(FormResults)->isEnabled());
+    }
+
+    // "New Training" and then, while the menu is still fading out, "Settings": the second tap is
+    // dropped, so no dialog opens over the training screen. A form under a dialog takes no tap
+    // either.
+    void noInputToAFormLeavingOrUnderADialog()
+    {
+        startWindow();
+        QSignalSpy dialogs(window->menu, &Menu::ShowDialogForm);
+        QSignalSpy forms(window->menu, &Menu::ShowNextForm);
+        auto *training = window->menu->findChild<QPushButton *>(QStringLiteral("trainingButton"));
+        auto *settings = window->menu->findChild<QPushButton *>(QStringLiteral("camSettingsBtn"));
+        QVERIFY(training && settings);
+
+        QTest::mouseClick(training, Qt::LeftButton);
+        QCOMPARE(forms.count(), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(window->opacity < 0.75, 10000);
+        QVERIFY(window->opacityStep < 0 && timer("opacityTimer")->isActive());
+        QTest::mouseClick(settings, Qt::LeftButton);
+        QTest::mouseClick(training, Qt::LeftButton);
+        QTest::keyClick(settings, Qt::Key_Space);
+        QTRY_VERIFY_WITH_TIMEOUT(idle(), 10000);
+        QCOMPARE(dialogs.count(), 0);
+        QCOMPARE(forms.count(), 1);
+        QVERIFY(!dialogForm->isVisible());
+        QCOMPARE(actualWidget, form(FormPreview));
+
+        // Back on the menu, the menu takes taps again; under a dialog it does not.
+        switchTo(FormMenu);
+        QTRY_VERIFY_WITH_TIMEOUT(idle(), 10000);
+        window->ShowDialogForm(DialogShutDown);
+        QTest::mouseClick(training, Qt::LeftButton);
+        QCOMPARE(forms.count(), 1);
+        window->HideDialogForm();
+        QTRY_VERIFY_WITH_TIMEOUT(idle(), 10000);
+        QTest::mouseClick(training, Qt::LeftButton);
+        QCOMPARE(forms.count(), 2);
+    }
+
+    // A failed save of the user's data is said on screen, once while the message is open.
+    void saveFailureIsShown()
+    {
+        startWindow();
+        emit userStoreEvents()->saveFailed(QStringLiteral("/data/anna.usr"));
+        emit userStoreEvents()->saveFailed(QStringLiteral("/data/anna.usr"));
+        const QList<QMessageBox *> boxes = window->findChildren<QMessageBox *>();
+        QCOMPARE(boxes.size(), 1);
+        QVERIFY(boxes.first()->isVisible());
+        QVERIFY(boxes.first()->text().startsWith(QStringLiteral("Your data could not be saved.")));
+        QTest::mouseClick(boxes.first()->button(QMessageBox::Ok), Qt::LeftButton);
+        QTRY_VERIFY(window->findChildren<QMessageBox *>().isEmpty());
+        emit userStoreEvents()->saveFailed(QString());
+        QCOMPARE(window->findChildren<QMessageBox *>().size(), 1);
     }
 
     // A form switch while a dialog blurs the form: the opacity effect replaces the blur, and the

@@ -142,7 +142,7 @@ private:
         QVERIFY(menu()->isVisible());
         QVERIFY(!menu()->isEnabled());
         QCOMPARE(actualWidget, menu());
-        QCOMPARE(currentUser, nullptr);
+        QCOMPARE(currentUser.get(), nullptr);
     }
 
     void answerLanguage(const char *flag)
@@ -241,7 +241,7 @@ private slots:
         QCOMPARE(stored.volume, 50);
         QCOMPARE(stored.totalTime, 0);
         QCOMPARE(userList.size(), 1);
-        QCOMPARE(currentUser, &userList[0]);
+        QCOMPARE(currentUser.get(), &userList[0]);
         QCOMPARE(currentUser->name(), QStringLiteral("usr"));
 
         // Each answer was handled once: the chain holds no connection any more.
@@ -274,7 +274,7 @@ private slots:
         QVERIFY(settled());
         QCOMPARE(menu()->graphicsEffect(), nullptr);
         QCOMPARE(userList.size(), 2);
-        QCOMPARE(currentUser, &userList[0]);
+        QCOMPARE(currentUser.get(), &userList[0]);
         QCOMPARE(currentLanguage, PL);
         QCOMPARE(configElement(QStringLiteral("language")), QStringLiteral("pl"));
         QCOMPARE(actualCamera, QStringLiteral("simulated:video1"));
@@ -306,7 +306,7 @@ private slots:
         QVERIFY(window->isFullScreen());
         QCOMPARE(currentLanguage, PL);
         QCOMPARE(dataPath, location);
-        QCOMPARE(currentUser, current);
+        QCOMPARE(currentUser.get(), current);
         QCOMPARE(window->findChildren<Menu *>().size(), 1);
         QCOMPARE(window->findChildren<DialogForm *>().size(), 1);
     }
@@ -446,7 +446,7 @@ private slots:
         QCOMPARE(boxParent, window.get());
         // Nothing else happened: the set-up did not finish.
         QVERIFY(!window->configured);
-        QCOMPARE(currentUser, nullptr);
+        QCOMPARE(currentUser.get(), nullptr);
         QVERIFY(dialogForm->isVisible());
         QVERIFY(QFileInfo(plainFile).isFile());
     }

@@ -426,7 +426,7 @@ void TestDialogForm::editWithoutAUserIsCancelled()
     show(DialogEditUser);
     QVERIFY(!overlay->isVisible());
     QVERIFY(visibleDialogs().isEmpty());
-    // The requester's cancel clean-up runs.
+    // The cancel comes inside the request: a requester that listens before asking hears it.
     QCOMPARE(log, (QStringList{"hideDialog (closed)", "userCancel (closed)"}));
 }
 

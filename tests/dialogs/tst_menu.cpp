@@ -51,6 +51,7 @@ private slots:
     void exitButtonsEndTheEventLoop();
     void noConnectionLeftAfterTheAnswer_data();
     void noConnectionLeftAfterTheAnswer();
+    void accountWithoutUserLeavesNoConnection();
     void confirmedAccountKeepsItsConnectionsUntilHidden();
     void settingsOkRetranslatesTheTiles();
     void pressedLookOnlyOnEnabledButtons();
@@ -245,6 +246,18 @@ void TestMenu::noConnectionLeftAfterTheAnswer()
         QVERIFY(shown);
         QTest::mouseClick(shown, Qt::LeftButton);
     }
+    QVERIFY(!overlay->isVisible());
+    QCOMPARE(listeners(), 0);
+    QVERIFY(menu->isVisible());
+}
+
+// Without a current user the overlay cancels the account dialog inside the request itself; the
+// menu's clean-up must still hear that cancel.
+void TestMenu::accountWithoutUserLeavesNoConnection()
+{
+    currentUser = nullptr;
+    button("accSettingsBtn")->click();
+    QCOMPARE(requests, QList<DialogOpt>{DialogEditUser});
     QVERIFY(!overlay->isVisible());
     QCOMPARE(listeners(), 0);
     QVERIFY(menu->isVisible());

@@ -58,6 +58,8 @@ private slots:
     void locationProposesTheApplicationDataLocation();
     void locationChooser_data();
     void locationChooser();
+    void locationTooLongIsRefused_data();
+    void locationTooLongIsRefused();
     void loadingForm();
 };
 
@@ -261,6 +263,44 @@ void TestSimpleDialogs::locationChooser()
     dialog.hide();
     dialog.show();
     QCOMPARE(child<QLabel>(&dialog, "label_2")->text(), proposal);
+}
+
+void TestSimpleDialogs::locationTooLongIsRefused_data()
+{
+    QTest::addColumn<int>("bytes"); // of the location as chosen
+    QTest::addColumn<bool>("finalSlash");
+    QTest::addColumn<bool>("accepted");
+
+    // The first user's recordings folder, location + "/Korvex/Meridan/Records/usr/", must stay
+    // under 200 bytes.
+    QTest::newRow("171 bytes") << 171 << false << true;
+    QTest::newRow("172 bytes") << 172 << false << false;
+    QTest::newRow("172 bytes with the slash") << 172 << true << true;
+    QTest::newRow("173 bytes with the slash") << 173 << true << false;
+    QTest::newRow("1000 bytes") << 1000 << false << false;
+}
+
+void TestSimpleDialogs::locationTooLongIsRefused()
+{
+    QFETCH(int, bytes);
+    QFETCH(bool, finalSlash);
+    QFETCH(bool, accepted);
+
+    const QString start = QStringLiteral("/srv/") + QString::fromUtf8("\xc5\x82"); // 7 bytes
+    QString location = start + QString(bytes - 7 - (finalSlash ? 1 : 0), QLatin1Char('d'));
+    if (finalSlash)
+        location += QLatin1Char('/');
+    QCOMPARE(location.toUtf8().size(), bytes);
+
+    WriteLocationDialog dialog;
+    dialog.show();
+    child<QLabel>(&dialog, "label_2")->setText(location); // as the chooser leaves a pick
+    QSignalSpy ok(&dialog, &WriteLocationDialog::okClicked);
+    QTest::mouseClick(child<QPushButton>(&dialog, "nextBtn"), Qt::LeftButton);
+    QCOMPARE(ok.count(), accepted ? 1 : 0);
+    QCOMPARE(child<QLabel>(&dialog, "label")->text(),
+             accepted ? QStringLiteral("Select data directory:")
+                      : QStringLiteral("This location's path is too long; choose a shorter one."));
 }
 
 void TestSimpleDialogs::loadingForm()

@@ -99,6 +99,7 @@ private slots:
     void createAccount_data();
     void createAccount();
     void cancelledAccountLeavesNoConnection();
+    void wrongPinAfterTheAccountDialogKeepsTheCurrentUser();
     void errorColourAgainAfterSuccess();
     void noOnShutDownLeavesNoConnection();
     void yesOnShutDownRunsTheFixedCommandOnce();
@@ -290,7 +291,7 @@ void TestLoginForm::guestTrainsWithoutLoggingIn()
     QVERIFY(guestMode);
     QCOMPARE(forms.count(), 1);
     QCOMPARE(forms.first().first().value<FormEnum>(), FormPreview);
-    QCOMPARE(currentUser, &userList[0]);
+    QCOMPARE(currentUser.get(), &userList[0]);
 }
 
 void TestLoginForm::createAccount_data()
@@ -298,17 +299,20 @@ void TestLoginForm::createAccount_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("pin");
     QTest::addColumn<bool>("usersFolderUsable");
-    QTest::addColumn<bool>("created");
+    QTest::addColumn<QString>("error"); // empty: created
 
-    // anna 1234 exists.
-    QTest::newRow("new user") << "Bob" << "4321" << true << true;
-    QTest::newRow("name with spaces and accents") << QString::fromUtf8("Zo\xc3\xab van Dijk") << "4321" << true << true;
-    QTest::newRow("name taken, other case") << "ANNA" << "4321" << true << false;
-    QTest::newRow("PIN taken") << "bob" << "1234" << true << false;
-    QTest::newRow("slash in the name") << "a/b" << "4321" << true << false;
-    QTest::newRow("empty name") << "" << "4321" << true << false;
-    QTest::newRow("hidden file name") << ".bob" << "4321" << true << false;
-    QTest::newRow("users folder unusable") << "Bob" << "4321" << false << false;
+    // anna 1234 exists. Each refusal has its own message.
+    const QString taken = QStringLiteral("Error user with this name or PIN already exists");
+    QTest::newRow("new user") << "Bob" << "4321" << true << "";
+    QTest::newRow("name with spaces and accents") << QString::fromUtf8("Zo\xc3\xab van Dijk") << "4321" << true << "";
+    QTest::newRow("name taken, other case") << "ANNA" << "4321" << true << taken;
+    QTest::newRow("PIN taken") << "bob" << "1234" << true << taken;
+    QTest::newRow("slash in the name") << "a/b" << "4321" << true << "A user name cannot contain / or \\";
+    QTest::newRow("empty name") << "" << "4321" << true << "Please type a user name";
+    QTest::newRow("hidden file name") << ".bob" << "4321" << true << "A user name cannot start with a dot";
+    QTest::newRow("100-byte name") << QString(100, 'n') << "4321" << true << "This user name is too long";
+    QTest::newRow("users folder unusable") << "Bob" << "4321" << false
+                                           << "The new user could not be saved in the data location";
 }
 
 void TestLoginForm::createAccount()
@@ -316,7 +320,8 @@ void TestLoginForm::createAccount()
     QFETCH(QString, name);
     QFETCH(QString, pin);
     QFETCH(bool, usersFolderUsable);
-    QFETCH(bool, created);
+    QFETCH(QString, error);
+    const bool created = error.isEmpty();
 
     QVERIFY(createUser(QStringLiteral("anna"), QStringLiteral("1234")));
     currentUser = &userList[0];
@@ -350,9 +355,10 @@ void TestLoginForm::createAccount()
         QCOMPARE(forms.count(), 1);
         QCOMPARE(currentUser->name(), name);
     } else {
-        QCOMPARE(message()->text(), QStringLiteral("Error user with this name or PIN already exists"));
+        QCOMPARE(message()->text(), error);
         QCOMPARE(messageColour(), ErrorColour);
         QCOMPARE(filesAfter, filesBefore);
+        QCOMPARE(userList.size(), 1);
     }
 }
 
@@ -378,6 +384,31 @@ void TestLoginForm::cancelledAccountLeavesNoConnection()
     QCOMPARE(userList.size(), 1);
     QCOMPARE(message()->text(), QStringLiteral("User added successfully"));
     QCOMPARE(listeners(), 0);
+}
+
+// CREATE ACCOUNT, cancel, a wrong PIN, CREATE ACCOUNT again: the account dialog keeps a copy of
+// the users, and the current user must still be the list's own record afterwards (a training's
+// time written through it lands in the list and in the file).
+void TestLoginForm::wrongPinAfterTheAccountDialogKeepsTheCurrentUser()
+{
+    QVERIFY(createUser(QStringLiteral("anna"), QStringLiteral("1234")));
+    currentUser = &userList[0];
+    const auto cancel = [this] {
+        QTest::mouseClick(button("createAccBtn"), Qt::LeftButton);
+        QTest::mouseClick(TestEnv::child<QPushButton>(userDialog(), "cancelBtn"), Qt::LeftButton);
+    };
+    cancel();
+    type(pinField(), QStringLiteral("9999"));
+    QTest::mouseClick(button("loginButton"), Qt::LeftButton);
+    QCOMPARE(message()->text(), QStringLiteral("Incorrect pin"));
+    cancel();
+    QVERIFY(currentUser.get() == userList.constData());
+    currentUser->totalTime += 60;
+    QCOMPARE(userList[0].totalTime, 60);
+    QVERIFY(saveCurrentUser());
+    UserRecord stored;
+    stored.overlayBytes(TestEnv::readFile(usersPath + QStringLiteral("anna.usr")));
+    QCOMPARE(stored.totalTime, 60);
 }
 
 void TestLoginForm::errorColourAgainAfterSuccess()

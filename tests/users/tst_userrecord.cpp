@@ -13,6 +13,7 @@ private slots:
     void shortFileKeepsDefaults();
     void textFieldsCutWholeCharacters_data();
     void textFieldsCutWholeCharacters();
+    void bytesAfterTextAreWrittenAsZeros();
 };
 
 void TestUserRecord::defaults()
@@ -99,6 +100,23 @@ void TestUserRecord::textFieldsCutWholeCharacters()
     QCOMPARE(bytes.at(99), '\0');
     QCOMPARE(bytes.at(104), '\0');
     QCOMPARE(QString::fromUtf8(bytes.constData()), storedName);
+}
+
+// Whatever followed a text's NUL in the file read is not carried into the next write.
+void TestUserRecord::bytesAfterTextAreWrittenAsZeros()
+{
+    QByteArray file(340, '\x5a');
+    memcpy(file.data(), "ann\0", 4);
+    memcpy(file.data() + 100, "12\0", 3);
+    memcpy(file.data() + 105, "/r/ann/\0", 8);
+    UserRecord record;
+    record.overlayBytes(file);
+    const QByteArray written = record.toBytes();
+    QCOMPARE(written.left(100), QByteArray("ann") + QByteArray(97, '\0'));
+    QCOMPARE(written.mid(100, 5), QByteArray("12\0\0\0", 5));
+    QCOMPARE(written.mid(105, 200), QByteArray("/r/ann/") + QByteArray(193, '\0'));
+    QCOMPARE(written.mid(305, 3), QByteArray(3, '\0'));
+    QCOMPARE(written.mid(308), file.mid(308));
 }
 
 KORVEX_TEST_MAIN(TestUserRecord)

@@ -1,13 +1,17 @@
 #include "tests/common/filesizelimit.h"
 #include "tests/common/testenv.h"
+#include "tests/common/unprivileged.h"
 
 #include "app/globals.h"
 #include "users/userstore.h"
 
 #include <QDir>
+#include <QSignalSpy>
 #include <QtEndian>
 
 #include <cstring>
+#include <memory>
+#include <sys/stat.h>
 
 namespace {
 struct Prefs {
@@ -93,10 +97,17 @@ private slots:
     void createUser();
     void createRefusesOverlongRecordingsFolder_data();
     void createRefusesOverlongRecordingsFolder();
-    void createKeepsRecordWhenWriteFails();
+    void createForgetsUserWhenWriteFails();
     void createCutShortLeavesNoFile();
     void createKeepsCurrentUserValid();
-    void hiddenNamesLiveUntilNextLoad();
+    void createWhenUnwritableAsTheStationsUser();
+    void currentUserSurvivesCopiesOfTheList();
+
+    void saveGoesToTheFileLoaded_data();
+    void saveGoesToTheFileLoaded();
+    void saveFailureIsAnnounced();
+    void cutRecordKeepsStandardPathAndIsNotWritten();
+    void loadSkipsSpecialFiles();
 
     void loginByPin_data();
     void loginByPin();
@@ -122,7 +133,8 @@ void TestUserStore::loadReadsEveryField()
     prefs.recordSound = 1;
     prefs.volume = 93;
     QByteArray bytes = recordBytes("Zo\xc3\xab", "0042", "/srv/Records/Zo\xc3\xab/", prefs);
-    bytes[10] = 'x'; // after the NUL of the name: no meaning, but kept
+    const QByteArray clean = bytes;
+    bytes[10] = 'x'; // after the NUL of the name: no meaning, written back as zero
     bytes[200] = 'y';
     QVERIFY(TestEnv::writeFile(usersPath + "Zo\xc3\xab.usr", bytes));
 
@@ -143,7 +155,7 @@ void TestUserStore::loadReadsEveryField()
 
     currentUser = &userList.first();
     QVERIFY(saveCurrentUser());
-    QCOMPARE(TestEnv::readFile(usersPath + "Zo\xc3\xab.usr"), bytes);
+    QCOMPARE(TestEnv::readFile(usersPath + "Zo\xc3\xab.usr"), clean);
 }
 
 void TestUserStore::loadOddSizesAndTexts_data()
@@ -224,7 +236,7 @@ void TestUserStore::loadForgetsCurrentUser()
     loadTwoUsers();
     currentUser = &userList[1];
     loadUsers();
-    QCOMPARE(currentUser, nullptr);
+    QCOMPARE(currentUser.get(), nullptr);
     QVERIFY(!saveCurrentUser());
 }
 
@@ -344,28 +356,30 @@ void TestUserStore::createUser_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("pin");
     QTest::addColumn<QString>("strayEntry"); // "file" or "folder" named name + ".usr" made after loading
-    QTest::addColumn<bool>("created");
+    QTest::addColumn<int>("error");          // CreateUserError
 
     const QString twoByte = QString::fromUtf8("\xc5\x82"); // 2 bytes in UTF-8
-    QTest::newRow("new user") << "Bob" << "5555" << "" << true;
-    QTest::newRow("spaces and non-ASCII") << QString::fromUtf8("Zo\xc3\xab van Dijk") << "5555" << "" << true;
-    QTest::newRow("dots inside") << "a.b" << "5555" << "" << true;
-    QTest::newRow("three-digit PIN beside a four-digit one") << "Bob" << "123" << "" << true;
-    QTest::newRow("99 bytes") << QString(99, 'n') << "5555" << "" << true;
-    QTest::newRow("49 two-byte letters and one") << twoByte.repeated(49) + "n" << "5555" << "" << true;
-    QTest::newRow("name taken, other case") << "Anna" << "5555" << "" << false;
-    QTest::newRow("name taken, same case") << "Jan" << "5555" << "" << false;
-    QTest::newRow("PIN taken") << "Bob" << "0420" << "" << false;
-    QTest::newRow("longer PIN stored as a taken one") << "Bob" << "12345" << "" << false;
-    QTest::newRow("slash") << "a/b" << "5555" << "" << false;
-    QTest::newRow("backslash") << "a\\b" << "5555" << "" << false;
-    QTest::newRow("dot") << "." << "5555" << "" << false;
-    QTest::newRow("dot dot") << ".." << "5555" << "" << false;
-    QTest::newRow("NUL inside") << QString("ab") + QChar(0) + "c" << "5555" << "" << false;
-    QTest::newRow("100 bytes") << QString(100, 'n') << "5555" << "" << false;
-    QTest::newRow("50 two-byte letters") << twoByte.repeated(50) << "5555" << "" << false;
-    QTest::newRow("stray record file") << "Carl" << "5555" << "file" << false;
-    QTest::newRow("stray folder") << "Carl" << "5555" << "folder" << false;
+    QTest::newRow("new user") << "Bob" << "5555" << "" << int(CreateUserError::None);
+    QTest::newRow("spaces and non-ASCII") << QString::fromUtf8("Zo\xc3\xab van Dijk") << "5555" << "" << int(CreateUserError::None);
+    QTest::newRow("dots inside") << "a.b" << "5555" << "" << int(CreateUserError::None);
+    QTest::newRow("three-digit PIN beside a four-digit one") << "Bob" << "123" << "" << int(CreateUserError::None);
+    QTest::newRow("99 bytes") << QString(99, 'n') << "5555" << "" << int(CreateUserError::None);
+    QTest::newRow("49 two-byte letters and one") << twoByte.repeated(49) + "n" << "5555" << "" << int(CreateUserError::None);
+    QTest::newRow("name taken, other case") << "Anna" << "5555" << "" << int(CreateUserError::NameOrPinTaken);
+    QTest::newRow("name taken, same case") << "Jan" << "5555" << "" << int(CreateUserError::NameOrPinTaken);
+    QTest::newRow("PIN taken") << "Bob" << "0420" << "" << int(CreateUserError::NameOrPinTaken);
+    QTest::newRow("longer PIN stored as a taken one") << "Bob" << "12345" << "" << int(CreateUserError::NameOrPinTaken);
+    QTest::newRow("slash") << "a/b" << "5555" << "" << int(CreateUserError::BadCharacter);
+    QTest::newRow("backslash") << "a\\b" << "5555" << "" << int(CreateUserError::BadCharacter);
+    QTest::newRow("dot") << "." << "5555" << "" << int(CreateUserError::HiddenName);
+    QTest::newRow("dot dot") << ".." << "5555" << "" << int(CreateUserError::HiddenName);
+    QTest::newRow("NUL inside") << QString("ab") + QChar(0) + "c" << "5555" << "" << int(CreateUserError::BadCharacter);
+    QTest::newRow("100 bytes") << QString(100, 'n') << "5555" << "" << int(CreateUserError::NameTooLong);
+    QTest::newRow("50 two-byte letters") << twoByte.repeated(50) << "5555" << "" << int(CreateUserError::NameTooLong);
+    QTest::newRow("stray record file") << "Carl" << "5555" << "file" << int(CreateUserError::FileExists);
+    QTest::newRow("stray folder") << "Carl" << "5555" << "folder" << int(CreateUserError::FileExists);
+    QTest::newRow("empty name") << "" << "5555" << "" << int(CreateUserError::EmptyName);
+    QTest::newRow("hidden name") << ".dot" << "5555" << "" << int(CreateUserError::HiddenName);
 }
 
 void TestUserStore::createUser()
@@ -373,7 +387,8 @@ void TestUserStore::createUser()
     QFETCH(QString, name);
     QFETCH(QString, pin);
     QFETCH(QString, strayEntry);
-    QFETCH(bool, created);
+    QFETCH(int, error);
+    const bool created = error == int(CreateUserError::None);
 
     loadTwoUsers();
     const QString filePath = usersPath + name + ".usr";
@@ -384,7 +399,9 @@ void TestUserStore::createUser()
         QVERIFY(QDir().mkpath(filePath));
     const QStringList filesBefore = filesIn(usersPath);
 
-    QCOMPARE(::createUser(name, pin), created);
+    CreateUserError why = CreateUserError::WriteFailed;
+    QCOMPARE(::createUser(name, pin, &why), created);
+    QCOMPARE(int(why), error);
     if (!created) {
         QCOMPARE(userList.size(), 2);
         QCOMPARE(filesIn(usersPath), filesBefore);
@@ -400,7 +417,7 @@ void TestUserStore::createUser()
     QCOMPARE(userList.size(), 3);
     QCOMPARE(userList.last().name(), name);
     QVERIFY(::loginByPin(pin));
-    QCOMPARE(currentUser, &userList.last());
+    QCOMPARE(currentUser.get(), &userList.last());
     QCOMPARE(currentUser->recordingsFolder().toUtf8(), recPath);
 }
 
@@ -434,16 +451,18 @@ void TestUserStore::createRefusesOverlongRecordingsFolder()
     QDir(base).removeRecursively();
 }
 
-void TestUserStore::createKeepsRecordWhenWriteFails()
+// A user whose record could not be written is not kept: its PIN logs nobody in.
+void TestUserStore::createForgetsUserWhenWriteFails()
 {
     loadTwoUsers();
     QVERIFY(QDir(usersPath).removeRecursively());
-    QVERIFY(!::createUser(QStringLiteral("Bob"), QStringLiteral("5555")));
-    QCOMPARE(userList.size(), 3);
-    QVERIFY(::loginByPin(QStringLiteral("5555")));
-    QCOMPARE(currentUser->name(), QStringLiteral("Bob"));
-    QVERIFY(!saveCurrentUser());
+    CreateUserError why = CreateUserError::None;
+    QVERIFY(!::createUser(QStringLiteral("Bob"), QStringLiteral("5555"), &why));
+    QCOMPARE(int(why), int(CreateUserError::WriteFailed));
+    QCOMPARE(userList.size(), 2);
+    QVERIFY(!::loginByPin(QStringLiteral("5555")));
     QVERIFY(!QFileInfo::exists(usersPath));
+    QCOMPARE(filesIn(recordsPath), QStringList());
 }
 
 void TestUserStore::createCutShortLeavesNoFile()
@@ -455,7 +474,7 @@ void TestUserStore::createCutShortLeavesNoFile()
         QVERIFY(!::createUser(QStringLiteral("Bob"), QStringLiteral("5555")));
     }
     QCOMPARE(filesIn(usersPath), (QStringList{"Jan.usr", "anna.usr"}));
-    QCOMPARE(userList.size(), 3);
+    QCOMPARE(userList.size(), 2);
 }
 
 void TestUserStore::createKeepsCurrentUserValid()
@@ -463,29 +482,15 @@ void TestUserStore::createKeepsCurrentUserValid()
     loadTwoUsers();
     userList.squeeze();
     currentUser = userNamed(QStringLiteral("Jan"));
-    const int index = int(currentUser - userList.constData());
+    const int index = int(currentUser.get() - userList.constData());
     for (int i = 0; i < 40; ++i)
         QVERIFY(::createUser(QStringLiteral("user%1").arg(i), QStringLiteral("%1").arg(5000 + i)));
     QCOMPARE(userList.size(), 42);
-    QCOMPARE(currentUser, userList.constData() + index);
+    QCOMPARE(currentUser.get(), userList.constData() + index);
     QCOMPARE(currentUser->name(), QStringLiteral("Jan"));
     currentUser->volume = 10;
     QVERIFY(saveCurrentUser());
     QCOMPARE(intAt(TestEnv::readFile(usersPath + "Jan.usr"), 336), 10);
-}
-
-void TestUserStore::hiddenNamesLiveUntilNextLoad()
-{
-    loadTwoUsers();
-    QVERIFY(::createUser(QString(), QStringLiteral("5555")));
-    QVERIFY(::createUser(QStringLiteral(".dot"), QStringLiteral("6666")));
-    QVERIFY(QFile::exists(usersPath + ".usr"));
-    QVERIFY(QFile::exists(usersPath + ".dot.usr"));
-    QVERIFY(::loginByPin(QStringLiteral("6666")));
-    QVERIFY(!saveCurrentUser());
-    QCOMPARE(userList.size(), 4);
-    loadUsers();
-    QCOMPARE(userNames(), (QStringList{"Jan", "anna"}));
 }
 
 void TestUserStore::loginByPin_data()
@@ -516,7 +521,127 @@ void TestUserStore::loginByPin()
     currentUser = &userList[3];
 
     QCOMPARE(::loginByPin(pin), index >= 0);
-    QCOMPARE(currentUser, &userList[index >= 0 ? index : 3]);
+    QCOMPARE(currentUser.get(), &userList[index >= 0 ? index : 3]);
+}
+
+// The station's user cannot create an account in a users folder it may not write; the account is
+// not kept.
+void TestUserStore::createWhenUnwritableAsTheStationsUser()
+{
+    loadTwoUsers();
+    Unprivileged::letReach(usersPath);
+    Unprivileged::letReach(recordsPath);
+    Unprivileged::handOver(recordsPath);
+    QVERIFY(Unprivileged::run([] {
+        CreateUserError why = CreateUserError::None;
+        return !::createUser(QStringLiteral("Bob"), QStringLiteral("5555"), &why)
+            && why == CreateUserError::WriteFailed && userList.size() == 2 && !::loginByPin(QStringLiteral("5555"));
+    }));
+    QCOMPARE(filesIn(usersPath), (QStringList{"Jan.usr", "anna.usr"}));
+    QCOMPARE(filesIn(recordsPath), QStringList());
+}
+
+// A copy of the list (a dialog keeps one) makes the next change of the list detach it; the
+// current user must follow the list, never stay in the copy's memory.
+void TestUserStore::currentUserSurvivesCopiesOfTheList()
+{
+    loadTwoUsers();
+    QVERIFY(::loginByPin(QStringLiteral("0420")));
+    auto copy = std::make_unique<QVector<UserRecord>>(userList);
+    QVERIFY(!::loginByPin(QStringLiteral("9999")));
+    QVERIFY(::createUser(QStringLiteral("Bob"), QStringLiteral("5555")));
+    copy.reset();
+    QVERIFY(currentUser.get() >= userList.constData() && currentUser.get() < userList.constData() + userList.size());
+    currentUser->totalTime += 60;
+    QCOMPARE(userNamed(QStringLiteral("Jan"))->totalTime, 60);
+    QVERIFY(saveCurrentUser());
+    QCOMPARE(intAt(TestEnv::readFile(usersPath + "Jan.usr"), 308), 60);
+}
+
+void TestUserStore::saveGoesToTheFileLoaded_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QByteArray>("bytes");
+
+    const QByteArray an = recordBytes("an", "1234", "/r/an/");
+    QByteArray flipped = an;
+    flipped[1] = char(flipped.at(1) ^ 0x01); // "ao"
+    QTest::newRow("renamed file") << "old name.usr" << an;
+    QTest::newRow("bit flipped in the name") << "an.usr" << flipped;
+    QTest::newRow("name other than the file's") << "an.usr" << recordBytes("Jan", "1234", "/r/an/");
+}
+
+void TestUserStore::saveGoesToTheFileLoaded()
+{
+    QFETCH(QString, fileName);
+    QFETCH(QByteArray, bytes);
+
+    QVERIFY(TestEnv::writeFile(usersPath + fileName, bytes));
+    loadUsers();
+    QVERIFY(::loginByPin(QStringLiteral("1234")));
+    currentUser->totalTime = 3600;
+    QVERIFY(saveCurrentUser());
+    QCOMPARE(filesIn(usersPath), QStringList{fileName});
+    QCOMPARE(intAt(TestEnv::readFile(usersPath + fileName), 308), 3600);
+    QVERIFY(::changePin(currentUser->name(), QStringLiteral("4321")));
+    QCOMPARE(TestEnv::readFile(usersPath + fileName).mid(100, 5), QByteArray("4321\0", 5));
+}
+
+void TestUserStore::saveFailureIsAnnounced()
+{
+    loadTwoUsers();
+    QSignalSpy failed(userStoreEvents(), &UserStoreEvents::saveFailed);
+    currentUser = userNamed(QStringLiteral("anna"));
+    QVERIFY(saveCurrentUser());
+    QCOMPARE(failed.count(), 0);
+    QVERIFY(QFile::remove(usersPath + "anna.usr"));
+    QVERIFY(!saveCurrentUser());
+    QCOMPARE(failed.count(), 1);
+    QCOMPARE(failed.at(0).at(0).toString(), usersPath + "anna.usr");
+    currentUser = nullptr;
+    QVERIFY(!saveCurrentUser()); // nobody's data to lose
+    QCOMPARE(failed.count(), 1);
+}
+
+// A record cut at 150 bytes holds half its recordings path and no total time: recordings go to
+// the user's standard folder, and the unread total time is never written back.
+void TestUserStore::cutRecordKeepsStandardPathAndIsNotWritten()
+{
+    Prefs prefs;
+    prefs.totalTime = 3600;
+    const QByteArray full = recordBytes("anna", "1234", (recordsPath + "anna/").toUtf8(), prefs);
+    QVERIFY(full.indexOf('\0', 105) > 150);
+    QVERIFY(TestEnv::writeFile(usersPath + "anna.usr", full.left(150)));
+    QVERIFY(TestEnv::writeFile(usersPath + "Jan.usr", recordBytes("Jan", "0420", QByteArray(200, 'p'), prefs)));
+    loadUsers();
+    QCOMPARE(userNamed(QStringLiteral("anna"))->recordingsFolder(), recordsPath + "anna/");
+    QCOMPARE(userNamed(QStringLiteral("Jan"))->recordingsFolder(), recordsPath + "Jan/");
+
+    QSignalSpy failed(userStoreEvents(), &UserStoreEvents::saveFailed);
+    QVERIFY(::loginByPin(QStringLiteral("1234")));
+    currentUser->totalTime += 60;
+    QVERIFY(!saveCurrentUser());
+    QCOMPARE(failed.count(), 1);
+    QCOMPARE(TestEnv::readFile(usersPath + "anna.usr"), full.left(150));
+    // A whole record with an unterminated path is written, with the standard path.
+    QVERIFY(::loginByPin(QStringLiteral("0420")));
+    QVERIFY(saveCurrentUser());
+    QCOMPARE(TestEnv::readFile(usersPath + "Jan.usr").mid(105, 200),
+             (recordsPath + "Jan/").toUtf8() + QByteArray(200 - (recordsPath + "Jan/").toUtf8().size(), '\0'));
+}
+
+// Only regular files are records: a link to a FIFO would block the start for ever, a link to
+// /dev/zero would give a user with an empty name and PIN.
+void TestUserStore::loadSkipsSpecialFiles()
+{
+    QVERIFY(TestEnv::writeFile(usersPath + "anna.usr", recordBytes("anna", "1234", "/r/anna/")));
+    const QString fifo = TestEnv::root() + "/fifo";
+    QFile::remove(fifo);
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    QVERIFY(QFile::link(fifo, usersPath + "fifo.usr"));
+    QVERIFY(QFile::link(QStringLiteral("/dev/zero"), usersPath + "zero.usr"));
+    loadUsers();
+    QCOMPARE(userNames(), QStringList{"anna"});
 }
 
 KORVEX_TEST_MAIN(TestUserStore)
