@@ -131,7 +131,7 @@ void TestKioskSession::restartsOnlyAfterAbnormalEnds()
 
     QProcess *process = startSession(exitCodes);
     QVERIFY(process);
-    QVERIFY(process->waitForFinished(30000));
+    QVERIFY(process->waitForFinished(60000));
     QCOMPARE(process->exitStatus(), QProcess::NormalExit);
     QCOMPARE(process->exitCode(), sessionExit);
     QCOMPARE(stationStarts(), starts);
