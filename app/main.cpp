@@ -1,3 +1,4 @@
+#include "app/commandline.h"
 #include "app/fonts.h"
 #include "app/globals.h"
 #include "app/mainwindow.h"
@@ -9,6 +10,9 @@
 
 int main(int argc, char *argv[])
 {
+    const int answered = answerCommandLine(argc, argv, stdout);
+    if (answered >= 0)
+        return answered;
     QApplication app(argc, argv);
     installFonts();
     QCoreApplication::setApplicationName(QStringLiteral("KorvexUnix"));

@@ -4,6 +4,7 @@
 
 #include "app/globals.h"
 #include "app/installation.h"
+#include "app/version.h"
 #include "dialogs/dialogform.h"
 #include "dialogs/touchfeedback.h"
 #include "users/userstore.h"
@@ -13,9 +14,6 @@
 #include <QDesktopServices>
 #include <QProcess>
 #include <QShowEvent>
-
-// The version shown on the menu.
-static const char ApplicationVersion[] = "3";
 
 Menu::Menu(QWidget *parent)
     : QWidget(parent)
@@ -40,7 +38,7 @@ void Menu::setTexts()
     ui->returnButton->setText(tr("LOG OUT"));
     ui->accSettingsBtn->setText(tr("ACCOUNT \n SETTINGS"));
     ui->label->setText(tr("Application version: "));
-    ui->appver->setText(QString::fromLatin1(ApplicationVersion));
+    ui->appver->setText(QString::fromLatin1(korvexVersion()));
 }
 
 void Menu::showEvent(QShowEvent *event)

@@ -3,6 +3,7 @@
 
 #include "app/globals.h"
 #include "app/installation.h"
+#include "app/version.h"
 #include "capture/capturecontrol.h"
 #include "capture/settingsdialog.h"
 #include "dialogs/dialogform.h"
@@ -136,7 +137,7 @@ void TestMenu::onlyTheTilesExitAndVersionShow()
         QVERIFY(button("exitBtn")->isVisible());
         QVERIFY(!button("exitBtn")->accessibleName().isEmpty());
         QCOMPARE(menu->findChild<QLabel *>(QStringLiteral("label"))->text(), QStringLiteral("Application version: "));
-        QCOMPARE(menu->findChild<QLabel *>(QStringLiteral("appver"))->text(), QStringLiteral("3"));
+        QCOMPARE(menu->findChild<QLabel *>(QStringLiteral("appver"))->text(), QString::fromLatin1(korvexVersion()));
         QVERIFY(!button("returnButton")->isVisible());
         QVERIFY(!button("accSettingsBtn")->isVisible());
         QVERIFY(!button("shutDownBtn")->isVisible());
