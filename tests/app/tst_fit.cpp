@@ -32,20 +32,6 @@ namespace {
 // Room a push button keeps free at each side of its text: the rounded edge of the button image.
 const int ButtonEdge = 5;
 
-// Widgets left out of the check, each with its reason: the camera image panel of the settings
-// dialog ("frame_3") is being rebuilt with buttons sized to their texts.
-bool leftOut(const QWidget *widget)
-{
-    bool inPanel = false;
-    for (const QWidget *w = widget; w; w = w->parentWidget()) {
-        if (w->objectName() == QLatin1String("frame_3"))
-            inPanel = true;
-        if (w->inherits("SettingsDialog"))
-            return inPanel;
-    }
-    return false;
-}
-
 QString path(const QWidget *widget)
 {
     QStringList names;
@@ -68,7 +54,7 @@ QStringList misfits(const QWidget *root, int *measured)
         widgets.append(w);
     widgets.prepend(root);
     for (const QWidget *w : widgets) {
-        if (leftOut(w) || w->maximumWidth() >= QWIDGETSIZE_MAX)
+        if (w->maximumWidth() >= QWIDGETSIZE_MAX)
             continue;
         QString text;
         int room = w->maximumWidth();
