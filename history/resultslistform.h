@@ -13,10 +13,14 @@
 #include <QVector>
 #include <QWidget>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 
+class ProgressView;
 class QLayout;
+class QPushButton;
+class QThread;
 class QVBoxLayout;
 class SimpleListItem;
 
@@ -28,8 +32,11 @@ class ResultsListForm;
 // training time and RESET, DELETE, EXPORT and PLAY. After every rebuild the oldest recording is
 // selected; a tap selects a row, a double tap plays it, a drag scrolls the list with momentum.
 // The check boxes choose the recordings DELETE and EXPORT work on; with none checked they work on
-// the selected one. The rows' screenshots are read on a worker thread, newest first, so a long
-// history shows at once and the pictures follow.
+// the selected one. The rows' screenshots and durations are read on a worker thread, newest
+// first, so a long history shows at once and the details follow. DELETE and EXPORT work on a
+// thread of their own and report what failed in the overlay; EXPORT shows its progress there and
+// can be cancelled. PROGRESS switches the list for the training per week; EXPORT then writes the
+// training log as CSV. RESET asks first.
 class ResultsListForm : public QWidget
 {
     Q_OBJECT
@@ -45,6 +52,8 @@ public:
     // The rows of the list by id, oldest recording first. A long list is made a few rows at a
     // time, newest first, while the event loop runs: a row not made yet is a null pointer.
     const QVector<SimpleListItem *> &rows() const { return items; }
+    // Waits until a running delete or export has ended and its outcome is shown.
+    bool waitForJob(int timeoutMs);
 
     bool eventFilter(QObject *object, QEvent *event) override;
 
@@ -65,6 +74,8 @@ public slots:
     void disconnectDialogForm();
     void on_resetTimeBtn_clicked();
     void on_pushButton_toggled(bool checked);
+    void resetConfirmed();
+    void cancelExport();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -80,9 +91,22 @@ private:
     bool isChecked(int id) const;
     // The videos DELETE and EXPORT work on: the checked rows', or else the selected row's.
     QStringList targets() const;
-    // Shows the row's picture if it was read before, else asks the reader for it.
+    // Shows the row's picture and duration if they were read before, else asks the reader.
     void loadScreenshot(SimpleListItem *row);
     void screenshotLoaded(int generation, int id, const QString &path, const QString &version, const QImage &picture);
+    void durationLoaded(int generation, int id, const QString &video, const QString &version, qint64 ms);
+    // Runs work on a thread of its own; the work ends by queueing its outcome to this form.
+    void startJob(const QString &name, std::function<void()> work);
+    void endJob();
+    void setBusy(bool busy);
+    void deleteFinished(const QVector<RecordingFailure> &failures);
+    void exportProgress(const ExportProgress &progress);
+    void exportFinished(const ExportReport &report);
+    void exportTrainingLog(const QString &dir);
+    void showReport(const QString &text);
+    void showProgressView(bool shown);
+    // Why a file could not be handled, in words.
+    QString reasonText(int error) const;
 
     std::unique_ptr<Ui::ResultsListForm> ui;
     QWidget *listContainer;
@@ -108,4 +132,14 @@ private:
         QImage picture;
     };
     QHash<QString, Screenshot> screenshots;
+    // Durations read, by video, with the video's version (time and size) they were read from.
+    struct Duration {
+        QString version;
+        qint64 ms;
+    };
+    QHash<QString, Duration> durations;
+    QThread *job = nullptr;
+    std::atomic_bool cancelJob {false};
+    QPushButton *progressBtn;
+    ProgressView *progressView;
 };

@@ -11,7 +11,6 @@
 #include <QPixmap>
 #include <QPushButton>
 
-#include <cmath>
 
 namespace {
 const QString checkedIcon = QStringLiteral(":/graphics/application_layout/checked_checkbox.png");
@@ -65,8 +64,7 @@ SimpleListItem::SimpleListItem(QWidget *parent, int id, const QString &title, co
     dateLabel->setFixedWidth(350);
     dateLabel->setText(tr("date: ") + date);
     durationLabel = textLabel(this, "durationLabel");
-    durationLabel->setText(tr("duration: ") + duration);
-    durationLabel->hide();
+    setDuration(duration);
     screenshotLabel = new QLabel(this);
     screenshotLabel->setObjectName(QStringLiteral("screenshotLabel"));
     screenshotLabel->setFixedSize(screenshotSize());
@@ -85,11 +83,6 @@ SimpleListItem::SimpleListItem(QWidget *parent, int id, const QString &title, co
     if (!screenshotPath.isEmpty() && QFileInfo::exists(screenshotPath)) {
         qDebug() << "screenshot exists";
         screenshot = screenshotPath;
-        QFile file(screenshotPath);
-        const QFileDevice::Permissions writable =
-            QFileDevice::WriteOwner | QFileDevice::WriteUser | QFileDevice::WriteGroup | QFileDevice::WriteOther;
-        if ((file.permissions() & writable) && !file.setPermissions(file.permissions() & ~writable))
-            qDebug() << "cannot make read-only" << screenshotPath << file.errorString();
     }
 }
 
@@ -117,6 +110,11 @@ void SimpleListItem::markUnselected()
         applyLook(false);
 }
 
+void SimpleListItem::setDuration(const QString &duration)
+{
+    durationLabel->setText(tr("duration: ") + duration);
+}
+
 void SimpleListItem::setScreenshot(const QImage &picture)
 {
     screenshotLabel->setPixmap(QPixmap::fromImage(picture));
@@ -138,33 +136,20 @@ void SimpleListItem::on_btn_toggled(bool checked)
     btn->setIcon(QIcon(checked ? checkedIcon : uncheckedIcon));
 }
 
-void SimpleListItem::travel(const QPoint &pos)
-{
-    distance += std::hypot(double(pos.x() - lastPos.x()), double(pos.y() - lastPos.y()));
-    lastPos = pos;
-}
-
 bool SimpleListItem::eventFilter(QObject *object, QEvent *event)
 {
     if (object != this)
         return QFrame::eventFilter(object, event);
     switch (event->type()) {
     case QEvent::MouseButtonPress:
-        lastPos = static_cast<QMouseEvent *>(event)->globalPos();
-        pressed = true;
-        distance = 0.0;
+        touch.press(static_cast<QMouseEvent *>(event)->globalPos());
         break;
     case QEvent::MouseMove:
-        if (pressed)
-            travel(static_cast<QMouseEvent *>(event)->globalPos());
+        touch.move(static_cast<QMouseEvent *>(event)->globalPos());
         break;
     case QEvent::MouseButtonRelease:
-        if (pressed) {
-            travel(static_cast<QMouseEvent *>(event)->globalPos());
-            pressed = false;
-            if (distance < TapTravel && id >= 0)
-                markSelected();
-        }
+        if (touch.release(static_cast<QMouseEvent *>(event)->globalPos()) && id >= 0)
+            markSelected();
         break;
     case QEvent::MouseButtonDblClick:
         qDebug() << "double click";

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "history/kineticscroll.h"
+
 #include <QFrame>
 #include <QImage>
 #include <QPoint>
@@ -8,7 +10,8 @@
 class QLabel;
 class QPushButton;
 
-// One row of the training history: a check box, the date of the training and its screenshot.
+// One row of the training history: a check box, the date and duration of the training and its
+// screenshot.
 // A tap (less than TapTravel pixels of finger travel between press and release) gives the row
 // the selected look and reports it with selected(); a double tap reports doubleClick(). The
 // travel is measured on the screen, so a drag that scrolls the list under the finger never
@@ -18,12 +21,12 @@ class SimpleListItem : public QFrame
     Q_OBJECT
 public:
     // Finger travel, in pixels, from which a press is a drag rather than a tap.
-    static constexpr double TapTravel = 40.0;
+    static constexpr double TapTravel = KineticScroll::TapTracker::TapTravel;
     // Size of the screenshot area.
     static QSize screenshotSize() { return QSize(120, 65); }
 
-    // An existing screenshot is made read-only for its owner; its picture comes later through
-    // setScreenshot (see loadScreenshot), so building a long list never waits for the pictures.
+    // The picture and the duration come later through setScreenshot (see loadScreenshot) and
+    // setDuration, so building a long list never waits for the files.
     SimpleListItem(QWidget *parent, int id, const QString &title, const QString &date, const QString &duration,
                    const QString &videoPath, const QString &screenshotPath);
 
@@ -38,6 +41,8 @@ public:
     void markSelected();
     // Normal look (grey text on the row background); emits nothing.
     void markUnselected();
+    // Shows the duration text after the caption "duration: ".
+    void setDuration(const QString &duration);
     // Shows a picture in the screenshot area.
     void setScreenshot(const QImage &picture);
 
@@ -57,8 +62,6 @@ public slots:
 
 private:
     void applyLook(bool selectedState);
-    // Adds the straight line from the last finger position to pos to the travel.
-    void travel(const QPoint &pos);
 
     QPushButton *btn;
     QLabel *titleLabel;
@@ -66,10 +69,8 @@ private:
     QLabel *durationLabel;
     QLabel *screenshotLabel;
     int id = -1;
-    QPoint lastPos;
+    KineticScroll::TapTracker touch;
     QString video;
     QString screenshot;
-    double distance = 0.0;
-    bool pressed = false;
     bool selectedLook = false;
 };

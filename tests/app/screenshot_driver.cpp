@@ -23,6 +23,7 @@
 #include "history/recordings.h"
 #include "history/resultslistform.h"
 #include "history/simplelistitem.h"
+#include "history/traininglog.h"
 #include "history/videoplayer.h"
 #include "training/previewform.h"
 #include "training/timerwidget.h"
@@ -154,6 +155,19 @@ bool addEarlierRecordings(const QString &folder)
         painter.drawLine(200, 1000, 300 + 250 * day, 500);
         painter.end();
         if (!picture.save(paths.screenshotPath, "PNG"))
+            return false;
+    }
+    // Twelve weeks of training in the log, a few sessions a week, for the progress view.
+    const QString log = trainingLogPath(folder);
+    for (int day = 83; day >= 1; --day) {
+        if ((day * 7) % 5 >= 3 && day % 9 != 0)
+            continue;
+        TrainingSession session;
+        session.start = today.addDays(-day);
+        session.seconds = 300 + (day * 137) % 1500;
+        session.timer = day % 3 == 0 ? TimerCountdown : TimerStopwatch;
+        session.countdownSeconds = session.timer == TimerCountdown ? 900 : 0;
+        if (!appendTrainingSession(log, session))
             return false;
     }
     return true;
@@ -369,6 +383,27 @@ int main(int argc, char *argv[])
                       return checked->isChecked() && !form->rows().first()->isMarkedSelected();
                   },
                   600, QStringLiteral("17-training-history-marked")});
+    steps.append({QStringLiteral("the training progress per week"),
+                  [history] {
+                      ResultsListForm *form = history();
+                      auto *button = form ? form->findChild<QPushButton *>(QStringLiteral("progressBtn")) : nullptr;
+                      if (!button || !form->isVisible())
+                          return false;
+                      button->click();
+                      return button->isChecked();
+                  },
+                  1000, QStringLiteral("18-training-progress")});
+    steps.append({QStringLiteral("the question before the total time is reset"),
+                  [history] {
+                      ResultsListForm *form = history();
+                      auto *button = form ? form->findChild<QPushButton *>(QStringLiteral("resetTimeBtn")) : nullptr;
+                      if (!button || !form->isVisible())
+                          return false;
+                      button->click();
+                      return shown<DecisionDialog>();
+                  },
+                  1200, QStringLiteral("19-reset-question")});
+    steps.append({QStringLiteral("NO keeps the total"), [] { return tap<DecisionDialog>("leftBtn"); }, 800, QString()});
     steps.append({QStringLiteral("RETURN from the history to the menu"),
                   [history] {
                       ResultsListForm *form = history();

@@ -3,9 +3,13 @@
 #include "app/globals.h"
 #include "dialogs/decisiondialog.h"
 #include "dialogs/dialogform.h"
+#include "dialogs/infodialog.h"
+#include "dialogs/progressdialog.h"
+#include "history/progressview.h"
 #include "history/recordings.h"
 #include "history/resultslistform.h"
 #include "history/simplelistitem.h"
+#include "history/traininglog.h"
 #include "users/userstore.h"
 
 #include <QDir>
@@ -18,8 +22,16 @@
 #include <QSignalSpy>
 #include <QVBoxLayout>
 #include <QWindow>
+#include <QtCharts/QBarSeries>
+#include <QtCharts/QBarSet>
+#include <QtCharts/QChart>
+#include <QtCharts/QChartView>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#include <opencv2/videoio.hpp>
 
 namespace {
 
@@ -30,7 +42,8 @@ public:
     using DialogForm::DialogForm;
     int listeners() const
     {
-        return receivers(SIGNAL(rightButtonDecision())) + receivers(SIGNAL(leftButtonDecision()));
+        return receivers(SIGNAL(rightButtonDecision())) + receivers(SIGNAL(leftButtonDecision()))
+            + receivers(SIGNAL(cancelButtonProgress()));
     }
 };
 
@@ -69,8 +82,13 @@ private slots:
     void selectAllToggle();
     void exportTargets_data();
     void exportTargets();
-    void resetShowsZeroAtOnce_data();
-    void resetShowsZeroAtOnce();
+    void resetAsksFirst_data();
+    void resetAsksFirst();
+    void deleteFailureIsReported();
+    void exportReportsClashesAndFailures();
+    void exportCancelled();
+    void rowsShowDurations();
+    void progressView();
     void emptyHistory_data();
     void emptyHistory();
     void userCaptionNeverShows();
@@ -106,6 +124,8 @@ private:
     // A press on the row's date, moves straight down by the given steps, and a release.
     void drag(SimpleListItem *row, const QVector<int> &steps);
     void answerDeleteQuestion(bool yes);
+    // The text of the report the overlay shows; empty when it shows none.
+    QString report() const;
     bool exists(const QString &video) const;
 
     QWidget *window = nullptr;
@@ -226,6 +246,16 @@ void TestResultsList::answerDeleteQuestion(bool yes)
              QStringLiteral("Would you like to delete video of this training?"));
     TestEnv::child<QPushButton>(question, yes ? "rightBtn" : "leftBtn")->click();
     QVERIFY(!overlay->isVisible());
+    // Deleting runs on a thread of its own; the list is rebuilt when it is over.
+    QVERIFY(form->waitForJob(10000));
+}
+
+QString TestResultsList::report() const
+{
+    auto *info = overlay->findChild<InfoDialog *>();
+    if (!overlay->isVisible() || !info || !info->isVisible())
+        return QString();
+    return TestEnv::child<QLabel>(info, "label")->text();
 }
 
 bool TestResultsList::exists(const QString &video) const
@@ -483,8 +513,13 @@ void TestResultsList::exportTargets()
         TestEnv::child<QPushButton>(rows[index], "btn")->click();
 
     button("exportBtn")->click();
+    QVERIFY(form->waitForJob(10000));
 
     QCOMPARE(titles, QStringList{QStringLiteral("Choose video export directory")});
+    if (chosen)
+        QCOMPARE(report(), QStringLiteral("Recordings exported: %1 of %1").arg(exported.size()));
+    else
+        QCOMPARE(report(), QString());
     QStringList expected;
     for (int index : exported)
         expected << QFileInfo(rows[index]->videoPath()).fileName();
@@ -496,21 +531,25 @@ void TestResultsList::exportTargets()
         QVERIFY(exists(video));
 }
 
-void TestResultsList::resetShowsZeroAtOnce_data()
+void TestResultsList::resetAsksFirst_data()
 {
     QTest::addColumn<int>("totalTime");
     QTest::addColumn<QString>("shown");
+    QTest::addColumn<bool>("yes");
     QTest::addColumn<bool>("saveFails");
 
-    QTest::newRow("an hour less a second") << 3599 << "00:59:59" << false;
-    QTest::newRow("a day and an hour") << 90000 << "01:00:00" << false;
-    QTest::newRow("saving fails") << 125 << "00:02:05" << true;
+    QTest::newRow("an hour less a second") << 3599 << "00:59:59" << true << false;
+    QTest::newRow("a day and an hour") << 90000 << "01:00:00" << true << false;
+    QTest::newRow("saving fails") << 125 << "00:02:05" << true << true;
+    QTest::newRow("answered NO") << 3599 << "00:59:59" << false << false;
 }
 
-void TestResultsList::resetShowsZeroAtOnce()
+// One touch on RESET only asks; YES sets the total to zero at once, NO changes nothing.
+void TestResultsList::resetAsksFirst()
 {
     QFETCH(int, totalTime);
     QFETCH(QString, shown);
+    QFETCH(bool, yes);
     QFETCH(bool, saveFails);
     currentUser->totalTime = totalTime;
     QVERIFY(saveCurrentUser());
@@ -527,16 +566,184 @@ void TestResultsList::resetShowsZeroAtOnce()
         QVERIFY(TestEnv::writeFile(usersPath.chopped(1), "not a folder"));
     }
     button("resetTimeBtn")->click();
+    QCOMPARE(dialogs.count(), 1);
+    QCOMPARE(dialogs.at(0).at(0).value<DialogOpt>(), DialogResetTime);
+    auto *question = overlay->findChild<DecisionDialog *>();
+    QVERIFY(question && question->isVisible());
+    QCOMPARE(TestEnv::child<QLabel>(question, "text")->text(),
+             QStringLiteral("Would you like to set your total training time to zero?"));
+    QCOMPARE(time->text(), shown);
+    QCOMPARE(currentUser->totalTime, totalTime);
+    QCOMPARE(overlay->listeners(), 2);
 
-    QCOMPARE(time->text(), QStringLiteral("00:00:00"));
-    QCOMPARE(currentUser->totalTime, 0);
-    QCOMPARE(dialogs.count(), 0);
+    TestEnv::child<QPushButton>(question, yes ? "rightBtn" : "leftBtn")->click();
+    QVERIFY(!overlay->isVisible());
+    QCOMPARE(overlay->listeners(), 0);
+    QCOMPARE(time->text(), yes ? QStringLiteral("00:00:00") : shown);
+    QCOMPARE(currentUser->totalTime, yes ? 0 : totalTime);
     if (!saveFails) {
         UserRecord onDisk;
         onDisk.overlayBytes(TestEnv::readFile(userFile));
-        QCOMPARE(onDisk.totalTime, 0);
+        QCOMPARE(onDisk.totalTime, yes ? 0 : totalTime);
         QCOMPARE(onDisk.name(), QStringLiteral("anna"));
     }
+
+    // A later YES to another question of the overlay leaves the total alone.
+    currentUser->totalTime = 77;
+    overlay->dialogOpt = DialogShutDown;
+    overlay->showDialog();
+    TestEnv::child<QPushButton>(question, "rightBtn")->click();
+    QCOMPARE(currentUser->totalTime, 77);
+}
+
+void TestResultsList::deleteFailureIsReported()
+{
+    for (int minutes : {0, 10, 20})
+        QVERIFY(!addRecording(minutes).isEmpty());
+    showForm();
+    button("pushButton")->click();
+    // Two of the listed videos turn into folders: they cannot be removed as files.
+    for (int i : {0, 2}) {
+        QVERIFY(QFile::remove(videos[i]));
+        QVERIFY(QDir().mkpath(videos[i] + QStringLiteral("/inside")));
+    }
+    button("deleteBtn")->click();
+    answerDeleteQuestion(true);
+    QCOMPARE(report(), QStringLiteral("Recordings that could not be deleted: 2\n") + QString::fromLocal8Bit(strerror(EISDIR)));
+    QVERIFY(!QFileInfo::exists(videos[1]));
+    TestEnv::child<QPushButton>(overlay->findChild<InfoDialog *>(), "pushButton")->click();
+    QVERIFY(!overlay->isVisible());
+}
+
+void TestResultsList::exportReportsClashesAndFailures()
+{
+    for (int minutes : {0, 10, 20})
+        QVERIFY(!addRecording(minutes).isEmpty());
+    QTemporaryDir target;
+    QVERIFY(target.isValid());
+    const QString taken = QFileInfo(videos[2]).fileName();
+    QVERIFY(TestEnv::writeFile(target.filePath(taken), "older"));
+    form->setDirectoryChooser([&](QWidget *, const QString &) { return target.path(); });
+    showForm();
+    button("pushButton")->click();
+    QVERIFY(QFile::remove(videos[0])); // gone after the list was made
+
+    button("exportBtn")->click();
+    QVERIFY(form->waitForJob(10000));
+    QCOMPARE(report(), QStringLiteral("Recordings exported: 2 of 3\n%1: The file no longer exists")
+                           .arg(QFileInfo(videos[0]).fileName()));
+    const QString second = QFileInfo(videos[2]).completeBaseName() + QStringLiteral(" (2).mp4");
+    QStringList expected {QFileInfo(videos[1]).fileName(), taken, second};
+    expected.sort();
+    QCOMPARE(QDir(target.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name), expected);
+    QCOMPARE(TestEnv::readFile(target.filePath(taken)), QByteArray("older"));
+    QCOMPARE(TestEnv::readFile(target.filePath(second)), QByteArray(64, 'v'));
+    QVERIFY(button("exportBtn")->isEnabled());
+}
+
+void TestResultsList::exportCancelled()
+{
+    for (int minutes : {0, 10})
+        QVERIFY(!addRecording(minutes).isEmpty());
+    // Big enough to be copied in many blocks, so the cancel comes while it is being copied.
+    QVERIFY(TestEnv::writeFile(videos[1], QByteArray(32 << 20, 'v')));
+    QTemporaryDir target;
+    QVERIFY(target.isValid());
+    form->setDirectoryChooser([&](QWidget *, const QString &) { return target.path(); });
+    QSignalSpy dialogs(form, &ResultsListForm::ShowDialogForm);
+    showForm();
+    button("pushButton")->click();
+    button("exportBtn")->click();
+    QCOMPARE(dialogs.count(), 1);
+    QCOMPARE(dialogs.at(0).at(0).value<DialogOpt>(), DialogProgress);
+    auto *progress = overlay->findChild<ProgressDialog *>();
+    QVERIFY(progress && progress->isVisible());
+    QVERIFY(!button("exportBtn")->isEnabled());
+    QCOMPARE(TestEnv::child<QPushButton>(progress, "cancelBtn")->text(), QStringLiteral("CANCEL"));
+    TestEnv::child<QPushButton>(progress, "cancelBtn")->click();
+    QVERIFY(form->waitForJob(10000));
+    QVERIFY(report().contains(QStringLiteral("The export was cancelled.")));
+    QCOMPARE(overlay->listeners(), 0);
+    // Whatever was copied before the cancel is whole; nothing half-copied is left.
+    for (const QString &name : QDir(target.path()).entryList(QDir::Files | QDir::Hidden))
+        QVERIFY2(!name.startsWith(QLatin1Char('.')), qPrintable(name));
+}
+
+void TestResultsList::rowsShowDurations()
+{
+    QVERIFY(!addRecording(0).isEmpty()); // not a readable video
+    showForm();
+    SimpleListItem *row = rowsOnScreen().first();
+    auto *duration = TestEnv::child<QLabel>(row, "durationLabel");
+    QVERIFY(duration->isVisible());
+    QTRY_COMPARE(duration->text(), QStringLiteral("duration: "));
+    // A real two-second video in its place; shown at the next showing, read anew since it changed.
+    QVERIFY(QFile::remove(videos[0]));
+    {
+        cv::VideoWriter writer(videos[0].toStdString(), cv::VideoWriter::fourcc('m', 'p', '4', 'v'), 20, cv::Size(64, 48));
+        QVERIFY(writer.isOpened());
+        cv::Mat frame(48, 64, CV_8UC3, cv::Scalar(10, 20, 30));
+        for (int i = 0; i < 40; ++i)
+            writer.write(frame);
+    }
+    showForm();
+    row = rowsOnScreen().first();
+    QTRY_COMPARE(TestEnv::child<QLabel>(row, "durationLabel")->text(), QStringLiteral("duration: 0:02"));
+}
+
+void TestResultsList::progressView()
+{
+    QVERIFY(!addRecording(0).isEmpty());
+    const QString log = trainingLogPath(folder);
+    const QDateTime now = QDateTime::currentDateTime();
+    TrainingSession session;
+    session.start = now;
+    session.seconds = 600;
+    QVERIFY(appendTrainingSession(log, session));
+    session.seconds = 300;
+    QVERIFY(appendTrainingSession(log, session));
+    session.start = now.addDays(-7);
+    QVERIFY(appendTrainingSession(log, session));
+    QTemporaryDir target;
+    QVERIFY(target.isValid());
+    form->setDirectoryChooser([&](QWidget *, const QString &) { return target.path(); });
+    showForm();
+
+    QPushButton *progressBtn = button("progressBtn");
+    QCOMPARE(progressBtn->text(), QStringLiteral("PROGRESS"));
+    auto *view = form->findChild<ProgressView *>();
+    QVERIFY(view && !view->isVisible());
+    progressBtn->click();
+    QVERIFY(view->isVisible());
+    QVERIFY(!TestEnv::child<QScrollArea>(form, "scrollArea")->isVisible());
+    QVERIFY(!button("deleteBtn")->isEnabled());
+    QVERIFY(!button("playBtn")->isEnabled());
+    QVERIFY(button("exportBtn")->isEnabled());
+    auto *chart = view->findChild<QtCharts::QChartView *>()->chart();
+    auto *series = qobject_cast<QtCharts::QBarSeries *>(chart->series().first());
+    QVERIFY(series);
+    QtCharts::QBarSet *minutes = series->barSets().first();
+    QCOMPARE(minutes->count(), 12);
+    QCOMPARE(minutes->at(11), 15.0);
+    QCOMPARE(minutes->at(10), 5.0);
+    QVERIFY(TestEnv::child<QLabel>(view, "progressSummary")->text().contains(QStringLiteral("20:00")));
+
+    // EXPORT now writes the log for a spreadsheet.
+    button("exportBtn")->click();
+    QCOMPARE(report(), QStringLiteral("The training log was exported.\nanna training log.csv"));
+    QCOMPARE(TestEnv::readFile(target.filePath(QStringLiteral("anna training log.csv"))),
+             trainingLogCsv(readTrainingLog(log)));
+    TestEnv::child<QPushButton>(overlay->findChild<InfoDialog *>(), "pushButton")->click();
+
+    // Back to the list; the next showing starts with the list.
+    progressBtn->click();
+    QVERIFY(!view->isVisible());
+    QVERIFY(TestEnv::child<QScrollArea>(form, "scrollArea")->isVisible());
+    QVERIFY(button("deleteBtn")->isEnabled());
+    progressBtn->click();
+    showForm();
+    QVERIFY(!progressBtn->isChecked());
+    QVERIFY(!view->isVisible());
 }
 
 void TestResultsList::emptyHistory_data()
