@@ -1,14 +1,15 @@
 // history_bench: fills a temporary folder with a number of recordings (a short real MP4 and a
 // full-screen PNG thumbnail each), opens the real history form on it and prints how soon the list
-// answers, the longest the GUI thread was busy at a stretch until every row had its picture and
-// duration, and the process's peak memory.
+// answers, the longest the GUI thread was busy at a stretch while the rows in sight get their
+// pictures and durations and while the list is then scrolled from top to bottom and back, and
+// the process's peak memory.
 //
 //   history_bench --recordings N
 
 #include "app/globals.h"
 #include "history/recordings.h"
 #include "history/resultslistform.h"
-#include "history/simplelistitem.h"
+#include "history/recordinglistmodel.h"
 #include "users/userstore.h"
 
 #include <QApplication>
@@ -16,7 +17,8 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QLabel>
+#include <QListView>
+#include <QScrollBar>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -70,19 +72,22 @@ bool writeSampleThumbnail(const QString &path)
     return picture.save(path, "PNG");
 }
 
-// True once every row is made and shows its picture and its duration.
-bool complete(const ResultsListForm &form)
+// True once every row in sight shows its picture and its duration.
+bool detailsInSight(const ResultsListForm &form)
 {
-    for (SimpleListItem *row : form.rows()) {
-        if (!row)
-            return false;
-        const QLabel *picture = row->findChild<QLabel *>(QStringLiteral("screenshotLabel"));
-        const QLabel *duration = row->findChild<QLabel *>(QStringLiteral("durationLabel"));
-        if (!picture || !picture->pixmap() || picture->pixmap()->isNull() || !duration
-            || !duration->text().contains(QLatin1Char(':')))
+    QListView *view = form.list();
+    const QRect sight = view->viewport()->rect();
+    bool any = false;
+    for (int row = 0; row < view->model()->rowCount(); ++row) {
+        const QModelIndex index = view->model()->index(row, 0);
+        if (!view->visualRect(index).intersects(sight))
+            continue;
+        any = true;
+        if (index.data(RecordingListModel::ThumbnailRole).value<QPixmap>().isNull()
+            || index.data(RecordingListModel::DurationRole).toString().isEmpty())
             return false;
     }
-    return true;
+    return any;
 }
 
 } // namespace
@@ -125,6 +130,14 @@ int main(int argc, char *argv[])
             return 1;
     }
 
+    // The folder listing alone, as the form's showing does it.
+    QElapsedTimer listing;
+    listing.start();
+    const int listed = listRecordings().size();
+    const qint64 listingMs = listing.elapsed();
+    if (listed != count)
+        return 1;
+
     QWidget window;
     window.resize(1920, 1080);
     auto *layout = new QVBoxLayout(&window);
@@ -148,23 +161,38 @@ int main(int argc, char *argv[])
     clock.start();
     form.show();
     app.processEvents();
-    // Usable: the newest recording's row is on screen and painted.
-    while (form.rows().isEmpty() || !form.rows().last() || !form.rows().last()->isVisible())
+    // Usable: every recording is in the list and the rows in sight are painted.
+    while (form.recordings()->count() < count)
         app.processEvents();
     form.repaint();
     const qint64 ready = clock.elapsed();
 
     beat.start();
     heart.start();
-    while (!complete(form) && clock.elapsed() < 600000)
+    while (!detailsInSight(form) && clock.elapsed() < 600000)
+        app.processEvents(QEventLoop::WaitForMoreEvents, 5);
+    const qint64 allDetails = clock.elapsed();
+    // A trainee scrolls through the whole history and back: a screen height every 30 ms.
+    QScrollBar *bar = form.list()->verticalScrollBar();
+    for (int direction : {1, -1}) {
+        const int end = direction > 0 ? bar->maximum() : bar->minimum();
+        while (bar->value() != end) {
+            bar->setValue(bar->value() + direction * form.list()->viewport()->height());
+            QElapsedTimer pause;
+            pause.start();
+            while (pause.elapsed() < 30)
+                app.processEvents(QEventLoop::WaitForMoreEvents, 5);
+        }
+    }
+    while (!detailsInSight(form) && clock.elapsed() < 600000)
         app.processEvents(QEventLoop::WaitForMoreEvents, 5);
     heart.stop();
-    const qint64 allDetails = clock.elapsed();
 
     std::printf("recordings %d\n", count);
+    std::printf("listing_ms %lld\n", listingMs);
     std::printf("list_ready_ms %lld\n", ready);
     std::printf("max_gui_stall_ms %lld\n", longestGap);
-    std::printf("details_complete_ms %lld%s\n", allDetails, complete(form) ? "" : " (incomplete)");
+    std::printf("details_in_sight_ms %lld\n", allDetails);
     std::printf("rss_mb %.1f\n", peakRssMb());
     return 0;
 }

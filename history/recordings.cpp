@@ -202,16 +202,24 @@ QVector<RecordingEntry> listRecordings()
 
     // QDir::Files without QDir::System: regular files and links to them; no directories (also none
     // reached through a link), no devices, pipes or broken links.
-    QFileInfoList files = folder.entryInfoList({QStringLiteral("*") + videoExtension}, QDir::Files, QDir::Unsorted);
-    std::sort(files.begin(), files.end(), [](const QFileInfo &a, const QFileInfo &b) {
-        const QDateTime ta = a.lastModified();
-        const QDateTime tb = b.lastModified();
-        if (ta != tb)
-            return ta > tb;
-        return a.fileName() < b.fileName();
+    const QFileInfoList found = folder.entryInfoList({QStringLiteral("*") + videoExtension}, QDir::Files, QDir::Unsorted);
+    // Each file's time is read once: a local date and time costs far more to make than to compare.
+    struct Listed {
+        qint64 modified;
+        QFileInfo file;
+    };
+    std::vector<Listed> files;
+    files.reserve(size_t(found.size()));
+    for (const QFileInfo &file : found)
+        files.push_back({file.fileTime(QFileDevice::FileModificationTime).toMSecsSinceEpoch(), file});
+    std::sort(files.begin(), files.end(), [](const Listed &a, const Listed &b) {
+        if (a.modified != b.modified)
+            return a.modified > b.modified;
+        return a.file.fileName() < b.file.fileName();
     });
 
-    for (auto it = files.crbegin(); it != files.crend(); ++it) {
+    for (auto listed = files.crbegin(); listed != files.crend(); ++listed) {
+        const QFileInfo *it = &listed->file;
         if (it->size() <= 10)
             continue;
         QString dateText;

@@ -6,21 +6,22 @@
 #include "dialogs/touchfeedback.h"
 #include "history/progressview.h"
 #include "history/recordings.h"
-#include "history/simplelistitem.h"
+#include "history/recordinglistmodel.h"
 #include "history/traininglog.h"
 
 #include <QCoreApplication>
+#include <QDebug>
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHideEvent>
 #include <QIcon>
+#include <QListView>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QShowEvent>
 #include <QThread>
-#include <QVBoxLayout>
 
 #include <cerrno>
 #include <cstring>
@@ -29,17 +30,8 @@
 namespace {
 const QString checkedIcon = QStringLiteral(":/graphics/application_layout/checked_checkbox.png");
 const QString uncheckedIcon = QStringLiteral(":/graphics/application_layout/unchecked_checkbox.png");
-// Rows made at once when the list is built (more than a screen holds), then at each turn of the
-// event loop; a row takes about a millisecond to make and show.
-const int FirstRows = 20;
-const int RowsPerTurn = 20;
 // Failures named one by one in a report; the rest are counted.
 const int NamedFailures = 3;
-
-QString fileVersion(const QFileInfo &file)
-{
-    return file.lastModified().toString(Qt::ISODateWithMs) + QLatin1Char('/') + QString::number(file.size());
-}
 
 QString megabytes(qint64 bytes)
 {
@@ -56,19 +48,21 @@ ResultsListForm::ResultsListForm(QWidget *parent)
 {
     ui->setupUi(this);
 
-    listContainer = new QWidget;
-    listContainer->setObjectName(QStringLiteral("listContainer"));
-    listLayout = new QVBoxLayout(listContainer);
-    listLayout->setSpacing(20);
-    listLayout->setContentsMargins(30, 40, 30, 40);
-    ui->scrollArea->setWidget(listContainer);
-    listContainer->installEventFilter(this);
+    model = new RecordingListModel(this);
+    QListView *view = ui->scrollArea;
+    view->setModel(model);
+    view->setItemDelegate(new RecordingDelegate(view));
+    view->setAccessibleName(QStringLiteral("Recordings"));
+    view->setUniformItemSizes(true);
+    view->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    view->setSelectionMode(QAbstractItemView::NoSelection);
+    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view->setFocusPolicy(Qt::NoFocus);
+    view->setSpacing(10);
+    view->viewport()->installEventFilter(this);
 
     animationTimer.setInterval(KineticScroll::TickMs);
     connect(&animationTimer, &QTimer::timeout, this, &ResultsListForm::animationMainLoop);
-    rowTimer.setSingleShot(true);
-    rowTimer.setInterval(0);
-    connect(&rowTimer, &QTimer::timeout, this, [this] { makeRows(RowsPerTurn); });
 
     for (QPushButton *button : {ui->returnBtn, ui->deleteBtn, ui->exportBtn, ui->playBtn, ui->resetTimeBtn})
         button->installEventFilter(this);
@@ -90,8 +84,6 @@ ResultsListForm::ResultsListForm(QWidget *parent)
     progressView->hide();
     ui->horizontalLayout_3->addWidget(progressView);
 
-    screenshotReader.setMaxThreadCount(1);
-    screenshotReader.setObjectName(QStringLiteral("historyReader"));
 }
 
 ResultsListForm::~ResultsListForm()
@@ -101,8 +93,11 @@ ResultsListForm::~ResultsListForm()
         job->wait();
         delete job;
     }
-    screenshotReader.clear();
-    screenshotReader.waitForDone();
+}
+
+QListView *ResultsListForm::list() const
+{
+    return ui->scrollArea;
 }
 
 void ResultsListForm::setDirectoryChooser(DirectoryChooser chooser)
@@ -148,38 +143,77 @@ void ResultsListForm::hideEvent(QHideEvent *event)
     }
     disconnectDialogForm();
     animationTimer.stop();
-    rowTimer.stop();
     scrollVelocity = 0.0;
     pressed = false;
-    screenshotReader.clear();
+    model->stopReading();
     QWidget::hideEvent(event);
 }
 
 bool ResultsListForm::eventFilter(QObject *object, QEvent *event)
 {
     TouchFeedback::apply(object, event, TouchFeedback::AllButtons);
-    if (object == listContainer) {
+    if (object == ui->scrollArea->viewport()) {
         switch (event->type()) {
         case QEvent::MouseButtonPress:
-            lastPos = static_cast<QMouseEvent *>(event)->globalPos();
-            pressed = true;
-            break;
         case QEvent::MouseButtonRelease:
-            pressed = false;
-            break;
         case QEvent::MouseMove:
-            if (pressed) {
-                const QPoint pos = static_cast<QMouseEvent *>(event)->globalPos();
-                const int dy = pos.y() - lastPos.y();
-                lastPos = pos;
-                scrollList(0, dy);
-            }
-            break;
+        case QEvent::MouseButtonDblClick:
+            // The view's own selection and dragging are not used.
+            listTouched(event);
+            return true;
         default:
             break;
         }
     }
     return QWidget::eventFilter(object, event);
+}
+
+void ResultsListForm::listTouched(QEvent *event)
+{
+    const auto *mouse = static_cast<QMouseEvent *>(event);
+    QListView *view = ui->scrollArea;
+    switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+        touch.press(mouse->globalPos());
+        lastPos = mouse->globalPos();
+        pressed = true;
+        pressedRow = view->indexAt(mouse->pos());
+        pressedOnCheckBox =
+            pressedRow.isValid() && RecordingDelegate::checkBoxRect(view->visualRect(pressedRow)).contains(mouse->pos());
+        break;
+    }
+    case QEvent::MouseMove:
+        touch.move(mouse->globalPos());
+        // A drag that starts on a check box does not scroll.
+        if (pressed && !pressedOnCheckBox) {
+            const int dy = mouse->globalPos().y() - lastPos.y();
+            lastPos = mouse->globalPos();
+            scrollList(0, dy);
+        }
+        break;
+    case QEvent::MouseButtonRelease: {
+        pressed = false;
+        if (!touch.release(mouse->globalPos()) || !pressedRow.isValid())
+            break;
+        const int id = pressedRow.data(RecordingListModel::IdRole).toInt();
+        if (pressedOnCheckBox)
+            model->setChecked(id, !model->isChecked(id));
+        else
+            acceptSelectedSlot(id, pressedRow.data(RecordingListModel::VideoPathRole).toString());
+        break;
+    }
+    case QEvent::MouseButtonDblClick: {
+        const QModelIndex row = view->indexAt(mouse->pos());
+        if (!row.isValid() || RecordingDelegate::checkBoxRect(view->visualRect(row)).contains(mouse->pos()))
+            break;
+        qDebug() << "double click";
+        acceptDblClickSlot(row.data(RecordingListModel::IdRole).toInt(),
+                           row.data(RecordingListModel::VideoPathRole).toString());
+        break;
+    }
+    default:
+        break;
+    }
 }
 
 void ResultsListForm::on_returnBtn_clicked()
@@ -192,22 +226,17 @@ void ResultsListForm::on_playBtn_clicked()
     emit ShowNextForm(FormVideoPlayer);
 }
 
-void ResultsListForm::acceptDblClickSlot(SimpleListItem *sender, int id, QString video)
+void ResultsListForm::acceptDblClickSlot(int id, QString video)
 {
-    Q_UNUSED(sender)
-    Q_UNUSED(id)
+    model->select(id);
     currentVideoPath = video;
     on_playBtn_clicked();
 }
 
-void ResultsListForm::acceptSelectedSlot(SimpleListItem *sender, int id, QString video)
+void ResultsListForm::acceptSelectedSlot(int id, QString video)
 {
-    Q_UNUSED(sender)
-    selectedId = id;
+    model->select(id);
     currentVideoPath = video;
-    for (SimpleListItem *row : qAsConst(items))
-        if (row && row->itemId() != id)
-            row->markUnselected();
 }
 
 void ResultsListForm::on_deleteBtn_clicked()
@@ -230,22 +259,14 @@ void ResultsListForm::disconnectDialogForm()
     disconnect(dialogForm, &DialogForm::cancelButtonProgress, this, &ResultsListForm::cancelExport);
 }
 
-bool ResultsListForm::isChecked(int id) const
-{
-    const SimpleListItem *row = items.at(id);
-    return row ? row->isChecked() : checkNewRows;
-}
-
 QStringList ResultsListForm::targets() const
 {
-    QStringList checked;
-    for (int id = 0; id < listed.size(); ++id)
-        if (isChecked(id))
-            checked << listed.at(id).videoPath;
+    const QStringList checked = model->checkedVideos();
     if (!checked.isEmpty())
         return checked;
-    if (selectedId >= 0 && selectedId < listed.size())
-        return {listed.at(selectedId).videoPath};
+    const int selected = model->selectedId();
+    if (selected >= 0 && selected < model->count())
+        return {model->entry(selected).videoPath};
     return {};
 }
 
@@ -416,7 +437,7 @@ bool ResultsListForm::waitForJob(int timeoutMs)
 
 void ResultsListForm::setBusy(bool busy)
 {
-    const bool any = !listed.isEmpty() && !busy;
+    const bool any = model->count() > 0 && !busy;
     const bool list = !progressBtn->isChecked();
     ui->deleteBtn->setEnabled(any && list);
     ui->exportBtn->setEnabled(!busy && (any || !list));
@@ -454,10 +475,7 @@ void ResultsListForm::resetConfirmed()
 void ResultsListForm::on_pushButton_toggled(bool checked)
 {
     ui->pushButton->setIcon(QIcon(checked ? checkedIcon : uncheckedIcon));
-    checkNewRows = checked;
-    for (SimpleListItem *row : qAsConst(items))
-        if (row)
-            row->on_btn_toggled(checked);
+    model->setAllChecked(checked);
 }
 
 void ResultsListForm::scrollList(int dx, int dy)
@@ -471,136 +489,12 @@ void ResultsListForm::animationMainLoop()
     scrollVelocity = KineticScroll::coast(ui->scrollArea->verticalScrollBar(), scrollVelocity);
 }
 
-void ResultsListForm::clearLayout(QLayout *layout)
-{
-    while (QLayoutItem *item = layout->takeAt(0)) {
-        if (QLayout *nested = item->layout()) {
-            clearLayout(nested);
-            nested->deleteLater();
-        } else if (QWidget *widget = item->widget()) {
-            // Out of sight at once; deleted once the event that led here is over.
-            widget->hide();
-            widget->deleteLater();
-        }
-        if (!item->layout())
-            delete item;
-    }
-}
-
 void ResultsListForm::buildList()
 {
     disconnectDialogForm();
-    rowTimer.stop();
-    screenshotReader.clear();
-    ++listGeneration;
-    clearLayout(listLayout);
-
-    listed = listRecordings();
-    items = QVector<SimpleListItem *>(listed.size(), nullptr);
-    nextToMake = listed.size() - 1;
-    checkNewRows = false;
-    // The oldest recording is selected at once, even before its row, the last one, is made.
-    selectedId = listed.isEmpty() ? -1 : 0;
-    if (selectedId == 0)
-        currentVideoPath = listed.first().videoPath;
-
+    model->setRecordings(listRecordings(), currentUser ? currentUser->recordingsFolder() : QString());
+    // The oldest recording is selected.
+    if (model->count() > 0)
+        currentVideoPath = model->entry(0).videoPath;
     setBusy(job != nullptr);
-    listLayout->addStretch();
-
-    // The screenshots and durations the rows no longer show are forgotten.
-    QHash<QString, Screenshot> kept;
-    QHash<QString, Duration> keptDurations;
-    for (const RecordingEntry &entry : qAsConst(listed)) {
-        if (screenshots.contains(entry.screenshotPath))
-            kept.insert(entry.screenshotPath, screenshots.value(entry.screenshotPath));
-        if (durations.contains(entry.videoPath))
-            keptDurations.insert(entry.videoPath, durations.value(entry.videoPath));
-    }
-    screenshots = kept;
-    durations = keptDurations;
-
-    makeRows(FirstRows);
-}
-
-void ResultsListForm::makeRows(int count)
-{
-    for (int made = 0; made < count && nextToMake >= 0; ++made, --nextToMake) {
-        const RecordingEntry &entry = listed.at(nextToMake);
-        auto *row = new SimpleListItem(listContainer, entry.id, QString(), entry.dateText, QString(), entry.videoPath,
-                                       entry.screenshotPath);
-        connect(row, &SimpleListItem::selected, this, &ResultsListForm::acceptSelectedSlot);
-        connect(row, &SimpleListItem::doubleClick, this, &ResultsListForm::acceptDblClickSlot);
-        if (checkNewRows)
-            row->on_btn_toggled(true);
-        // Below the newer rows, above the spacer.
-        listLayout->insertWidget(listLayout->count() - 1, row);
-        items[entry.id] = row;
-        if (entry.id == selectedId)
-            row->markSelected();
-        loadScreenshot(row);
-    }
-    if (nextToMake >= 0)
-        rowTimer.start();
-}
-
-void ResultsListForm::loadScreenshot(SimpleListItem *row)
-{
-    const int generation = listGeneration;
-    const int id = row->itemId();
-    const QString video = row->videoPath();
-    const QString videoVersion = fileVersion(QFileInfo(video));
-    const Duration knownDuration = durations.value(video, {QString(), -1});
-    const bool durationKnown = knownDuration.version == videoVersion;
-    if (durationKnown)
-        row->setDuration(durationText(knownDuration.ms));
-
-    const QString path = row->screenshotPath();
-    QString version;
-    bool pictureKnown = path.isEmpty();
-    if (!pictureKnown) {
-        version = fileVersion(QFileInfo(path));
-        const Screenshot known = screenshots.value(path);
-        pictureKnown = known.version == version && !known.picture.isNull();
-        if (pictureKnown)
-            row->setScreenshot(known.picture);
-    }
-    if (pictureKnown && durationKnown)
-        return;
-    const QString folder = currentUser ? currentUser->recordingsFolder() : QString();
-    screenshotReader.start([this, generation, id, path, version, video, videoVersion, folder, pictureKnown,
-                            durationKnown] {
-        if (!pictureKnown) {
-            protectScreenshot(path, folder);
-            const QImage picture = SimpleListItem::loadScreenshot(path);
-            QMetaObject::invokeMethod(
-                this,
-                [this, generation, id, path, version, picture] {
-                    screenshotLoaded(generation, id, path, version, picture);
-                },
-                Qt::QueuedConnection);
-        }
-        if (!durationKnown) {
-            const qint64 ms = readVideoDurationMs(video);
-            QMetaObject::invokeMethod(
-                this, [this, generation, id, video, videoVersion, ms] { durationLoaded(generation, id, video, videoVersion, ms); },
-                Qt::QueuedConnection);
-        }
-    });
-}
-
-void ResultsListForm::durationLoaded(int generation, int id, const QString &video, const QString &version, qint64 ms)
-{
-    durations.insert(video, {version, ms});
-    if (generation != listGeneration || id < 0 || id >= items.size() || !items.at(id))
-        return;
-    items.at(id)->setDuration(durationText(ms));
-}
-
-void ResultsListForm::screenshotLoaded(int generation, int id, const QString &path, const QString &version,
-                                       const QImage &picture)
-{
-    if (generation != listGeneration || id < 0 || id >= items.size() || !items.at(id) || picture.isNull())
-        return;
-    screenshots.insert(path, {version, picture});
-    items.at(id)->setScreenshot(picture);
 }

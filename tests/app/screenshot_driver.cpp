@@ -22,7 +22,7 @@
 #include "dialogs/writelocationdialog.h"
 #include "history/recordings.h"
 #include "history/resultslistform.h"
-#include "history/simplelistitem.h"
+#include "history/recordinglistmodel.h"
 #include "history/traininglog.h"
 #include "history/videoplayer.h"
 #include "training/previewform.h"
@@ -375,12 +375,12 @@ int main(int argc, char *argv[])
     steps.append({QStringLiteral("a recording checked and another selected"),
                   [history] {
                       ResultsListForm *form = history();
-                      if (!form || !form->isVisible() || form->rows().size() < 3)
+                      RecordingListModel *model = form ? form->recordings() : nullptr;
+                      if (!form || !form->isVisible() || model->count() < 3)
                           return false;
-                      SimpleListItem *checked = form->rows().at(1);
-                      checked->findChild<QPushButton *>(QStringLiteral("btn"))->click();
-                      form->rows().at(2)->markSelected();
-                      return checked->isChecked() && !form->rows().first()->isMarkedSelected();
+                      model->setChecked(1, true);
+                      model->select(2);
+                      return model->isChecked(1) && model->selectedId() == 2;
                   },
                   600, QStringLiteral("17-training-history-marked")});
     steps.append({QStringLiteral("the training progress per week"),
