@@ -27,19 +27,32 @@
 
 #include <opencv2/videoio.hpp>
 
+#include <algorithm>
 #include <cstdio>
+#include <vector>
+
+#include <malloc.h>
 
 namespace {
 
-// The process's peak resident memory (VmHWM) in MB.
-double peakRssMb()
+// Forgets the peak memory so far: the sample files are made with far more memory than the form uses.
+void resetPeakRss()
+{
+    malloc_trim(0);
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    if (clear.open(QIODevice::WriteOnly))
+        clear.write("5");
+}
+
+// A memory figure of the process from /proc/self/status (VmHWM: peak, VmRSS: now) in MB.
+double memoryMb(const QByteArray &field)
 {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
         return -1;
     for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
+        if (line.startsWith(field + ':'))
+            return line.mid(field.size() + 1).trimmed().split(' ').first().toDouble() / 1024.0;
     return -1;
 }
 
@@ -77,11 +90,14 @@ bool detailsInSight(const ResultsListForm &form)
 {
     QListView *view = form.list();
     const QRect sight = view->viewport()->rect();
+    const QModelIndex top = view->indexAt(QPoint(sight.center().x(), sight.top() + 12));
+    if (!top.isValid())
+        return false;
     bool any = false;
-    for (int row = 0; row < view->model()->rowCount(); ++row) {
+    for (int row = top.row(); row < view->model()->rowCount(); ++row) {
         const QModelIndex index = view->model()->index(row, 0);
         if (!view->visualRect(index).intersects(sight))
-            continue;
+            break;
         any = true;
         if (index.data(RecordingListModel::ThumbnailRole).value<QPixmap>().isNull()
             || index.data(RecordingListModel::DurationRole).toString().isEmpty())
@@ -97,6 +113,7 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    const double atStart = memoryMb("VmRSS");
     QCommandLineParser parser;
     parser.addHelpOption();
     parser.addOption({QStringLiteral("recordings"), QStringLiteral("Number of recordings."), QStringLiteral("N"),
@@ -138,6 +155,8 @@ int main(int argc, char *argv[])
     if (listed != count)
         return 1;
 
+    resetPeakRss();
+    const double before = memoryMb("VmRSS");
     QWidget window;
     window.resize(1920, 1080);
     auto *layout = new QVBoxLayout(&window);
@@ -150,12 +169,10 @@ int main(int argc, char *argv[])
 
     // A heartbeat on the GUI thread: the longest gap between beats is the longest stall.
     QElapsedTimer beat;
-    qint64 longestGap = 0;
+    std::vector<qint64> gaps;
     QTimer heart;
     heart.setInterval(1);
-    QObject::connect(&heart, &QTimer::timeout, [&] {
-        longestGap = qMax(longestGap, beat.restart());
-    });
+    QObject::connect(&heart, &QTimer::timeout, [&] { gaps.push_back(beat.restart()); });
 
     QElapsedTimer clock;
     clock.start();
@@ -191,8 +208,14 @@ int main(int argc, char *argv[])
     std::printf("recordings %d\n", count);
     std::printf("listing_ms %lld\n", listingMs);
     std::printf("list_ready_ms %lld\n", ready);
+    std::sort(gaps.begin(), gaps.end());
+    const qint64 longestGap = gaps.empty() ? 0 : gaps.back();
+    const qint64 gap99 = gaps.empty() ? 0 : gaps.at(gaps.size() * 99 / 100);
     std::printf("max_gui_stall_ms %lld\n", longestGap);
+    std::printf("p99_gui_stall_ms %lld\n", gap99);
     std::printf("details_in_sight_ms %lld\n", allDetails);
-    std::printf("rss_mb %.1f\n", peakRssMb());
+    std::printf("rss_at_start_mb %.1f\n", atStart);
+    std::printf("rss_before_form_mb %.1f\n", before);
+    std::printf("rss_mb %.1f\n", memoryMb("VmHWM"));
     return 0;
 }

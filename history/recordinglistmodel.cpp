@@ -16,12 +16,15 @@ QString fileVersion(const QString &path)
     return file.lastModified().toString(Qt::ISODateWithMs) + QLatin1Char('/') + QString::number(file.size());
 }
 
-const QPixmap &picture(const char *resource)
+// A picture of the bundle at the size it is painted, scaled once.
+const QPixmap &picture(const char *resource, const QSize &size)
 {
-    static QHash<QByteArray, QPixmap> loaded;
-    auto it = loaded.find(resource);
-    if (it == loaded.end())
-        it = loaded.insert(resource, QPixmap(QString::fromLatin1(resource)));
+    static QHash<QString, QPixmap> scaled;
+    const QString key = QStringLiteral("%1@%2x%3").arg(QLatin1String(resource)).arg(size.width()).arg(size.height());
+    auto it = scaled.find(key);
+    if (it == scaled.end())
+        it = scaled.insert(key, QPixmap(QString::fromLatin1(resource))
+                                    .scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     return *it;
 }
 } // namespace
@@ -219,13 +222,14 @@ void RecordingDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opt
     const QRect row = rowRect(option.rect);
     const bool isSelected = index.data(RecordingListModel::SelectedRole).toBool();
     painter->save();
-    painter->setRenderHint(QPainter::SmoothPixmapTransform);
-    painter->drawPixmap(row, picture(isSelected ? ":/graphics/lists/item_selected_background.png"
-                                                : ":/graphics/lists/item_background.png"));
+    painter->drawPixmap(row.topLeft(), picture(isSelected ? ":/graphics/lists/item_selected_background.png"
+                                                          : ":/graphics/lists/item_background.png",
+                                               row.size()));
     const QRect box = checkBoxRect(option.rect);
     const bool isChecked = index.data(Qt::CheckStateRole).toInt() == Qt::Checked;
-    painter->drawPixmap(box, picture(isChecked ? ":/graphics/application_layout/checked_checkbox.png"
-                                               : ":/graphics/application_layout/unchecked_checkbox.png"));
+    painter->drawPixmap(box.topLeft(), picture(isChecked ? ":/graphics/application_layout/checked_checkbox.png"
+                                                         : ":/graphics/application_layout/unchecked_checkbox.png",
+                                               box.size()));
 
     painter->setFont(QFont(QStringLiteral("Arial"), 16, 75));
     painter->setPen(isSelected ? QColor(255, 255, 255) : QColor(180, 180, 180));
@@ -244,6 +248,6 @@ void RecordingDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opt
                       thumbSize.width(), thumbSize.height());
     const QPixmap shot = index.data(RecordingListModel::ThumbnailRole).value<QPixmap>();
     if (!shot.isNull())
-        painter->drawPixmap(thumb, shot);
+        painter->drawPixmap(thumb.topLeft(), shot);
     painter->restore();
 }

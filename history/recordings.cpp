@@ -16,6 +16,7 @@
 #include <cstring>
 #include <vector>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -200,32 +201,43 @@ QVector<RecordingEntry> listRecordings()
     if (currentUser->recordingsFolder().isEmpty() || !folder.exists())
         return entries;
 
-    // QDir::Files without QDir::System: regular files and links to them; no directories (also none
-    // reached through a link), no devices, pipes or broken links.
-    const QFileInfoList found = folder.entryInfoList({QStringLiteral("*") + videoExtension}, QDir::Files, QDir::Unsorted);
-    // Each file's time is read once: a local date and time costs far more to make than to compare.
+    // Regular files and links to them, not hidden; no directories (also none reached through a
+    // link), no devices, pipes or broken links. Read with one stat per file: a long history is
+    // listed at every showing.
     struct Listed {
         qint64 modified;
-        QFileInfo file;
+        qint64 size;
+        QString name;
     };
     std::vector<Listed> files;
-    files.reserve(size_t(found.size()));
-    for (const QFileInfo &file : found)
-        files.push_back({file.fileTime(QFileDevice::FileModificationTime).toMSecsSinceEpoch(), file});
+    const QString absolute = folder.absolutePath() + QLatin1Char('/');
+    DIR *dir = ::opendir(QFile::encodeName(absolute).constData());
+    if (!dir)
+        return entries;
+    while (const dirent *entry = ::readdir(dir)) {
+        const QString name = QFile::decodeName(entry->d_name);
+        if (name.startsWith(QLatin1Char('.')) || !name.endsWith(videoExtension, Qt::CaseInsensitive)
+            || name.size() == videoExtension.size())
+            continue;
+        struct stat file;
+        if (::fstatat(::dirfd(dir), entry->d_name, &file, 0) != 0 || !S_ISREG(file.st_mode))
+            continue;
+        files.push_back({qint64(file.st_mtim.tv_sec) * 1000 + file.st_mtim.tv_nsec / 1000000, qint64(file.st_size), name});
+    }
+    ::closedir(dir);
     std::sort(files.begin(), files.end(), [](const Listed &a, const Listed &b) {
         if (a.modified != b.modified)
             return a.modified > b.modified;
-        return a.file.fileName() < b.file.fileName();
+        return a.name < b.name;
     });
 
-    for (auto listed = files.crbegin(); listed != files.crend(); ++listed) {
-        const QFileInfo *it = &listed->file;
-        if (it->size() <= 10)
+    for (auto it = files.crbegin(); it != files.crend(); ++it) {
+        if (it->size <= 10)
             continue;
         QString dateText;
-        if (!recordingDateText(it->fileName(), &dateText))
+        if (!recordingDateText(it->name, &dateText))
             continue;
-        const QString videoPath = it->absoluteFilePath();
+        const QString videoPath = absolute + it->name;
         entries.append({entries.size(), dateText, videoPath, screenshotPathFor(videoPath)});
     }
     return entries;
