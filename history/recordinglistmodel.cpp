@@ -44,8 +44,10 @@ RecordingListModel::~RecordingListModel()
 void RecordingListModel::stopReading()
 {
     ++generation;
+    waiting.clear();
     reader.clear();
     reader.waitForDone();
+    reading = false;
 }
 
 void RecordingListModel::setRecordings(const QVector<RecordingEntry> &recordings, const QString &folder)
@@ -55,6 +57,7 @@ void RecordingListModel::setRecordings(const QVector<RecordingEntry> &recordings
     entries = recordings;
     checked = QVector<bool>(entries.size(), false);
     requested = QVector<bool>(entries.size(), false);
+    pictured = QVector<bool>(entries.size(), false);
     selected = entries.isEmpty() ? -1 : 0;
     userFolder = folder;
     endResetModel();
@@ -88,8 +91,13 @@ QVariant RecordingListModel::data(const QModelIndex &index, int role) const
         return it == durations.constEnd() ? QString() : durationText(it->ms);
     }
     case ThumbnailRole: {
-        request(id);
         const Thumbnail *known = thumbnails.object(recording.screenshotPath);
+        if (!known && pictured.at(id)) {
+            // Read before and dropped from memory since: read again.
+            pictured[id] = false;
+            requested[id] = false;
+        }
+        request(id);
         return known ? known->picture : QPixmap();
     }
     default:
@@ -103,6 +111,19 @@ void RecordingListModel::request(int id) const
     if (requested.at(id))
         return;
     requested[id] = true;
+    waiting.append(id);
+    if (waiting.size() > WaitingRows)
+        requested[waiting.takeFirst()] = false;
+    if (!reading)
+        readNext();
+}
+
+void RecordingListModel::readNext() const
+{
+    if (waiting.isEmpty())
+        return;
+    reading = true;
+    const int id = waiting.takeLast();
     const RecordingEntry recording = entries.at(id);
     const Duration knownDuration = durations.value(recording.videoPath, {QString(), -1});
     const Thumbnail *knownThumbnail = thumbnails.object(recording.screenshotPath);
@@ -133,6 +154,8 @@ void RecordingListModel::detailsRead(int listGeneration, int id, const Details &
 {
     if (listGeneration != generation || id < 0 || id >= entries.size())
         return;
+    reading = false;
+    readNext();
     const RecordingEntry &recording = entries.at(id);
     if (details.durationRead)
         durations.insert(recording.videoPath, {details.videoVersion, details.durationMs});
@@ -142,6 +165,9 @@ void RecordingListModel::detailsRead(int listGeneration, int id, const Details &
         else
             thumbnails.insert(recording.screenshotPath,
                               new Thumbnail {details.thumbnailVersion, QPixmap::fromImage(details.thumbnail)});
+        pictured[id] = !details.thumbnail.isNull();
+    } else if (thumbnails.contains(recording.screenshotPath)) {
+        pictured[id] = true;
     }
     if (details.durationRead || details.thumbnailRead) {
         const QModelIndex changed = index(rowOfId(id));

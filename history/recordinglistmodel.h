@@ -29,7 +29,10 @@ public:
     };
 
     // Thumbnails kept in memory at most.
-    static constexpr int KeptThumbnails = 300;
+    static constexpr int KeptThumbnails = 150;
+    // Rows waiting for their details at most: the newest wishes are served first, and the rows a
+    // fast scroll has passed are dropped and asked for again if they come back into sight.
+    static constexpr int WaitingRows = 40;
     // Size of a row's thumbnail.
     static QSize thumbnailSize() { return QSize(120, 65); }
 
@@ -73,11 +76,15 @@ private:
         bool thumbnailRead = false;
     };
     void request(int id) const;
+    void readNext() const;
     void detailsRead(int generation, int id, const Details &details);
 
     QVector<RecordingEntry> entries;
     QVector<bool> checked;
     mutable QVector<bool> requested;
+    mutable QVector<bool> pictured; // a thumbnail was read for it; it may have left the cache since
+    mutable QVector<int> waiting; // ids, the newest wish last
+    mutable bool reading = false;
     int selected = -1;
     int generation = 0;
     QString userFolder;
