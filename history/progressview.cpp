@@ -10,6 +10,7 @@
 #include <QtCharts/QBarSet>
 #include <QtCharts/QChart>
 #include <QtCharts/QChartView>
+#include <QtCharts/QLineSeries>
 #include <QtCharts/QValueAxis>
 
 using namespace QtCharts;
@@ -41,13 +42,24 @@ void ProgressView::showProgress(const QVector<TrainingSession> &sessions, const 
     auto *minutes = new QBarSet(tr("Minutes of training"));
     minutes->setColor(QColor(68, 140, 203));
     minutes->setLabelColor(Qt::white);
+    auto *perWeek = new QLineSeries;
+    perWeek->setName(tr("Sessions per week"));
+    perWeek->setColor(QColor(230, 160, 40));
+    perWeek->setPointsVisible(true);
+    perWeek->setPointLabelsVisible(true);
+    perWeek->setPointLabelsFormat(QStringLiteral("@yPoint"));
+    perWeek->setPointLabelsColor(QColor(230, 160, 40));
     QStringList weeks;
     double most = 0;
-    for (const TrainingWeek &week : progress.weeks) {
+    int mostSessions = 0;
+    for (int i = 0; i < progress.weeks.size(); ++i) {
+        const TrainingWeek &week = progress.weeks.at(i);
         const double value = std::round(week.seconds / 6.0) / 10.0;
         *minutes << value;
         most = qMax(most, value);
-        weeks << week.monday.toString(QStringLiteral("dd.MM")) + QStringLiteral("\n(%1)").arg(week.sessions);
+        perWeek->append(i, week.sessions);
+        mostSessions = qMax(mostSessions, week.sessions);
+        weeks << week.monday.toString(QStringLiteral("dd.MM"));
     }
     auto *series = new QBarSeries;
     series->append(minutes);
@@ -56,7 +68,8 @@ void ProgressView::showProgress(const QVector<TrainingSession> &sessions, const 
 
     auto *chart = new QChart;
     chart->addSeries(series);
-    chart->setTitle(tr("Training time per week (sessions in brackets)"));
+    chart->addSeries(perWeek);
+    chart->setTitle(tr("Training per week"));
     chart->setBackgroundVisible(false);
     chart->legend()->setVisible(true);
     chart->legend()->setAlignment(Qt::AlignBottom);
@@ -73,6 +86,7 @@ void ProgressView::showProgress(const QVector<TrainingSession> &sessions, const 
     weekAxis->setLabelsFont(font);
     auto *minuteAxis = new QValueAxis;
     minuteAxis->setRange(0, qMax(10.0, std::ceil(most * 1.1)));
+    minuteAxis->applyNiceNumbers();
     minuteAxis->setLabelFormat(QStringLiteral("%d"));
     minuteAxis->setLabelsColor(text);
     minuteAxis->setLabelsFont(font);
@@ -83,6 +97,16 @@ void ProgressView::showProgress(const QVector<TrainingSession> &sessions, const 
     chart->addAxis(minuteAxis, Qt::AlignLeft);
     series->attachAxis(weekAxis);
     series->attachAxis(minuteAxis);
+    auto *sessionAxis = new QValueAxis;
+    sessionAxis->setRange(0, qMax(5, mostSessions + 1));
+    sessionAxis->setTickCount(qMin(qMax(5, mostSessions + 1), 10) + 1);
+    sessionAxis->setLabelFormat(QStringLiteral("%d"));
+    sessionAxis->setLabelsColor(QColor(230, 160, 40));
+    sessionAxis->setLabelsFont(font);
+    sessionAxis->setGridLineVisible(false);
+    chart->addAxis(sessionAxis, Qt::AlignRight);
+    perWeek->attachAxis(weekAxis);
+    perWeek->attachAxis(sessionAxis);
 
     QChart *old = chartView->chart();
     chartView->setChart(chart);

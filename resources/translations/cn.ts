@@ -478,16 +478,20 @@ SOUND</source>
         <translation>训练分钟数</translation>
     </message>
     <message>
-        <source>Training time per week (sessions in brackets)</source>
-        <translation>每周训练时间（括号内为训练次数）</translation>
-    </message>
-    <message>
         <source>minutes</source>
         <translation>分钟</translation>
     </message>
     <message>
         <source>Longest streak: %1 days in a row    Total: %2 in %3 sessions</source>
         <translation>最长连续训练：%1 天    总计：%3 次训练，共 %2</translation>
+    </message>
+    <message>
+        <source>Training per week</source>
+        <translation>每周训练</translation>
+    </message>
+    <message>
+        <source>Sessions per week</source>
+        <translation>每周训练次数</translation>
     </message>
 </context>
 </TS>

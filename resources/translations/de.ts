@@ -478,16 +478,20 @@ AUFNEHMEN</translation>
         <translation>Trainingsminuten</translation>
     </message>
     <message>
-        <source>Training time per week (sessions in brackets)</source>
-        <translation>Trainingszeit pro Woche (Trainings in Klammern)</translation>
-    </message>
-    <message>
         <source>minutes</source>
         <translation>Minuten</translation>
     </message>
     <message>
         <source>Longest streak: %1 days in a row    Total: %2 in %3 sessions</source>
         <translation>Längste Serie: %1 Tage in Folge    Gesamt: %2 in %3 Trainings</translation>
+    </message>
+    <message>
+        <source>Training per week</source>
+        <translation>Training pro Woche</translation>
+    </message>
+    <message>
+        <source>Sessions per week</source>
+        <translation>Trainings pro Woche</translation>
     </message>
 </context>
 </TS>

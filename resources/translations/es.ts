@@ -478,16 +478,20 @@ SONIDO</translation>
         <translation>Minutos de entrenamiento</translation>
     </message>
     <message>
-        <source>Training time per week (sessions in brackets)</source>
-        <translation>Tiempo de entrenamiento por semana (sesiones entre paréntesis)</translation>
-    </message>
-    <message>
         <source>minutes</source>
         <translation>minutos</translation>
     </message>
     <message>
         <source>Longest streak: %1 days in a row    Total: %2 in %3 sessions</source>
         <translation>Racha más larga: %1 días seguidos    Total: %2 en %3 sesiones</translation>
+    </message>
+    <message>
+        <source>Training per week</source>
+        <translation>Entrenamiento por semana</translation>
+    </message>
+    <message>
+        <source>Sessions per week</source>
+        <translation>Sesiones por semana</translation>
     </message>
 </context>
 </TS>

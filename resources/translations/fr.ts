@@ -478,16 +478,20 @@ LE SON</translation>
         <translation>Minutes d&apos;entraînement</translation>
     </message>
     <message>
-        <source>Training time per week (sessions in brackets)</source>
-        <translation>Temps d&apos;entraînement par semaine (séances entre parenthèses)</translation>
-    </message>
-    <message>
         <source>minutes</source>
         <translation>minutes</translation>
     </message>
     <message>
         <source>Longest streak: %1 days in a row    Total: %2 in %3 sessions</source>
         <translation>Plus longue série : %1 jours d&apos;affilée    Total : %2 en %3 séances</translation>
+    </message>
+    <message>
+        <source>Training per week</source>
+        <translation>Entraînement par semaine</translation>
+    </message>
+    <message>
+        <source>Sessions per week</source>
+        <translation>Séances par semaine</translation>
     </message>
 </context>
 </TS>

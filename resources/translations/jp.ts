@@ -478,16 +478,20 @@ SOUND</source>
         <translation>トレーニング時間（分）</translation>
     </message>
     <message>
-        <source>Training time per week (sessions in brackets)</source>
-        <translation>週ごとのトレーニング時間（括弧内は回数）</translation>
-    </message>
-    <message>
         <source>minutes</source>
         <translation>分</translation>
     </message>
     <message>
         <source>Longest streak: %1 days in a row    Total: %2 in %3 sessions</source>
         <translation>最長連続記録：%1 日    合計：%3 回で %2</translation>
+    </message>
+    <message>
+        <source>Training per week</source>
+        <translation>週ごとのトレーニング</translation>
+    </message>
+    <message>
+        <source>Sessions per week</source>
+        <translation>週ごとの回数</translation>
     </message>
 </context>
 </TS>

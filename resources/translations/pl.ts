@@ -478,16 +478,20 @@ DŹWIĘK</translation>
         <translation>Minuty treningu</translation>
     </message>
     <message>
-        <source>Training time per week (sessions in brackets)</source>
-        <translation>Czas treningu w tygodniu (liczba treningów w nawiasach)</translation>
-    </message>
-    <message>
         <source>minutes</source>
         <translation>minuty</translation>
     </message>
     <message>
         <source>Longest streak: %1 days in a row    Total: %2 in %3 sessions</source>
         <translation>Najdłuższa seria: %1 dni z rzędu    Razem: %2 w %3 treningach</translation>
+    </message>
+    <message>
+        <source>Training per week</source>
+        <translation>Trening w tygodniu</translation>
+    </message>
+    <message>
+        <source>Sessions per week</source>
+        <translation>Treningi w tygodniu</translation>
     </message>
 </context>
 </TS>

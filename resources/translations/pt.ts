@@ -478,16 +478,20 @@ SOM</translation>
         <translation>Minutos de treino</translation>
     </message>
     <message>
-        <source>Training time per week (sessions in brackets)</source>
-        <translation>Tempo de treino por semana (sessões entre parênteses)</translation>
-    </message>
-    <message>
         <source>minutes</source>
         <translation>minutos</translation>
     </message>
     <message>
         <source>Longest streak: %1 days in a row    Total: %2 in %3 sessions</source>
         <translation>Maior sequência: %1 dias seguidos    Total: %2 em %3 sessões</translation>
+    </message>
+    <message>
+        <source>Training per week</source>
+        <translation>Treino por semana</translation>
+    </message>
+    <message>
+        <source>Sessions per week</source>
+        <translation>Sessões por semana</translation>
     </message>
 </context>
 </TS>

@@ -478,16 +478,20 @@ SOUND</source>
         <translation>Минуты тренировок</translation>
     </message>
     <message>
-        <source>Training time per week (sessions in brackets)</source>
-        <translation>Время тренировок по неделям (в скобках — число тренировок)</translation>
-    </message>
-    <message>
         <source>minutes</source>
         <translation>минуты</translation>
     </message>
     <message>
         <source>Longest streak: %1 days in a row    Total: %2 in %3 sessions</source>
         <translation>Самая длинная серия: %1 дн. подряд    Всего: %2 за %3 трен.</translation>
+    </message>
+    <message>
+        <source>Training per week</source>
+        <translation>Тренировки по неделям</translation>
+    </message>
+    <message>
+        <source>Sessions per week</source>
+        <translation>Тренировок в неделю</translation>
     </message>
 </context>
 </TS>
