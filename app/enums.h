@@ -31,7 +31,10 @@ enum DialogOpt : int {
     DialogDeleteVideo = 9,
     DialogSettings = 10,
     DialogTiming = 11,
-    DialogTimeFinished = 12
+    DialogTimeFinished = 12,
+    DialogResetTime = 13,
+    DialogProgress = 14,
+    DialogReport = 15
 };
 
 // Which transition effect has just finished (signal GraphicsEffect of the main window).

@@ -7,14 +7,10 @@
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
-#include <QLineF>
 #include <QMouseEvent>
 #include <QPushButton>
 
 namespace {
-
-// A tap travels less than this many pixels between press and release.
-constexpr float TapTravel = 40.0f;
 
 // Where the parts of a card sit, in pixels from its top left.
 constexpr QPoint IconPos(30, 28);
@@ -55,8 +51,8 @@ int scenarioPictureWidth(int width, int height)
     if (width <= 0 || height <= 0)
         return 0;
     if (height < 96)
-        return widthAtHeight(width, height, 96);
-    return width / (height / 96);
+        return qMin(widthAtHeight(width, height, 96), MaxScenarioPictureWidth);
+    return qMin(width / (height / 96), MaxScenarioPictureWidth);
 }
 
 QScenarioFrame::QScenarioFrame(QWidget *parent)
@@ -191,25 +187,14 @@ bool QScenarioFrame::eventFilter(QObject *object, QEvent *event)
     if (object != this)
         return QFrame::eventFilter(object, event);
     switch (event->type()) {
-    case QEvent::MouseButtonPress: {
-        const QPoint position = static_cast<QMouseEvent *>(event)->localPos().toPoint();
-        lastX = position.x();
-        lastY = position.y();
-        pressed = true;
-        distance = 0.0f;
+    case QEvent::MouseButtonPress:
+        touch.press(static_cast<QMouseEvent *>(event)->globalPos());
         break;
-    }
     case QEvent::MouseMove:
-        if (pressed) {
-            const QPoint position = static_cast<QMouseEvent *>(event)->localPos().toPoint();
-            distance += float(QLineF(lastX, lastY, position.x(), position.y()).length());
-            lastX = position.x();
-            lastY = position.y();
-        }
+        touch.move(static_cast<QMouseEvent *>(event)->globalPos());
         break;
     case QEvent::MouseButtonRelease:
-        pressed = false;
-        if (distance < TapTravel) {
+        if (touch.release(static_cast<QMouseEvent *>(event)->globalPos())) {
             markSelected();
             emit selected(cardId);
         }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "history/kineticscroll.h"
+
 #include <QFrame>
 #include <QPixmap>
 
@@ -13,7 +15,9 @@ int widthAtHeight(int width, int height, int shownHeight);
 
 // The width of a scenario picture on its card: width / (height / 96), both divisions on
 // integers. A picture less than 96 pixels high keeps its proportions as if it were 96 pixels
-// high (width × 96 / height). An empty picture gives 0: the card does not show it.
+// high (width × 96 / height). An empty picture gives 0: the card does not show it. No picture is
+// shown wider than MaxScenarioPictureWidth.
+constexpr int MaxScenarioPictureWidth = 480;
 int scenarioPictureWidth(int width, int height);
 
 // One card of the training catalogue: the author icon, the title in the interface language, the
@@ -61,8 +65,5 @@ private:
     QLabel *pictureLabel;
     QPixmap picture;
     int cardId = -1;
-    int lastX = 0;
-    int lastY = 0;
-    float distance = 0.0f;
-    bool pressed = false;
+    KineticScroll::TapTracker touch;
 };

@@ -9,6 +9,7 @@
 #include "dialogs/decisiondialog.h"
 #include "dialogs/infodialog.h"
 #include "dialogs/languageselectdialog.h"
+#include "dialogs/progressdialog.h"
 #include "dialogs/writelocationdialog.h"
 #include "training/timingsettingsdialog.h"
 #include "users/userdialog.h"
@@ -31,6 +32,7 @@ DialogForm::DialogForm(QWidget *parent)
     , infoDialog(new InfoDialog)
     , settingsDialog(new SettingsDialog)
     , timingSettingsDialog(new TimingSettingsDialog)
+    , progressDialog(new ProgressDialog)
     , emptyDialog(new QWidget)
     , ui(new Ui::DialogForm)
 {
@@ -41,7 +43,8 @@ DialogForm::DialogForm(QWidget *parent)
     // The layout makes the overlay the owner of every hosted dialog.
     const QList<QWidget *> hosted = {userDialog, languageSelectDialog, cameraSettingsDialog,
                                      writeLocationDialog, cameraSelectDialog, decisionDialog,
-                                     infoDialog, settingsDialog, timingSettingsDialog, emptyDialog};
+                                     infoDialog, settingsDialog, timingSettingsDialog, progressDialog,
+                                     emptyDialog};
     for (QWidget *dialog : hosted)
         ui->dialogsLayout->addWidget(dialog);
 
@@ -56,6 +59,8 @@ DialogForm::DialogForm(QWidget *parent)
     connect(decisionDialog, &DecisionDialog::rightButtonClicked, this, &DialogForm::decisionRightButton);
     connect(infoDialog, &InfoDialog::okClicked, this, &DialogForm::infoDialogButton);
     connect(timingSettingsDialog, &TimingSettingsDialog::okClicked, this, &DialogForm::timingDialogButton);
+    // The requester closes the progress dialog when its work has stopped.
+    connect(progressDialog, &ProgressDialog::cancelClicked, this, &DialogForm::cancelButtonProgress);
 
     setAttribute(Qt::WA_TranslucentBackground);
     setWindowFlag(Qt::FramelessWindowHint);
@@ -107,6 +112,15 @@ QWidget *DialogForm::prepareDialog()
     case DialogTimeFinished:
         infoDialog->setTexts(tr("Time of your training finished."), tr("OK"));
         return infoDialog;
+    case DialogResetTime:
+        decisionDialog->setTexts(tr("Would you like to set your total training time to zero?"), tr("NO"), tr("YES"));
+        return decisionDialog;
+    case DialogProgress:
+        progressDialog->setCaption(tr("CANCEL"));
+        return progressDialog;
+    case DialogReport:
+        infoDialog->setTexts(reportText, tr("OK"));
+        return infoDialog;
     }
     return nullptr;
 }
@@ -136,6 +150,11 @@ void DialogForm::showDialog()
 
     move((screenGeometry.width() - width()) / 2, (screenGeometry.height() - height()) / 2);
     activateWindow();
+}
+
+void DialogForm::setProgress(const QString &text, int value, int maximum)
+{
+    progressDialog->setProgress(text, value, maximum);
 }
 
 void DialogForm::hideAllDialogs()

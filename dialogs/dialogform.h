@@ -12,6 +12,7 @@ class CameraSettingsDialog;
 class DecisionDialog;
 class InfoDialog;
 class LanguageSelectDialog;
+class ProgressDialog;
 class SettingsDialog;
 class TimingSettingsDialog;
 class UserDialog;
@@ -42,6 +43,11 @@ public:
     // Hides every hosted dialog and the overlay.
     void hideAllDialogs();
 
+    // The message DialogReport shows; written by the requester right before asking for it.
+    QString reportText;
+    // What DialogProgress shows: a line of text and a bar at value of maximum.
+    void setProgress(const QString &text, int value, int maximum);
+
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 signals:
@@ -57,6 +63,7 @@ signals:
     void hideDialog();
     void okButtonSettingsDialog();
     void okButtonTimingDialog(TimerType type, QTime time);
+    void cancelButtonProgress();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -87,6 +94,7 @@ private:
     InfoDialog *infoDialog;
     SettingsDialog *settingsDialog;
     TimingSettingsDialog *timingSettingsDialog;
+    ProgressDialog *progressDialog;
     QWidget *emptyDialog; // stands for DialogNone: sizes the panel, never shown
     std::unique_ptr<Ui::DialogForm> ui;
 };

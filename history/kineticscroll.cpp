@@ -38,4 +38,28 @@ double coast(QScrollBar *bar, double velocity)
     return afterTick(velocity);
 }
 
+void TapTracker::press(const QPoint &screenPos)
+{
+    last = screenPos;
+    distance = 0.0;
+    pressed = true;
+}
+
+void TapTracker::move(const QPoint &screenPos)
+{
+    if (!pressed)
+        return;
+    distance += std::hypot(double(screenPos.x() - last.x()), double(screenPos.y() - last.y()));
+    last = screenPos;
+}
+
+bool TapTracker::release(const QPoint &screenPos)
+{
+    if (!pressed)
+        return false;
+    move(screenPos);
+    pressed = false;
+    return distance < TapTravel;
+}
+
 } // namespace KineticScroll

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QPoint>
+
 class QScrollBar;
 
 // Momentum of the touch-scrolled lists (training history, catalogue). Velocities are in pixels per animation tick; positive moves the
@@ -25,5 +27,26 @@ double afterTick(double velocity);
 // velocity for the next tick. Runs from the list's timer in the ordinary event loop; the scroll
 // bar schedules the repaint, so no events are processed from in here.
 double coast(QScrollBar *bar, double velocity);
+
+// Tells a tap from a drag on a row of a touch list by the finger's travel between press and
+// release. Positions are taken on the screen: a list that scrolls under the finger would otherwise
+// make a drag look like a finger at rest.
+class TapTracker
+{
+public:
+    // Travel, in pixels, from which a press is a drag rather than a tap.
+    static constexpr double TapTravel = 40.0;
+
+    void press(const QPoint &screenPos);
+    void move(const QPoint &screenPos);
+    // Ends the press; true when it was a tap.
+    bool release(const QPoint &screenPos);
+    bool isPressed() const { return pressed; }
+
+private:
+    QPoint last;
+    double distance = 0.0;
+    bool pressed = false;
+};
 
 } // namespace KineticScroll

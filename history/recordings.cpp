@@ -10,26 +10,144 @@
 #include <QThread>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+extern "C" {
+#include <libavformat/avformat.h>
+}
 
 namespace {
 const QString screenshotSuffix = QStringLiteral("mi.png");
 const int removeAttempts = 101;
 const int removeWaitMs = 50;
+const int copyBlock = 1 << 20;
+// Names tried for one export target before giving up.
+const int clashNames = 1000;
 
-bool pathExists(const QString &path)
+// Errors that may pass while we wait: the file is in use for a moment.
+bool worthRetrying(int error)
 {
-    const QFileInfo info(path);
-    return info.exists() || info.isSymLink();
+    return error == EBUSY || error == ETXTBSY || error == EAGAIN || error == EINTR;
 }
 
-void removeWithRetry(const QString &path)
+bool writeAll(int fd, const char *data, qint64 size)
 {
-    for (int attempt = 0; attempt < removeAttempts; ++attempt) {
-        if (!pathExists(path) || QFile::remove(path))
-            return;
-        QThread::msleep(removeWaitMs);
+    while (size > 0) {
+        const ssize_t written = ::write(fd, data, size_t(size));
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        data += written;
+        size -= written;
     }
-    qDebug() << "cannot remove" << path;
+    return true;
+}
+
+// Renames the complete temporary file to the first free name of target, never over an existing
+// file. 0 and *written set, or an errno.
+int renameIntoPlace(const QByteArray &temporary, const QString &target, QString *written)
+{
+    for (int n = 1; n <= clashNames; ++n) {
+        const QString candidate = exportCandidatePath(target, n);
+        const QByteArray name = QFile::encodeName(candidate);
+        if (::renameat2(AT_FDCWD, temporary.constData(), AT_FDCWD, name.constData(), RENAME_NOREPLACE) == 0) {
+            *written = candidate;
+            return 0;
+        }
+        if (errno == EEXIST)
+            continue;
+        if (errno != EINVAL && errno != ENOSYS)
+            return errno;
+        // A file system without the no-replace rename: look first, then rename.
+        struct stat existing;
+        if (::lstat(name.constData(), &existing) == 0)
+            continue;
+        if (::rename(temporary.constData(), name.constData()) == 0) {
+            *written = candidate;
+            return 0;
+        }
+        return errno;
+    }
+    return EEXIST;
+}
+
+// A new temporary file in dir, opened for writing; -1 with errno set when it cannot be made.
+int makeTemporary(const QString &dir, QByteArray *temporary)
+{
+    *temporary = QFile::encodeName(dir + QStringLiteral("/.korvex-export-XXXXXX"));
+    return ::mkostemp(temporary->data(), O_CLOEXEC);
+}
+
+// Completes a temporary file: flushed to the medium, closed and renamed into place; removed on
+// any failure. 0 or an errno.
+int finishTemporary(int fd, const QByteArray &temporary, const QString &target, QString *written)
+{
+    int error = 0;
+    if (::fsync(fd) != 0 && errno != EINVAL)
+        error = errno;
+    if (::close(fd) != 0 && !error)
+        error = errno;
+    if (!error)
+        error = renameIntoPlace(temporary, target, written);
+    if (error)
+        ::unlink(temporary.constData());
+    return error;
+}
+
+// Copies one video to the first free name of target, reporting each block. 0 or an errno.
+int exportOne(const QString &videoPath, const QString &target, const std::atomic_bool *cancel,
+              const std::function<void(qint64)> &copied, QString *written)
+{
+    const int in = ::open(QFile::encodeName(videoPath).constData(), O_RDONLY | O_CLOEXEC);
+    if (in < 0)
+        return errno;
+    QByteArray temporary;
+    const int out = makeTemporary(QFileInfo(target).path(), &temporary);
+    if (out < 0) {
+        const int error = errno;
+        ::close(in);
+        return error;
+    }
+    std::vector<char> block(copyBlock);
+    int error = 0;
+    for (;;) {
+        if (cancel && cancel->load()) {
+            error = ECANCELED;
+            break;
+        }
+        const ssize_t got = ::read(in, block.data(), block.size());
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0) {
+            error = errno;
+            break;
+        }
+        if (got == 0)
+            break;
+        if (!writeAll(out, block.data(), got)) {
+            error = errno;
+            break;
+        }
+        copied(got);
+    }
+    ::close(in);
+    if (error) {
+        ::close(out);
+        ::unlink(temporary.constData());
+        return error;
+    }
+    return finishTemporary(out, temporary, target, written);
 }
 } // namespace
 
@@ -83,35 +201,75 @@ QVector<RecordingEntry> listRecordings()
     if (currentUser->recordingsFolder().isEmpty() || !folder.exists())
         return entries;
 
-    // QDir::Files without QDir::System: regular files and links to them; no directories (also none
-    // reached through a link), no devices, pipes or broken links.
-    QFileInfoList files = folder.entryInfoList({QStringLiteral("*") + videoExtension}, QDir::Files, QDir::Unsorted);
-    std::sort(files.begin(), files.end(), [](const QFileInfo &a, const QFileInfo &b) {
-        const QDateTime ta = a.lastModified();
-        const QDateTime tb = b.lastModified();
-        if (ta != tb)
-            return ta > tb;
-        return a.fileName() < b.fileName();
+    // Regular files and links to them, not hidden; no directories (also none reached through a
+    // link), no devices, pipes or broken links. Read with one stat per file: a long history is
+    // listed at every showing.
+    struct Listed {
+        qint64 modified;
+        qint64 size;
+        QString name;
+    };
+    std::vector<Listed> files;
+    const QString absolute = folder.absolutePath() + QLatin1Char('/');
+    DIR *dir = ::opendir(QFile::encodeName(absolute).constData());
+    if (!dir)
+        return entries;
+    while (const dirent *entry = ::readdir(dir)) {
+        const QString name = QFile::decodeName(entry->d_name);
+        if (name.startsWith(QLatin1Char('.')) || !name.endsWith(videoExtension, Qt::CaseInsensitive)
+            || name.size() == videoExtension.size())
+            continue;
+        struct stat file;
+        if (::fstatat(::dirfd(dir), entry->d_name, &file, 0) != 0 || !S_ISREG(file.st_mode))
+            continue;
+        files.push_back({qint64(file.st_mtim.tv_sec) * 1000 + file.st_mtim.tv_nsec / 1000000, qint64(file.st_size), name});
+    }
+    ::closedir(dir);
+    std::sort(files.begin(), files.end(), [](const Listed &a, const Listed &b) {
+        if (a.modified != b.modified)
+            return a.modified > b.modified;
+        return a.name < b.name;
     });
 
     for (auto it = files.crbegin(); it != files.crend(); ++it) {
-        if (it->size() <= 10)
+        if (it->size <= 10)
             continue;
         QString dateText;
-        if (!recordingDateText(it->fileName(), &dateText))
+        if (!recordingDateText(it->name, &dateText))
             continue;
-        const QString videoPath = it->absoluteFilePath();
+        const QString videoPath = absolute + it->name;
         entries.append({entries.size(), dateText, videoPath, screenshotPathFor(videoPath)});
     }
     return entries;
 }
 
-void deleteRecordings(const QStringList &videoPaths)
+int removeRecordingFile(const QString &path)
 {
-    for (const QString &videoPath : videoPaths) {
-        removeWithRetry(videoPath);
-        removeWithRetry(screenshotPathFor(videoPath));
+    if (path.isEmpty())
+        return 0;
+    const QByteArray name = QFile::encodeName(path);
+    int error = 0;
+    for (int attempt = 0; attempt < removeAttempts; ++attempt) {
+        if (::unlink(name.constData()) == 0 || errno == ENOENT)
+            return 0;
+        error = errno;
+        if (!worthRetrying(error))
+            break;
+        QThread::msleep(removeWaitMs);
     }
+    qDebug() << "cannot remove" << path << std::strerror(error);
+    return error;
+}
+
+QVector<RecordingFailure> deleteRecordings(const QStringList &videoPaths)
+{
+    QVector<RecordingFailure> failures;
+    for (const QString &videoPath : videoPaths) {
+        if (const int error = removeRecordingFile(videoPath))
+            failures.append({videoPath, error});
+        removeRecordingFile(screenshotPathFor(videoPath));
+    }
+    return failures;
 }
 
 QString exportTargetPath(const QString &videoPath, const QString &dir)
@@ -119,16 +277,126 @@ QString exportTargetPath(const QString &videoPath, const QString &dir)
     return dir + QLatin1Char('/') + QFileInfo(videoPath).baseName() + videoExtension;
 }
 
-void exportRecordings(const QStringList &videoPaths, const QString &dir)
+QString exportCandidatePath(const QString &target, int n)
 {
+    if (n <= 1)
+        return target;
+    const QString number = QStringLiteral(" (%1)").arg(n);
+    if (target.endsWith(videoExtension, Qt::CaseInsensitive))
+        return target.left(target.size() - videoExtension.size()) + number + target.right(videoExtension.size());
+    return target + number;
+}
+
+ExportReport exportRecordings(const QStringList &videoPaths, const QString &dir, const std::atomic_bool *cancel,
+                              const std::function<void(const ExportProgress &)> &progress)
+{
+    ExportReport report;
     if (dir.isEmpty())
-        return;
+        return report;
+    ExportProgress done;
+    done.files = videoPaths.size();
+    for (const QString &videoPath : videoPaths)
+        done.bytes += qMax<qint64>(0, QFileInfo(videoPath).size());
+    const auto tell = [&] {
+        if (progress)
+            progress(done);
+    };
+    tell();
     for (const QString &videoPath : videoPaths) {
-        const QString target = exportTargetPath(videoPath, dir);
-        QFile source(videoPath);
-        if (!source.copy(target))
-            qDebug() << "cannot copy" << videoPath << "to" << target << source.errorString();
+        if (cancel && cancel->load()) {
+            report.cancelled = true;
+            report.failures.append({videoPath, ECANCELED});
+            continue;
+        }
+        const qint64 bytesBefore = done.bytesDone;
+        QString written;
+        const int error = exportOne(videoPath, exportTargetPath(videoPath, dir), cancel,
+                                    [&](qint64 bytes) {
+                                        done.bytesDone += bytes;
+                                        tell();
+                                    },
+                                    &written);
+        if (error) {
+            qDebug() << "cannot copy" << videoPath << "to" << dir << std::strerror(error);
+            report.failures.append({videoPath, error});
+            report.cancelled = report.cancelled || error == ECANCELED;
+            done.bytesDone = bytesBefore + qMax<qint64>(0, QFileInfo(videoPath).size());
+        } else {
+            report.exported << written;
+        }
+        ++done.filesDone;
+        tell();
     }
+    return report;
+}
+
+QString writeNewFile(const QString &dir, const QString &name, const QByteArray &data, int *error)
+{
+    QByteArray temporary;
+    const int fd = makeTemporary(dir, &temporary);
+    if (fd < 0) {
+        *error = errno;
+        return QString();
+    }
+    if (!writeAll(fd, data.constData(), data.size())) {
+        *error = errno;
+        ::close(fd);
+        ::unlink(temporary.constData());
+        return QString();
+    }
+    QString written;
+    *error = finishTemporary(fd, temporary, dir + QLatin1Char('/') + name, &written);
+    return written;
+}
+
+bool protectScreenshot(const QString &path, const QString &folder)
+{
+    const QString inFolder = QFileInfo(folder).canonicalFilePath();
+    if (inFolder.isEmpty() || QFileInfo(QFileInfo(path).absolutePath()).canonicalFilePath() != inFolder)
+        return false;
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat file;
+    bool done = false;
+    // A hard link is the same file as one outside the folder.
+    if (::fstat(fd, &file) == 0 && S_ISREG(file.st_mode) && file.st_nlink == 1) {
+        const mode_t readOnly = file.st_mode & 07555;
+        done = readOnly == (file.st_mode & 07777) || ::fchmod(fd, readOnly) == 0;
+        if (!done)
+            qDebug() << "cannot make read-only" << path << std::strerror(errno);
+    }
+    ::close(fd);
+    return done;
+}
+
+qint64 readVideoDurationMs(const QString &path)
+{
+    AVFormatContext *context = nullptr;
+    if (avformat_open_input(&context, QFile::encodeName(path).constData(), nullptr, nullptr) != 0)
+        return -1;
+    qint64 ms = -1;
+    if (context->duration != AV_NOPTS_VALUE && context->duration >= 0) {
+        ms = context->duration / (AV_TIME_BASE / 1000);
+    } else {
+        for (unsigned i = 0; i < context->nb_streams; ++i) {
+            const AVStream *stream = context->streams[i];
+            if (stream->duration != AV_NOPTS_VALUE && stream->duration >= 0)
+                ms = qMax(ms, qint64(av_rescale_q(stream->duration, stream->time_base, AVRational{1, 1000})));
+        }
+    }
+    avformat_close_input(&context);
+    return ms;
+}
+
+QString durationText(qint64 ms)
+{
+    if (ms < 0)
+        return QString();
+    const qint64 seconds = (ms + 500) / 1000;
+    if (seconds >= 3600)
+        return QString::asprintf("%lld:%02lld:%02lld", seconds / 3600, seconds / 60 % 60, seconds % 60);
+    return QString::asprintf("%lld:%02lld", seconds / 60, seconds % 60);
 }
 
 void resetTotalTime()

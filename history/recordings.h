@@ -5,6 +5,9 @@
 #include <QStringList>
 #include <QVector>
 
+#include <atomic>
+#include <functional>
+
 // The recordings of the current user: pairs of files in the folder recPath of its record, named
 // by the start time of the training, "yyyy_MM_ddThh_mm_ss" + videoExtension and the same stamp +
 // "mi.png". The folder content is the history; nothing else is stored. GUI thread only.
@@ -42,15 +45,60 @@ bool recordingDateText(const QString &fileName, QString *dateText);
 // named "*" + videoExtension in any letter case, larger than 10 bytes, with a two-piece base name.
 QVector<RecordingEntry> listRecordings();
 
-// Removes each video and its thumbnail. A file that is missing counts as removed; one that resists
-// is retried every 50 ms, 101 attempts in all.
-void deleteRecordings(const QStringList &videoPaths);
+// A recording a delete or an export could not handle, with the errno that stopped it.
+struct RecordingFailure {
+    QString videoPath;
+    int error;
+};
+
+// Removes one file; a missing file counts as removed. A busy file is retried every 50 ms, 101
+// attempts in all; an error that waiting cannot mend (read-only medium, no permission, a folder
+// in the way) fails at once. 0 or the errno of the last attempt.
+int removeRecordingFile(const QString &path);
+
+// Removes each video and its thumbnail and returns the recordings whose video stays. Runs on any
+// thread.
+QVector<RecordingFailure> deleteRecordings(const QStringList &videoPaths);
 
 // Where a video is copied by an export into dir: dir + "/" + base name + videoExtension.
 QString exportTargetPath(const QString &videoPath, const QString &dir);
+// The n-th name tried for a target (n from 1): the target itself, then "<name> (n)" + extension.
+QString exportCandidatePath(const QString &target, int n);
 
-// Copies each video into dir; an existing file there is never overwritten. Thumbnails stay.
-void exportRecordings(const QStringList &videoPaths, const QString &dir);
+// Progress of an export: files finished and bytes copied so far, of the totals.
+struct ExportProgress {
+    int filesDone = 0;
+    int files = 0;
+    qint64 bytesDone = 0;
+    qint64 bytes = 0;
+};
+
+struct ExportReport {
+    QStringList exported;              // the paths written, in order
+    QVector<RecordingFailure> failures; // ECANCELED for those a cancel left out
+    bool cancelled = false;
+};
+
+// Copies each video into dir. A file already there is never overwritten: a clash gets the next
+// free name "<name> (2).mp4", "(3)", ... Each copy is written under a temporary name and renamed
+// once complete, so a failed or cancelled copy leaves nothing behind. Thumbnails stay. Runs on any
+// thread; progress (optional) is called on that thread, cancel (optional) is polled between blocks.
+ExportReport exportRecordings(const QStringList &videoPaths, const QString &dir,
+                              const std::atomic_bool *cancel = nullptr,
+                              const std::function<void(const ExportProgress &)> &progress = {});
+
+// Writes data into dir/name the same way (temporary name, rename without overwriting, a clash
+// gets the next free name). The path written, or empty with *error set.
+QString writeNewFile(const QString &dir, const QString &name, const QByteArray &data, int *error);
+
+// Makes a thumbnail read-only for everyone, without following links: only a regular file inside
+// folder is changed. True when the file is read-only afterwards.
+bool protectScreenshot(const QString &path, const QString &folder);
+
+// The duration of a video in milliseconds, read from its header; -1 when it cannot be read.
+qint64 readVideoDurationMs(const QString &path);
+// "m:ss", or "h:mm:ss" from one hour on; empty for a negative duration.
+QString durationText(qint64 ms);
 
 // Sets the current user's totalTime to 0 and saves the record.
 void resetTotalTime();

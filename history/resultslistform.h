@@ -4,21 +4,21 @@
 #include "history/kineticscroll.h"
 #include "history/recordings.h"
 
-#include <QHash>
-#include <QImage>
+#include <QModelIndex>
 #include <QPoint>
 #include <QString>
-#include <QThreadPool>
 #include <QTimer>
-#include <QVector>
 #include <QWidget>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 
-class QLayout;
-class QVBoxLayout;
-class SimpleListItem;
+class ProgressView;
+class QListView;
+class QPushButton;
+class QThread;
+class RecordingListModel;
 
 namespace Ui {
 class ResultsListForm;
@@ -28,8 +28,12 @@ class ResultsListForm;
 // training time and RESET, DELETE, EXPORT and PLAY. After every rebuild the oldest recording is
 // selected; a tap selects a row, a double tap plays it, a drag scrolls the list with momentum.
 // The check boxes choose the recordings DELETE and EXPORT work on; with none checked they work on
-// the selected one. The rows' screenshots are read on a worker thread, newest first, so a long
-// history shows at once and the pictures follow.
+// the selected one. The list is a model and a view: rows are painted, not built, and the
+// thumbnails and durations of the rows in sight are read on a worker thread, so a history of
+// thousands of recordings opens at once. DELETE and EXPORT work on a
+// thread of their own and report what failed in the overlay; EXPORT shows its progress there and
+// can be cancelled. PROGRESS switches the list for the training per week; EXPORT then writes the
+// training log as CSV. RESET asks first.
 class ResultsListForm : public QWidget
 {
     Q_OBJECT
@@ -42,9 +46,11 @@ public:
 
     // Replaces the platform's directory chooser that EXPORT uses.
     void setDirectoryChooser(DirectoryChooser chooser);
-    // The rows of the list by id, oldest recording first. A long list is made a few rows at a
-    // time, newest first, while the event loop runs: a row not made yet is a null pointer.
-    const QVector<SimpleListItem *> &rows() const { return items; }
+    // The recordings of the list, with their check and selection state.
+    RecordingListModel *recordings() const { return model; }
+    QListView *list() const;
+    // Waits until a running delete or export has ended and its outcome is shown.
+    bool waitForJob(int timeoutMs);
 
     bool eventFilter(QObject *object, QEvent *event) override;
 
@@ -59,12 +65,14 @@ public slots:
     void on_playBtn_clicked();
     void scrollList(int dx, int dy);
     void animationMainLoop();
-    void acceptSelectedSlot(SimpleListItem *sender, int id, QString video);
-    void acceptDblClickSlot(SimpleListItem *sender, int id, QString video);
+    void acceptSelectedSlot(int id, QString video);
+    void acceptDblClickSlot(int id, QString video);
     void deleteItem();
     void disconnectDialogForm();
     void on_resetTimeBtn_clicked();
     void on_pushButton_toggled(bool checked);
+    void resetConfirmed();
+    void cancelExport();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -72,40 +80,35 @@ protected:
 
 private:
     void buildList();
-    // Makes up to count further rows, newest first, then asks the event loop for the rest.
-    void makeRows(int count);
-    // Takes every item out of the layout; widgets and nested layouts are deleted later.
-    static void clearLayout(QLayout *layout);
-    // Whether the recording of that id is checked; a row not made yet follows the select-all box.
-    bool isChecked(int id) const;
     // The videos DELETE and EXPORT work on: the checked rows', or else the selected row's.
     QStringList targets() const;
-    // Shows the row's picture if it was read before, else asks the reader for it.
-    void loadScreenshot(SimpleListItem *row);
-    void screenshotLoaded(int generation, int id, const QString &path, const QString &version, const QImage &picture);
+    // Touches on the list: taps select or check, double taps play, drags scroll.
+    void listTouched(QEvent *event);
+    // Runs work on a thread of its own; the work ends by queueing its outcome to this form.
+    void startJob(const QString &name, std::function<void()> work);
+    void endJob();
+    void setBusy(bool busy);
+    void deleteFinished(const QVector<RecordingFailure> &failures);
+    void exportProgress(const ExportProgress &progress);
+    void exportFinished(const ExportReport &report);
+    void exportTrainingLog(const QString &dir);
+    void showReport(const QString &text);
+    void showProgressView(bool shown);
+    // Why a file could not be handled, in words.
+    QString reasonText(int error) const;
 
     std::unique_ptr<Ui::ResultsListForm> ui;
-    QWidget *listContainer;
-    QVBoxLayout *listLayout;
+    RecordingListModel *model;
     double scrollVelocity = 0.0;
     QTimer animationTimer;
     QPoint lastPos;
     bool pressed = false;
-    QVector<RecordingEntry> listed; // the recordings of the list, oldest first
-    QVector<SimpleListItem *> items;
-    int nextToMake = -1;            // id of the next row to make, counting down; -1 when all are made
-    int selectedId = -1;
-    bool checkNewRows = false;      // rows made from now on start checked
-    QTimer rowTimer;
+    KineticScroll::TapTracker touch;
+    QPersistentModelIndex pressedRow;
+    bool pressedOnCheckBox = false;
     DirectoryChooser chooseDirectory;
-    // Reads screenshots; a list that has been rebuilt ignores the pictures of its predecessor.
-    QThreadPool screenshotReader;
-    int listGeneration = 0;
-    // Pictures read for the current list, by file, with the file's version (time and size) they
-    // were read from.
-    struct Screenshot {
-        QString version;
-        QImage picture;
-    };
-    QHash<QString, Screenshot> screenshots;
+    QThread *job = nullptr;
+    std::atomic_bool cancelJob {false};
+    QPushButton *progressBtn;
+    ProgressView *progressView;
 };

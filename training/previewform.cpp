@@ -8,6 +8,7 @@
 #include "dialogs/dialogform.h"
 #include "dialogs/touchfeedback.h"
 #include "history/recordings.h"
+#include "history/traininglog.h"
 #include "training/timerwidget.h"
 #include "training/trainingtime.h"
 #include "users/userstore.h"
@@ -254,6 +255,8 @@ void PreviewForm::finishSession()
     if (!timeAccounted && currentUser)
         currentUser->totalTime = totalAfterSession(currentUser->totalTime, sessionClock.elapsed(), SessionEnd::Stopped);
     timeAccounted = true;
+    if (sessionClock.isValid())
+        logFinishedTraining(sessionClock.elapsed(), currentTimerType, timerDuration, currentUser && currentUser->recordVideo, currentVideoPath);
     sessionClock.invalidate();
     saveUser();
 

@@ -80,6 +80,14 @@
         <source>OK</source>
         <translation>确定</translation>
     </message>
+    <message>
+        <source>Would you like to set your total training time to zero?</source>
+        <translation>是否要将您的总训练时间清零？</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>取消</translation>
+    </message>
 </context>
 <context>
     <name>LanguageSelectDialog</name>
@@ -310,6 +318,64 @@ RECORDING</source>
         <source>Choose video export directory</source>
         <translation>选择视频导出文件夹</translation>
     </message>
+    <message>
+        <source>PROGRESS</source>
+        <translation>进度</translation>
+    </message>
+    <message>
+        <source>Recordings that could not be deleted: %1</source>
+        <translation>无法删除的录像：%1</translation>
+    </message>
+    <message>
+        <source>Exporting recording %1 of %2
+%3 MB of %4 MB</source>
+        <translation>正在导出录像 %1/%2
+%3 MB/%4 MB</translation>
+    </message>
+    <message>
+        <source>Recordings exported: %1 of %2</source>
+        <translation>已导出录像：%1/%2</translation>
+    </message>
+    <message>
+        <source>The export was cancelled.</source>
+        <translation>导出已取消。</translation>
+    </message>
+    <message>
+        <source>Not exported for other reasons: %1</source>
+        <translation>因其他原因未导出：%1</translation>
+    </message>
+    <message>
+        <source>The training log could not be exported.</source>
+        <translation>无法导出训练记录。</translation>
+    </message>
+    <message>
+        <source>The training log was exported.</source>
+        <translation>训练记录已导出。</translation>
+    </message>
+    <message>
+        <source>Not enough space on the target</source>
+        <translation>目标位置空间不足</translation>
+    </message>
+    <message>
+        <source>The file is too large for the target</source>
+        <translation>文件对目标位置来说太大</translation>
+    </message>
+    <message>
+        <source>The medium is read-only</source>
+        <translation>介质为只读</translation>
+    </message>
+    <message>
+        <source>No permission</source>
+        <translation>没有权限</translation>
+    </message>
+    <message>
+        <source>The file no longer exists</source>
+        <translation>文件已不存在</translation>
+    </message>
+    <message>
+        <source>Read or write error</source>
+        <translation>读写错误</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog</name>
@@ -506,6 +572,29 @@ RECORDING</source>
     <message>
         <source>This location&apos;s path is too long; choose a shorter one.</source>
         <translation>此位置的路径太长；请选择较短的路径。</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressView</name>
+    <message>
+        <source>Minutes of training</source>
+        <translation>训练分钟数</translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation>分钟</translation>
+    </message>
+    <message>
+        <source>Longest streak: %1 days in a row    Total: %2 in %3 sessions</source>
+        <translation>最长连续训练：%1 天    总计：%3 次训练，共 %2</translation>
+    </message>
+    <message>
+        <source>Training per week</source>
+        <translation>每周训练</translation>
+    </message>
+    <message>
+        <source>Sessions per week</source>
+        <translation>每周训练次数</translation>
     </message>
 </context>
 </TS>

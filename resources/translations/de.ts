@@ -80,6 +80,14 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Would you like to set your total training time to zero?</source>
+        <translation>Möchten Sie Ihre gesamte Trainingszeit auf null setzen?</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>ABBRECHEN</translation>
+    </message>
 </context>
 <context>
     <name>LanguageSelectDialog</name>
@@ -310,6 +318,64 @@ AUFZEICHNUNG</translation>
         <source>Choose video export directory</source>
         <translation>Exportordner für Videos auswählen</translation>
     </message>
+    <message>
+        <source>PROGRESS</source>
+        <translation>FORTSCHRITT</translation>
+    </message>
+    <message>
+        <source>Recordings that could not be deleted: %1</source>
+        <translation>Aufnahmen, die nicht gelöscht werden konnten: %1</translation>
+    </message>
+    <message>
+        <source>Exporting recording %1 of %2
+%3 MB of %4 MB</source>
+        <translation>Aufnahme %1 von %2 wird exportiert
+%3 MB von %4 MB</translation>
+    </message>
+    <message>
+        <source>Recordings exported: %1 of %2</source>
+        <translation>Exportierte Aufnahmen: %1 von %2</translation>
+    </message>
+    <message>
+        <source>The export was cancelled.</source>
+        <translation>Der Export wurde abgebrochen.</translation>
+    </message>
+    <message>
+        <source>Not exported for other reasons: %1</source>
+        <translation>Aus weiteren Gründen nicht exportiert: %1</translation>
+    </message>
+    <message>
+        <source>The training log could not be exported.</source>
+        <translation>Das Trainingsprotokoll konnte nicht exportiert werden.</translation>
+    </message>
+    <message>
+        <source>The training log was exported.</source>
+        <translation>Das Trainingsprotokoll wurde exportiert.</translation>
+    </message>
+    <message>
+        <source>Not enough space on the target</source>
+        <translation>Nicht genug Platz auf dem Ziel</translation>
+    </message>
+    <message>
+        <source>The file is too large for the target</source>
+        <translation>Die Datei ist zu groß für das Ziel</translation>
+    </message>
+    <message>
+        <source>The medium is read-only</source>
+        <translation>Der Datenträger ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>No permission</source>
+        <translation>Keine Berechtigung</translation>
+    </message>
+    <message>
+        <source>The file no longer exists</source>
+        <translation>Die Datei existiert nicht mehr</translation>
+    </message>
+    <message>
+        <source>Read or write error</source>
+        <translation>Lese- oder Schreibfehler</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog</name>
@@ -506,6 +572,29 @@ AUFZEICHNUNG</translation>
     <message>
         <source>No camera connected</source>
         <translation>Keine Kamera angeschlossen</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressView</name>
+    <message>
+        <source>Minutes of training</source>
+        <translation>Trainingsminuten</translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation>Minuten</translation>
+    </message>
+    <message>
+        <source>Longest streak: %1 days in a row    Total: %2 in %3 sessions</source>
+        <translation>Längste Serie: %1 Tage in Folge    Gesamt: %2 in %3 Trainings</translation>
+    </message>
+    <message>
+        <source>Training per week</source>
+        <translation>Training pro Woche</translation>
+    </message>
+    <message>
+        <source>Sessions per week</source>
+        <translation>Trainings pro Woche</translation>
     </message>
 </context>
 </TS>

@@ -80,6 +80,14 @@
         <source>OK</source>
         <translation>ACEPTAR</translation>
     </message>
+    <message>
+        <source>Would you like to set your total training time to zero?</source>
+        <translation>¿Desea poner a cero su tiempo total de entrenamiento?</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>CANCELAR</translation>
+    </message>
 </context>
 <context>
     <name>LanguageSelectDialog</name>
@@ -310,6 +318,64 @@ GRABAR</translation>
         <source>Choose video export directory</source>
         <translation>Elija la carpeta de exportación de vídeos</translation>
     </message>
+    <message>
+        <source>PROGRESS</source>
+        <translation>PROGRESO</translation>
+    </message>
+    <message>
+        <source>Recordings that could not be deleted: %1</source>
+        <translation>Grabaciones que no se pudieron eliminar: %1</translation>
+    </message>
+    <message>
+        <source>Exporting recording %1 of %2
+%3 MB of %4 MB</source>
+        <translation>Exportando grabación %1 de %2
+%3 MB de %4 MB</translation>
+    </message>
+    <message>
+        <source>Recordings exported: %1 of %2</source>
+        <translation>Grabaciones exportadas: %1 de %2</translation>
+    </message>
+    <message>
+        <source>The export was cancelled.</source>
+        <translation>La exportación se canceló.</translation>
+    </message>
+    <message>
+        <source>Not exported for other reasons: %1</source>
+        <translation>No exportadas por otros motivos: %1</translation>
+    </message>
+    <message>
+        <source>The training log could not be exported.</source>
+        <translation>No se pudo exportar el registro de entrenamiento.</translation>
+    </message>
+    <message>
+        <source>The training log was exported.</source>
+        <translation>Se exportó el registro de entrenamiento.</translation>
+    </message>
+    <message>
+        <source>Not enough space on the target</source>
+        <translation>No hay suficiente espacio en el destino</translation>
+    </message>
+    <message>
+        <source>The file is too large for the target</source>
+        <translation>El archivo es demasiado grande para el destino</translation>
+    </message>
+    <message>
+        <source>The medium is read-only</source>
+        <translation>El soporte es de solo lectura</translation>
+    </message>
+    <message>
+        <source>No permission</source>
+        <translation>Sin permiso</translation>
+    </message>
+    <message>
+        <source>The file no longer exists</source>
+        <translation>El archivo ya no existe</translation>
+    </message>
+    <message>
+        <source>Read or write error</source>
+        <translation>Error de lectura o escritura</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog</name>
@@ -506,6 +572,29 @@ GRABAR</translation>
     <message>
         <source>No camera connected</source>
         <translation>No hay ninguna cámara conectada</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressView</name>
+    <message>
+        <source>Minutes of training</source>
+        <translation>Minutos de entrenamiento</translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation>minutos</translation>
+    </message>
+    <message>
+        <source>Longest streak: %1 days in a row    Total: %2 in %3 sessions</source>
+        <translation>Racha más larga: %1 días seguidos    Total: %2 en %3 sesiones</translation>
+    </message>
+    <message>
+        <source>Training per week</source>
+        <translation>Entrenamiento por semana</translation>
+    </message>
+    <message>
+        <source>Sessions per week</source>
+        <translation>Sesiones por semana</translation>
     </message>
 </context>
 </TS>

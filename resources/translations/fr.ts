@@ -80,6 +80,14 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Would you like to set your total training time to zero?</source>
+        <translation>Voulez-vous remettre à zéro votre temps d&apos;entraînement total ?</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>ANNULER</translation>
+    </message>
 </context>
 <context>
     <name>LanguageSelectDialog</name>
@@ -310,6 +318,64 @@ ENREGISTRER</translation>
         <source>Choose video export directory</source>
         <translation>Choisir le dossier d’exportation des vidéos</translation>
     </message>
+    <message>
+        <source>PROGRESS</source>
+        <translation>PROGRÈS</translation>
+    </message>
+    <message>
+        <source>Recordings that could not be deleted: %1</source>
+        <translation>Enregistrements qui n&apos;ont pas pu être supprimés : %1</translation>
+    </message>
+    <message>
+        <source>Exporting recording %1 of %2
+%3 MB of %4 MB</source>
+        <translation>Exportation de l&apos;enregistrement %1 sur %2
+%3 Mo sur %4 Mo</translation>
+    </message>
+    <message>
+        <source>Recordings exported: %1 of %2</source>
+        <translation>Enregistrements exportés : %1 sur %2</translation>
+    </message>
+    <message>
+        <source>The export was cancelled.</source>
+        <translation>L&apos;exportation a été annulée.</translation>
+    </message>
+    <message>
+        <source>Not exported for other reasons: %1</source>
+        <translation>Non exportés pour d&apos;autres raisons : %1</translation>
+    </message>
+    <message>
+        <source>The training log could not be exported.</source>
+        <translation>Le journal d&apos;entraînement n&apos;a pas pu être exporté.</translation>
+    </message>
+    <message>
+        <source>The training log was exported.</source>
+        <translation>Le journal d&apos;entraînement a été exporté.</translation>
+    </message>
+    <message>
+        <source>Not enough space on the target</source>
+        <translation>Espace insuffisant sur la destination</translation>
+    </message>
+    <message>
+        <source>The file is too large for the target</source>
+        <translation>Le fichier est trop volumineux pour la destination</translation>
+    </message>
+    <message>
+        <source>The medium is read-only</source>
+        <translation>Le support est en lecture seule</translation>
+    </message>
+    <message>
+        <source>No permission</source>
+        <translation>Autorisation refusée</translation>
+    </message>
+    <message>
+        <source>The file no longer exists</source>
+        <translation>Le fichier n&apos;existe plus</translation>
+    </message>
+    <message>
+        <source>Read or write error</source>
+        <translation>Erreur de lecture ou d&apos;écriture</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog</name>
@@ -506,6 +572,29 @@ ENREGISTRER</translation>
     <message>
         <source>No camera connected</source>
         <translation>Aucune caméra connectée</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressView</name>
+    <message>
+        <source>Minutes of training</source>
+        <translation>Minutes d&apos;entraînement</translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation>minutes</translation>
+    </message>
+    <message>
+        <source>Longest streak: %1 days in a row    Total: %2 in %3 sessions</source>
+        <translation>Plus longue série : %1 jours d&apos;affilée    Total : %2 en %3 séances</translation>
+    </message>
+    <message>
+        <source>Training per week</source>
+        <translation>Entraînement par semaine</translation>
+    </message>
+    <message>
+        <source>Sessions per week</source>
+        <translation>Séances par semaine</translation>
     </message>
 </context>
 </TS>

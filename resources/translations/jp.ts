@@ -80,6 +80,14 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Would you like to set your total training time to zero?</source>
+        <translation>合計トレーニング時間をゼロにしますか？</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>キャンセル</translation>
+    </message>
 </context>
 <context>
     <name>LanguageSelectDialog</name>
@@ -310,6 +318,64 @@ RECORDING</source>
         <source>Choose video export directory</source>
         <translation>動画のエクスポート先フォルダーを選択</translation>
     </message>
+    <message>
+        <source>PROGRESS</source>
+        <translation>進捗</translation>
+    </message>
+    <message>
+        <source>Recordings that could not be deleted: %1</source>
+        <translation>削除できなかった録画：%1</translation>
+    </message>
+    <message>
+        <source>Exporting recording %1 of %2
+%3 MB of %4 MB</source>
+        <translation>録画 %1/%2 をエクスポート中
+%3 MB/%4 MB</translation>
+    </message>
+    <message>
+        <source>Recordings exported: %1 of %2</source>
+        <translation>エクスポートした録画：%1/%2</translation>
+    </message>
+    <message>
+        <source>The export was cancelled.</source>
+        <translation>エクスポートはキャンセルされました。</translation>
+    </message>
+    <message>
+        <source>Not exported for other reasons: %1</source>
+        <translation>その他の理由でエクスポートされなかった録画：%1</translation>
+    </message>
+    <message>
+        <source>The training log could not be exported.</source>
+        <translation>トレーニング記録をエクスポートできませんでした。</translation>
+    </message>
+    <message>
+        <source>The training log was exported.</source>
+        <translation>トレーニング記録をエクスポートしました。</translation>
+    </message>
+    <message>
+        <source>Not enough space on the target</source>
+        <translation>保存先の空き容量が足りません</translation>
+    </message>
+    <message>
+        <source>The file is too large for the target</source>
+        <translation>ファイルが保存先に対して大きすぎます</translation>
+    </message>
+    <message>
+        <source>The medium is read-only</source>
+        <translation>メディアは読み取り専用です</translation>
+    </message>
+    <message>
+        <source>No permission</source>
+        <translation>権限がありません</translation>
+    </message>
+    <message>
+        <source>The file no longer exists</source>
+        <translation>ファイルはもう存在しません</translation>
+    </message>
+    <message>
+        <source>Read or write error</source>
+        <translation>読み書きエラー</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog</name>
@@ -506,6 +572,29 @@ RECORDING</source>
     <message>
         <source>No camera connected</source>
         <translation>カメラが接続されていません</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressView</name>
+    <message>
+        <source>Minutes of training</source>
+        <translation>トレーニング時間（分）</translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation>分</translation>
+    </message>
+    <message>
+        <source>Longest streak: %1 days in a row    Total: %2 in %3 sessions</source>
+        <translation>最長連続記録：%1 日    合計：%3 回で %2</translation>
+    </message>
+    <message>
+        <source>Training per week</source>
+        <translation>週ごとのトレーニング</translation>
+    </message>
+    <message>
+        <source>Sessions per week</source>
+        <translation>週ごとの回数</translation>
     </message>
 </context>
 </TS>

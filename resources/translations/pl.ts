@@ -80,6 +80,14 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Would you like to set your total training time to zero?</source>
+        <translation>Czy chcesz wyzerować swój całkowity czas treningu?</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>ANULUJ</translation>
+    </message>
 </context>
 <context>
     <name>LanguageSelectDialog</name>
@@ -310,6 +318,64 @@ NAGRYWANIA</translation>
         <source>Choose video export directory</source>
         <translation>Wybierz folder eksportu nagrań</translation>
     </message>
+    <message>
+        <source>PROGRESS</source>
+        <translation>POSTĘPY</translation>
+    </message>
+    <message>
+        <source>Recordings that could not be deleted: %1</source>
+        <translation>Nagrania, których nie udało się usunąć: %1</translation>
+    </message>
+    <message>
+        <source>Exporting recording %1 of %2
+%3 MB of %4 MB</source>
+        <translation>Eksportowanie nagrania %1 z %2
+%3 MB z %4 MB</translation>
+    </message>
+    <message>
+        <source>Recordings exported: %1 of %2</source>
+        <translation>Wyeksportowane nagrania: %1 z %2</translation>
+    </message>
+    <message>
+        <source>The export was cancelled.</source>
+        <translation>Eksport został anulowany.</translation>
+    </message>
+    <message>
+        <source>Not exported for other reasons: %1</source>
+        <translation>Niewyeksportowane z innych powodów: %1</translation>
+    </message>
+    <message>
+        <source>The training log could not be exported.</source>
+        <translation>Nie udało się wyeksportować dziennika treningów.</translation>
+    </message>
+    <message>
+        <source>The training log was exported.</source>
+        <translation>Dziennik treningów został wyeksportowany.</translation>
+    </message>
+    <message>
+        <source>Not enough space on the target</source>
+        <translation>Za mało miejsca w miejscu docelowym</translation>
+    </message>
+    <message>
+        <source>The file is too large for the target</source>
+        <translation>Plik jest za duży dla miejsca docelowego</translation>
+    </message>
+    <message>
+        <source>The medium is read-only</source>
+        <translation>Nośnik jest tylko do odczytu</translation>
+    </message>
+    <message>
+        <source>No permission</source>
+        <translation>Brak uprawnień</translation>
+    </message>
+    <message>
+        <source>The file no longer exists</source>
+        <translation>Plik już nie istnieje</translation>
+    </message>
+    <message>
+        <source>Read or write error</source>
+        <translation>Błąd odczytu lub zapisu</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog</name>
@@ -506,6 +572,29 @@ NAGRYWANIA</translation>
     <message>
         <source>No camera connected</source>
         <translation>Brak podłączonej kamery</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressView</name>
+    <message>
+        <source>Minutes of training</source>
+        <translation>Minuty treningu</translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation>minuty</translation>
+    </message>
+    <message>
+        <source>Longest streak: %1 days in a row    Total: %2 in %3 sessions</source>
+        <translation>Najdłuższa seria: %1 dni z rzędu    Razem: %2 w %3 treningach</translation>
+    </message>
+    <message>
+        <source>Training per week</source>
+        <translation>Trening w tygodniu</translation>
+    </message>
+    <message>
+        <source>Sessions per week</source>
+        <translation>Treningi w tygodniu</translation>
     </message>
 </context>
 </TS>

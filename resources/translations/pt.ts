@@ -80,6 +80,14 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Would you like to set your total training time to zero?</source>
+        <translation>Deseja zerar o seu tempo total de treino?</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>CANCELAR</translation>
+    </message>
 </context>
 <context>
     <name>LanguageSelectDialog</name>
@@ -310,6 +318,64 @@ GRAVAR</translation>
         <source>Choose video export directory</source>
         <translation>Escolha a pasta de exportação dos vídeos</translation>
     </message>
+    <message>
+        <source>PROGRESS</source>
+        <translation>PROGRESSO</translation>
+    </message>
+    <message>
+        <source>Recordings that could not be deleted: %1</source>
+        <translation>Gravações que não puderam ser eliminadas: %1</translation>
+    </message>
+    <message>
+        <source>Exporting recording %1 of %2
+%3 MB of %4 MB</source>
+        <translation>A exportar gravação %1 de %2
+%3 MB de %4 MB</translation>
+    </message>
+    <message>
+        <source>Recordings exported: %1 of %2</source>
+        <translation>Gravações exportadas: %1 de %2</translation>
+    </message>
+    <message>
+        <source>The export was cancelled.</source>
+        <translation>A exportação foi cancelada.</translation>
+    </message>
+    <message>
+        <source>Not exported for other reasons: %1</source>
+        <translation>Não exportadas por outros motivos: %1</translation>
+    </message>
+    <message>
+        <source>The training log could not be exported.</source>
+        <translation>Não foi possível exportar o registo de treino.</translation>
+    </message>
+    <message>
+        <source>The training log was exported.</source>
+        <translation>O registo de treino foi exportado.</translation>
+    </message>
+    <message>
+        <source>Not enough space on the target</source>
+        <translation>Espaço insuficiente no destino</translation>
+    </message>
+    <message>
+        <source>The file is too large for the target</source>
+        <translation>O ficheiro é demasiado grande para o destino</translation>
+    </message>
+    <message>
+        <source>The medium is read-only</source>
+        <translation>O suporte é só de leitura</translation>
+    </message>
+    <message>
+        <source>No permission</source>
+        <translation>Sem permissão</translation>
+    </message>
+    <message>
+        <source>The file no longer exists</source>
+        <translation>O ficheiro já não existe</translation>
+    </message>
+    <message>
+        <source>Read or write error</source>
+        <translation>Erro de leitura ou escrita</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog</name>
@@ -506,6 +572,29 @@ GRAVAR</translation>
     <message>
         <source>No camera connected</source>
         <translation>Nenhuma câmara ligada</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressView</name>
+    <message>
+        <source>Minutes of training</source>
+        <translation>Minutos de treino</translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation>minutos</translation>
+    </message>
+    <message>
+        <source>Longest streak: %1 days in a row    Total: %2 in %3 sessions</source>
+        <translation>Maior sequência: %1 dias seguidos    Total: %2 em %3 sessões</translation>
+    </message>
+    <message>
+        <source>Training per week</source>
+        <translation>Treino por semana</translation>
+    </message>
+    <message>
+        <source>Sessions per week</source>
+        <translation>Sessões por semana</translation>
     </message>
 </context>
 </TS>

@@ -80,6 +80,14 @@
         <source>OK</source>
         <translation>ОК</translation>
     </message>
+    <message>
+        <source>Would you like to set your total training time to zero?</source>
+        <translation>Вы хотите обнулить общее время тренировок?</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>ОТМЕНА</translation>
+    </message>
 </context>
 <context>
     <name>LanguageSelectDialog</name>
@@ -310,6 +318,64 @@ RECORDING</source>
         <source>Choose video export directory</source>
         <translation>Выберите папку для экспорта видео</translation>
     </message>
+    <message>
+        <source>PROGRESS</source>
+        <translation>ПРОГРЕСС</translation>
+    </message>
+    <message>
+        <source>Recordings that could not be deleted: %1</source>
+        <translation>Записи, которые не удалось удалить: %1</translation>
+    </message>
+    <message>
+        <source>Exporting recording %1 of %2
+%3 MB of %4 MB</source>
+        <translation>Экспорт записи %1 из %2
+%3 МБ из %4 МБ</translation>
+    </message>
+    <message>
+        <source>Recordings exported: %1 of %2</source>
+        <translation>Экспортировано записей: %1 из %2</translation>
+    </message>
+    <message>
+        <source>The export was cancelled.</source>
+        <translation>Экспорт отменён.</translation>
+    </message>
+    <message>
+        <source>Not exported for other reasons: %1</source>
+        <translation>Не экспортировано по другим причинам: %1</translation>
+    </message>
+    <message>
+        <source>The training log could not be exported.</source>
+        <translation>Не удалось экспортировать журнал тренировок.</translation>
+    </message>
+    <message>
+        <source>The training log was exported.</source>
+        <translation>Журнал тренировок экспортирован.</translation>
+    </message>
+    <message>
+        <source>Not enough space on the target</source>
+        <translation>Недостаточно места на носителе</translation>
+    </message>
+    <message>
+        <source>The file is too large for the target</source>
+        <translation>Файл слишком велик для носителя</translation>
+    </message>
+    <message>
+        <source>The medium is read-only</source>
+        <translation>Носитель доступен только для чтения</translation>
+    </message>
+    <message>
+        <source>No permission</source>
+        <translation>Нет прав доступа</translation>
+    </message>
+    <message>
+        <source>The file no longer exists</source>
+        <translation>Файл больше не существует</translation>
+    </message>
+    <message>
+        <source>Read or write error</source>
+        <translation>Ошибка чтения или записи</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog</name>
@@ -506,6 +572,29 @@ RECORDING</source>
     <message>
         <source>No camera connected</source>
         <translation>Камера не подключена</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressView</name>
+    <message>
+        <source>Minutes of training</source>
+        <translation>Минуты тренировок</translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation>минуты</translation>
+    </message>
+    <message>
+        <source>Longest streak: %1 days in a row    Total: %2 in %3 sessions</source>
+        <translation>Самая длинная серия: %1 дн. подряд    Всего: %2 за %3 трен.</translation>
+    </message>
+    <message>
+        <source>Training per week</source>
+        <translation>Тренировки по неделям</translation>
+    </message>
+    <message>
+        <source>Sessions per week</source>
+        <translation>Тренировок в неделю</translation>
     </message>
 </context>
 </TS>

@@ -24,7 +24,8 @@
 #include "dialogs/writelocationdialog.h"
 #include "history/recordings.h"
 #include "history/resultslistform.h"
-#include "history/simplelistitem.h"
+#include "history/recordinglistmodel.h"
+#include "history/traininglog.h"
 #include "history/videoplayer.h"
 #include "training/previewform.h"
 #include "training/timerwidget.h"
@@ -156,6 +157,19 @@ bool addEarlierRecordings(const QString &folder)
         painter.drawLine(200, 1000, 300 + 250 * day, 500);
         painter.end();
         if (!picture.save(paths.screenshotPath, "PNG"))
+            return false;
+    }
+    // Twelve weeks of training in the log, a few sessions a week, for the progress view.
+    const QString log = trainingLogPath(folder);
+    for (int day = 83; day >= 1; --day) {
+        if ((day * 7) % 5 >= 3 && day % 9 != 0)
+            continue;
+        TrainingSession session;
+        session.start = today.addDays(-day);
+        session.seconds = 300 + (day * 137) % 1500;
+        session.timer = day % 3 == 0 ? TimerCountdown : TimerStopwatch;
+        session.countdownSeconds = session.timer == TimerCountdown ? 900 : 0;
+        if (!appendTrainingSession(log, session))
             return false;
     }
     return true;
@@ -363,14 +377,35 @@ int main(int argc, char *argv[])
     steps.append({QStringLiteral("a recording checked and another selected"),
                   [history] {
                       ResultsListForm *form = history();
-                      if (!form || !form->isVisible() || form->rows().size() < 3)
+                      RecordingListModel *model = form ? form->recordings() : nullptr;
+                      if (!form || !form->isVisible() || model->count() < 3)
                           return false;
-                      SimpleListItem *checked = form->rows().at(1);
-                      checked->findChild<QPushButton *>(QStringLiteral("btn"))->click();
-                      form->rows().at(2)->markSelected();
-                      return checked->isChecked() && !form->rows().first()->isMarkedSelected();
+                      model->setChecked(1, true);
+                      model->select(2);
+                      return model->isChecked(1) && model->selectedId() == 2;
                   },
                   600, QStringLiteral("17-training-history-marked")});
+    steps.append({QStringLiteral("the training progress per week"),
+                  [history] {
+                      ResultsListForm *form = history();
+                      auto *button = form ? form->findChild<QPushButton *>(QStringLiteral("progressBtn")) : nullptr;
+                      if (!button || !form->isVisible())
+                          return false;
+                      button->click();
+                      return button->isChecked();
+                  },
+                  1000, QStringLiteral("18-training-progress")});
+    steps.append({QStringLiteral("the question before the total time is reset"),
+                  [history] {
+                      ResultsListForm *form = history();
+                      auto *button = form ? form->findChild<QPushButton *>(QStringLiteral("resetTimeBtn")) : nullptr;
+                      if (!button || !form->isVisible())
+                          return false;
+                      button->click();
+                      return shown<DecisionDialog>();
+                  },
+                  1200, QStringLiteral("19-reset-question")});
+    steps.append({QStringLiteral("NO keeps the total"), [] { return tap<DecisionDialog>("leftBtn"); }, 800, QString()});
     steps.append({QStringLiteral("RETURN from the history to the menu"),
                   [history] {
                       ResultsListForm *form = history();
@@ -404,7 +439,7 @@ int main(int argc, char *argv[])
                           window.ShowDialogForm(DialogSettings);
                           return shown<SettingsDialog>() && languageCode() == code.toLower();
                       },
-                      1500, QStringLiteral("18-settings-") + code.toLower()});
+                      1500, QStringLiteral("20-settings-") + code.toLower()});
         steps.append({QStringLiteral("settings dialog closed"),
                       [&window] {
                           window.HideDialogForm();

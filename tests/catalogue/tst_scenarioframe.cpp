@@ -62,6 +62,7 @@ private slots:
     void tools();
     void touch_data();
     void touch();
+    void dragWithTheListIsNoTap();
     void doubleTapSelectsAndReports();
     void looksColourTheTexts();
     void tickBox();
@@ -105,7 +106,10 @@ void TestScenarioFrame::widths_data()
     QTest::newRow("95 high") << 190 << 95 << 192 << 100;
     QTest::newRow("thin strip") << 50 << 10 << 480 << 250;
     QTest::newRow("one pixel") << 1 << 1 << 96 << 50;
-    QTest::newRow("huge") << 3000000 << 1 << QWIDGETSIZE_MAX << QWIDGETSIZE_MAX;
+    // A picture never gets wider than the cap, however thin it is.
+    QTest::newRow("huge") << 3000000 << 1 << MaxScenarioPictureWidth << QWIDGETSIZE_MAX;
+    QTest::newRow("30000 x 1") << 30000 << 1 << MaxScenarioPictureWidth << 1500000;
+    QTest::newRow("wide and tall") << 100000 << 960 << MaxScenarioPictureWidth << 5208;
     QTest::newRow("no picture") << 0 << 0 << 0 << 0;
     QTest::newRow("no height") << 100 << 0 << 0 << 0;
     QTest::newRow("no width") << 0 << 100 << 0 << 0;
@@ -302,6 +306,24 @@ void TestScenarioFrame::touch()
         QCOMPARE(selected.count(), 0);
         QVERIFY(card->styleSheet().contains(QLatin1String(NormalBackground)));
     }
+}
+
+// The list scrolls under the finger: the finger travels on the screen while staying on the same
+// point of the card. That is a drag, not a tap.
+void TestScenarioFrame::dragWithTheListIsNoTap()
+{
+    card->setScenario(record(3, QStringLiteral("Peg transfer")));
+    card->markUnselected();
+    QSignalSpy selected(card, &QScenarioFrame::selected);
+    const QPoint point(300, 50);
+    sendMouse(card, QEvent::MouseButtonPress, point);
+    for (int step = 1; step <= 6; ++step) {
+        card->move(card->x(), card->y() + 10);
+        sendMouse(card, QEvent::MouseMove, point);
+    }
+    sendMouse(card, QEvent::MouseButtonRelease, point);
+    QCOMPARE(selected.count(), 0);
+    QVERIFY(card->styleSheet().contains(QLatin1String(NormalBackground)));
 }
 
 void TestScenarioFrame::doubleTapSelectsAndReports()

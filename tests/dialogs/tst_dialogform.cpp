@@ -404,7 +404,7 @@ void TestDialogForm::escapeIsSwallowed()
 void TestDialogForm::unknownChoiceGivesTheScreenBack_data()
 {
     QTest::addColumn<int>("opt");
-    QTest::newRow("13") << 13;
+    QTest::newRow("past the last") << int(DialogReport) + 1;
     QTest::newRow("-1") << -1;
     QTest::newRow("large") << 1000000;
 }

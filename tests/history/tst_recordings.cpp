@@ -1,4 +1,6 @@
+#include "tests/common/filesizelimit.h"
 #include "tests/common/testenv.h"
+#include "tests/common/unprivileged.h"
 
 #include "app/globals.h"
 #include "history/recordings.h"
@@ -9,6 +11,10 @@
 #include <QRegularExpression>
 
 #include <climits>
+
+#include <opencv2/videoio.hpp>
+
+#include <sys/stat.h>
 
 namespace {
 const QDateTime baseTime(QDate(2021, 3, 4), QTime(9, 5, 7));
@@ -61,6 +67,17 @@ private slots:
     void exportCopies();
     void exportNeverOverwrites();
     void exportWithoutDirectoryWritesNothing();
+    void exportNameClashes();
+    void exportFailures_data();
+    void exportFailures();
+    void exportCancelLeavesNothing();
+    void deleteFailsAtOnce_data();
+    void deleteFailsAtOnce();
+    void screenshotProtection_data();
+    void screenshotProtection();
+    void durationFromHeader();
+    void durationText_data();
+    void durationText();
 
     void secondsToHms_data();
     void secondsToHms();
@@ -340,8 +357,15 @@ void TestRecordings::deleteGoesOnPastAResistingFile()
     QVERIFY(writeRecording(m_folder + "cTd.mp4", 100, baseTime));
     QVERIFY(writeRecording(m_folder + "cTdmi.png", 20, baseTime));
 
-    deleteRecordings({m_folder + "aTb.mp4", m_folder + "cTd.mp4"});
+    QElapsedTimer timer;
+    timer.start();
+    const QVector<RecordingFailure> failures = deleteRecordings({m_folder + "aTb.mp4", m_folder + "cTd.mp4"});
     QCOMPARE(filesIn(m_folder), QStringList{"aTb.mp4"});
+    QCOMPARE(failures.size(), 1);
+    QCOMPARE(failures.first().videoPath, m_folder + "aTb.mp4");
+    QCOMPARE(failures.first().error, EISDIR);
+    // Waiting cannot mend a folder in the way: no series of retries.
+    QVERIFY2(timer.elapsed() < 2500, qPrintable(QStringLiteral("took %1 ms").arg(timer.elapsed())));
 }
 
 void TestRecordings::deleteRemovesLinkNotTarget()
@@ -377,9 +401,15 @@ void TestRecordings::exportCopies()
     QVERIFY(TestEnv::writeFile(m_folder + "2021_03_04T09_05_07mi.png", "png"));
     QVERIFY(TestEnv::writeFile(m_folder + "2021_03_05T09_05_07.mp4", "second video"));
 
-    exportRecordings({m_folder + "2021_03_04T09_05_07.mp4", m_folder + "2021_03_09T00_00_00.mp4",
-                      m_folder + "2021_03_05T09_05_07.mp4"},
-                     dir);
+    const ExportReport report =
+        exportRecordings({m_folder + "2021_03_04T09_05_07.mp4", m_folder + "2021_03_09T00_00_00.mp4",
+                          m_folder + "2021_03_05T09_05_07.mp4"},
+                         dir);
+    QCOMPARE(report.exported.size(), 2);
+    QCOMPARE(report.failures.size(), 1);
+    QCOMPARE(report.failures.first().videoPath, m_folder + "2021_03_09T00_00_00.mp4");
+    QCOMPARE(report.failures.first().error, ENOENT);
+    QVERIFY(!report.cancelled);
     QCOMPARE(filesIn(dir), (QStringList{"2021_03_04T09_05_07.mp4", "2021_03_05T09_05_07.mp4"}));
     QCOMPARE(TestEnv::readFile(dir + "/2021_03_04T09_05_07.mp4"), QByteArray("first video"));
     QCOMPARE(TestEnv::readFile(dir + "/2021_03_05T09_05_07.mp4"), QByteArray("second video"));
@@ -391,9 +421,12 @@ void TestRecordings::exportNeverOverwrites()
     const QString dir = dataPath + "export";
     QVERIFY(TestEnv::writeFile(dir + "/aTb.mp4", "older copy"));
     QVERIFY(TestEnv::writeFile(m_folder + "aTb.mp4", "new video"));
-    exportRecordings({m_folder + "aTb.mp4"}, dir);
+    const ExportReport report = exportRecordings({m_folder + "aTb.mp4"}, dir);
     QCOMPARE(TestEnv::readFile(dir + "/aTb.mp4"), QByteArray("older copy"));
     QCOMPARE(TestEnv::readFile(m_folder + "aTb.mp4"), QByteArray("new video"));
+    // The new copy goes beside it under a name of its own.
+    QCOMPARE(report.exported, QStringList{dir + "/aTb (2).mp4"});
+    QCOMPARE(TestEnv::readFile(dir + "/aTb (2).mp4"), QByteArray("new video"));
 }
 
 void TestRecordings::exportWithoutDirectoryWritesNothing()
@@ -460,6 +493,228 @@ void TestRecordings::resetTotalTime()
     } else {
         QVERIFY(!QFile::exists(usersPath + "anna.usr"));
     }
+}
+
+
+void TestRecordings::exportNameClashes()
+{
+    // Two recordings that map to one name, and a third whose name is taken in the target.
+    const QString dir = dataPath + "clash";
+    QVERIFY(TestEnv::writeFile(dir + "/cTd.mp4", "someone else's"));
+    QVERIFY(TestEnv::writeFile(dir + "/cTd (2).mp4", "someone else's too"));
+    QVERIFY(TestEnv::writeFile(m_folder + "aTb.mp4", "lower"));
+    QVERIFY(TestEnv::writeFile(m_folder + "aTb.MP4", "upper"));
+    QVERIFY(TestEnv::writeFile(m_folder + "cTd.mp4", "third"));
+
+    const ExportReport report = exportRecordings({m_folder + "aTb.mp4", m_folder + "aTb.MP4", m_folder + "cTd.mp4"}, dir);
+    QCOMPARE(report.failures.size(), 0);
+    QCOMPARE(report.exported, (QStringList{dir + "/aTb.mp4", dir + "/aTb (2).mp4", dir + "/cTd (3).mp4"}));
+    QCOMPARE(TestEnv::readFile(dir + "/aTb.mp4"), QByteArray("lower"));
+    QCOMPARE(TestEnv::readFile(dir + "/aTb (2).mp4"), QByteArray("upper"));
+    QCOMPARE(TestEnv::readFile(dir + "/cTd (3).mp4"), QByteArray("third"));
+    QCOMPARE(TestEnv::readFile(dir + "/cTd.mp4"), QByteArray("someone else's"));
+    QCOMPARE(filesIn(dir).size(), 5);
+    QCOMPARE(exportCandidatePath(dir + "/x.mp4", 1), dir + "/x.mp4");
+    QCOMPARE(exportCandidatePath(dir + "/x.MP4", 12), dir + "/x (12).MP4");
+    QCOMPARE(exportCandidatePath(dir + "/x", 2), dir + "/x (2)");
+}
+
+void TestRecordings::exportFailures_data()
+{
+    QTest::addColumn<int>("situation");
+    QTest::addColumn<int>("error");
+    QTest::newRow("target folder not writable") << 0 << EACCES;
+    QTest::newRow("recording not readable") << 1 << EACCES;
+    QTest::newRow("target runs out of room") << 2 << EFBIG;
+    QTest::newRow("target folder missing") << 3 << ENOENT;
+}
+
+// Run as the station's ordinary user: each failure is reported with its reason, the other
+// recording is still exported, and no part of a copy is left in the target.
+void TestRecordings::exportFailures()
+{
+    QFETCH(int, situation);
+    QFETCH(int, error);
+    const QString dir = dataPath + "target";
+    QDir(dir).removeRecursively();
+    if (situation != 3)
+        QVERIFY(QDir().mkpath(dir));
+    const QString big = m_folder + "2021_03_04T09_05_07.mp4";
+    const QString small = m_folder + "2021_03_05T09_05_07.mp4";
+    QVERIFY(TestEnv::writeFile(big, QByteArray(3 << 20, 'b')));
+    QVERIFY(TestEnv::writeFile(small, "small"));
+    Unprivileged::handOver(dataPath);
+    Unprivileged::letReach(m_folder);
+    if (situation == 0)
+        QVERIFY(QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther
+                                               | QFileDevice::ExeOther));
+    if (situation == 1)
+        QVERIFY(::chmod(QFile::encodeName(big).constData(), 0) == 0);
+
+    const bool done = Unprivileged::run([&] {
+        std::unique_ptr<FileSizeLimit> limit;
+        if (situation == 2)
+            limit.reset(new FileSizeLimit(1 << 20));
+        const ExportReport report = exportRecordings({big, small}, dir);
+        const bool bigFailed = report.failures.size() >= 1 && report.failures.first().videoPath == big
+            && report.failures.first().error == error;
+        const bool smallDone = situation == 0 || situation == 3 ? report.exported.isEmpty()
+                                                                : report.exported == QStringList{dir + "/2021_03_05T09_05_07.mp4"};
+        return bigFailed && smallDone && !report.cancelled;
+    });
+    QVERIFY(done);
+    const QStringList left = filesIn(dir);
+    if (situation == 1 || situation == 2)
+        QCOMPARE(left, QStringList{"2021_03_05T09_05_07.mp4"});
+    else
+        QCOMPARE(left, QStringList());
+    ::chmod(QFile::encodeName(dir).constData(), 0755);
+}
+
+void TestRecordings::exportCancelLeavesNothing()
+{
+    const QString dir = dataPath + "cancelled";
+    QVERIFY(QDir().mkpath(dir));
+    const QString first = m_folder + "2021_03_04T09_05_07.mp4";
+    const QString second = m_folder + "2021_03_05T09_05_07.mp4";
+    QVERIFY(TestEnv::writeFile(first, QByteArray(3 << 20, 'a')));
+    QVERIFY(TestEnv::writeFile(second, QByteArray(100, 'b')));
+    std::atomic_bool cancel {false};
+    QVector<ExportProgress> seen;
+    const ExportReport report = exportRecordings({first, second}, dir, &cancel, [&](const ExportProgress &progress) {
+        seen << progress;
+        // Cancelled in the middle of the first copy.
+        if (progress.bytesDone > 0)
+            cancel = true;
+    });
+    QVERIFY(report.cancelled);
+    QCOMPARE(report.exported, QStringList());
+    QCOMPARE(report.failures.size(), 2);
+    QCOMPARE(report.failures.at(0).error, ECANCELED);
+    QCOMPARE(report.failures.at(1).error, ECANCELED);
+    QCOMPARE(filesIn(dir), QStringList());
+    QVERIFY(!seen.isEmpty());
+    QCOMPARE(seen.first().files, 2);
+    QCOMPARE(seen.first().bytes, qint64(3 << 20) + 100);
+}
+
+void TestRecordings::deleteFailsAtOnce_data()
+{
+    QTest::addColumn<int>("situation");
+    QTest::addColumn<int>("error");
+    QTest::newRow("folder not writable") << 0 << EACCES;
+    QTest::newRow("sticky folder, someone else's file") << 1 << EPERM;
+}
+
+// As the ordinary user: a removal the permissions refuse fails at once, for every recording,
+// instead of costing a series of retries per file.
+void TestRecordings::deleteFailsAtOnce()
+{
+    QFETCH(int, situation);
+    QFETCH(int, error);
+    QStringList videos;
+    for (const char *stamp : {"2021_03_04T09_05_07", "2021_03_05T09_05_07", "2021_03_06T09_05_07"}) {
+        QVERIFY(writeRecording(m_folder + stamp + ".mp4", 100, baseTime));
+        QVERIFY(writeRecording(m_folder + stamp + "mi.png", 20, baseTime));
+        videos << m_folder + stamp + ".mp4";
+    }
+    Unprivileged::letReach(m_folder);
+    if (situation == 0) {
+        Unprivileged::handOver(m_folder);
+        QVERIFY(::chmod(QFile::encodeName(m_folder).constData(), 0555) == 0);
+    } else {
+        QVERIFY(::chmod(QFile::encodeName(m_folder).constData(), 01777) == 0);
+    }
+    const bool done = Unprivileged::run([&] {
+        QElapsedTimer timer;
+        timer.start();
+        const QVector<RecordingFailure> failures = deleteRecordings(videos);
+        bool all = failures.size() == 3;
+        for (int i = 0; all && i < 3; ++i)
+            all = failures.at(i).videoPath == videos.at(i) && failures.at(i).error == error;
+        return all && timer.elapsed() < 2500;
+    });
+    ::chmod(QFile::encodeName(m_folder).constData(), 0755);
+    QVERIFY(done);
+    QCOMPARE(filesIn(m_folder).size(), 6);
+}
+
+void TestRecordings::screenshotProtection_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("protectedFile");
+    QTest::newRow("regular file") << "file" << true;
+    QTest::newRow("link to an outside file") << "symlink" << false;
+    QTest::newRow("hard link to an outside file") << "hardlink" << false;
+    QTest::newRow("folder") << "folder" << false;
+    QTest::newRow("file of another folder") << "elsewhere" << false;
+}
+
+void TestRecordings::screenshotProtection()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, protectedFile);
+    const QString outside = dataPath + "outside/picture.png";
+    QVERIFY(TestEnv::writeFile(outside, "outside"));
+    QVERIFY(QFile::setPermissions(outside, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    QString shot = m_folder + "aTbmi.png";
+    if (kind == "file")
+        QVERIFY(TestEnv::writeFile(shot, "png"));
+    else if (kind == "symlink")
+        QVERIFY(QFile::link(outside, shot));
+    else if (kind == "hardlink")
+        QVERIFY(::link(QFile::encodeName(outside).constData(), QFile::encodeName(shot).constData()) == 0);
+    else if (kind == "folder")
+        QVERIFY(QDir().mkpath(shot));
+    else
+        shot = outside;
+
+    QCOMPARE(protectScreenshot(shot, m_folder), protectedFile);
+    struct stat outsideMode;
+    QVERIFY(::stat(QFile::encodeName(outside).constData(), &outsideMode) == 0);
+    QCOMPARE(int(outsideMode.st_mode & 0777), 0600);
+    if (protectedFile) {
+        struct stat mode;
+        QVERIFY(::lstat(QFile::encodeName(shot).constData(), &mode) == 0);
+        QCOMPARE(int(mode.st_mode & 0222), 0);
+        QCOMPARE(int(mode.st_mode & 0444), 0444);
+    }
+}
+
+void TestRecordings::durationFromHeader()
+{
+    // Two seconds at 20 frames per second, as the recorder writes them.
+    const QString video = m_folder + "2021_03_04T09_05_07.mp4";
+    {
+        cv::VideoWriter writer(video.toStdString(), cv::VideoWriter::fourcc('m', 'p', '4', 'v'), 20, cv::Size(64, 48));
+        QVERIFY(writer.isOpened());
+        cv::Mat frame(48, 64, CV_8UC3, cv::Scalar(10, 20, 30));
+        for (int i = 0; i < 40; ++i)
+            writer.write(frame);
+    }
+    const qint64 ms = readVideoDurationMs(video);
+    QVERIFY2(ms >= 1900 && ms <= 2100, qPrintable(QString::number(ms)));
+    QVERIFY(TestEnv::writeFile(m_folder + "aTb.mp4", QByteArray(64, 'v')));
+    QCOMPARE(readVideoDurationMs(m_folder + "aTb.mp4"), qint64(-1));
+    QCOMPARE(readVideoDurationMs(m_folder + "missing.mp4"), qint64(-1));
+}
+
+void TestRecordings::durationText_data()
+{
+    QTest::addColumn<qint64>("ms");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("unknown") << qint64(-1) << "";
+    QTest::newRow("nothing") << qint64(0) << "0:00";
+    QTest::newRow("rounded") << qint64(29600) << "0:30";
+    QTest::newRow("twenty minutes") << qint64(20 * 60000) << "20:00";
+    QTest::newRow("over an hour") << qint64(3723000) << "1:02:03";
+}
+
+void TestRecordings::durationText()
+{
+    QFETCH(qint64, ms);
+    QFETCH(QString, text);
+    QCOMPARE(::durationText(ms), text);
 }
 
 KORVEX_TEST_MAIN(TestRecordings)

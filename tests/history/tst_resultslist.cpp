@@ -3,23 +3,35 @@
 #include "app/globals.h"
 #include "dialogs/decisiondialog.h"
 #include "dialogs/dialogform.h"
+#include "dialogs/infodialog.h"
+#include "dialogs/progressdialog.h"
+#include "history/progressview.h"
 #include "history/recordings.h"
 #include "history/resultslistform.h"
-#include "history/simplelistitem.h"
+#include "history/recordinglistmodel.h"
+#include "history/traininglog.h"
 #include "users/userstore.h"
 
 #include <QDir>
 #include <QIcon>
 #include <QImage>
 #include <QLabel>
+#include <QListView>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QVBoxLayout>
 #include <QWindow>
+#include <QtCharts/QBarSeries>
+#include <QtCharts/QBarSet>
+#include <QtCharts/QChart>
+#include <QtCharts/QChartView>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#include <opencv2/videoio.hpp>
 
 namespace {
 
@@ -30,7 +42,8 @@ public:
     using DialogForm::DialogForm;
     int listeners() const
     {
-        return receivers(SIGNAL(rightButtonDecision())) + receivers(SIGNAL(leftButtonDecision()));
+        return receivers(SIGNAL(rightButtonDecision())) + receivers(SIGNAL(leftButtonDecision()))
+            + receivers(SIGNAL(cancelButtonProgress()));
     }
 };
 
@@ -45,6 +58,24 @@ bool showsIcon(const QPushButton *button, const char *resource)
 {
     return iconImage(button->icon()) == iconImage(QIcon(QString::fromLatin1(resource)));
 }
+
+// One row of the list as the trainee meets it: the recording of that id where the view paints it.
+struct Row {
+    ResultsListForm *form = nullptr;
+    int id = -1;
+
+    RecordingListModel *model() const { return form->recordings(); }
+    QModelIndex index() const { return model()->index(model()->rowOfId(id)); }
+    QString videoPath() const { return model()->entry(id).videoPath; }
+    bool isMarkedSelected() const { return model()->selectedId() == id; }
+    bool isChecked() const { return model()->isChecked(id); }
+    QString date() const { return QStringLiteral("date: ") + index().data().toString(); }
+    QString duration() const { return index().data(RecordingListModel::DurationRole).toString(); }
+    QPixmap thumbnail() const { return index().data(RecordingListModel::ThumbnailRole).value<QPixmap>(); }
+    // Where the view paints it, in the view's viewport.
+    QRect rect() const { return form->list()->visualRect(index()); }
+    bool operator==(const Row &other) const { return form == other.form && id == other.id; }
+};
 
 } // namespace
 
@@ -69,8 +100,13 @@ private slots:
     void selectAllToggle();
     void exportTargets_data();
     void exportTargets();
-    void resetShowsZeroAtOnce_data();
-    void resetShowsZeroAtOnce();
+    void resetAsksFirst_data();
+    void resetAsksFirst();
+    void deleteFailureIsReported();
+    void exportReportsClashesAndFailures();
+    void exportCancelled();
+    void rowsShowDurations();
+    void progressView();
     void emptyHistory_data();
     void emptyHistory();
     void userCaptionNeverShows();
@@ -98,14 +134,19 @@ private:
     // Shows the form over that many recordings without letting the event loop run, so only the
     // first rows are made; true when some are still to come.
     bool showLongList(int count);
-    int rowsMade() const { return form->rows().size() - form->rows().count(nullptr); }
     QPushButton *button(const char *name) const { return TestEnv::child<QPushButton>(form, name); }
-    // The rows on screen so far, from the top down.
-    QVector<SimpleListItem *> rowsOnScreen() const;
+    // The rows of the list, from the top down.
+    QVector<Row> rowsOnScreen() const;
     QPoint inWindow(QWidget *widget, QPoint local) const;
+    // Where a finger touches the row's date, in the window.
+    QPoint onDate(const Row &row) const;
     // A press on the row's date, moves straight down by the given steps, and a release.
-    void drag(SimpleListItem *row, const QVector<int> &steps);
+    void drag(const Row &row, const QVector<int> &steps);
+    // A tap on the row's check box.
+    void tapCheckBox(const Row &row);
     void answerDeleteQuestion(bool yes);
+    // The text of the report the overlay shows; empty when it shows none.
+    QString report() const;
     bool exists(const QString &video) const;
 
     QWidget *window = nullptr;
@@ -187,16 +228,12 @@ void TestResultsList::showForm()
     QCoreApplication::processEvents();
 }
 
-QVector<SimpleListItem *> TestResultsList::rowsOnScreen() const
+QVector<Row> TestResultsList::rowsOnScreen() const
 {
     QCoreApplication::processEvents(); // lays out a list that was just rebuilt
-    QVector<SimpleListItem *> rows;
-    for (SimpleListItem *row : form->rows())
-        if (row && row->isVisible()) // made and laid out
-            rows << row;
-    std::sort(rows.begin(), rows.end(), [](const SimpleListItem *a, const SimpleListItem *b) {
-        return a->mapToGlobal(QPoint()).y() < b->mapToGlobal(QPoint()).y();
-    });
+    QVector<Row> rows;
+    for (int row = 0; row < form->recordings()->count(); ++row)
+        rows << Row {form, form->recordings()->idOfRow(row)};
     return rows;
 }
 
@@ -205,10 +242,15 @@ QPoint TestResultsList::inWindow(QWidget *widget, QPoint local) const
     return window->windowHandle()->mapFromGlobal(widget->mapToGlobal(local));
 }
 
-void TestResultsList::drag(SimpleListItem *row, const QVector<int> &steps)
+QPoint TestResultsList::onDate(const Row &row) const
 {
-    auto *date = TestEnv::child<QLabel>(row, "dateLabel");
-    QPoint pos = inWindow(date, date->rect().center());
+    const QRect box = RecordingDelegate::checkBoxRect(row.rect());
+    return inWindow(form->list()->viewport(), QPoint(box.right() + 150, box.center().y()));
+}
+
+void TestResultsList::drag(const Row &row, const QVector<int> &steps)
+{
+    QPoint pos = onDate(row);
     QWindow *handle = window->windowHandle();
     QTest::mousePress(handle, Qt::LeftButton, Qt::NoModifier, pos);
     for (int step : steps) {
@@ -216,6 +258,12 @@ void TestResultsList::drag(SimpleListItem *row, const QVector<int> &steps)
         QTest::mouseMove(handle, pos);
     }
     QTest::mouseRelease(handle, Qt::LeftButton, Qt::NoModifier, pos);
+}
+
+void TestResultsList::tapCheckBox(const Row &row)
+{
+    const QPoint pos = inWindow(form->list()->viewport(), RecordingDelegate::checkBoxRect(row.rect()).center());
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, pos);
 }
 
 void TestResultsList::answerDeleteQuestion(bool yes)
@@ -226,6 +274,16 @@ void TestResultsList::answerDeleteQuestion(bool yes)
              QStringLiteral("Would you like to delete video of this training?"));
     TestEnv::child<QPushButton>(question, yes ? "rightBtn" : "leftBtn")->click();
     QVERIFY(!overlay->isVisible());
+    // Deleting runs on a thread of its own; the list is rebuilt when it is over.
+    QVERIFY(form->waitForJob(10000));
+}
+
+QString TestResultsList::report() const
+{
+    auto *info = overlay->findChild<InfoDialog *>();
+    if (!overlay->isVisible() || !info || !info->isVisible())
+        return QString();
+    return TestEnv::child<QLabel>(info, "label")->text();
 }
 
 bool TestResultsList::exists(const QString &video) const
@@ -242,15 +300,14 @@ void TestResultsList::newestOnTopOldestSelected()
     QCOMPARE(actualWidget, form);
     QCOMPARE(actualForm, FormResults);
 
-    const QVector<SimpleListItem *> rows = rowsOnScreen();
+    const QVector<Row> rows = rowsOnScreen();
     QCOMPARE(rows.size(), 3);
     const QStringList dates = {"date: 2021-03-04 09:25:07", "date: 2021-03-04 09:15:07", "date: 2021-03-04 09:05:07"};
     for (int i = 0; i < 3; ++i) {
-        QCOMPARE(TestEnv::child<QLabel>(rows[i], "dateLabel")->text(), dates[i]);
-        QCOMPARE(rows[i]->videoPath(), videos[2 - i]);
-        QCOMPARE(rows[i]->isMarkedSelected(), i == 2);
-        QCOMPARE(rows[i]->styleSheet().contains("item_selected_background.png"), i == 2);
-        QVERIFY(!rows[i]->isChecked());
+        QCOMPARE(rows[i].date(), dates[i]);
+        QCOMPARE(rows[i].videoPath(), videos[2 - i]);
+        QCOMPARE(rows[i].isMarkedSelected(), i == 2);
+        QVERIFY(!rows[i].isChecked());
     }
     QCOMPARE(currentVideoPath, videos[0]);
     for (const char *name : {"deleteBtn", "exportBtn", "playBtn"})
@@ -281,16 +338,14 @@ void TestResultsList::tapSelectsDragDoesNot()
     for (int minutes : {0, 10, 20})
         QVERIFY(!addRecording(minutes).isEmpty());
     showForm();
-    const QVector<SimpleListItem *> rows = rowsOnScreen();
+    const QVector<Row> rows = rowsOnScreen();
     QCOMPARE(rows.size(), 3);
 
     drag(rows[1], steps);
 
-    QCOMPARE(rows[1]->isMarkedSelected(), selects);
-    QCOMPARE(rows[2]->isMarkedSelected(), !selects);
-    QVERIFY(!rows[0]->isMarkedSelected());
-    QCOMPARE(rows[1]->styleSheet().contains("item_selected_background.png"), selects);
-    QCOMPARE(rows[2]->styleSheet().contains("item_selected_background.png"), !selects);
+    QCOMPARE(rows[1].isMarkedSelected(), selects);
+    QCOMPARE(rows[2].isMarkedSelected(), !selects);
+    QVERIFY(!rows[0].isMarkedSelected());
     QCOMPARE(currentVideoPath, selects ? videos[1] : videos[0]);
 
     QSignalSpy next(form, &ResultsListForm::ShowNextForm);
@@ -304,17 +359,16 @@ void TestResultsList::doubleTapPlaysThatRow()
     for (int minutes : {0, 10, 20})
         QVERIFY(!addRecording(minutes).isEmpty());
     showForm();
-    const QVector<SimpleListItem *> rows = rowsOnScreen();
+    const QVector<Row> rows = rowsOnScreen();
     QSignalSpy next(form, &ResultsListForm::ShowNextForm);
 
-    auto *date = TestEnv::child<QLabel>(rows[0], "dateLabel");
-    QTest::mouseDClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, inWindow(date, date->rect().center()));
+    QTest::mouseDClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, onDate(rows[0]));
 
     QCOMPARE(next.count(), 1);
     QCOMPARE(next.at(0).at(0).value<FormEnum>(), FormVideoPlayer);
     QCOMPARE(currentVideoPath, videos[2]);
-    QVERIFY(rows[0]->isMarkedSelected());
-    QVERIFY(!rows[2]->isMarkedSelected());
+    QVERIFY(rows[0].isMarkedSelected());
+    QVERIFY(!rows[2].isMarkedSelected());
 }
 
 void TestResultsList::deleteAfterYes_data()
@@ -340,16 +394,16 @@ void TestResultsList::deleteAfterYes()
     const QString notes = folder + QStringLiteral("notes.txt");
     QVERIFY(TestEnv::writeFile(notes, "kept"));
     showForm();
-    const QVector<SimpleListItem *> rows = rowsOnScreen();
+    const QVector<Row> rows = rowsOnScreen();
     QVector<QString> onScreen;
-    for (SimpleListItem *row : rows)
-        onScreen << row->videoPath();
+    for (const Row &row : rows)
+        onScreen << row.videoPath();
     if (tapped >= 0)
         drag(rows[tapped], {});
     for (int index : checked)
-        TestEnv::child<QPushButton>(rows[index], "btn")->click();
+        tapCheckBox(rows[index]);
     for (int index : checked)
-        QVERIFY(rows[index]->isChecked());
+        QVERIFY(rows[index].isChecked());
 
     button("deleteBtn")->click();
     QCOMPARE(overlay->listeners(), 2);
@@ -365,14 +419,14 @@ void TestResultsList::deleteAfterYes()
     QVERIFY(QFileInfo::exists(notes));
     QCOMPARE(overlay->listeners(), 0);
 
-    const QVector<SimpleListItem *> after = rowsOnScreen();
+    const QVector<Row> after = rowsOnScreen();
     QCOMPARE(after.size(), 3 - removed.size());
-    for (SimpleListItem *row : after) {
-        QVERIFY(!row->isChecked());
-        QVERIFY(QFileInfo::exists(row->videoPath()));
+    for (const Row &row : after) {
+        QVERIFY(!row.isChecked());
+        QVERIFY(QFileInfo::exists(row.videoPath()));
     }
-    QVERIFY(after.last()->isMarkedSelected());
-    QCOMPARE(currentVideoPath, after.last()->videoPath());
+    QVERIFY(after.last().isMarkedSelected());
+    QCOMPARE(currentVideoPath, after.last().videoPath());
 }
 
 void TestResultsList::noConnectionLeftWithoutYes_data()
@@ -415,24 +469,20 @@ void TestResultsList::selectAllToggle()
 
     all->click();
     QVERIFY(showsIcon(all, ":/graphics/application_layout/checked_checkbox.png"));
-    for (SimpleListItem *row : form->rows()) {
-        QVERIFY(row->isChecked());
-        QVERIFY(showsIcon(TestEnv::child<QPushButton>(row, "btn"), ":/graphics/application_layout/checked_checkbox.png"));
-    }
+    for (const Row &row : rowsOnScreen())
+        QVERIFY(row.isChecked());
     all->click();
     QVERIFY(showsIcon(all, ":/graphics/application_layout/unchecked_checkbox.png"));
-    for (SimpleListItem *row : form->rows()) {
-        QVERIFY(!row->isChecked());
-        QVERIFY(showsIcon(TestEnv::child<QPushButton>(row, "btn"), ":/graphics/application_layout/unchecked_checkbox.png"));
-    }
+    for (const Row &row : rowsOnScreen())
+        QVERIFY(!row.isChecked());
 
     // Leaving and re-entering the history turns it off.
     all->click();
     showForm();
     QVERIFY(!all->isChecked());
     QVERIFY(showsIcon(all, ":/graphics/application_layout/unchecked_checkbox.png"));
-    for (SimpleListItem *row : form->rows())
-        QVERIFY(!row->isChecked());
+    for (const Row &row : rowsOnScreen())
+        QVERIFY(!row.isChecked());
 
     // A deletion with everything checked: the rebuilt rows are unchecked, the toggle stays on
     // and its next press turns it off.
@@ -440,16 +490,16 @@ void TestResultsList::selectAllToggle()
     QVERIFY(!addRecording(30).isEmpty());
     showForm();
     all->click();
-    TestEnv::child<QPushButton>(rowsOnScreen().first(), "btn")->click(); // uncheck the newest
+    tapCheckBox(rowsOnScreen().first()); // uncheck the newest
     button("deleteBtn")->click();
     answerDeleteQuestion(true);
-    QCOMPARE(form->rows().size(), 1);
-    QCOMPARE(form->rows().first()->videoPath(), videos[3]);
-    QVERIFY(!form->rows().first()->isChecked());
+    QCOMPARE(rowsOnScreen().size(), 1);
+    QCOMPARE(rowsOnScreen().first().videoPath(), videos[3]);
+    QVERIFY(!rowsOnScreen().first().isChecked());
     QVERIFY(all->isChecked());
     all->click();
     QVERIFY(!all->isChecked());
-    QVERIFY(!form->rows().first()->isChecked());
+    QVERIFY(!rowsOnScreen().first().isChecked());
 }
 
 void TestResultsList::exportTargets_data()
@@ -478,16 +528,21 @@ void TestResultsList::exportTargets()
         return parent == form && chosen ? target.path() : QString();
     });
     showForm();
-    const QVector<SimpleListItem *> rows = rowsOnScreen();
+    const QVector<Row> rows = rowsOnScreen();
     for (int index : checked)
-        TestEnv::child<QPushButton>(rows[index], "btn")->click();
+        tapCheckBox(rows[index]);
 
     button("exportBtn")->click();
+    QVERIFY(form->waitForJob(10000));
 
     QCOMPARE(titles, QStringList{QStringLiteral("Choose video export directory")});
+    if (chosen)
+        QCOMPARE(report(), QStringLiteral("Recordings exported: %1 of %1").arg(exported.size()));
+    else
+        QCOMPARE(report(), QString());
     QStringList expected;
     for (int index : exported)
-        expected << QFileInfo(rows[index]->videoPath()).fileName();
+        expected << QFileInfo(rows[index].videoPath()).fileName();
     expected.sort();
     QCOMPARE(QDir(target.path()).entryList(QDir::Files, QDir::Name), expected);
     for (const QString &name : expected)
@@ -496,21 +551,25 @@ void TestResultsList::exportTargets()
         QVERIFY(exists(video));
 }
 
-void TestResultsList::resetShowsZeroAtOnce_data()
+void TestResultsList::resetAsksFirst_data()
 {
     QTest::addColumn<int>("totalTime");
     QTest::addColumn<QString>("shown");
+    QTest::addColumn<bool>("yes");
     QTest::addColumn<bool>("saveFails");
 
-    QTest::newRow("an hour less a second") << 3599 << "00:59:59" << false;
-    QTest::newRow("a day and an hour") << 90000 << "01:00:00" << false;
-    QTest::newRow("saving fails") << 125 << "00:02:05" << true;
+    QTest::newRow("an hour less a second") << 3599 << "00:59:59" << true << false;
+    QTest::newRow("a day and an hour") << 90000 << "01:00:00" << true << false;
+    QTest::newRow("saving fails") << 125 << "00:02:05" << true << true;
+    QTest::newRow("answered NO") << 3599 << "00:59:59" << false << false;
 }
 
-void TestResultsList::resetShowsZeroAtOnce()
+// One touch on RESET only asks; YES sets the total to zero at once, NO changes nothing.
+void TestResultsList::resetAsksFirst()
 {
     QFETCH(int, totalTime);
     QFETCH(QString, shown);
+    QFETCH(bool, yes);
     QFETCH(bool, saveFails);
     currentUser->totalTime = totalTime;
     QVERIFY(saveCurrentUser());
@@ -527,16 +586,184 @@ void TestResultsList::resetShowsZeroAtOnce()
         QVERIFY(TestEnv::writeFile(usersPath.chopped(1), "not a folder"));
     }
     button("resetTimeBtn")->click();
+    QCOMPARE(dialogs.count(), 1);
+    QCOMPARE(dialogs.at(0).at(0).value<DialogOpt>(), DialogResetTime);
+    auto *question = overlay->findChild<DecisionDialog *>();
+    QVERIFY(question && question->isVisible());
+    QCOMPARE(TestEnv::child<QLabel>(question, "text")->text(),
+             QStringLiteral("Would you like to set your total training time to zero?"));
+    QCOMPARE(time->text(), shown);
+    QCOMPARE(currentUser->totalTime, totalTime);
+    QCOMPARE(overlay->listeners(), 2);
 
-    QCOMPARE(time->text(), QStringLiteral("00:00:00"));
-    QCOMPARE(currentUser->totalTime, 0);
-    QCOMPARE(dialogs.count(), 0);
+    TestEnv::child<QPushButton>(question, yes ? "rightBtn" : "leftBtn")->click();
+    QVERIFY(!overlay->isVisible());
+    QCOMPARE(overlay->listeners(), 0);
+    QCOMPARE(time->text(), yes ? QStringLiteral("00:00:00") : shown);
+    QCOMPARE(currentUser->totalTime, yes ? 0 : totalTime);
     if (!saveFails) {
         UserRecord onDisk;
         onDisk.overlayBytes(TestEnv::readFile(userFile));
-        QCOMPARE(onDisk.totalTime, 0);
+        QCOMPARE(onDisk.totalTime, yes ? 0 : totalTime);
         QCOMPARE(onDisk.name(), QStringLiteral("anna"));
     }
+
+    // A later YES to another question of the overlay leaves the total alone.
+    currentUser->totalTime = 77;
+    overlay->dialogOpt = DialogShutDown;
+    overlay->showDialog();
+    TestEnv::child<QPushButton>(question, "rightBtn")->click();
+    QCOMPARE(currentUser->totalTime, 77);
+}
+
+void TestResultsList::deleteFailureIsReported()
+{
+    for (int minutes : {0, 10, 20})
+        QVERIFY(!addRecording(minutes).isEmpty());
+    showForm();
+    button("pushButton")->click();
+    // Two of the listed videos turn into folders: they cannot be removed as files.
+    for (int i : {0, 2}) {
+        QVERIFY(QFile::remove(videos[i]));
+        QVERIFY(QDir().mkpath(videos[i] + QStringLiteral("/inside")));
+    }
+    button("deleteBtn")->click();
+    answerDeleteQuestion(true);
+    QCOMPARE(report(), QStringLiteral("Recordings that could not be deleted: 2\n") + QString::fromLocal8Bit(strerror(EISDIR)));
+    QVERIFY(!QFileInfo::exists(videos[1]));
+    TestEnv::child<QPushButton>(overlay->findChild<InfoDialog *>(), "pushButton")->click();
+    QVERIFY(!overlay->isVisible());
+}
+
+void TestResultsList::exportReportsClashesAndFailures()
+{
+    for (int minutes : {0, 10, 20})
+        QVERIFY(!addRecording(minutes).isEmpty());
+    QTemporaryDir target;
+    QVERIFY(target.isValid());
+    const QString taken = QFileInfo(videos[2]).fileName();
+    QVERIFY(TestEnv::writeFile(target.filePath(taken), "older"));
+    form->setDirectoryChooser([&](QWidget *, const QString &) { return target.path(); });
+    showForm();
+    button("pushButton")->click();
+    QVERIFY(QFile::remove(videos[0])); // gone after the list was made
+
+    button("exportBtn")->click();
+    QVERIFY(form->waitForJob(10000));
+    QCOMPARE(report(), QStringLiteral("Recordings exported: 2 of 3\n%1: The file no longer exists")
+                           .arg(QFileInfo(videos[0]).fileName()));
+    const QString second = QFileInfo(videos[2]).completeBaseName() + QStringLiteral(" (2).mp4");
+    QStringList expected {QFileInfo(videos[1]).fileName(), taken, second};
+    expected.sort();
+    QCOMPARE(QDir(target.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name), expected);
+    QCOMPARE(TestEnv::readFile(target.filePath(taken)), QByteArray("older"));
+    QCOMPARE(TestEnv::readFile(target.filePath(second)), QByteArray(64, 'v'));
+    QVERIFY(button("exportBtn")->isEnabled());
+}
+
+void TestResultsList::exportCancelled()
+{
+    for (int minutes : {0, 10})
+        QVERIFY(!addRecording(minutes).isEmpty());
+    // Big enough to be copied in many blocks, so the cancel comes while it is being copied.
+    QVERIFY(TestEnv::writeFile(videos[1], QByteArray(32 << 20, 'v')));
+    QTemporaryDir target;
+    QVERIFY(target.isValid());
+    form->setDirectoryChooser([&](QWidget *, const QString &) { return target.path(); });
+    QSignalSpy dialogs(form, &ResultsListForm::ShowDialogForm);
+    showForm();
+    button("pushButton")->click();
+    button("exportBtn")->click();
+    QCOMPARE(dialogs.count(), 1);
+    QCOMPARE(dialogs.at(0).at(0).value<DialogOpt>(), DialogProgress);
+    auto *progress = overlay->findChild<ProgressDialog *>();
+    QVERIFY(progress && progress->isVisible());
+    QVERIFY(!button("exportBtn")->isEnabled());
+    QCOMPARE(TestEnv::child<QPushButton>(progress, "cancelBtn")->text(), QStringLiteral("CANCEL"));
+    TestEnv::child<QPushButton>(progress, "cancelBtn")->click();
+    QVERIFY(form->waitForJob(10000));
+    QVERIFY(report().contains(QStringLiteral("The export was cancelled.")));
+    QCOMPARE(overlay->listeners(), 0);
+    // Whatever was copied before the cancel is whole; nothing half-copied is left.
+    for (const QString &name : QDir(target.path()).entryList(QDir::Files | QDir::Hidden))
+        QVERIFY2(!name.startsWith(QLatin1Char('.')), qPrintable(name));
+}
+
+void TestResultsList::rowsShowDurations()
+{
+    QVERIFY(!addRecording(0).isEmpty()); // not a readable video
+    showForm();
+    Row row = rowsOnScreen().first();
+    QCOMPARE(row.duration(), QString());
+    QTest::qWait(200);
+    QCOMPARE(row.duration(), QString()); // not a readable video
+    // A real two-second video in its place; shown at the next showing, read anew since it changed.
+    QVERIFY(QFile::remove(videos[0]));
+    {
+        cv::VideoWriter writer(videos[0].toStdString(), cv::VideoWriter::fourcc('m', 'p', '4', 'v'), 20, cv::Size(64, 48));
+        QVERIFY(writer.isOpened());
+        cv::Mat frame(48, 64, CV_8UC3, cv::Scalar(10, 20, 30));
+        for (int i = 0; i < 40; ++i)
+            writer.write(frame);
+    }
+    showForm();
+    row = rowsOnScreen().first();
+    QTRY_COMPARE(row.duration(), QStringLiteral("0:02"));
+}
+
+void TestResultsList::progressView()
+{
+    QVERIFY(!addRecording(0).isEmpty());
+    const QString log = trainingLogPath(folder);
+    const QDateTime now = QDateTime::currentDateTime();
+    TrainingSession session;
+    session.start = now;
+    session.seconds = 600;
+    QVERIFY(appendTrainingSession(log, session));
+    session.seconds = 300;
+    QVERIFY(appendTrainingSession(log, session));
+    session.start = now.addDays(-7);
+    QVERIFY(appendTrainingSession(log, session));
+    QTemporaryDir target;
+    QVERIFY(target.isValid());
+    form->setDirectoryChooser([&](QWidget *, const QString &) { return target.path(); });
+    showForm();
+
+    QPushButton *progressBtn = button("progressBtn");
+    QCOMPARE(progressBtn->text(), QStringLiteral("PROGRESS"));
+    auto *view = form->findChild<ProgressView *>();
+    QVERIFY(view && !view->isVisible());
+    progressBtn->click();
+    QVERIFY(view->isVisible());
+    QVERIFY(!TestEnv::child<QListView>(form, "scrollArea")->isVisible());
+    QVERIFY(!button("deleteBtn")->isEnabled());
+    QVERIFY(!button("playBtn")->isEnabled());
+    QVERIFY(button("exportBtn")->isEnabled());
+    auto *chart = view->findChild<QtCharts::QChartView *>()->chart();
+    auto *series = qobject_cast<QtCharts::QBarSeries *>(chart->series().first());
+    QVERIFY(series);
+    QtCharts::QBarSet *minutes = series->barSets().first();
+    QCOMPARE(minutes->count(), 12);
+    QCOMPARE(minutes->at(11), 15.0);
+    QCOMPARE(minutes->at(10), 5.0);
+    QVERIFY(TestEnv::child<QLabel>(view, "progressSummary")->text().contains(QStringLiteral("20:00")));
+
+    // EXPORT now writes the log for a spreadsheet.
+    button("exportBtn")->click();
+    QCOMPARE(report(), QStringLiteral("The training log was exported.\nanna training log.csv"));
+    QCOMPARE(TestEnv::readFile(target.filePath(QStringLiteral("anna training log.csv"))),
+             trainingLogCsv(readTrainingLog(log)));
+    TestEnv::child<QPushButton>(overlay->findChild<InfoDialog *>(), "pushButton")->click();
+
+    // Back to the list; the next showing starts with the list.
+    progressBtn->click();
+    QVERIFY(!view->isVisible());
+    QVERIFY(TestEnv::child<QListView>(form, "scrollArea")->isVisible());
+    QVERIFY(button("deleteBtn")->isEnabled());
+    progressBtn->click();
+    showForm();
+    QVERIFY(!progressBtn->isChecked());
+    QVERIFY(!view->isVisible());
 }
 
 void TestResultsList::emptyHistory_data()
@@ -561,16 +788,14 @@ void TestResultsList::emptyHistory()
         QVERIFY(!addRecording(0).isEmpty());
     showForm();
     if (situation == 3) {
-        QCOMPARE(form->rows().size(), 1);
+        QCOMPARE(rowsOnScreen().size(), 1);
         button("deleteBtn")->click();
         answerDeleteQuestion(true);
         QVERIFY(!QFileInfo::exists(videos[0]));
     }
 
-    QVERIFY(form->rows().isEmpty());
-    for (const SimpleListItem *row : form->findChildren<SimpleListItem *>())
-        QVERIFY(!row->isVisible());
-    QTRY_VERIFY(form->findChildren<SimpleListItem *>().isEmpty());
+    QVERIFY(rowsOnScreen().isEmpty());
+    QCOMPARE(form->list()->model()->rowCount(), 0);
     for (const char *name : {"deleteBtn", "exportBtn", "playBtn"})
         QVERIFY(!button(name)->isEnabled());
     QVERIFY(button("returnBtn")->isEnabled());
@@ -606,9 +831,9 @@ void TestResultsList::minimizedAndRestoredKeepsTheList()
     for (int minutes : {0, 10, 20})
         QVERIFY(!addRecording(minutes).isEmpty());
     showForm();
-    const QVector<SimpleListItem *> rows = rowsOnScreen();
+    const QVector<Row> rows = rowsOnScreen();
     drag(rows[0], {});
-    TestEnv::child<QPushButton>(rows[1], "btn")->click();
+    tapCheckBox(rows[1]);
     button("pushButton")->setChecked(false);
     button("deleteBtn")->click();
     QCOMPARE(overlay->listeners(), 2);
@@ -622,8 +847,8 @@ void TestResultsList::minimizedAndRestoredKeepsTheList()
     QVERIFY(!window->isMinimized());
 
     QCOMPARE(rowsOnScreen(), rows);
-    QVERIFY(rows[0]->isMarkedSelected());
-    QVERIFY(rows[1]->isChecked());
+    QVERIFY(rows[0].isMarkedSelected());
+    QVERIFY(rows[1].isChecked());
     QCOMPARE(overlay->listeners(), 2);
 }
 
@@ -633,22 +858,23 @@ bool TestResultsList::showLongList(int count)
         if (addRecording(10 * i, false).isEmpty())
             return false;
     form->show();
-    return form->rows().size() == count && form->rows().contains(nullptr);
+    return form->recordings()->count() == count;
 }
 
 void TestResultsList::longListComesInOrder()
 {
     QVERIFY(showLongList(70));
-    // A screenful is there at once, and PLAY already plays the oldest recording.
-    QVERIFY(rowsMade() >= 8);
+    // The whole list is there at once, and PLAY already plays the oldest recording.
     QCOMPARE(currentVideoPath, videos[0]);
     QVERIFY(button("playBtn")->isEnabled());
-
-    QTRY_COMPARE(rowsMade(), 70);
-    const QVector<SimpleListItem *> rows = rowsOnScreen();
+    const QVector<Row> rows = rowsOnScreen();
+    QCOMPARE(rows.size(), 70);
+    // The newest on top, where the view paints it first.
+    QVERIFY(form->list()->viewport()->rect().contains(rows[0].rect().center()));
+    QVERIFY(rows[69].rect().top() > rows[0].rect().top());
     for (int i = 0; i < 70; ++i) {
-        QCOMPARE(rows[i]->videoPath(), videos[69 - i]);
-        QCOMPARE(rows[i]->isMarkedSelected(), i == 69);
+        QCOMPARE(rows[i].videoPath(), videos[69 - i]);
+        QCOMPARE(rows[i].isMarkedSelected(), i == 69);
     }
     QCOMPARE(currentVideoPath, videos[0]);
 }
@@ -675,25 +901,19 @@ void TestResultsList::longListAnswersBeforeItIsComplete()
     if (tapTop) {
         QCoreApplication::processEvents(); // lays out the first rows
         drag(rowsOnScreen().first(), {});
-        QVERIFY(form->rows().contains(nullptr));
-        // The oldest row, made afterwards, does not take the selection back.
-        QTRY_COMPARE(rowsMade(), 200);
-        QVERIFY(form->rows().last()->isMarkedSelected());
-        QVERIFY(!form->rows().first()->isMarkedSelected());
+        QVERIFY(rowsOnScreen().first().isMarkedSelected());
+        QVERIFY(!rowsOnScreen().last().isMarkedSelected());
         QCOMPARE(currentVideoPath, videos[199]);
     }
-    if (selectAll || !tapTop)
-        QVERIFY(form->rows().contains(nullptr));
     button("deleteBtn")->click();
     answerDeleteQuestion(true);
 
     for (int i = 0; i < 200; ++i)
         QCOMPARE(QFileInfo::exists(videos[i]), !(removed.contains(-1) || removed.contains(i)));
     const int left = removed.contains(-1) ? 0 : 200 - removed.size();
-    QTRY_COMPARE(rowsMade(), left);
-    QCOMPARE(form->rows().size(), left);
-    for (const SimpleListItem *row : form->rows())
-        QVERIFY(!row->isChecked());
+    QCOMPARE(rowsOnScreen().size(), left);
+    for (const Row &row : rowsOnScreen())
+        QVERIFY(!row.isChecked());
 }
 
 void TestResultsList::screenshots()
@@ -706,18 +926,13 @@ void TestResultsList::screenshots()
     QVERIFY(TestEnv::writeFile(screenshotPathFor(videos[2]), QByteArray(500, 'x')));
     QVERIFY(!addRecording(30).isEmpty());
     showForm();
-    const QVector<SimpleListItem *> rows = form->rows();
+    QVector<Row> rows = rowsOnScreen();
+    std::reverse(rows.begin(), rows.end()); // oldest first, as written
     QCOMPARE(rows.size(), 4);
-    QVector<QLabel *> pictures;
-    for (SimpleListItem *row : rows) {
-        pictures << TestEnv::child<QLabel>(row, "screenshotLabel");
-        QCOMPARE(pictures.last()->size(), QSize(120, 65));
-        QVERIFY(pictures.last()->isVisible());
-    }
 
-    QTRY_VERIFY_WITH_TIMEOUT(!pictures[0]->pixmap(Qt::ReturnByValue).isNull(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!rows[0].thumbnail().isNull() && !rows[3].thumbnail().isNull(), 10000);
     for (int i : {0, 3}) {
-        const QPixmap shown = pictures[i]->pixmap(Qt::ReturnByValue);
+        const QPixmap shown = rows[i].thumbnail();
         QCOMPARE(shown.size(), QSize(120, 65));
         // The picture of that row's own file.
         const QString file = screenshotPathFor(videos[i]);
@@ -725,11 +940,12 @@ void TestResultsList::screenshots()
         QVERIFY(!(QFile::permissions(file) & QFileDevice::WriteOwner));
         QVERIFY(QFile::permissions(file) & QFileDevice::ReadOwner);
     }
-    QVERIFY(pictures[1]->pixmap(Qt::ReturnByValue).isNull());
-    QVERIFY(pictures[2]->pixmap(Qt::ReturnByValue).isNull());
+    QTest::qWait(200);
+    QVERIFY(rows[1].thumbnail().isNull());
+    QVERIFY(rows[2].thumbnail().isNull());
     // A row without a picture is listed like any other.
-    QCOMPARE(rows[1]->videoPath(), videos[1]);
-    QCOMPARE(rows[2]->videoPath(), videos[2]);
+    QCOMPARE(rows[1].videoPath(), videos[1]);
+    QCOMPARE(rows[2].videoPath(), videos[2]);
 
     // Shown again: a picture read before is there at once, and one whose file has been replaced
     // since (a training started in the same second) is read anew.
@@ -744,14 +960,13 @@ void TestResultsList::screenshots()
         QVERIFY(file.setFileTime(firstStart.addDays(1), QFileDevice::FileModificationTime));
     }
     showForm();
-    const QVector<SimpleListItem *> again = form->rows();
+    QVector<Row> again = rowsOnScreen();
+    std::reverse(again.begin(), again.end());
     QCOMPARE(again.size(), 4);
-    const QPixmap kept = TestEnv::child<QLabel>(again[0], "screenshotLabel")->pixmap(Qt::ReturnByValue);
+    const QPixmap kept = again[0].thumbnail();
     QVERIFY(!kept.isNull());
     QCOMPARE(kept.toImage().pixelColor(60, 32).rgb(), QImage(screenshotPathFor(videos[0])).pixelColor(160, 90).rgb());
-    auto *renewed = TestEnv::child<QLabel>(again[3], "screenshotLabel");
-    QTRY_COMPARE_WITH_TIMEOUT(renewed->pixmap(Qt::ReturnByValue).toImage().pixelColor(60, 32).rgb(),
-                              QColor(Qt::red).rgb(), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(again[3].thumbnail().toImage().pixelColor(60, 32).rgb(), QColor(Qt::red).rgb(), 10000);
 }
 
 void TestResultsList::touchFeedbackAlsoOnDisabledButtons()
@@ -874,18 +1089,17 @@ void TestResultsList::flickOnTheList()
     for (int i = 0; i < 30; ++i)
         QVERIFY(!addRecording(10 * i, false).isEmpty());
     showForm();
-    QTRY_COMPARE(rowsMade(), 30);
-    QScrollBar *bar = TestEnv::child<QScrollArea>(form, "scrollArea")->verticalScrollBar();
+    QScrollBar *bar = TestEnv::child<QListView>(form, "scrollArea")->verticalScrollBar();
     QTRY_VERIFY(bar->maximum() > 1000);
     QCOMPARE(bar->value(), 0);
 
     // A finger flicks the list upwards from a row near the top.
-    SimpleListItem *row = rowsOnScreen().first();
-    SimpleListItem *selected = form->rows().first();
-    QVERIFY(selected != row);
+    const Row row = rowsOnScreen().first();
+    const Row selected = rowsOnScreen().last();
+    QVERIFY(!(selected == row));
     drag(row, {-15, -15, -15});
-    QVERIFY(!row->isMarkedSelected());
-    QVERIFY(selected->isMarkedSelected());
+    QVERIFY(!row.isMarkedSelected());
+    QVERIFY(selected.isMarkedSelected());
 
     // The content goes on moving up after the finger has lifted, then stops.
     QTRY_VERIFY_WITH_TIMEOUT(bar->value() > 200, 10000);

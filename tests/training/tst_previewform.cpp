@@ -1,5 +1,7 @@
 #include "tests/common/testenv.h"
 
+#include "history/traininglog.h"
+
 #include "app/globals.h"
 #include "app/mainwindow.h"
 #include "capture/cameras.h"
@@ -101,7 +103,14 @@ private:
     bool pressOk();
     UserRecord userOnDisk() const;
     QString userFolder() const { return recordsPath + QStringLiteral("anna/"); }
-    QStringList folderFiles() const { return QDir(userFolder()).entryList(QDir::Files, QDir::Name); }
+    // The recording files of the user's folder; the training log beside them is read on its own.
+    QStringList folderFiles() const
+    {
+        QStringList files = QDir(userFolder()).entryList(QDir::Files, QDir::Name);
+        files.removeAll(QStringLiteral("training_log.txt"));
+        return files;
+    }
+    QVector<TrainingSession> trainingLog() const { return readTrainingLog(trainingLogPath(userFolder())); }
     VideoWidget *fullScreenVideo() const { return child<VideoWidget>(window, "fullScreenVideo"); }
     QLabel *timerText() const { return child<QLabel>(fullScreenVideo()->findChild<TimerWidget *>(), "label"); }
     QLabel *recordMark() const { return child<QLabel>(fullScreenVideo()->findChild<TimerWidget *>(), "rec"); }
@@ -393,6 +402,12 @@ void TestPreviewForm::recordedSessionWritesVideoAndThumbnail()
     QVERIFY2(match.hasMatch(), qPrintable(files.join(QLatin1Char(' '))));
     const QString stamp = match.captured(1);
     QCOMPARE(files.at(1), stamp + QStringLiteral("mi.png"));
+    // The session is in the training log, with its recording.
+    const QVector<TrainingSession> logged = trainingLog();
+    QCOMPARE(logged.size(), 1);
+    QVERIFY(logged.first().recorded);
+    QCOMPARE(logged.first().videoName, files.at(0));
+    QVERIFY(logged.first().seconds >= 3);
     const QDateTime started = QDateTime::fromString(stamp, QStringLiteral("yyyy_MM_ddThh_mm_ss"));
     QVERIFY2(started >= before && started <= after, qPrintable(stamp));
     QCOMPARE(currentVideoPath, userFolder() + stamp + QStringLiteral(".mp4"));
@@ -432,6 +447,10 @@ void TestPreviewForm::unrecordedSessionWritesNothingButCounts()
     QTest::qWait(500);
     QVERIFY2(folderFiles().isEmpty(), qPrintable(folderFiles().join(QLatin1Char(' '))));
     QVERIFY(!QFileInfo::exists(currentVideoPath));
+    QCOMPARE(trainingLog().size(), 1);
+    QVERIFY(!trainingLog().first().recorded);
+    QCOMPARE(trainingLog().first().videoName, QString());
+    QCOMPARE(trainingLog().first().timer, TimerNone);
     QVERIFY(currentUser->totalTime >= 10 + 1);
     QCOMPARE(userOnDisk().totalTime, currentUser->totalTime);
 }

@@ -1,0 +1,279 @@
+#include "history/recordinglistmodel.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDebug>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QPainter>
+
+namespace {
+QString fileVersion(const QString &path)
+{
+    const QFileInfo file(path);
+    if (!file.exists())
+        return QString();
+    return file.lastModified().toString(Qt::ISODateWithMs) + QLatin1Char('/') + QString::number(file.size());
+}
+
+// A picture of the bundle at the size it is painted, scaled once.
+const QPixmap &picture(const char *resource, const QSize &size)
+{
+    static QHash<QString, QPixmap> scaled;
+    const QString key = QStringLiteral("%1@%2x%3").arg(QLatin1String(resource)).arg(size.width()).arg(size.height());
+    auto it = scaled.find(key);
+    if (it == scaled.end())
+        it = scaled.insert(key, QPixmap(QString::fromLatin1(resource))
+                                    .scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    return *it;
+}
+} // namespace
+
+RecordingListModel::RecordingListModel(QObject *parent)
+    : QAbstractListModel(parent)
+    , thumbnails(KeptThumbnails)
+{
+    reader.setMaxThreadCount(1);
+}
+
+RecordingListModel::~RecordingListModel()
+{
+    stopReading();
+}
+
+void RecordingListModel::stopReading()
+{
+    ++generation;
+    waiting.clear();
+    reader.clear();
+    reader.waitForDone();
+    reading = false;
+}
+
+void RecordingListModel::setRecordings(const QVector<RecordingEntry> &recordings, const QString &folder)
+{
+    stopReading();
+    beginResetModel();
+    entries = recordings;
+    checked = QVector<bool>(entries.size(), false);
+    requested = QVector<bool>(entries.size(), false);
+    pictured = QVector<bool>(entries.size(), false);
+    selected = entries.isEmpty() ? -1 : 0;
+    userFolder = folder;
+    endResetModel();
+}
+
+int RecordingListModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : entries.size();
+}
+
+QVariant RecordingListModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() >= entries.size())
+        return QVariant();
+    const int id = idOfRow(index.row());
+    const RecordingEntry &recording = entries.at(id);
+    switch (role) {
+    case Qt::DisplayRole:
+        return recording.dateText;
+    case Qt::CheckStateRole:
+        return checked.at(id) ? Qt::Checked : Qt::Unchecked;
+    case VideoPathRole:
+        return recording.videoPath;
+    case IdRole:
+        return id;
+    case SelectedRole:
+        return id == selected;
+    case DurationRole: {
+        request(id);
+        const auto it = durations.constFind(recording.videoPath);
+        return it == durations.constEnd() ? QString() : durationText(it->ms);
+    }
+    case ThumbnailRole: {
+        const Thumbnail *known = thumbnails.object(recording.screenshotPath);
+        if (!known && pictured.at(id)) {
+            // Read before and dropped from memory since: read again.
+            pictured[id] = false;
+            requested[id] = false;
+        }
+        request(id);
+        return known ? known->picture : QPixmap();
+    }
+    default:
+        break;
+    }
+    return QVariant();
+}
+
+void RecordingListModel::request(int id) const
+{
+    if (requested.at(id))
+        return;
+    requested[id] = true;
+    waiting.append(id);
+    if (waiting.size() > WaitingRows)
+        requested[waiting.takeFirst()] = false;
+    if (!reading)
+        readNext();
+}
+
+void RecordingListModel::readNext() const
+{
+    if (waiting.isEmpty())
+        return;
+    reading = true;
+    const int id = waiting.takeLast();
+    const RecordingEntry recording = entries.at(id);
+    const Duration knownDuration = durations.value(recording.videoPath, {QString(), -1});
+    const Thumbnail *knownThumbnail = thumbnails.object(recording.screenshotPath);
+    const QString thumbnailVersion = knownThumbnail ? knownThumbnail->version : QString();
+    const QString folder = userFolder;
+    const int listGeneration = generation;
+    auto *model = const_cast<RecordingListModel *>(this);
+    reader.start([model, listGeneration, id, recording, knownDuration, thumbnailVersion, folder] {
+        Details details;
+        details.videoVersion = fileVersion(recording.videoPath);
+        if (details.videoVersion != knownDuration.version) {
+            details.durationMs = readVideoDurationMs(recording.videoPath);
+            details.durationRead = true;
+        }
+        details.thumbnailVersion = fileVersion(recording.screenshotPath);
+        if (!details.thumbnailVersion.isEmpty() && details.thumbnailVersion != thumbnailVersion) {
+            protectScreenshot(recording.screenshotPath, folder);
+            details.thumbnail = loadThumbnail(recording.screenshotPath);
+            details.thumbnailRead = true;
+        }
+        QMetaObject::invokeMethod(
+            model, [model, listGeneration, id, details] { model->detailsRead(listGeneration, id, details); },
+            Qt::QueuedConnection);
+    });
+}
+
+void RecordingListModel::detailsRead(int listGeneration, int id, const Details &details)
+{
+    if (listGeneration != generation || id < 0 || id >= entries.size())
+        return;
+    reading = false;
+    readNext();
+    const RecordingEntry &recording = entries.at(id);
+    if (details.durationRead)
+        durations.insert(recording.videoPath, {details.videoVersion, details.durationMs});
+    if (details.thumbnailRead) {
+        if (details.thumbnail.isNull())
+            thumbnails.remove(recording.screenshotPath);
+        else
+            thumbnails.insert(recording.screenshotPath,
+                              new Thumbnail {details.thumbnailVersion, QPixmap::fromImage(details.thumbnail)});
+        pictured[id] = !details.thumbnail.isNull();
+    } else if (thumbnails.contains(recording.screenshotPath)) {
+        pictured[id] = true;
+    }
+    if (details.durationRead || details.thumbnailRead) {
+        const QModelIndex changed = index(rowOfId(id));
+        emit dataChanged(changed, changed, {DurationRole, ThumbnailRole});
+    }
+}
+
+void RecordingListModel::setChecked(int id, bool on)
+{
+    if (id < 0 || id >= entries.size() || checked.at(id) == on)
+        return;
+    checked[id] = on;
+    const QModelIndex changed = index(rowOfId(id));
+    emit dataChanged(changed, changed, {Qt::CheckStateRole});
+}
+
+void RecordingListModel::setAllChecked(bool on)
+{
+    checked.fill(on);
+    if (!entries.isEmpty())
+        emit dataChanged(index(0), index(entries.size() - 1), {Qt::CheckStateRole});
+}
+
+QStringList RecordingListModel::checkedVideos() const
+{
+    QStringList videos;
+    for (int id = 0; id < entries.size(); ++id)
+        if (checked.at(id))
+            videos << entries.at(id).videoPath;
+    return videos;
+}
+
+void RecordingListModel::select(int id)
+{
+    if (id < 0 || id >= entries.size() || id == selected)
+        return;
+    const int before = selected;
+    selected = id;
+    if (before >= 0) {
+        const QModelIndex old = index(rowOfId(before));
+        emit dataChanged(old, old, {SelectedRole});
+    }
+    const QModelIndex now = index(rowOfId(id));
+    emit dataChanged(now, now, {SelectedRole});
+}
+
+QImage RecordingListModel::loadThumbnail(const QString &path)
+{
+    QImageReader reader(path, "PNG");
+    reader.setScaledSize(thumbnailSize());
+    const QImage picture = reader.read();
+    if (picture.isNull())
+        qDebug() << "cannot read screenshot" << path << reader.errorString();
+    return picture;
+}
+
+QRect RecordingDelegate::rowRect(const QRect &item)
+{
+    QRect row = item.adjusted(0, 0, 0, 0);
+    if (row.width() > RowMaxWidth)
+        row = QRect(row.x() + (row.width() - RowMaxWidth) / 2, row.y(), RowMaxWidth, row.height());
+    return row;
+}
+
+QRect RecordingDelegate::checkBoxRect(const QRect &item)
+{
+    const QRect row = rowRect(item);
+    return QRect(row.x() + 50, row.y() + (row.height() - 50) / 2, 50, 50);
+}
+
+QSize RecordingDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &) const
+{
+    return QSize(qMin(option.rect.width(), RowMaxWidth), RowHeight);
+}
+
+void RecordingDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    const QRect row = rowRect(option.rect);
+    const bool isSelected = index.data(RecordingListModel::SelectedRole).toBool();
+    painter->save();
+    painter->drawPixmap(row.topLeft(), picture(isSelected ? ":/graphics/lists/item_selected_background.png"
+                                                          : ":/graphics/lists/item_background.png",
+                                               row.size()));
+    const QRect box = checkBoxRect(option.rect);
+    const bool isChecked = index.data(Qt::CheckStateRole).toInt() == Qt::Checked;
+    painter->drawPixmap(box.topLeft(), picture(isChecked ? ":/graphics/application_layout/checked_checkbox.png"
+                                                         : ":/graphics/application_layout/unchecked_checkbox.png",
+                                               box.size()));
+
+    painter->setFont(QFont(QStringLiteral("Arial"), 16, 75));
+    painter->setPen(isSelected ? QColor(255, 255, 255) : QColor(180, 180, 180));
+    const QRect date(box.right() + 1 + 30, row.y(), 350, row.height());
+    painter->drawText(date, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextWordWrap,
+                      QCoreApplication::translate("SimpleListItem", "date: ") + index.data().toString());
+    const QRect duration(date.right() + 1 + 30, row.y(), 300, row.height());
+    painter->drawText(duration, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextWordWrap,
+                      QCoreApplication::translate("SimpleListItem", "duration: ")
+                          + index.data(RecordingListModel::DurationRole).toString());
+
+    const QSize thumbSize = RecordingListModel::thumbnailSize();
+    const int freeLeft = duration.right() + 1 + 30;
+    const int freeWidth = qMax(0, row.right() - freeLeft);
+    const QRect thumb(freeLeft + qMax(0, (freeWidth - thumbSize.width()) / 2), row.y() + (row.height() - thumbSize.height()) / 2,
+                      thumbSize.width(), thumbSize.height());
+    const QPixmap shot = index.data(RecordingListModel::ThumbnailRole).value<QPixmap>();
+    if (!shot.isNull())
+        painter->drawPixmap(thumb.topLeft(), shot);
+    painter->restore();
+}

@@ -1,0 +1,122 @@
+#pragma once
+
+#include "history/recordings.h"
+
+#include <QAbstractListModel>
+#include <QCache>
+#include <QHash>
+#include <QImage>
+#include <QPixmap>
+#include <QStyledItemDelegate>
+#include <QThreadPool>
+#include <QVector>
+
+// The recordings of the training history as a list model, newest in row 0. Each row carries its
+// check state (the multiple choice DELETE and EXPORT use), whether it is the selected recording,
+// and its thumbnail and duration. Thumbnails and durations are read on a worker thread only for
+// the rows a view asks for, and kept while the file's size and time stay the same; a bounded
+// number of thumbnails is kept in memory, so a history of thousands of recordings costs little.
+class RecordingListModel : public QAbstractListModel
+{
+    Q_OBJECT
+public:
+    enum Role {
+        VideoPathRole = Qt::UserRole + 1,
+        IdRole,
+        SelectedRole,
+        DurationRole,  // text, empty until read or when unreadable
+        ThumbnailRole, // QPixmap, null until read or when missing
+    };
+
+    // Thumbnails kept in memory at most.
+    static constexpr int KeptThumbnails = 150;
+    // Rows waiting for their details at most: the newest wishes are served first, and the rows a
+    // fast scroll has passed are dropped and asked for again if they come back into sight.
+    static constexpr int WaitingRows = 40;
+    // Size of a row's thumbnail.
+    static QSize thumbnailSize() { return QSize(120, 65); }
+
+    explicit RecordingListModel(QObject *parent = nullptr);
+    ~RecordingListModel() override;
+
+    // Shows these recordings (oldest first, as listRecordings gives them) from the user's folder:
+    // none checked, the oldest selected. Details read before are kept if their files are unchanged.
+    void setRecordings(const QVector<RecordingEntry> &recordings, const QString &folder);
+    // Stops reading details for the current list.
+    void stopReading();
+
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+
+    int count() const { return entries.size(); }
+    // Row of a recording id, and back; the newest recording is row 0.
+    int rowOfId(int id) const { return entries.size() - 1 - id; }
+    int idOfRow(int row) const { return entries.size() - 1 - row; }
+    const RecordingEntry &entry(int id) const { return entries.at(id); }
+
+    bool isChecked(int id) const { return checked.at(id); }
+    void setChecked(int id, bool on);
+    void setAllChecked(bool on);
+    // The checked videos, oldest first.
+    QStringList checkedVideos() const;
+
+    int selectedId() const { return selected; }
+    void select(int id);
+
+    // A thumbnail file read as PNG at the thumbnail size; null when it cannot be read. Any thread.
+    static QImage loadThumbnail(const QString &path);
+
+private:
+    struct Details {
+        QString videoVersion;
+        qint64 durationMs = -1;
+        bool durationRead = false;
+        QString thumbnailVersion;
+        QImage thumbnail;
+        bool thumbnailRead = false;
+    };
+    void request(int id) const;
+    void readNext() const;
+    void detailsRead(int generation, int id, const Details &details);
+
+    QVector<RecordingEntry> entries;
+    QVector<bool> checked;
+    mutable QVector<bool> requested;
+    mutable QVector<bool> pictured; // a thumbnail was read for it; it may have left the cache since
+    mutable QVector<int> waiting; // ids, the newest wish last
+    mutable bool reading = false;
+    int selected = -1;
+    int generation = 0;
+    QString userFolder;
+    struct Duration {
+        QString version;
+        qint64 ms;
+    };
+    QHash<QString, Duration> durations; // by video
+    struct Thumbnail {
+        QString version;
+        QPixmap picture;
+    };
+    QCache<QString, Thumbnail> thumbnails; // by thumbnail file
+    mutable QThreadPool reader;
+};
+
+// Paints a row of the training history: the row background (highlighted for the selected one),
+// the check box, "date: " and the date, "duration: " and the duration, and the thumbnail.
+class RecordingDelegate : public QStyledItemDelegate
+{
+    Q_OBJECT
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    static constexpr int RowHeight = 75;
+    static constexpr int RowMaxWidth = 1440;
+    // Where a row of that rectangle draws its check box; taps there check instead of selecting.
+    static QRect checkBoxRect(const QRect &item);
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+
+private:
+    static QRect rowRect(const QRect &item);
+};
