@@ -547,6 +547,10 @@ RECORDING</source>
 <context>
     <name>WriteLocationDialog</name>
     <message>
+        <source>This location&apos;s path is too long; choose a shorter one.</source>
+        <translation>此位置的路径太长；请选择较短的路径。</translation>
+    </message>
+    <message>
         <source>Select data directory:</source>
         <translation>选择数据文件夹：</translation>
     </message>
@@ -568,10 +572,6 @@ RECORDING</source>
     <message>
         <source>No camera connected</source>
         <translation>未连接摄像头</translation>
-    </message>
-    <message>
-        <source>This location&apos;s path is too long; choose a shorter one.</source>
-        <translation>此位置的路径太长；请选择较短的路径。</translation>
     </message>
 </context>
 <context>

@@ -59,7 +59,7 @@ for script in preinst postinst prerm postrm; do
 done
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
-for dependency in libqt5widgets5 libqt5multimedia5 libopencv-videoio libv4l-0 libturbojpeg0 libc6 \
+for dependency in libqt5widgets5 libqt5multimedia5 libopencv-core libavformat libswscale libv4l-0 libturbojpeg0 libc6 \
   libqt5multimedia5-plugins gstreamer1.0-plugins-good gstreamer1.0-libav matchbox-window-manager; do
   grep -qE "(^|, )${dependency}[0-9a-z.]*( |,|$)" <<<"$depends" || fail "Depends lacks $dependency"
 done

@@ -1,6 +1,8 @@
 #include "tests/common/testenv.h"
 
 #include "app/globals.h"
+#include "capture/cameras.h"
+#include "capture/capturecontrol.h"
 #include "capture/videowidget.h"
 #include "training/timerwidget.h"
 
@@ -100,13 +102,17 @@ void TestTimerWidget::recordMarkBlinksWhileRecording()
     auto *w = new TimerWidget(&screen);
     screen.show();
     w->show();
-    liveViewWidget = &video;
-    liveViewRecording = true;
+    const QString file = TestEnv::root() + QStringLiteral("/blink.mp4");
+    selectCamera(cameraDeviceNames().first());
+    startLiveView(&video, true, false, file);
+    QTRY_COMPARE_WITH_TIMEOUT(captureThread->recordingStatus(), Recorder::Writing, 10000);
     QVector<bool> marks;
     for (int second = 0; second < 4; ++second) {
         w->setTime(QTime(0, 0, second));
         marks << rec(*w)->isVisible();
     }
+    stopLiveView();
+    QVERIFY(waitForRecordingsToFinish(10000));
     // One second on, one second off, whatever state it started in.
     QCOMPARE(marks.at(0), !marks.at(1));
     QCOMPARE(marks.at(1), !marks.at(2));
@@ -119,6 +125,7 @@ void TestTimerWidget::noRecordMarkWithoutRecording_data()
     QTest::addColumn<bool>("recording");
     QTest::newRow("live view without recording") << true << false;
     QTest::newRow("recording flag left over, no live view") << false << true;
+    QTest::newRow("recording asked, no frame written yet") << true << true;
 }
 
 void TestTimerWidget::noRecordMarkWithoutRecording()
