@@ -2,6 +2,7 @@
 
 #include "capture/v4l2device.h"
 
+#include <QByteArray>
 #include <QMap>
 #include <QMutex>
 #include <QString>
@@ -27,11 +28,16 @@
 //     unplug=AT[+FOR] AT seconds after streaming starts the camera is gone (every wait returns at
 //                     once, every dequeue fails with ENODEV), for FOR seconds or for good
 //     stall=AT[+FOR]  the same, but the frames just stop (waits time out, dequeues fail with EAGAIN)
+//     file=PATH       replays the motion-JPEG frames concatenated in PATH (as `v4l2-ctl --stream-to`
+//                     or `ffmpeg -c:v copy -f mjpeg` write them) in order, looping; the camera's size
+//                     is that of the frames (a size option must agree); PATH holds no comma
 //   An empty item is a default camera. The cameras are named "simulated:video0", "simulated:video1"...
 struct SimulatedCameraSettings {
     int width = 1920;
     int height = 1080;
     int fps = 30;
+    QString replayFile; // frames replayed from this file; empty: the simulated scene
+    QVector<QByteArray> replayFrames; // the file's frames, read when the settings are parsed
     bool rawOnly = false;
     bool openFails = false;
     bool mmapFails = false;
@@ -43,6 +49,11 @@ struct SimulatedCameraSettings {
     double stallAt = -1;
     double stallFor = -1;
 };
+
+// The JPEG frames of a file of concatenated motion-JPEG frames, in order; on failure (unreadable,
+// no complete frame) an empty list, and error says why.
+QVector<QByteArray> splitMotionJpeg(const QByteArray &bytes);
+QVector<QByteArray> loadMotionJpegFile(const QString &path, QString *error);
 
 // Parses the variable's text; on failure returns false and says why in error.
 bool parseSimulatedCameras(const QString &text, QVector<SimulatedCameraSettings> *cameras, QString *error);
