@@ -8,6 +8,7 @@
 #include <QDeadlineTimer>
 #include <QSaveFile>
 
+#include <opencv2/core/utility.hpp>
 #include <opencv2/imgproc.hpp>
 
 #include <fcntl.h>
@@ -39,6 +40,16 @@ qint64 threadCpuNanoseconds()
     timespec t {};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
     return qint64(t.tv_sec) * 1000000000 + t.tv_nsec;
+}
+
+// OpenCV's thread pool on or off for the whole process; changed only when it must be, since a
+// change rebuilds the pool.
+void useOpenCvPool(bool use)
+{
+    static std::atomic_int applied {1};
+    const int wanted = use ? 1 : 0;
+    if (applied.exchange(wanted) != wanted)
+        cv::setNumThreads(use ? -1 : 0);
 }
 
 } // namespace
@@ -183,6 +194,8 @@ CapThread::CapThread()
     , wakeFd(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK))
     , imagesInFlight(std::make_shared<std::atomic_int>(0))
 {
+    setObjectName(QStringLiteral("capture"));
+    recorder.setObjectName(QStringLiteral("recorder"));
 }
 
 CapThread::~CapThread()
@@ -249,6 +262,12 @@ void CapThread::pause()
 {
     pollfd wakeup {wakeFd, POLLIN, 0};
     poll(&wakeup, 1, idlePauseMs);
+}
+
+// Whether a frame handed to the display now would be painted.
+bool CapThread::displayWantsFrame(const VideoViewState *view) const
+{
+    return display && imagesInFlight->load() < maxImagesInFlight && (!view || view->live);
 }
 
 bool CapThread::show(const cv::Mat &frame)
@@ -322,7 +341,9 @@ void CapThread::run()
     clearBuffer();
     xioctl(VIDIOC_QBUF, &buffer);
 
+    useOpenCvPool(!economies.noPoolThreads);
     FrameDecoder decoder;
+    decoder.setFast(economies.fastDecode);
     while (running) {
         const int ready = waitForFrame();
         if (ready < 0)
@@ -345,12 +366,27 @@ void CapThread::run()
         if (bytes == 0)
             continue;
 
-        const cv::Mat frame = decoder.decode(scratch.data(), bytes);
-        const bool shown = show(frame);
-        if (recording && !frame.empty())
+        const bool recordingNow = recording;
+        const std::shared_ptr<const VideoViewState> view = std::atomic_load(&displayState);
+        const bool wanted = displayWantsFrame(view.get());
+        if (economies.skipUnneeded && !wanted && !recordingNow) {
+            if (CaptureProbe *p = probe)
+                p->frameSkipped(sequence);
+            continue;
+        }
+        cv::Size shownSize;
+        if (economies.scaledDecode && !recordingNow && view)
+            shownSize = cv::Size(view->width, view->height);
+        const cv::Mat frame = decoder.decode(scratch.data(), bytes, shownSize);
+        const bool shown = (wanted || !economies.skipUnneeded) && show(frame);
+        if (recordingNow && !frame.empty())
             recorder.addFrame(frame);
-        if (CaptureProbe *p = probe)
-            p->frameDecoded(sequence, threadCpuNanoseconds() - cpuStart, shown);
+        if (CaptureProbe *p = probe) {
+            if (frame.empty())
+                p->frameUndecodable(sequence, threadCpuNanoseconds() - cpuStart);
+            else
+                p->frameDecoded(sequence, threadCpuNanoseconds() - cpuStart, shown);
+        }
     }
     stopStreaming();
 }
@@ -400,6 +436,7 @@ void CaptureControl::endRecording()
 bool CaptureControl::start(VideoWidget *display)
 {
     thread.display = display;
+    std::atomic_store(&thread.displayState, display ? display->viewState() : std::shared_ptr<const VideoViewState>());
     thread.running = true;
     endRecording();
     qDebug() << "thread running " << thread.isRunning();
@@ -443,6 +480,7 @@ void CaptureControl::saveScreenshot(const QString &path)
         if (!file.open(QIODevice::WriteOnly) || !picture.save(&file, "png", -1) || !file.commit())
             qDebug() << "Cannot save screenshot" << path;
     });
+    saving->setObjectName(QStringLiteral("screenshot"));
     QObject::connect(saving, &QThread::finished, saving, &QObject::deleteLater);
     saving->start(QThread::LowPriority);
 }

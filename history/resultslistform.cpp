@@ -16,6 +16,7 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
+#include <pthread.h>
 
 namespace {
 const QString checkedIcon = QStringLiteral(":/graphics/application_layout/checked_checkbox.png");
@@ -330,6 +331,7 @@ void ResultsListForm::loadScreenshot(SimpleListItem *row)
     const int generation = listGeneration;
     const int id = row->itemId();
     screenshotReader.start([this, generation, id, path, version] {
+        pthread_setname_np(pthread_self(), "thumbnails");
         const QImage picture = SimpleListItem::loadScreenshot(path);
         QMetaObject::invokeMethod(
             this, [this, generation, id, path, version, picture] { screenshotLoaded(generation, id, path, version, picture); },

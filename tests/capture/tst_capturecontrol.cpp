@@ -365,6 +365,8 @@ private slots:
         // Warm up once so that lazily built caches are not counted.
         QVERIFY(liveOn(name, widget, true, path(QStringLiteral("warm.mp4"))));
         stopLiveView();
+        // A thread that QThread::wait saw finish may still be leaving the process.
+        QTRY_VERIFY(!threadNames().contains(QStringLiteral("recorder")) && !threadNames().contains(QStringLiteral("capture")));
         const int descriptors = openDescriptors();
         const int threadCount = threads();
         const long memory = residentKb();
@@ -378,7 +380,7 @@ private slots:
         QCOMPARE(SimulatedCameras::instance().stats(name).openNow, 0);
         QCOMPARE(SimulatedCameras::instance().stats(name).mappingsNow, 0);
         QCOMPARE(openDescriptors(), descriptors);
-        QCOMPARE(threads(), threadCount);
+        QTRY_COMPARE(threads(), threadCount);
         const long grown = residentKb() - memory;
         QVERIFY2(grown < 20 * 1024, qPrintable(QStringLiteral("resident memory grew by %1 KiB").arg(grown)));
     }
