@@ -6,7 +6,8 @@
 //                 [--view WxH] [--record FILE] [--baseline] [--levers]
 //
 // Costs are counted over the steady part of the run (after the warm-up, before the stop):
-// whole-process CPU per camera frame, and the CPU of every thread by its name.
+// whole-process CPU per frame the camera delivered (taken or dropped, so a pipeline that falls
+// behind is not flattered), and the CPU of every thread by its name.
 // --baseline also runs the straightforward pipeline (cv::imdecode, RGB888 swap, resize of every
 // frame, cv::VideoWriter) on the same camera first and prints the ratio of the two.
 // --levers also runs the station with its economies off, then turned on one at a time, and prints
@@ -29,7 +30,6 @@
 #include <QMap>
 #include <QMutex>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 #include <QTimer>
 
 #include <opencv2/core/utility.hpp>
@@ -106,7 +106,7 @@ struct ThreadTimes {
 // What one pipeline cost over the steady part of its run.
 struct Figures {
     QString name;
-    qint64 frames = 0;      // camera frames the pipeline took in the window
+    qint64 frames = 0;      // frames the camera delivered in the window, taken or dropped
     qint64 decoded = 0;
     qint64 undecodable = 0;
     qint64 skipped = 0;
@@ -383,26 +383,21 @@ Figures runStation(const Run &run, const QString &name, const CaptureEconomies &
     selectCamera(run.device);
     if (!run.recordFile.isEmpty())
         QFile::remove(run.recordFile);
-    qint64 shownAtStart = 0;
-    qint64 writtenAtStart = 0;
+    Figures atStart;
     measure(
         run, &figures, [&] { startLiveView(&widget, !run.recordFile.isEmpty(), false, run.recordFile); },
         [&](bool begin) {
-            if (begin) {
-                shownAtStart = widget.painted;
-                writtenAtStart = probe.written;
-            } else {
-                figures.shown = widget.painted - shownAtStart;
-                figures.written = probe.written - writtenAtStart;
-            }
-            return probe.frames.load();
+            Figures &f = begin ? atStart : figures;
+            f.shown = widget.painted - atStart.shown;
+            f.written = probe.written - atStart.written;
+            f.decoded = probe.decoded - atStart.decoded;
+            f.undecodable = probe.undecodable - atStart.undecodable;
+            f.skipped = probe.skipped - atStart.skipped;
+            f.dropped = probe.dropped - atStart.dropped;
+            return probe.frames + probe.dropped;
         },
         [&] { stopLiveView(); });
     captureThread->thread.probe = nullptr;
-    figures.decoded = probe.decoded;
-    figures.undecodable = probe.undecodable;
-    figures.skipped = probe.skipped;
-    figures.dropped = probe.dropped;
     figures.decodeCosts = probe.decodeCosts;
     figures.writeCosts = probe.writeCosts;
     figures.paintCosts = widget.paintCosts;
@@ -429,8 +424,7 @@ Figures runBaseline(const Run &run)
         recorder.path = file;
         capture.recorder = &recorder;
     }
-    qint64 shownAtStart = 0;
-    qint64 writtenAtStart = 0;
+    Figures atStart;
     measure(
         run, &figures,
         [&] {
@@ -442,14 +436,13 @@ Figures runBaseline(const Run &run)
             }
         },
         [&](bool begin) {
-            if (begin) {
-                shownAtStart = widget.painted;
-                writtenAtStart = recorder.written;
-            } else {
-                figures.shown = widget.painted - shownAtStart;
-                figures.written = recorder.written - writtenAtStart;
-            }
-            return capture.frames.load();
+            Figures &f = begin ? atStart : figures;
+            f.shown = widget.painted - atStart.shown;
+            f.written = recorder.written - atStart.written;
+            f.decoded = capture.decoded - atStart.decoded;
+            f.undecodable = capture.undecodable - atStart.undecodable;
+            f.dropped = capture.dropped - atStart.dropped;
+            return capture.frames + capture.dropped;
         },
         [&] {
             capture.running = false;
@@ -459,9 +452,6 @@ Figures runBaseline(const Run &run)
         });
     if (!capture.failure.isEmpty())
         captureFailure = capture.failure;
-    figures.decoded = capture.decoded;
-    figures.undecodable = capture.undecodable;
-    figures.dropped = capture.dropped;
     figures.paintCosts = widget.paintCosts;
     if (!file.isEmpty())
         QFile::remove(file);
@@ -482,7 +472,7 @@ void print(const Figures &f, const QString &prefix)
     printf("%scapture_ms_per_frame: %.2f\n", p.constData(), medianMs(f.decodeCosts));
     printf("%spaint_handler_ms_per_frame: %.2f\n", p.constData(), medianMs(f.paintCosts));
     printf("%srecorder_ms_per_written_frame: %.2f\n", p.constData(), medianMs(f.writeCosts));
-    printf("%sframes_taken: %lld\n", p.constData(), static_cast<long long>(f.frames));
+    printf("%sframes_delivered: %lld\n", p.constData(), static_cast<long long>(f.frames));
     printf("%sframes_decoded: %lld\n", p.constData(), static_cast<long long>(f.decoded));
     printf("%sframes_undecodable: %lld\n", p.constData(), static_cast<long long>(f.undecodable));
     printf("%sframes_skipped: %lld\n", p.constData(), static_cast<long long>(f.skipped));
@@ -560,9 +550,6 @@ int main(int argc, char *argv[])
         return fail(QStringLiteral("--fps must be a whole number"));
     run.recordFile = parser.value(recordOption);
     const bool baseline = parser.isSet(baselineOption) || parser.isSet(leversOption);
-    QTemporaryDir scratch;
-    if (baseline && run.recordFile.isEmpty() && parser.isSet(leversOption))
-        run.recordFile = scratch.filePath(QStringLiteral("bench.mp4"));
 
     run.device = parser.value(deviceOption);
     if (run.device.isEmpty()) {
