@@ -120,11 +120,48 @@ struct Figures {
     std::vector<qint64> paintCosts;
     std::vector<qint64> writeCosts;
 
+    QString captureThread;  // names of the pipeline's capture and recorder threads
+    QString recorderThread;
+    double cameraFps = 0;   // the camera's nominal rate, when known
+
     qint64 cameraNs() const { return byName.value(QStringLiteral("camera sim")).first; }
     double perFrame(qint64 ns) const { return frames > 0 ? ns / 1e6 / double(frames) : 0; }
     double processMs() const { return perFrame(processNs); }
     double processLessCameraMs() const { return perFrame(processNs - cameraNs()); }
+
+    // The cost of one camera frame when the pipeline keeps up with the camera: the capture
+    // thread's CPU per frame it took, the GUI thread's per frame it painted, the recorder's per
+    // frame it wrote times 20 / the camera's rate, every other thread (less the camera's) per
+    // delivered frame. A machine too busy to let a pipeline keep up (frames dropped) changes how
+    // many frames each thread handles, not much what one frame costs, so this figure compares
+    // pipelines fairly where the whole-process figure cannot.
+    double keepingUpMs(const QString &guiThread) const
+    {
+        if (cameraFps <= 0 || frames <= 0)
+            return 0;
+        const qint64 taken = decoded + undecodable + skipped;
+        double ms = 0;
+        for (auto it = byName.cbegin(); it != byName.cend(); ++it) {
+            const double threadMs = it->first / 1e6;
+            if (it.key() == captureThread)
+                ms += taken > 0 ? threadMs / double(taken) : 0;
+            else if (it.key() == guiThread)
+                ms += shown > 0 ? threadMs / double(shown) : 0;
+            else if (it.key() == recorderThread)
+                ms += written > 0 ? threadMs / double(written) * 20.0 / cameraFps : 0;
+            else if (it.key() != QLatin1String("camera sim"))
+                ms += threadMs / double(frames);
+        }
+        return ms;
+    }
 };
+
+// The name of the process's main (GUI) thread.
+QString mainThreadName()
+{
+    QFile comm(QStringLiteral("/proc/self/comm"));
+    return comm.open(QIODevice::ReadOnly) ? QString::fromUtf8(comm.readAll().trimmed()) : QString();
+}
 
 // Collects the capture and recorder threads' costs. Counters are read by the GUI thread while the
 // threads run; the cost vectors only after both threads have ended.
@@ -330,6 +367,7 @@ struct Run {
     QString recordFile;
     double seconds = 20;
     double warmup = 3;
+    double cameraFps = 0; // 0: not known (a real device)
 };
 
 // The reason a run measured nothing, from the capture thread's log.
@@ -375,6 +413,9 @@ Figures runStation(const Run &run, const QString &name, const CaptureEconomies &
 {
     Figures figures;
     figures.name = name;
+    figures.captureThread = QStringLiteral("capture");
+    figures.recorderThread = QStringLiteral("recorder");
+    figures.cameraFps = run.cameraFps;
     TimedVideoWidget widget;
     widget.resize(run.view);
     Probe probe;
@@ -408,6 +449,9 @@ Figures runBaseline(const Run &run)
 {
     Figures figures;
     figures.name = QStringLiteral("straightforward");
+    figures.captureThread = QStringLiteral("baseline cap");
+    figures.recorderThread = QStringLiteral("baseline rec");
+    figures.cameraFps = run.cameraFps;
     cv::setNumThreads(-1);
     TimedVideoWidget widget;
     widget.resize(run.view);
@@ -463,6 +507,7 @@ void print(const Figures &f, const QString &prefix)
     const QByteArray p = prefix.toUtf8();
     printf("%sprocess_ms_per_frame: %.2f\n", p.constData(), f.processMs());
     printf("%sprocess_ms_per_frame_less_camera: %.2f\n", p.constData(), f.processLessCameraMs());
+    printf("%skeeping_up_ms_per_frame: %.2f\n", p.constData(), f.keepingUpMs(mainThreadName()));
     for (auto it = f.byName.cbegin(); it != f.byName.cend(); ++it) {
         if (it->first <= 0)
             continue;
@@ -560,6 +605,7 @@ int main(int argc, char *argv[])
         if (!SimulatedCameras::instance().configure(camera, &error))
             return fail(error);
         run.device = SimulatedCameras::instance().names().first();
+        run.cameraFps = fps;
         if (clip.isEmpty()) {
             // Encode the camera's scene loop now, so that the camera's own start-up does not run
             // alongside the measurement.
@@ -622,10 +668,16 @@ int main(int argc, char *argv[])
         printf("ratio_less_camera: %.3f\n", reference > 0 ? station.processLessCameraMs() / reference : 0.0);
         printf("ratio_whole_process: %.3f\n",
                results.first().processMs() > 0 ? station.processMs() / results.first().processMs() : 0.0);
-        printf("\n| pipeline | ms/frame (process less camera) | ms/frame (whole process) | ratio |\n|---|---|---|---|\n");
+        const QString gui = mainThreadName();
+        const double keepingUp = results.first().keepingUpMs(gui);
+        printf("ratio_keeping_up: %.3f\n", keepingUp > 0 ? station.keepingUpMs(gui) / keepingUp : 0.0);
+        printf("\n| pipeline | ms/frame, process less camera | ratio | ms/frame, keeping up | ratio | frames dropped |\n"
+               "|---|---|---|---|---|---|\n");
         for (const Figures &f : results)
-            printf("| %s | %.2f | %.2f | %.3f |\n", qPrintable(f.name), f.processLessCameraMs(), f.processMs(),
-                   reference > 0 ? f.processLessCameraMs() / reference : 0.0);
+            printf("| %s | %.2f | %.3f | %.2f | %.3f | %lld of %lld |\n", qPrintable(f.name), f.processLessCameraMs(),
+                   reference > 0 ? f.processLessCameraMs() / reference : 0.0, f.keepingUpMs(gui),
+                   keepingUp > 0 ? f.keepingUpMs(gui) / keepingUp : 0.0, static_cast<long long>(f.dropped),
+                   static_cast<long long>(f.frames));
     }
     if (station.frames == 0)
         return fail(QStringLiteral("%1 delivered no frame in %2 s").arg(run.device).arg(run.seconds));
