@@ -359,6 +359,17 @@ private slots:
         QVERIFY(isLiveViewActive());
     }
 
+    // The threads of a recording live view can be told apart from outside the process.
+    void threadsNamed()
+    {
+        QVERIFY(liveOn(useCameras(QStringLiteral("640x480,30fps")), widget, true, path(QStringLiteral("named.mp4"))));
+        QTRY_VERIFY(threadNames().contains(QStringLiteral("recorder")));
+        const QStringList names = threadNames();
+        QVERIFY2(names.contains(QStringLiteral("capture")) && names.contains(QStringLiteral("camera sim")),
+                 qPrintable(names.join(QLatin1Char(','))));
+        stopLiveView();
+    }
+
     void startStopCycles()
     {
         const QString name = useCameras(QStringLiteral("640x480,60fps"));
