@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QLibraryInfo>
 #include <QTranslator>
 
 namespace {
@@ -22,9 +23,22 @@ const LanguageEntry lookupOrder[] = {
 // Codes by enumeration value.
 const char *const codes[] = {"en", "pl", "cn", "pt", "ru", "de", "jp", "es", "fr"};
 
+// The locale part of Qt's own catalogue by enumeration value. English needs none: Qt's source
+// texts are English. Qt ships no European Portuguese catalogue for its widgets; the Brazilian
+// one uses the same words in the folder chooser ("Pasta", "Cancelar", "Escolher").
+const char *const qtLocales[] = {"", "pl", "zh_CN", "pt_BR", "ru", "de", "ja", "es", "fr"};
+
 bool isLanguage(int value)
 {
     return value >= EN && value <= FR;
+}
+
+// Qt's own texts (file and folder choosers, standard buttons) in the language in force; installed
+// before the station's translator, which is therefore searched first.
+QTranslator &qtTranslator()
+{
+    static QTranslator translator;
+    return translator;
 }
 
 } // namespace
@@ -55,12 +69,29 @@ QString translationFile(Language language)
     return QStringLiteral(":/qm/") + QLatin1String(codes[language]) + QStringLiteral(".qm");
 }
 
+QString qtTranslationFile(Language language)
+{
+    if (!isLanguage(language) || language == EN)
+        return QString();
+    return QLibraryInfo::location(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_")
+        + QLatin1String(qtLocales[language]) + QStringLiteral(".qm");
+}
+
 void applyLanguage(QTranslator &translator, Language language)
 {
     currentLanguage = language;
     setConfigElement(configPath, QStringLiteral("language"), languageCode());
     QCoreApplication::removeTranslator(&translator);
+    QCoreApplication::removeTranslator(&qtTranslator());
     qDebug() << "trying to change language";
+    // Without Qt's catalogue for the language, Qt's own texts stay English.
+    const QString qtFile = qtTranslationFile(language);
+    if (!qtFile.isEmpty()) {
+        if (qtTranslator().load(qtFile))
+            QCoreApplication::installTranslator(&qtTranslator());
+        else
+            qDebug() << "cannot load translation" << qtFile;
+    }
     // A file that cannot be loaded leaves the translator empty: the source texts are shown.
     if (isLanguage(language) && !translator.load(translationFile(language)))
         qDebug() << "cannot load translation" << translationFile(language);

@@ -24,8 +24,13 @@ Language languageFromCode(const QString &code);
 // outside the enumeration.
 QString translationFile(Language language);
 
+// Qt's own catalogue for a language in Qt's translations folder (".../qtbase_pl.qm"); empty for
+// English and for a value outside the enumeration.
+QString qtTranslationFile(Language language);
+
 // Makes a language the one in force: currentLanguage, its code written to config.xml, and its
-// translation file loaded into translator, which is installed in the application again.
+// translation file loaded into translator, which is installed in the application again. Qt's own
+// catalogue for the language is switched with it; where there is none, Qt's texts stay English.
 void applyLanguage(QTranslator &translator, Language language);
 
 // Applies the language named by configLanguage.

@@ -1,6 +1,7 @@
 #include "app/fonts.h"
 #include "app/globals.h"
 #include "app/mainwindow.h"
+#include "app/shutdown.h"
 
 #include <QApplication>
 #include <QDir>
@@ -18,5 +19,8 @@ int main(int argc, char *argv[])
     if (!QDir(appData).exists())
         QDir().mkpath(appData);
     window.showFullScreen();
-    return app.exec();
+    installQuitSignals();
+    const int code = app.exec();
+    finishRecordingsBeforeQuit();
+    return code;
 }

@@ -352,6 +352,14 @@ bool MainWindow::event(QEvent *event)
     return QMainWindow::event(event);
 }
 
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    // A training under way is ended as its stop question would: time saved, recording finished.
+    if (previewForm)
+        previewForm->endSession();
+    QMainWindow::closeEvent(event);
+}
+
 void MainWindow::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() != Qt::Key_Enter) {

@@ -8,6 +8,7 @@
 #include "app/installation.h"
 #include "app/language.h"
 #include "capture/cameras.h"
+#include "capture/recordingrecovery.h"
 #include "dialogs/dialogform.h"
 #include "dialogs/menu.h"
 #include "users/userstore.h"
@@ -41,6 +42,15 @@ void MainWindow::showEvent(QShowEvent *event)
     if (dataPathsExist()) {
         qDebug() << "datapath exists";
         loadUsers();
+        // Recordings cut short by a crash or a power cut are finished off the GUI thread.
+        QStringList working = leftoverWorkingFiles(recordsPath);
+        for (const UserRecord &user : qAsConst(userList)) {
+            for (const QString &file : leftoverWorkingFiles(user.recordingsFolder())) {
+                if (!working.contains(file))
+                    working << file;
+            }
+        }
+        recoverRecordingsInBackground(working);
     }
     configured = !userList.isEmpty();
     if (!configured)

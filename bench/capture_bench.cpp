@@ -2,8 +2,8 @@
 // for a given time on a simulated camera of a given size and rate, on a replayed motion-JPEG file,
 // or on a real V4L2 device, and prints what each frame cost.
 //
-//   capture_bench [--seconds S] [--warmup W] [--size WxH] [--fps F] [--file CLIP] [--device PATH]
-//                 [--view WxH] [--record FILE] [--baseline] [--levers]
+//   capture_bench [--seconds S] [--warmup W] [--size WxH] [--fps F] [--file CLIP] [--camera OPTIONS]
+//                 [--device PATH] [--view WxH] [--record FILE] [--baseline] [--levers]
 //
 // Costs are counted over the steady part of the run (after the warm-up, before the stop):
 // whole-process CPU per frame the camera delivered (taken or dropped, so a pipeline that falls
@@ -12,6 +12,8 @@
 // frame, cv::VideoWriter) on the same camera first and prints the ratio of the two.
 // --levers also runs the station with its economies off, then turned on one at a time, and prints
 // the ratio of each step to the straightforward pipeline.
+// It also prints how many times a lost camera was found again (reconnects) and the latency from
+// the driver's time stamp of a frame to the end of the paint that shows it.
 
 #include "app/globals.h"
 #include "capture/cameras.h"
@@ -58,6 +60,15 @@ qint64 cpuNanoseconds(clockid_t clock)
     timespec t {};
     clock_gettime(clock, &t);
     return qint64(t.tv_sec) * 1000000000 + t.tv_nsec;
+}
+
+double percentileMs(std::vector<qint64> values, double fraction)
+{
+    if (values.empty())
+        return 0;
+    const auto at = values.begin() + long(std::min(values.size() - 1, size_t(fraction * values.size())));
+    std::nth_element(values.begin(), at, values.end());
+    return *at / 1e6;
 }
 
 double medianMs(std::vector<qint64> values)
@@ -119,6 +130,8 @@ struct Figures {
     std::vector<qint64> decodeCosts;
     std::vector<qint64> paintCosts;
     std::vector<qint64> writeCosts;
+    std::vector<qint64> latencies;
+    int reconnects = 0;     // times a lost camera was found again
 
     QString captureThread;  // names of the pipeline's capture and recorder threads
     QString recorderThread;
@@ -216,6 +229,7 @@ class TimedVideoWidget : public VideoWidget
 public:
     std::vector<qint64> paintCosts;
     std::atomic<qint64> painted {0};
+    std::vector<qint64> latencies; // nanoseconds from the driver's time stamp to the end of the paint
     qint64 lastPainted = 0;
 
 protected:
@@ -227,6 +241,8 @@ protected:
             lastPainted = image().cacheKey();
             paintCosts.push_back(cpuNanoseconds(CLOCK_THREAD_CPUTIME_ID) - start);
             ++painted;
+            if (capturedUs() > 0)
+                latencies.push_back(cpuNanoseconds(CLOCK_MONOTONIC) - capturedUs() * 1000);
         }
     }
 };
@@ -424,6 +440,7 @@ Figures runStation(const Run &run, const QString &name, const CaptureEconomies &
     selectCamera(run.device);
     if (!run.recordFile.isEmpty())
         QFile::remove(run.recordFile);
+    const int reconnectsBefore = captureThread->thread.reconnects;
     Figures atStart;
     measure(
         run, &figures, [&] { startLiveView(&widget, !run.recordFile.isEmpty(), false, run.recordFile); },
@@ -437,11 +454,16 @@ Figures runStation(const Run &run, const QString &name, const CaptureEconomies &
             f.dropped = probe.dropped - atStart.dropped;
             return probe.frames + probe.dropped;
         },
-        [&] { stopLiveView(); });
+        [&] {
+            stopLiveView();
+            waitForRecordingsToFinish(30000);
+        });
     captureThread->thread.probe = nullptr;
     figures.decodeCosts = probe.decodeCosts;
     figures.writeCosts = probe.writeCosts;
     figures.paintCosts = widget.paintCosts;
+    figures.latencies = widget.latencies;
+    figures.reconnects = captureThread->thread.reconnects - reconnectsBefore;
     return figures;
 }
 
@@ -570,10 +592,12 @@ int main(int argc, char *argv[])
     const QCommandLineOption viewOption(QStringLiteral("view"), QStringLiteral("Size of the live widget."), QStringLiteral("WxH"), QStringLiteral("1920x1080"));
     const QCommandLineOption recordOption(QStringLiteral("record"), QStringLiteral("Record to this file."), QStringLiteral("FILE"));
     const QCommandLineOption deviceOption(QStringLiteral("device"), QStringLiteral("A real V4L2 device instead."), QStringLiteral("PATH"));
+    const QCommandLineOption cameraOption(QStringLiteral("camera"), QStringLiteral("More simulated camera options (unplug=AT+FOR...)."),
+                                          QStringLiteral("OPTIONS"));
     const QCommandLineOption baselineOption(QStringLiteral("baseline"), QStringLiteral("Also run the straightforward pipeline and print the ratio."));
     const QCommandLineOption leversOption(QStringLiteral("levers"), QStringLiteral("Also measure the station with each economy turned on in turn."));
-    parser.addOptions({secondsOption, warmupOption, sizeOption, fpsOption, fileOption, viewOption, recordOption, deviceOption,
-                       baselineOption, leversOption});
+    parser.addOptions({secondsOption, warmupOption, sizeOption, fpsOption, fileOption, cameraOption, viewOption, recordOption,
+                       deviceOption, baselineOption, leversOption});
     parser.process(app);
 
     Run run;
@@ -600,8 +624,10 @@ int main(int argc, char *argv[])
     if (run.device.isEmpty()) {
         QString error;
         const QString clip = parser.value(fileOption);
-        const QString camera = clip.isEmpty() ? QStringLiteral("%1x%2,%3fps").arg(size.width()).arg(size.height()).arg(fps)
-                                              : QStringLiteral("file=%1,%2fps").arg(clip).arg(fps);
+        QString camera = clip.isEmpty() ? QStringLiteral("%1x%2,%3fps").arg(size.width()).arg(size.height()).arg(fps)
+                                        : QStringLiteral("file=%1,%2fps").arg(clip).arg(fps);
+        if (parser.isSet(cameraOption))
+            camera += QLatin1Char(',') + parser.value(cameraOption);
         if (!SimulatedCameras::instance().configure(camera, &error))
             return fail(error);
         run.device = SimulatedCameras::instance().names().first();
@@ -653,6 +679,9 @@ int main(int argc, char *argv[])
         return fail(captureFailure);
 
     print(station, QString());
+    printf("reconnects: %d\n", station.reconnects);
+    printf("latency_ms_median: %.2f\n", medianMs(station.latencies));
+    printf("latency_ms_p95: %.2f\n", percentileMs(station.latencies, 0.95));
     if (baseline)
         print(results.first(), QStringLiteral("baseline_"));
     if (!run.recordFile.isEmpty()) {

@@ -36,6 +36,13 @@ void CameraChoice::refresh(const QStringList &names, const std::function<void(co
         return;
     m_list->clear();
     m_list->addItems(names);
+    // The configured camera, also while it is away (its preview says "No camera connected" and
+    // waits for it); the first camera only when none was ever chosen.
+    if (!names.contains(selectedCamera) && isDeviceName(selectedCamera)) {
+        pickHandler(selectedCamera);
+        m_list->setCurrentIndex(-1);
+        return;
+    }
     if (names.isEmpty())
         return;
     const QString choice = names.contains(selectedCamera) ? selectedCamera : names.first();
@@ -48,9 +55,13 @@ bool CameraChoice::pick(const QString &name)
     if (isLiveViewActive()) {
         if (name == actualCamera)
             return false;
+        // The configured camera awaited while it is away is no choice of the user's.
+        const bool listed = !m_list || m_list->findText(name) >= 0;
         const QString current = m_list ? m_list->currentText() : name;
-        setConfigElement(configPath, QStringLiteral("selected_camera"), current);
-        selectedCamera = current;
+        if (listed) {
+            setConfigElement(configPath, QStringLiteral("selected_camera"), current);
+            selectedCamera = current;
+        }
     }
     stopLiveView();
     return true;

@@ -26,6 +26,12 @@ void selectCamera(const QString &name)
     qDebug() << "camera 2" << actualCamera;
 }
 
+bool isDeviceName(const QString &name)
+{
+    const QString trimmed = name.simplified();
+    return trimmed.startsWith(QLatin1String("/dev/")) || trimmed.startsWith(QLatin1String("simulated:"));
+}
+
 QString startupChoice(const QStringList &list, const QString &configured)
 {
     const QString wanted = configured.simplified();
@@ -33,6 +39,10 @@ QString startupChoice(const QStringList &list, const QString &configured)
         if (name.simplified().compare(wanted, Qt::CaseInsensitive) == 0)
             return name;
     }
+    // A camera chosen on this station that is not there (yet): it is waited for, and no other
+    // camera stands in for it.
+    if (isDeviceName(wanted))
+        return wanted;
     return list.isEmpty() ? QString() : list.first();
 }
 

@@ -12,8 +12,14 @@ QStringList cameraDeviceNames();
 void selectCamera(const QString &name);
 
 // The start-up rule: the configured camera (selectedCamera, compared ignoring case and runs of
-// white space) when it is listed, else the first camera, else none.
+// white space) when it is listed. A configured camera that is not listed is still chosen when its
+// name is a camera node ("/dev/video2", "simulated:video0"): the capture thread says "No camera
+// connected" and waits for it, and no other camera stands in for it. Only a configured name that
+// names no node (a fresh configuration) falls back to the first camera, else none.
 void startupCamera();
+
+// Whether name is a camera node name (a /dev path or a simulated camera).
+bool isDeviceName(const QString &name);
 
 // The name the start-up rule picks from list for the configured name; null when list is empty.
 QString startupChoice(const QStringList &list, const QString &configured);

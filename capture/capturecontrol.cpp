@@ -1,30 +1,37 @@
 #include "capture/capturecontrol.h"
 
 #include "app/globals.h"
+#include "app/config.h"
 #include "capture/framedecoder.h"
+#include "capture/simulatedcamera.h"
 #include "capture/videowidget.h"
+
+#include <QDir>
 
 #include <QDebug>
 #include <QDeadlineTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
-
-#include <opencv2/core/utility.hpp>
-#include <opencv2/imgproc.hpp>
 
 #include <fcntl.h>
 #include <poll.h>
+#include <pthread.h>
 #include <sys/eventfd.h>
 #include <sys/mman.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <thread>
+
+#include <opencv2/core/utility.hpp>
+#include <opencv2/imgproc.hpp>
 
 namespace {
-
-const cv::Size recordingSize(1280, 720);
 
 // Longest run of EINTR/EAGAIN answers a set-up request is retried through.
 constexpr int retryLimit = 100;
@@ -54,9 +61,65 @@ void useOpenCvPool(bool use)
 
 } // namespace
 
-cv::Size recordedSize(const cv::Size &frameSize)
+// ---------------------------------------------------------------------------------------------
+// Finishing recordings
+
+namespace {
+
+std::mutex finishingLock;
+std::condition_variable finishingChanged;
+int finishingCount = 0; // guarded by finishingLock
+
+// Completes a recording's working file and turns it into the regular file, on a thread of its own.
+void finishInBackground(std::unique_ptr<VideoFileWriter> writer, const QString &videoPath, std::shared_ptr<FinishJob> job)
 {
-    return frameSize.width == recordingSize.width ? frameSize : recordingSize;
+    auto *finishing = writer.release();
+    runFinishingJob([finishing, videoPath, job] {
+        std::unique_ptr<VideoFileWriter> writer(finishing);
+        const QString working = writer->path();
+        const int64_t frames = writer->frames();
+        writer->close();
+        writer.reset();
+        bool finished = false;
+        if (frames == 0) {
+            // Nothing was recorded: no file at all rather than an empty one.
+            QFile::remove(working);
+        } else {
+            QString why;
+            finished = finishRecording(working, videoPath, &why);
+            if (!finished)
+                qDebug() << "Cannot finish recording" << working << why;
+        }
+        {
+            std::lock_guard<std::mutex> locker(job->lock);
+            job->done = true;
+            job->finished = finished;
+        }
+        job->changed.notify_all();
+    });
+}
+
+} // namespace
+
+void runFinishingJob(std::function<void()> job)
+{
+    {
+        std::lock_guard<std::mutex> locker(finishingLock);
+        ++finishingCount;
+    }
+    std::thread([job = std::move(job)] {
+        pthread_setname_np(pthread_self(), "finishing");
+        job();
+        std::lock_guard<std::mutex> locker(finishingLock);
+        --finishingCount;
+        finishingChanged.notify_all();
+    }).detach();
+}
+
+bool waitForRecordingsToFinish(int ms)
+{
+    std::unique_lock<std::mutex> locker(finishingLock);
+    return finishingChanged.wait_for(locker, std::chrono::milliseconds(ms), [] { return finishingCount == 0; });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -73,8 +136,8 @@ void Recorder::addFrame(const cv::Mat &frame)
     if (!capture->recording)
         return;
     frames.prepend(TimedFrame {frame, CaptureClock::now()});
-    // A recorder that falls far behind keeps the newest frames.
-    constexpr int maxQueued = 8;
+    // A recorder that falls far behind (0.4 s at 30 fps) keeps the newest frames.
+    constexpr int maxQueued = 12;
     if (frames.size() > maxQueued)
         frames.removeLast();
     framesChanged.wakeAll();
@@ -91,56 +154,91 @@ void Recorder::wake()
     framesChanged.wakeAll();
 }
 
-void Recorder::finishFile()
+void Recorder::startRecording(const QString &path)
 {
-    while (busy || isRunning())
-        wait(20);
-    if (writer.isOpened())
-        writer.release();
+    m_path = path;
+    m_status = Starting;
+    m_framesWritten = 0;
+    m_finishing = std::make_shared<FinishJob>();
+    start();
 }
 
-bool Recorder::openWriter()
+bool Recorder::finishFile(QDeadlineTimer deadline)
 {
-    qDebug() << "start recorder";
-    writer.open(capture->recordingPath.toUtf8().constData(), cv::VideoWriter::fourcc('m', 'p', '4', 'v'),
-                framesPerSecond, recordingSize, true);
-    if (!writer.isOpened())
+    if (!wait(deadline))
         return false;
-    writer.set(cv::VIDEOWRITER_PROP_QUALITY, 0.5);
-    return true;
+    const std::shared_ptr<FinishJob> job = m_finishing;
+    if (!job)
+        return true;
+    std::unique_lock<std::mutex> locker(job->lock);
+    const auto left = std::chrono::milliseconds(std::max<qint64>(0, deadline.remainingTime()));
+    return job->changed.wait_for(locker, deadline.isForever() ? std::chrono::hours(24) : left, [&job] { return job->done; });
+}
+
+void Recorder::setFailure(Status failure)
+{
+    Status current = m_status;
+    // The first failure stays; "no frames yet" gives way to anything that follows.
+    while ((current == Starting || current == Writing || current == NoFrames) && !m_status.compare_exchange_weak(current, failure)) {
+    }
+}
+
+// Stops the recording, cleanly, when the recordings folder is (almost) full.
+void Recorder::checkRoom()
+{
+    const CaptureClock::time_point now = CaptureClock::now();
+    if (now < m_nextRoomCheck)
+        return;
+    m_nextRoomCheck = now + std::chrono::seconds(2);
+    struct statvfs room {};
+    if (statvfs(QFile::encodeName(QFileInfo(m_path).absolutePath()).constData(), &room) != 0)
+        return;
+    if (qint64(room.f_bavail) * qint64(room.f_frsize) < minimumFreeBytes) {
+        qDebug() << "Recording stopped: the data location is almost full" << m_path;
+        setFailure(DiskFull);
+    }
 }
 
 void Recorder::write(const cv::Mat &frame)
 {
+    const Status now = m_status;
+    if (now != Starting && now != Writing && now != NoFrames)
+        return;
     const qint64 cpuStart = threadCpuNanoseconds();
-    if (frame.data != lastSource.data || frame.size() != lastSource.size()) {
-        lastSource = frame;
-        cv::Mat sized = frame;
-        if (recordedSize(frame.size()) != frame.size())
-            cv::resize(frame, sized, recordingSize, 0, 0, cv::INTER_LINEAR);
-        if (sized.channels() == 4)
-            cv::cvtColor(sized, lastPrepared, cv::COLOR_BGRA2BGR);
-        else
-            lastPrepared = sized;
+    if (!m_writer->write(frame)) {
+        if (m_writer->failure() == VideoFileWriter::DiskFull)
+            setFailure(DiskFull);
+        else if (m_writer->failure() != VideoFileWriter::NoFailure)
+            setFailure(WriteFailed);
+        return;
     }
-    if (lastPrepared.size() != recordingSize)
-        return;
-    if (!writer.isOpened() && !openWriter())
-        return;
-    writer.write(lastPrepared);
+    m_framesWritten = m_writer->frames();
+    Status expected = m_status;
+    if (expected == Starting || expected == NoFrames)
+        m_status.compare_exchange_strong(expected, Writing);
     if (CaptureProbe *probe = capture->probe)
         probe->frameWritten(threadCpuNanoseconds() - cpuStart);
 }
 
 void Recorder::run()
 {
+    qDebug() << "start recorder";
+    const QString working = m_path + RecordingFormat::workingSuffix;
+    m_writer = std::make_unique<VideoFileWriter>();
+    const bool opened = m_writer->open(working);
+    if (!opened) {
+        m_status = CannotOpen;
+        m_writer.reset();
+        QFile::remove(working);
+    }
+    const CaptureClock::time_point openedAt = CaptureClock::now();
+    m_nextRoomCheck = openedAt;
+
     bool started = false;
     CaptureClock::time_point origin;
     int64_t slotCount = 0;
     cv::Mat current;
     QVector<cv::Mat> due;
-    lastSource.release();
-    lastPrepared.release();
     for (;;) {
         const bool going = capture->recording;
         const CaptureClock::time_point limit =
@@ -163,10 +261,15 @@ void Recorder::run()
         }
         framesLock.unlock();
 
-        for (const cv::Mat &frame : qAsConst(due)) {
-            busy = true;
-            write(frame);
-            busy = false;
+        if (opened) {
+            for (const cv::Mat &frame : qAsConst(due)) {
+                busy = true;
+                write(frame);
+                busy = false;
+            }
+            if (m_framesWritten == 0 && CaptureClock::now() - openedAt >= firstFrameLimit)
+                setFailure(NoFrames);
+            checkRoom();
         }
         due.clear();
         if (!going)
@@ -180,10 +283,20 @@ void Recorder::run()
         }
         framesLock.unlock();
     }
-    QMutexLocker locker(&framesLock);
-    frames.clear();
-    lastSource.release();
-    lastPrepared.release();
+    {
+        QMutexLocker locker(&framesLock);
+        frames.clear();
+    }
+    current.release();
+    if (m_writer) {
+        const Status last = m_status;
+        if (m_framesWritten > 0 && (last == Writing || last == Starting))
+            m_status = Ended;
+        finishInBackground(std::move(m_writer), m_path, m_finishing);
+    } else {
+        std::lock_guard<std::mutex> locker(m_finishing->lock);
+        m_finishing->done = true;
+    }
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -278,42 +391,102 @@ bool CapThread::show(const cv::Mat &frame)
     ++*imagesInFlight;
     const QImage image = displayImage(frame);
     const std::shared_ptr<std::atomic_int> inFlight = imagesInFlight;
+    const qint64 captured = qint64(buffer.timestamp.tv_sec) * 1000000 + buffer.timestamp.tv_usec;
     QMetaObject::invokeMethod(
         widget,
-        [widget, image, inFlight] {
+        [widget, image, inFlight, captured] {
             --*inFlight;
-            widget->setImage(image);
+            widget->setImage(image, captured);
         },
         Qt::QueuedConnection);
     return true;
 }
 
-void CapThread::run()
+// Puts a message over the live picture (VideoWidget::Message), or takes it away.
+void CapThread::tellDisplay(int message, bool clearPicture)
 {
-    qDebug() << "Start";
-    fd = -1;
-    recorder.capture = this;
-    imagesInFlight = std::make_shared<std::atomic_int>(0);
-    uint64_t stale = 0;
-    (void)!::read(wakeFd, &stale, sizeof stale);
-
-    device = &deviceFor(deviceName);
-    fd = device->open(deviceName.toUtf8().constData(), O_RDWR | O_NONBLOCK, 0);
-    if (fd < 0) {
-        qDebug() << "Cannot open device";
+    shownMessage = message;
+    VideoWidget *widget = display;
+    if (!widget)
         return;
+    QMetaObject::invokeMethod(
+        widget,
+        [widget, message, clearPicture] {
+            if (clearPicture)
+                widget->setImage(QImage());
+            widget->setMessage(VideoWidget::Message(message));
+        },
+        Qt::QueuedConnection);
+}
+
+// The camera looked for was found under `to`: the station's camera names follow it (GUI thread).
+void CapThread::cameraFound(const QString &from, const QString &to)
+{
+    if (from == to)
+        return;
+    QMetaObject::invokeMethod(
+        this,
+        [this, from, to] {
+            {
+                QMutexLocker locker(&deviceLock);
+                if (deviceName == from)
+                    deviceName = to;
+            }
+            if (actualCamera == from)
+                actualCamera = to;
+            if (!from.isEmpty() && selectedCamera == from) {
+                selectedCamera = to;
+                setConfigElement(configPath, QStringLiteral("selected_camera"), to);
+            }
+        },
+        Qt::QueuedConnection);
+}
+
+CapThread::Opening CapThread::openCamera(const QString &name)
+{
+    if (name.isEmpty())
+        return Opening::Absent;
+    const V4l2Device *table = &deviceFor(name);
+    const int descriptor = table->open(name.toUtf8().constData(), O_RDWR | O_NONBLOCK, 0);
+    if (descriptor < 0) {
+        const int error = errno;
+        qDebug() << "Cannot open device";
+        return (error == ENOENT || error == ENODEV || error == ENXIO) ? Opening::Absent : Opening::Failed;
+    }
+    {
+        QMutexLocker locker(&deviceLock);
+        device = table;
+        fd = descriptor;
     }
 
     v4l2_capability capability {};
     xioctl(VIDIOC_QUERYCAP, &capability);
+    const QString id = ::cameraIdentity(capability);
+    {
+        QMutexLocker locker(&deviceLock);
+        identity = id;
+        node = name;
+    }
+    applyRememberedControls(id);
 
+    // Ask for 1920x1080 motion JPEG; the driver may choose another size or format (a raw-only
+    // camera answers YUYV). What it chose is read back from the answer.
     v4l2_format format {};
     format.type = V4L2_BUF_TYPE_VIDEO_CAPTURE;
     format.fmt.pix.width = 1920;
     format.fmt.pix.height = 1080;
     format.fmt.pix.pixelformat = V4L2_PIX_FMT_MJPEG;
     format.fmt.pix.field = V4L2_FIELD_ANY;
-    xioctl(VIDIOC_S_FMT, &format);
+    if (xioctl(VIDIOC_S_FMT, &format) != 0) {
+        format.type = V4L2_BUF_TYPE_VIDEO_CAPTURE;
+        xioctl(VIDIOC_G_FMT, &format);
+    }
+    pixelFormat = format.fmt.pix.pixelformat;
+    frameWidth = format.fmt.pix.width;
+    frameHeight = format.fmt.pix.height;
+    bytesPerLine = std::max(format.fmt.pix.bytesperline, frameWidth * 2);
+    qDebug() << "Camera format" << name << frameWidth << frameHeight
+             << QByteArray(reinterpret_cast<const char *>(&format.fmt.pix.pixelformat), 4);
 
     v4l2_requestbuffers request {};
     request.count = 1;
@@ -327,11 +500,13 @@ void CapThread::run()
 
     void *mapped = device->mmap(nullptr, mappedLength, PROT_READ | PROT_WRITE, MAP_SHARED, fd, buffer.m.offset);
     if (mapped == MAP_FAILED) {
-        qDebug() << "Cannot map device buffer" << deviceName << "errno" << errno;
+        qDebug() << "Cannot map device buffer" << name << "errno" << errno;
         bufferStart = nullptr;
+        QMutexLocker locker(&deviceLock);
         device->close(fd);
         fd = -1;
-        return;
+        identity.clear();
+        return Opening::Failed;
     }
     bufferStart = mapped;
 
@@ -340,17 +515,49 @@ void CapThread::run()
 
     clearBuffer();
     xioctl(VIDIOC_QBUF, &buffer);
+    return Opening::Opened;
+}
 
-    useOpenCvPool(!economies.noPoolThreads);
-    FrameDecoder decoder;
-    decoder.setFast(economies.fastDecode);
+// A camera comes up with its own defaults (also after a replug): the values the user chose for it
+// are applied again, automatic modes first.
+void CapThread::applyRememberedControls(const QString &cameraIdentity)
+{
+    if (cameraIdentity.isEmpty())
+        return;
+    const QMap<QString, int> remembered = CameraSettingsFile::load(cameraIdentity);
+    for (const quint32 id : imageControlIds()) {
+        const QString key = controlKey(id);
+        if (remembered.contains(key))
+            writeCameraControl(*device, fd, id, remembered.value(key));
+    }
+}
+
+// A frame needed at `shown` size at most (empty: full size). Motion JPEG may be decoded at half
+// size; YUYV is always converted whole.
+cv::Mat CapThread::decodeFrame(size_t bytes, const cv::Size &shown)
+{
+    if (pixelFormat == V4L2_PIX_FMT_YUYV) {
+        if (frameWidth == 0 || frameHeight == 0 || bytes < size_t(bytesPerLine) * frameHeight)
+            return {};
+        const cv::Mat packed(int(frameHeight), int(frameWidth), CV_8UC2, scratch.data(), bytesPerLine);
+        cv::Mat frame;
+        cv::cvtColor(packed, frame, cv::COLOR_YUV2BGRA_YUYV);
+        return frame;
+    }
+    return decoder->decode(scratch.data(), bytes, shown);
+}
+
+// The frame loop. Returns true when the camera is gone, false when the thread is asked to stop.
+bool CapThread::streamFrames()
+{
     while (running) {
         const int ready = waitForFrame();
         if (ready < 0)
-            break;
+            return false;
         const qint64 cpuStart = threadCpuNanoseconds();
         clearBuffer();
         const bool dequeued = device->ioctl(fd, VIDIOC_DQBUF, &buffer) == 0;
+        const int error = dequeued ? 0 : errno;
         const size_t bytes = dequeued ? std::min<size_t>(buffer.bytesused, mappedLength) : 0;
         if (scratch.size() < bytes)
             scratch.resize(bytes);
@@ -359,6 +566,9 @@ void CapThread::run()
         const uint32_t sequence = buffer.sequence;
         device->ioctl(fd, VIDIOC_QBUF, &buffer);
         if (!dequeued) {
+            // An unplugged camera: the driver says the device is gone, or fails every request.
+            if (error == ENODEV || error == EIO || error == ENXIO)
+                return true;
             if (ready > 0)
                 pause();
             continue;
@@ -377,7 +587,7 @@ void CapThread::run()
         cv::Size shownSize;
         if (economies.scaledDecode && !recordingNow && view)
             shownSize = cv::Size(view->width, view->height);
-        const cv::Mat frame = decoder.decode(scratch.data(), bytes, shownSize);
+        const cv::Mat frame = decodeFrame(bytes, shownSize);
         const bool shown = (wanted || !economies.skipUnneeded) && show(frame);
         if (recordingNow && !frame.empty())
             recorder.addFrame(frame);
@@ -388,10 +598,124 @@ void CapThread::run()
                 p->frameDecoded(sequence, threadCpuNanoseconds() - cpuStart, shown);
         }
     }
-    stopStreaming();
+    return false;
 }
 
-void CapThread::stopStreaming()
+// Every node a camera can be listed under: the system's video nodes, then the simulated cameras.
+static QStringList videoNodes()
+{
+    QStringList nodes;
+    const QStringList entries = QDir(QStringLiteral("/dev")).entryList({QStringLiteral("video*")}, QDir::System, QDir::Name);
+    for (const QString &entry : entries)
+        nodes.append(QStringLiteral("/dev/") + entry);
+    nodes.append(SimulatedCameras::instance().names());
+    return nodes;
+}
+
+// Waits for a camera, looking every 500 ms: the camera of that identity under whatever node it is
+// listed, or (identity unknown) the node `name` once it exists, or (no name either) the first
+// camera that appears. Returns its node, or an empty name when the thread is asked to stop.
+QString CapThread::lookFor(const QString &cameraIdentity, const QString &name)
+{
+    constexpr int lookEveryMs = 500;
+    while (running) {
+        pollfd wakeup {wakeFd, POLLIN, 0};
+        poll(&wakeup, 1, lookEveryMs);
+        if (!running)
+            break;
+        const QStringList nodes = videoNodes();
+        if (cameraIdentity.isEmpty() && !name.isEmpty()) {
+            if (nodes.contains(name))
+                return name;
+            continue;
+        }
+        for (const QString &candidate : nodes) {
+            const V4l2Device &table = deviceFor(candidate);
+            const int descriptor = table.open(candidate.toUtf8().constData(), O_RDWR | O_NONBLOCK, 0);
+            if (descriptor < 0)
+                continue;
+            v4l2_capability capability {};
+            const bool answered = table.ioctl(descriptor, VIDIOC_QUERYCAP, &capability) == 0;
+            table.close(descriptor);
+            const quint32 caps = (capability.capabilities & V4L2_CAP_DEVICE_CAPS) ? capability.device_caps
+                                                                                  : capability.capabilities;
+            if (!answered || !(caps & V4L2_CAP_VIDEO_CAPTURE))
+                continue;
+            if (cameraIdentity.isEmpty() || ::cameraIdentity(capability) == cameraIdentity)
+                return candidate;
+        }
+    }
+    return QString();
+}
+
+void CapThread::run()
+{
+    qDebug() << "Start";
+    fd = -1;
+    recorder.capture = this;
+    imagesInFlight = std::make_shared<std::atomic_int>(0);
+    uint64_t stale = 0;
+    (void)!::read(wakeFd, &stale, sizeof stale);
+    if (!decoder)
+        decoder.reset(new FrameDecoder);
+    decoder->setFast(economies.fastDecode);
+    useOpenCvPool(!economies.noPoolThreads);
+
+    shownMessage = VideoWidget::NoMessage;
+    QString name;
+    {
+        QMutexLocker locker(&deviceLock);
+        name = deviceName;
+        node = name;
+        identity.clear();
+    }
+    QString lostIdentity;
+    bool streamed = false;
+    while (running) {
+        const Opening opened = openCamera(name);
+        if (opened == Opening::Failed) {
+            // There but unusable (busy, no permission, no buffers): as before, the thread ends.
+            if (!streamed)
+                return;
+            break;
+        }
+        if (opened == Opening::Opened) {
+            if (!lostIdentity.isEmpty()) {
+                ++reconnects;
+                qDebug() << "Camera reconnected" << name;
+            }
+            streamed = true;
+            tellDisplay(VideoWidget::NoMessage, false);
+            const bool lost = streamFrames();
+            QString lostNode;
+            {
+                QMutexLocker locker(&deviceLock);
+                lostIdentity = identity;
+                lostNode = node;
+            }
+            closeCamera();
+            if (!lost)
+                break;
+            qDebug() << "Camera disconnected" << lostNode;
+            tellDisplay(VideoWidget::CameraDisconnected, false);
+        } else if (lostIdentity.isEmpty()) {
+            tellDisplay(VideoWidget::NoCamera, true);
+        }
+        const QString found = lookFor(lostIdentity, name);
+        if (found.isEmpty())
+            break;
+        cameraFound(name, found);
+        name = found;
+    }
+    if (fd >= 0)
+        closeCamera();
+    qDebug() << "stop5";
+    // The recording (if any) ends when the GUI thread clears its flag; the recorder finishes it.
+    recorder.wake();
+    qDebug() << "stop6";
+}
+
+void CapThread::closeCamera()
 {
     qDebug() << "stop1";
     clearBuffer();
@@ -403,11 +727,10 @@ void CapThread::stopStreaming()
     device->munmap(bufferStart, mappedLength);
     bufferStart = nullptr;
     qDebug() << "stop4";
+    QMutexLocker locker(&deviceLock);
     device->close(fd);
     fd = -1;
-    qDebug() << "stop5";
-    recorder.finishFile();
-    qDebug() << "stop6";
+    identity.clear();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -420,7 +743,10 @@ CaptureControl::~CaptureControl()
 
 void CaptureControl::setDevice(const QString &deviceName)
 {
-    thread.deviceName = deviceName;
+    {
+        QMutexLocker locker(&thread.deviceLock);
+        thread.deviceName = deviceName;
+    }
     QThread::msleep(100);
 }
 
@@ -435,6 +761,9 @@ void CaptureControl::endRecording()
 
 bool CaptureControl::start(VideoWidget *display)
 {
+    // A live view moved to another widget while the camera is away keeps saying so.
+    if (display)
+        display->setMessage(thread.isRunning() ? VideoWidget::Message(thread.shownMessage.load()) : VideoWidget::NoMessage);
     thread.display = display;
     std::atomic_store(&thread.displayState, display ? display->viewState() : std::shared_ptr<const VideoViewState>());
     thread.running = true;
@@ -447,21 +776,32 @@ bool CaptureControl::start(VideoWidget *display)
 
 bool CaptureControl::stop()
 {
+    // The GUI thread waits about 3 s at most: past that a wedged driver or a stalled disk is left
+    // to its thread, and a recording is finished in the background.
+    const QDeadlineTimer deadline(3000);
     endRecording();
     thread.running = false;
     thread.wake();
-    thread.wait();
-    thread.recorder.finishFile();
-    return thread.isFinished() || !thread.isRunning();
+    const bool ended = thread.wait(deadline);
+    if (!ended)
+        qDebug() << "capture thread did not stop within 3 s" << thread.deviceName;
+    if (!thread.recorder.finishFile(deadline))
+        qDebug() << "recording is finished in the background";
+    return ended;
 }
 
 bool CaptureControl::startRecording(const QString &path, bool)
 {
-    if (!thread.recorder.isRunning())
-        thread.recordingPath = path;
+    // A recording still ending keeps its own file: the new one waits for it (briefly) and never
+    // takes over its thread or its frames.
+    endRecording();
+    if (!thread.recorder.wait(QDeadlineTimer(3000))) {
+        qDebug() << "previous recording still ending; not recording" << path;
+        return false;
+    }
+    thread.recordingPath = path;
     thread.recording = true;
-    if (!thread.recorder.isRunning())
-        thread.recorder.start();
+    thread.recorder.startRecording(path);
     return true;
 }
 
@@ -485,12 +825,47 @@ void CaptureControl::saveScreenshot(const QString &path)
     saving->start(QThread::LowPriority);
 }
 
-void CaptureControl::setControl(int, long)
+void CaptureControl::setControl(int control, long value)
 {
+    // The numbers of the settings dialog's first four sliders.
+    static const quint32 ids[] = {V4L2_CID_BRIGHTNESS, V4L2_CID_CONTRAST, V4L2_CID_SATURATION,
+                                  V4L2_CID_WHITE_BALANCE_TEMPERATURE};
+    if (control >= 0 && control < 4)
+        setControlValue(ids[control], int(value));
 }
 
-void CaptureControl::setAutoWhiteBalance(bool)
+void CaptureControl::setAutoWhiteBalance(bool on)
 {
+    setControlValue(V4L2_CID_AUTO_WHITE_BALANCE, on ? 1 : 0);
+}
+
+QVector<CameraControlInfo> CaptureControl::controls()
+{
+    QMutexLocker locker(&thread.deviceLock);
+    if (thread.fd < 0 || !thread.isRunning())
+        return {};
+    return queryImageControls(*thread.device, thread.fd);
+}
+
+bool CaptureControl::setControlValue(quint32 id, int value)
+{
+    QString identity;
+    {
+        QMutexLocker locker(&thread.deviceLock);
+        if (thread.fd < 0 || !thread.isRunning())
+            return false;
+        if (!writeCameraControl(*thread.device, thread.fd, id, value))
+            return false;
+        identity = thread.identity;
+    }
+    CameraSettingsFile::store(identity, controlKey(id), value);
+    return true;
+}
+
+QString CaptureControl::cameraIdentity()
+{
+    QMutexLocker locker(&thread.deviceLock);
+    return thread.fd >= 0 ? thread.identity : QString();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -522,6 +897,16 @@ void stopLiveView()
 bool isLiveViewActive()
 {
     return liveViewWidget && liveViewWidget->isVisible();
+}
+
+void liveViewWidgetDestroyed(VideoWidget *widget)
+{
+    if (liveViewWidget == widget)
+        stopLiveView();
+    if (captureThread && captureThread->thread.display == widget) {
+        captureThread->thread.display = nullptr;
+        captureThread->stop();
+    }
 }
 
 void takeScreenshot(const QString &path)

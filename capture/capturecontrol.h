@@ -1,7 +1,10 @@
 #pragma once
 
+#include "capture/cameracontrols.h"
 #include "capture/v4l2device.h"
+#include "capture/videowriter.h"
 
+#include <QDeadlineTimer>
 #include <QMutex>
 #include <QString>
 #include <QThread>
@@ -9,13 +12,15 @@
 #include <QWaitCondition>
 
 #include <opencv2/core.hpp>
-#include <opencv2/videoio.hpp>
 
 #include <linux/videodev2.h>
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 class CapThread;
@@ -63,14 +68,39 @@ struct TimedFrame {
     CaptureClock::time_point arrived;
 };
 
+// The end of one recording: its working file completed and turned into the regular file.
+struct FinishJob {
+    std::mutex lock;
+    std::condition_variable changed;
+    bool done = false;
+    bool finished = false; // the regular file exists
+};
+
 // Writes a recording (mp4v, 1280x720, 20 fps) in real time: the file has one frame for every 50 ms
 // of the recording, the newest frame that had arrived by then (repeated when the camera is slower,
-// skipped when it is faster), counted from the first frame.
+// skipped when it is faster), counted from the first frame. While it runs the video goes to a
+// working file beside the recording ("<name>.part"); when it ends a worker thread completes that
+// file and turns it into the regular one.
 class Recorder : public QThread
 {
 public:
-    static constexpr double framesPerSecond = 20.0;
+    static constexpr double framesPerSecond = RecordingFormat::framesPerSecond;
     static constexpr std::chrono::milliseconds slot {50};
+    // No frame written this long after the start: the recording is reported as failing.
+    static constexpr std::chrono::milliseconds firstFrameLimit {3000};
+    // Below this much free room in the recordings folder the recording stops.
+    static constexpr qint64 minimumFreeBytes = 100LL * 1024 * 1024;
+
+    enum Status {
+        Idle,        // no recording yet
+        Starting,    // file open, no frame written yet
+        Writing,     // frames are being written
+        Ended,       // the recording has ended with frames in it
+        CannotOpen,  // the file cannot be created
+        NoFrames,    // no frame arrived within firstFrameLimit
+        DiskFull,    // recording stopped: no room left (or almost none)
+        WriteFailed, // recording stopped: the file cannot be written
+    };
 
     explicit Recorder(CapThread *owner);
 
@@ -81,10 +111,15 @@ public:
     void endAt(CaptureClock::time_point end);
     // Wakes the recorder so it sees a cleared recording flag at once.
     void wake();
-    // Waits until the recorder thread has ended, then completes the file.
-    void finishFile();
+    // Waits until the recorder thread has ended and the file is finished, at most until deadline.
+    // False when the deadline passed first (the file is then finished in the background).
+    bool finishFile(QDeadlineTimer deadline = QDeadlineTimer(3000));
+    // Starts the thread for a recording into path (the regular file's name).
+    void startRecording(const QString &path);
 
-    cv::VideoWriter writer;
+    Status status() const { return m_status; }
+    int64_t framesWritten() const { return m_framesWritten; }
+
     CapThread *capture;
     std::atomic_bool busy {false};
 
@@ -92,21 +127,38 @@ protected:
     void run() override;
 
 private:
-    bool openWriter();
     void write(const cv::Mat &frame);
+    void checkRoom();
+    void setFailure(Status failure);
 
     QMutex framesLock; // guards frames
     QWaitCondition framesChanged;
     QVector<TimedFrame> frames; // newest first
     std::atomic<CaptureClock::rep> endTicks {0};
-    cv::Mat lastSource;
-    cv::Mat lastPrepared;
+    std::atomic<Status> m_status {Idle};
+    std::atomic<int64_t> m_framesWritten {0};
+    QString m_path; // written by the GUI thread only while the thread is not running
+    std::unique_ptr<VideoFileWriter> m_writer; // recorder thread only
+    std::shared_ptr<FinishJob> m_finishing;    // GUI thread only
+    CaptureClock::time_point m_nextRoomCheck;
 };
 
+// Recordings whose files are still being finished by worker threads; waits at most `ms` for
+// them (the station does so before it quits). True when none is left.
+bool waitForRecordingsToFinish(int ms);
+// Runs job on a worker thread that waitForRecordingsToFinish waits for.
+void runFinishingJob(std::function<void()> job);
+
 // The capture thread: opens the V4L2 device, streams, decodes, shows and offers frames for recording.
+// When the camera is gone (unplugged) it closes the device, says so over the picture and looks for
+// the same camera again every 500 ms, whatever node it comes back as; a recording goes on in the
+// same file meanwhile (the recorder repeats the last picture). A camera that is not there at the
+// start is waited for the same way.
 class CapThread : public QThread
 {
 public:
+    enum class Opening { Opened, Absent, Failed };
+
     CapThread();
     ~CapThread() override;
 
@@ -126,11 +178,31 @@ public:
     // The display's state, set with the display; read and written with std::atomic_load/store.
     std::shared_ptr<const VideoViewState> displayState;
     CaptureEconomies economies; // written on the GUI thread while the thread is not running
+    // How many times a lost camera was found again and reopened (since the program started).
+    std::atomic_int reconnects {0};
+    // Format the driver chose (read back from VIDIOC_S_FMT) for the open camera.
+    std::atomic<uint32_t> pixelFormat {0};
+    // The message over the picture the thread last asked for (VideoWidget::Message).
+    std::atomic_int shownMessage {0};
+
+    // Guards fd and the device table against the GUI thread's control calls, and deviceName.
+    QMutex deviceLock;
+    QString identity; // the open camera's identity (deviceLock)
+    QString node;     // the node it is open under, or looked for (deviceLock)
 
 protected:
     void run() override;
 
 private:
+    friend class CaptureControl;
+    Opening openCamera(const QString &name);
+    void applyRememberedControls(const QString &cameraIdentity);
+    bool streamFrames();
+    void closeCamera();
+    QString lookFor(const QString &cameraIdentity, const QString &name);
+    void tellDisplay(int message, bool clearPicture);
+    void cameraFound(const QString &from, const QString &to);
+    cv::Mat decodeFrame(size_t bytes, const cv::Size &shown);
     int xioctl(unsigned long request, void *arg);
     void clearBuffer();
     int waitForFrame();
@@ -141,6 +213,10 @@ private:
 
     const V4l2Device *device = nullptr;
     int wakeFd = -1;
+    std::unique_ptr<class FrameDecoder> decoder;
+    uint32_t frameWidth = 0;
+    uint32_t frameHeight = 0;
+    uint32_t bytesPerLine = 0;
     size_t mappedLength = 0;
     std::vector<uint8_t> scratch;
     std::shared_ptr<std::atomic_int> imagesInFlight;
@@ -159,6 +235,16 @@ public:
     void saveScreenshot(const QString &path);
     void setControl(int control, long value);
     void setAutoWhiteBalance(bool on);
+    // The state of the current (or last) recording and its frames written so far.
+    Recorder::Status recordingStatus() const { return thread.recorder.status(); }
+    int64_t framesRecorded() const { return thread.recorder.framesWritten(); }
+
+    // The image controls of the open camera with their current values; empty when none is open.
+    QVector<CameraControlInfo> controls();
+    // Applies a control value to the open camera at once and remembers it for that camera.
+    bool setControlValue(quint32 id, int value);
+    // The open camera's identity; empty when none is open.
+    QString cameraIdentity();
 
     CapThread thread;
 
@@ -172,6 +258,5 @@ void stopLiveView();
 bool isLiveViewActive();
 void takeScreenshot(const QString &path);
 
-// The size a camera frame is recorded at: frames of another width than 1280 are brought to
-// 1280x720; a frame 1280 wide keeps its size (and is written only when that is 1280x720).
-cv::Size recordedSize(const cv::Size &frameSize);
+// The widget is being destroyed: a live view on it stops first (GUI thread).
+void liveViewWidgetDestroyed(VideoWidget *widget);

@@ -9,6 +9,8 @@
 #include <QTime>
 
 #include <linux/videodev2.h>
+#include <opencv2/imgcodecs.hpp>
+#include <opencv2/imgproc.hpp>
 #include <fcntl.h>
 #include <pthread.h>
 #include <sys/eventfd.h>
@@ -43,7 +45,43 @@ const RequestName requestNames[] = {
     {VIDIOC_QUERYCAP, "querycap"}, {VIDIOC_S_FMT, "s_fmt"},     {VIDIOC_G_FMT, "g_fmt"},
     {VIDIOC_REQBUFS, "reqbufs"},   {VIDIOC_QUERYBUF, "querybuf"}, {VIDIOC_QBUF, "qbuf"},
     {VIDIOC_DQBUF, "dqbuf"},       {VIDIOC_STREAMON, "streamon"}, {VIDIOC_STREAMOFF, "streamoff"},
+    {VIDIOC_QUERYCTRL, "queryctrl"}, {VIDIOC_G_CTRL, "g_ctrl"}, {VIDIOC_S_CTRL, "s_ctrl"},
 };
+
+// The image controls of a simulated camera, with the ranges a common USB camera reports.
+struct SimulatedControl {
+    quint32 id;
+    quint32 type;
+    const char *name;
+    int minimum;
+    int maximum;
+    int step;
+    int defaultValue;
+    bool focus; // only on cameras with the autofocus option
+};
+
+const SimulatedControl simulatedControls[] = {
+    {V4L2_CID_BRIGHTNESS, V4L2_CTRL_TYPE_INTEGER, "Brightness", -64, 64, 1, 0, false},
+    {V4L2_CID_CONTRAST, V4L2_CTRL_TYPE_INTEGER, "Contrast", 0, 64, 1, 32, false},
+    {V4L2_CID_SATURATION, V4L2_CTRL_TYPE_INTEGER, "Saturation", 0, 128, 1, 64, false},
+    {V4L2_CID_AUTO_WHITE_BALANCE, V4L2_CTRL_TYPE_BOOLEAN, "White Balance Temperature, Auto", 0, 1, 1, 1, false},
+    {V4L2_CID_WHITE_BALANCE_TEMPERATURE, V4L2_CTRL_TYPE_INTEGER, "White Balance Temperature", 2800, 6500, 10, 4600, false},
+    {V4L2_CID_POWER_LINE_FREQUENCY, V4L2_CTRL_TYPE_MENU, "Power Line Frequency", 0, 2, 1, 1, false},
+    {V4L2_CID_SHARPNESS, V4L2_CTRL_TYPE_INTEGER, "Sharpness", 0, 6, 1, 3, false},
+    {V4L2_CID_EXPOSURE_AUTO, V4L2_CTRL_TYPE_MENU, "Exposure, Auto", 0, 3, 1, 3, false},
+    {V4L2_CID_EXPOSURE_ABSOLUTE, V4L2_CTRL_TYPE_INTEGER, "Exposure (Absolute)", 3, 2047, 1, 250, false},
+    {V4L2_CID_FOCUS_AUTO, V4L2_CTRL_TYPE_BOOLEAN, "Focus, Auto", 0, 1, 1, 1, true},
+    {V4L2_CID_FOCUS_ABSOLUTE, V4L2_CTRL_TYPE_INTEGER, "Focus (absolute)", 0, 255, 5, 0, true},
+};
+
+const SimulatedControl *findControl(const SimulatedCameraSettings &settings, quint32 id)
+{
+    for (const SimulatedControl &c : simulatedControls) {
+        if (c.id == id && (!c.focus || settings.autofocus))
+            return &c;
+    }
+    return nullptr;
+}
 
 QString requestName(unsigned long request)
 {
@@ -56,7 +94,7 @@ QString requestName(unsigned long request)
 
 bool isFaultableRequest(const QString &name)
 {
-    return name != QLatin1String("g_fmt") && name != QLatin1String("other");
+    return name != QLatin1String("g_fmt") && name != QLatin1String("other") && !name.endsWith(QLatin1String("ctrl"));
 }
 
 bool within(double at, double length, double t)
@@ -74,8 +112,8 @@ size_t pageAligned(size_t n)
 class OpenCamera
 {
 public:
-    OpenCamera(const QString &name, const SimulatedCameraSettings &settings, bool nonBlocking, int fd)
-        : name(name), settings(settings), nonBlocking(nonBlocking), fd(fd)
+    OpenCamera(const QString &name, int index, int node, const SimulatedCameraSettings &settings, bool nonBlocking, int fd)
+        : name(name), index(index), node(node), settings(settings), nonBlocking(nonBlocking), fd(fd)
     {
     }
     ~OpenCamera()
@@ -92,6 +130,8 @@ public:
     void *map(void *start, size_t length, int prot, int flags, int64_t offset);
 
     const QString name;
+    const int index; // which configured camera
+    const int node;  // the node number it was opened under
     const SimulatedCameraSettings settings;
     const bool nonBlocking;
     const int fd;
@@ -129,6 +169,8 @@ private:
     int streamOn();
     void streamOff();
     void drive();
+    void unplug();
+    int control(unsigned long request, v4l2_queryctrl *query, v4l2_control *value);
     uint32_t fillFrame(uint8_t *destination, uint32_t number);
 
     std::mutex lock; // guards everything below
@@ -139,7 +181,7 @@ private:
     std::deque<int> queued;
     std::deque<int> done;
     bool streaming = false;
-    bool gone = false;
+    bool gone = false; // unplugged: this descriptor is dead for good
     Clock::time_point streamStart;
     std::thread driver;
     int memfd = -1;
@@ -153,10 +195,22 @@ struct Mapping {
     const OpenCamera *owner;
 };
 
+// A simulated camera as the system sees it: the node it is listed under (none while unplugged),
+// when it comes back, and its image controls, which a replug returns to their defaults.
+struct CameraState {
+    int node = -1;
+    int lastNode = -1;
+    bool unplugged = false; // unplugged once already (it comes back only once)
+    Clock::time_point returnsAt;
+    bool returns = false;
+    std::map<quint32, int> controls;
+};
+
 // Every simulated camera, every open descriptor and every mapping.
 struct Registry {
     QMutex lock;
     QVector<SimulatedCameraSettings> cameras;
+    QVector<CameraState> states;
     std::map<QString, SimulatedCameraStats> stats;
     std::map<int, std::shared_ptr<OpenCamera>> open;
     std::map<void *, Mapping> mappings;
@@ -178,6 +232,73 @@ Registry &registry()
 {
     static Registry r;
     return r;
+}
+
+// With the registry locked: the state of configured camera `index`; a descriptor opened before the
+// cameras were configured anew gets a state of its own that no list shows.
+CameraState &stateOf(int index)
+{
+    static CameraState orphan;
+    Registry &r = registry();
+    if (index < 0 || index >= r.states.size()) {
+        orphan.node = -1;
+        return orphan;
+    }
+    return r.states[index];
+}
+
+// With the registry locked: whether node number n is taken by a listed camera or by a descriptor
+// still open on it (a dead descriptor keeps its number until it is closed, as in the kernel).
+bool nodeTaken(const Registry &r, int n)
+{
+    for (const CameraState &state : r.states) {
+        if (state.node == n)
+            return true;
+    }
+    for (const auto &open : r.open) {
+        if (open.second->node == n)
+            return true;
+    }
+    return false;
+}
+
+// With the registry locked: cameras whose time away is over come back, each under the number its
+// settings ask for, or else the next free number after the one it had.
+void replugDue(Registry &r)
+{
+    const Clock::time_point now = Clock::now();
+    for (int i = 0; i < r.states.size(); ++i) {
+        CameraState &state = r.states[i];
+        if (state.node >= 0 || !state.returns || now < state.returnsAt)
+            continue;
+        int node = r.cameras[i].replugNode;
+        if (node < 0 || nodeTaken(r, node)) {
+            node = state.lastNode + 1;
+            while (nodeTaken(r, node))
+                ++node;
+        }
+        state.node = node;
+        state.returns = false;
+    }
+}
+
+int indexOfNode(Registry &r, int node)
+{
+    replugDue(r);
+    for (int i = 0; i < r.states.size(); ++i) {
+        if (r.states[i].node == node)
+            return i;
+    }
+    return -1;
+}
+
+int nodeOfName(const QString &name)
+{
+    if (!name.startsWith(namePrefix))
+        return -1;
+    bool ok = false;
+    const int node = name.mid(namePrefix.size()).toInt(&ok);
+    return ok && node >= 0 && name == namePrefix + QString::number(node) ? node : -1;
 }
 
 void OpenCamera::signal(int64_t delta)
@@ -232,6 +353,8 @@ int OpenCamera::ioctl(unsigned long request, void *arg)
     const QString name = requestName(request);
     registry().count(this->name, [&](SimulatedCameraStats &s) { ++s.calls[name]; });
     std::unique_lock<std::mutex> locker(lock);
+    if (gone)
+        return fail(ENODEV);
     if (isFaultableRequest(name)) {
         const int call = calls[name]++;
         if (call < settings.interruptions)
@@ -248,7 +371,9 @@ int OpenCamera::ioctl(unsigned long request, void *arg)
         std::memset(cap, 0, sizeof *cap);
         std::strncpy(reinterpret_cast<char *>(cap->driver), "korvex-sim", sizeof cap->driver - 1);
         std::strncpy(reinterpret_cast<char *>(cap->card), "Simulated USB camera", sizeof cap->card - 1);
-        std::strncpy(reinterpret_cast<char *>(cap->bus_info), this->name.toUtf8().constData(), sizeof cap->bus_info - 1);
+        // The port the camera hangs on: the same whatever node it is listed under.
+        const QByteArray port = "usb-simulated-" + QByteArray::number(index + 1);
+        std::strncpy(reinterpret_cast<char *>(cap->bus_info), port.constData(), sizeof cap->bus_info - 1);
         cap->version = 0x060100;
         cap->device_caps = V4L2_CAP_VIDEO_CAPTURE | V4L2_CAP_STREAMING;
         cap->capabilities = cap->device_caps | V4L2_CAP_DEVICE_CAPS;
@@ -300,9 +425,55 @@ int OpenCamera::ioctl(unsigned long request, void *arg)
         locker.unlock();
         streamOff();
         return 0;
+    case VIDIOC_QUERYCTRL:
+        return control(request, static_cast<v4l2_queryctrl *>(arg), nullptr);
+    case VIDIOC_G_CTRL:
+    case VIDIOC_S_CTRL:
+        return control(request, nullptr, static_cast<v4l2_control *>(arg));
     default:
         return fail(ENOTTY);
     }
+}
+
+int OpenCamera::control(unsigned long request, v4l2_queryctrl *query, v4l2_control *value)
+{
+    const SimulatedControl *c = findControl(settings, query ? query->id : value->id);
+    if (!c)
+        return fail(EINVAL);
+    QMutexLocker locker(&registry().lock);
+    std::map<quint32, int> &values = stateOf(index).controls;
+    const int current = values.count(c->id) ? values[c->id] : c->defaultValue;
+    const auto isOn = [&](quint32 id) {
+        const SimulatedControl *automatic = findControl(settings, id);
+        return automatic && (values.count(id) ? values[id] : automatic->defaultValue) != (id == V4L2_CID_EXPOSURE_AUTO ? 1 : 0);
+    };
+    // A manual value is inactive (and refused) while its automatic mode is on.
+    const bool inactive = (c->id == V4L2_CID_WHITE_BALANCE_TEMPERATURE && isOn(V4L2_CID_AUTO_WHITE_BALANCE))
+                          || (c->id == V4L2_CID_EXPOSURE_ABSOLUTE && isOn(V4L2_CID_EXPOSURE_AUTO))
+                          || (c->id == V4L2_CID_FOCUS_ABSOLUTE && isOn(V4L2_CID_FOCUS_AUTO));
+    if (request == VIDIOC_QUERYCTRL) {
+        const quint32 id = query->id;
+        std::memset(query, 0, sizeof *query);
+        query->id = id;
+        query->type = c->type;
+        std::strncpy(reinterpret_cast<char *>(query->name), c->name, sizeof query->name - 1);
+        query->minimum = c->minimum;
+        query->maximum = c->maximum;
+        query->step = c->step;
+        query->default_value = c->defaultValue;
+        query->flags = inactive ? V4L2_CTRL_FLAG_INACTIVE : 0;
+        return 0;
+    }
+    if (request == VIDIOC_G_CTRL) {
+        value->value = current;
+        return 0;
+    }
+    if (value->value < c->minimum || value->value > c->maximum)
+        return fail(ERANGE);
+    if (inactive)
+        return fail(EBUSY);
+    values[c->id] = c->minimum + (value->value - c->minimum) / c->step * c->step;
+    return 0;
 }
 
 int OpenCamera::requestBuffers(v4l2_requestbuffers *request)
@@ -380,10 +551,9 @@ int OpenCamera::streamOn()
         return fail(EINVAL);
     if (streaming)
         return 0;
-    if (!settings.rawOnly && settings.replayFrames.isEmpty())
+    if (settings.replayFrames.isEmpty())
         scene = SimulatedScene::forSize(width(), height());
     streaming = true;
-    gone = false;
     streamStart = Clock::now();
     driver = std::thread([this] { drive(); });
     pthread_setname_np(driver.native_handle(), "camera sim");
@@ -407,7 +577,6 @@ void OpenCamera::streamOff()
     }
     queued.clear();
     done.clear();
-    gone = false;
     uint64_t value = 0;
     while (::read(fd, &value, sizeof value) > 0) {
     }
@@ -435,16 +604,15 @@ void OpenCamera::drive()
             registry().count(name, [&](SimulatedCameraStats &s) { s.framesDropped += int(missed); });
         const double t = std::chrono::duration<double>(now - streamStart).count();
         if (within(settings.unplugAt, settings.unplugFor, t)) {
-            if (!gone) {
-                gone = true;
-                signal(1);
-                changed.notify_all();
+            bool first = false;
+            {
+                QMutexLocker registryLocker(&registry().lock);
+                first = !stateOf(index).unplugged;
             }
-            continue;
-        }
-        if (gone) {
-            gone = false;
-            signal(-1);
+            if (first) {
+                unplug();
+                return;
+            }
         }
         if (within(settings.stallAt, settings.stallFor, t))
             continue;
@@ -476,6 +644,24 @@ void OpenCamera::drive()
     }
 }
 
+// The cable is pulled: this descriptor is dead for good (readable at once, every call fails with
+// ENODEV), the node leaves the list, and after the time away the camera comes back under a new
+// node with its controls at their defaults. Called by the driver thread with the lock held.
+void OpenCamera::unplug()
+{
+    gone = true;
+    signal(1);
+    changed.notify_all();
+    QMutexLocker registryLocker(&registry().lock);
+    CameraState &state = stateOf(index);
+    state.unplugged = true;
+    state.lastNode = state.node;
+    state.node = -1;
+    state.controls.clear();
+    state.returns = settings.unplugFor >= 0;
+    state.returnsAt = Clock::now() + std::chrono::microseconds(qint64(settings.unplugFor * 1e6));
+}
+
 uint32_t OpenCamera::fillFrame(uint8_t *destination, uint32_t number)
 {
     if (settings.corruptEvery > 0 && number % uint32_t(settings.corruptEvery) == uint32_t(settings.corruptEvery - 1)) {
@@ -488,35 +674,73 @@ uint32_t OpenCamera::fillFrame(uint8_t *destination, uint32_t number)
         }
         return size;
     }
-    if (settings.rawOnly) {
-        // Packed Y0 U Y1 V: a moving luminance ramp on neutral colour.
-        const int w = width();
-        for (int y = 0; y < height(); ++y) {
-            uint8_t *row = destination + size_t(y) * size_t(w) * 2;
-            for (int x = 0; x < w; ++x) {
-                row[2 * x] = uint8_t(x + y + int(number) * 4);
-                row[2 * x + 1] = 128;
-            }
-        }
-        return uint32_t(frameBytes());
-    }
     if (!settings.replayFrames.isEmpty()) {
         const QByteArray &frame = settings.replayFrames[int(number % uint32_t(settings.replayFrames.size()))];
         const size_t size = std::min(size_t(frame.size()), bufferLength);
         std::memcpy(destination, frame.constData(), size);
         return uint32_t(size);
     }
-    const QString caption = QStringLiteral("%1   %2   %3x%4 %5 fps")
+    const QString caption = QStringLiteral("SIMULATED   %1   %2   %3x%4 %5 %6 fps")
                                 .arg(QTime::currentTime().toString(QStringLiteral("hh:mm:ss.zzz")), name)
                                 .arg(width())
                                 .arg(height())
+                                .arg(settings.rawOnly ? QStringLiteral("YUYV") : QStringLiteral("MJPG"))
                                 .arg(settings.fps);
-    return uint32_t(scene->writeFrame(number, caption, destination, bufferLength));
+    int brightness = 0;
+    int contrast = 32;
+    {
+        QMutexLocker locker(&registry().lock);
+        const std::map<quint32, int> &values = stateOf(index).controls;
+        if (values.count(V4L2_CID_BRIGHTNESS))
+            brightness = values.at(V4L2_CID_BRIGHTNESS);
+        if (values.count(V4L2_CID_CONTRAST))
+            contrast = values.at(V4L2_CID_CONTRAST);
+    }
+    const bool adjusted = brightness != 0 || contrast != 32;
+    if (!settings.rawOnly && !adjusted)
+        return uint32_t(scene->writeFrame(number, caption, destination, bufferLength));
+
+    // The picture follows brightness and contrast as a camera's does: every pixel p becomes
+    // (p - 128) * contrast / 32 + 128 + 1.5 * brightness.
+    cv::Mat picture = scene->picture(number, caption);
+    if (adjusted) {
+        const double gain = contrast / 32.0;
+        picture.convertTo(picture, -1, gain, 128 * (1 - gain) + 1.5 * brightness);
+    }
+    if (!settings.rawOnly) {
+        std::vector<uchar> bytes;
+        cv::imencode(".jpg", picture, bytes, {cv::IMWRITE_JPEG_QUALITY, 85});
+        if (bytes.size() > bufferLength)
+            return 0;
+        std::memcpy(destination, bytes.data(), bytes.size());
+        return uint32_t(bytes.size());
+    }
+    // Packed Y0 U Y1 V, the colour of each pixel pair averaged.
+    cv::Mat yuv;
+    cv::cvtColor(picture, yuv, cv::COLOR_BGR2YUV);
+    const int w = width();
+    for (int y = 0; y < height(); ++y) {
+        const uint8_t *in = yuv.ptr<uint8_t>(y);
+        uint8_t *row = destination + size_t(y) * size_t(w) * 2;
+        for (int x = 0; x + 1 < w; x += 2) {
+            const uint8_t *a = in + 3 * x;
+            const uint8_t *b = a + 3;
+            row[2 * x] = a[0];
+            row[2 * x + 1] = uint8_t((a[1] + b[1] + 1) / 2);
+            row[2 * x + 2] = b[0];
+            row[2 * x + 3] = uint8_t((a[2] + b[2] + 1) / 2);
+        }
+    }
+    return uint32_t(frameBytes());
 }
 
 void *OpenCamera::map(void *start, size_t length, int prot, int flags, int64_t offset)
 {
     std::lock_guard<std::mutex> locker(lock);
+    if (gone) {
+        errno = ENODEV;
+        return MAP_FAILED;
+    }
     if (settings.mmapFails) {
         errno = ENOMEM;
         return MAP_FAILED;
@@ -536,8 +760,9 @@ int simulatedOpen(const char *file, int oflag, ...)
     const QString name = QString::fromUtf8(file);
     Registry &r = registry();
     QMutexLocker locker(&r.lock);
-    const int index = name.startsWith(namePrefix) ? name.mid(namePrefix.size()).toInt() : -1;
-    if (index < 0 || index >= r.cameras.size() || name != namePrefix + QString::number(index)) {
+    const int node = nodeOfName(name);
+    const int index = node < 0 ? -1 : indexOfNode(r, node);
+    if (index < 0) {
         errno = ENOENT;
         return -1;
     }
@@ -549,7 +774,7 @@ int simulatedOpen(const char *file, int oflag, ...)
     const int fd = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK | EFD_SEMAPHORE);
     if (fd < 0)
         return -1;
-    r.open[fd] = std::make_shared<OpenCamera>(name, settings, (oflag & O_NONBLOCK) != 0, fd);
+    r.open[fd] = std::make_shared<OpenCamera>(name, index, node, settings, (oflag & O_NONBLOCK) != 0, fd);
     SimulatedCameraStats &s = r.stats[name];
     ++s.opens;
     ++s.openNow;
@@ -699,6 +924,11 @@ bool parseCamera(const QString &item, SimulatedCameraSettings *camera, QString *
             ok = camera->fps >= 1 && camera->fps <= 120;
         } else if (option == QLatin1String("mjpeg") || option == QLatin1String("yuyv")) {
             camera->rawOnly = option == QLatin1String("yuyv");
+        } else if (option == QLatin1String("autofocus")) {
+            camera->autofocus = true;
+        } else if (key == QLatin1String("replug")) {
+            camera->replugNode = value.toInt(&ok);
+            ok = ok && camera->replugNode >= 0 && camera->replugNode < 64;
         } else if (option == QLatin1String("open-fails")) {
             camera->openFails = true;
         } else if (option == QLatin1String("mmap-fails")) {
@@ -862,11 +1092,15 @@ SimulatedCameras::SimulatedCameras()
 
 QStringList SimulatedCameras::names() const
 {
-    QMutexLocker locker(&registry().lock);
-    QStringList list;
-    for (int i = 0; i < registry().cameras.size(); ++i)
-        list.append(namePrefix + QString::number(i));
-    return list;
+    Registry &r = registry();
+    QMutexLocker locker(&r.lock);
+    replugDue(r);
+    QMap<int, QString> byNode;
+    for (const CameraState &state : qAsConst(r.states)) {
+        if (state.node >= 0)
+            byNode.insert(state.node, namePrefix + QString::number(state.node));
+    }
+    return byNode.values();
 }
 
 bool SimulatedCameras::contains(const QString &name) const
@@ -876,9 +1110,11 @@ bool SimulatedCameras::contains(const QString &name) const
 
 SimulatedCameraSettings SimulatedCameras::settings(const QString &name) const
 {
-    const int index = names().indexOf(name);
-    QMutexLocker locker(&registry().lock);
-    return index < 0 ? SimulatedCameraSettings() : registry().cameras[index];
+    Registry &r = registry();
+    QMutexLocker locker(&r.lock);
+    const int node = nodeOfName(name);
+    const int index = node < 0 ? -1 : indexOfNode(r, node);
+    return index < 0 ? SimulatedCameraSettings() : r.cameras[index];
 }
 
 SimulatedCameraStats SimulatedCameras::stats(const QString &name) const
@@ -895,6 +1131,9 @@ bool SimulatedCameras::configure(const QString &text, QString *error)
         return false;
     QMutexLocker locker(&registry().lock);
     registry().cameras = cameras;
+    registry().states = QVector<CameraState>(cameras.size());
+    for (int i = 0; i < cameras.size(); ++i)
+        registry().states[i].node = i;
     return true;
 }
 

@@ -25,13 +25,21 @@
 //     fail=REQ[:ERR]  every call of request REQ fails with errno ERR (default EINVAL); REQ is one of
 //                     querycap, s_fmt, reqbufs, querybuf, qbuf, dqbuf, streamon, streamoff
 //     corrupt=N       every Nth frame is not a JPEG
-//     unplug=AT[+FOR] AT seconds after streaming starts the camera is gone (every wait returns at
-//                     once, every dequeue fails with ENODEV), for FOR seconds or for good
+//     unplug=AT[+FOR] AT seconds after streaming starts the cable is pulled, once: the open
+//                     descriptor is dead for good (readable at once, every call fails with ENODEV),
+//                     the node leaves the list, and after FOR seconds (never without +FOR) the
+//                     camera comes back as a new node with its controls at their defaults
+//     replug=N        it comes back as node N (default: the next free number after its old one)
+//     autofocus       the camera also has focus controls (auto and manual)
 //     stall=AT[+FOR]  the same, but the frames just stop (waits time out, dequeues fail with EAGAIN)
 //     file=PATH       replays the motion-JPEG frames concatenated in PATH (as `v4l2-ctl --stream-to`
 //                     or `ffmpeg -c:v copy -f mjpeg` write them) in order, looping; the camera's size
-//                     is that of the frames (a size option must agree); PATH holds no comma
+//                     is that of the frames (a size option must agree), the frames go out as they
+//                     are (no SIMULATED mark, controls do not change them); PATH holds no comma
 //   An empty item is a default camera. The cameras are named "simulated:video0", "simulated:video1"...
+// Every camera has the image controls of a common USB camera (brightness, contrast, saturation,
+// white balance with auto, power-line frequency, sharpness, exposure with auto); its picture
+// follows brightness and contrast, and carries the word SIMULATED.
 struct SimulatedCameraSettings {
     int width = 1920;
     int height = 1080;
@@ -48,6 +56,8 @@ struct SimulatedCameraSettings {
     double unplugFor = -1; // negative: for good
     double stallAt = -1;
     double stallFor = -1;
+    int replugNode = -1;
+    bool autofocus = false;
 };
 
 // The JPEG frames of a file of concatenated motion-JPEG frames, in order; on failure (unreadable,

@@ -79,6 +79,16 @@ SimulatedScene::SimulatedScene(int width, int height)
             }
         }
     }
+    // No one may take this picture for the box camera's.
+    const double markScale = std::max(0.8, 3.0 * scale);
+    const int markThickness = std::max(2, int(6 * scale));
+    int baseline = 0;
+    const cv::Size mark = cv::getTextSize("SIMULATED", cv::FONT_HERSHEY_DUPLEX, markScale, markThickness, &baseline);
+    const cv::Point markAt(width - mark.width - std::max(8, int(32 * scale)), height - baseline - std::max(8, int(32 * scale)));
+    cv::putText(m_background, "SIMULATED", markAt + cv::Point(2, 2), cv::FONT_HERSHEY_DUPLEX, markScale, cv::Scalar(0, 0, 0),
+                markThickness + 2, cv::LINE_AA);
+    cv::putText(m_background, "SIMULATED", markAt, cv::FONT_HERSHEY_DUPLEX, markScale, cv::Scalar(40, 200, 255),
+                markThickness, cv::LINE_AA);
 }
 
 cv::Mat SimulatedScene::drawPhase(int phase) const
@@ -151,7 +161,7 @@ const SimulatedScene::Encoded &SimulatedScene::phase(int index)
     return *encoded;
 }
 
-SimulatedScene::Encoded SimulatedScene::captionBand(quint32 number, const QString &caption) const
+cv::Mat SimulatedScene::drawCaption(quint32 number, const QString &caption) const
 {
     const double scale = m_height / 1080.0;
     cv::Mat band(captionHeight(), m_width, CV_8UC3, cv::Scalar(24, 24, 24));
@@ -162,7 +172,20 @@ SimulatedScene::Encoded SimulatedScene::captionBand(quint32 number, const QStrin
     const int barWidth = int((number % 30 + 1) * (m_width / 4) / 30);
     cv::rectangle(band, {m_width - m_width / 4 - 8, 4}, {m_width - m_width / 4 - 8 + barWidth, captionHeight() / 4},
                   cv::Scalar(60, 200, 255), cv::FILLED);
-    return encode(band);
+    return band;
+}
+
+SimulatedScene::Encoded SimulatedScene::captionBand(quint32 number, const QString &caption) const
+{
+    return encode(drawCaption(number, caption));
+}
+
+cv::Mat SimulatedScene::picture(quint32 number, const QString &caption) const
+{
+    cv::Mat whole = drawPhase(int(number % loopFrames));
+    const cv::Mat band = drawCaption(number, caption);
+    band.copyTo(whole(cv::Rect(0, 0, m_width, std::min(m_height, band.rows))));
+    return whole;
 }
 
 size_t SimulatedScene::writeFrame(quint32 number, const QString &caption, uint8_t *out, size_t capacity)

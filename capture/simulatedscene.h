@@ -35,6 +35,8 @@ public:
 
     // The picture of loop position `phase` (blue-green-red), before encoding.
     cv::Mat drawPhase(int phase) const;
+    // The whole picture of frame `number` with its caption band (blue-green-red), not encoded.
+    cv::Mat picture(quint32 number, const QString &caption) const;
 
 private:
     struct Encoded {
@@ -47,6 +49,7 @@ private:
     SimulatedScene(int width, int height);
     const Encoded &phase(int index);
     static Encoded encode(const cv::Mat &bgr);
+    cv::Mat drawCaption(quint32 number, const QString &caption) const;
     Encoded captionBand(quint32 number, const QString &caption) const;
 
     int m_width;

@@ -1,5 +1,7 @@
 #include "capture/videowidget.h"
 
+#include "capture/capturecontrol.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -12,9 +14,15 @@ VideoWidget::VideoWidget(QWidget *parent)
     m_state->height = height();
 }
 
-void VideoWidget::setImage(const QImage &image)
+VideoWidget::~VideoWidget()
+{
+    liveViewWidgetDestroyed(this);
+}
+
+void VideoWidget::setImage(const QImage &image, qint64 capturedUs)
 {
     m_image = image;
+    m_capturedUs = capturedUs;
     if (isEnabled())
         update();
 }
@@ -29,6 +37,35 @@ void VideoWidget::changeEvent(QEvent *event)
     QVideoWidget::changeEvent(event);
 }
 
+void VideoWidget::setMessage(Message message)
+{
+    if (m_message == message)
+        return;
+    m_message = message;
+    update();
+}
+
+QString VideoWidget::messageText() const
+{
+    switch (m_message) {
+    case CameraDisconnected:
+        return tr("Camera disconnected. Reconnect the camera.");
+    case NoCamera:
+        return tr("No camera connected");
+    case NoMessage:
+        break;
+    }
+    return QString();
+}
+
+QRect VideoWidget::fittedRect(const QSize &imageSize, const QSize &areaSize)
+{
+    if (imageSize.isEmpty() || areaSize.isEmpty())
+        return QRect();
+    const QSize fitted = imageSize.scaled(areaSize, Qt::KeepAspectRatio);
+    return QRect(QPoint((areaSize.width() - fitted.width()) / 2, (areaSize.height() - fitted.height()) / 2), fitted);
+}
+
 void VideoWidget::mousePressEvent(QMouseEvent *event)
 {
     emit mouseClicked();
@@ -38,9 +75,23 @@ void VideoWidget::mousePressEvent(QMouseEvent *event)
 void VideoWidget::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    if (m_image.width() <= 100)
+    const bool picture = m_image.width() > 100;
+    if (picture || m_message != NoMessage)
+        painter.fillRect(rect(), Qt::black);
+    if (picture)
+        painter.drawImage(QRectF(fittedRect(m_image.size(), size())), m_image, QRectF(m_image.rect()));
+    if (m_message == NoMessage)
         return;
-    painter.drawImage(QRectF(0, 0, width(), height()), m_image, QRectF(m_image.rect()));
+    // The message on a dark band across the middle, over the last picture.
+    QFont font = painter.font();
+    font.setPixelSize(qBound(14, height() / 18, 48));
+    font.setBold(true);
+    painter.setFont(font);
+    const QString text = messageText();
+    const QRect band(0, height() / 2 - font.pixelSize() * 2, width(), font.pixelSize() * 4);
+    painter.fillRect(band, QColor(0, 0, 0, 190));
+    painter.setPen(Qt::white);
+    painter.drawText(band.adjusted(8, 0, -8, 0), Qt::AlignCenter | Qt::TextWordWrap, text);
 }
 
 void VideoWidget::resizeEvent(QResizeEvent *event)

@@ -15,8 +15,14 @@
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QLayout>
+#include <QPushButton>
 #include <QShowEvent>
+#include <QStorageInfo>
+#include <QVBoxLayout>
 
 PreviewForm::PreviewForm(QWidget *parent)
     : QWidget(parent)
@@ -49,6 +55,49 @@ PreviewForm::PreviewForm(QWidget *parent)
     timerWidget->hide();
 
     connect(fullScreenVideo, &VideoWidget::mouseClicked, this, &PreviewForm::closeDialog);
+
+    // What goes wrong with a recording is said over the image as soon as it is known.
+    recordingMessage = new QLabel(fullScreenVideo);
+    recordingMessage->setObjectName(QStringLiteral("recordingMessage"));
+    recordingMessage->setWordWrap(true);
+    recordingMessage->setAlignment(Qt::AlignCenter);
+    recordingMessage->setStyleSheet(QStringLiteral(
+        "background-color: rgba(0, 0, 0, 180); color: white; padding: 18px; border-radius: 10px; font: 20pt \"Corbel\";"));
+    recordingMessage->hide();
+    recordingWatch.setInterval(250);
+    connect(&recordingWatch, &QTimer::timeout, this, &PreviewForm::watchRecording);
+
+    // Asked when the data location has too little room left to record a training.
+    spaceQuestion = new QFrame(this);
+    spaceQuestion->setObjectName(QStringLiteral("spaceQuestion"));
+    spaceQuestion->setStyleSheet(QStringLiteral("QFrame#spaceQuestion { background-color: rgba(15, 30, 50, 235); border-radius: 12px; }"
+                                                "QLabel { color: white; font: 16pt \"Corbel\"; }"));
+    spaceText = new QLabel(spaceQuestion);
+    spaceText->setObjectName(QStringLiteral("spaceText"));
+    spaceText->setWordWrap(true);
+    spaceText->setAlignment(Qt::AlignCenter);
+    trainWithoutRecordingBtn = new QPushButton(spaceQuestion);
+    trainWithoutRecordingBtn->setObjectName(QStringLiteral("trainWithoutRecordingBtn"));
+    cancelTrainingBtn = new QPushButton(spaceQuestion);
+    cancelTrainingBtn->setObjectName(QStringLiteral("cancelTrainingBtn"));
+    for (QPushButton *button : {trainWithoutRecordingBtn, cancelTrainingBtn}) {
+        button->setMinimumSize(260, 77);
+        button->setFont(QFont(QStringLiteral("Corbel"), 12));
+    }
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(cancelTrainingBtn);
+    buttons->addWidget(trainWithoutRecordingBtn);
+    auto *questionLayout = new QVBoxLayout(spaceQuestion);
+    questionLayout->setContentsMargins(30, 30, 30, 30);
+    questionLayout->setSpacing(24);
+    questionLayout->addWidget(spaceText);
+    questionLayout->addLayout(buttons);
+    spaceQuestion->hide();
+    connect(trainWithoutRecordingBtn, &QPushButton::clicked, this, [this] {
+        spaceQuestion->hide();
+        startSession(false);
+    });
+    connect(cancelTrainingBtn, &QPushButton::clicked, spaceQuestion, &QWidget::hide);
 }
 
 PreviewForm::~PreviewForm()
@@ -113,7 +162,28 @@ void PreviewForm::on_returnBtn_clicked()
 void PreviewForm::showFullScreen()
 {
     disconnectDialogButtons();
+    const bool record = currentUser && currentUser->recordVideo;
+    if (record) {
+        const QStorageInfo storage(currentUser->recordingsFolder());
+        if (storage.isValid() && storage.bytesAvailable() < minimumFreeBytesToRecord) {
+            qDebug() << "too little room to record in" << currentUser->recordingsFolder() << storage.bytesAvailable();
+            spaceText->setText(tr("Less than 500 MB is free in the data location: this training cannot be recorded.\n"
+                                  "Train without recording?"));
+            trainWithoutRecordingBtn->setText(tr("TRAIN WITHOUT\nRECORDING"));
+            cancelTrainingBtn->setText(tr("CANCEL"));
+            spaceQuestion->setFixedWidth(qMin(width() - 40, 760));
+            spaceQuestion->adjustSize();
+            spaceQuestion->move((width() - spaceQuestion->width()) / 2, (height() - spaceQuestion->height()) / 2);
+            spaceQuestion->raise();
+            spaceQuestion->show();
+            return;
+        }
+    }
+    startSession(record);
+}
 
+void PreviewForm::startSession(bool recordWanted)
+{
     const RecordingPaths paths = makeRecordingPaths();
     videoPath = paths.videoPath;
     thumbnailPath = paths.screenshotPath;
@@ -122,7 +192,7 @@ void PreviewForm::showFullScreen()
     currentVideoPath = videoPath;
     actualWidget = fullScreenVideo;
 
-    const bool record = currentUser && currentUser->recordVideo && !videoPath.isEmpty();
+    const bool record = recordWanted && !videoPath.isEmpty();
     const bool sound = currentUser && currentUser->recordSound;
     if (record) {
         // The user's folder is made when the user is created; make it again (one level only,
@@ -131,6 +201,10 @@ void PreviewForm::showFullScreen()
         if (!QFileInfo(folder).isDir() && !QDir().mkdir(folder))
             qDebug() << "cannot create recordings folder" << folder;
     }
+    // No picture of an earlier session may be taken for this one's.
+    fullScreenVideo->setImage(QImage());
+    recordingMessage->hide();
+    sessionRecorded = record;
     startLiveView(fullScreenVideo, record, sound, currentVideoPath);
 
     connect(&countdownTimer, &QTimer::timeout, this, &PreviewForm::timeoutDialog, Qt::UniqueConnection);
@@ -148,18 +222,34 @@ void PreviewForm::showFullScreen()
     }
     tickTimer.start();
 
-    if (record)
-        thumbnailTimer.start();
+    if (record) {
+        thumbnailTimer.start(2000);
+        recordingWatch.start();
+    }
 }
 
 void PreviewForm::closeFullScreen()
 {
-    timerWidget->hide();
-    countdownTimer.stop();
-    disconnect(&countdownTimer, &QTimer::timeout, this, &PreviewForm::timeoutDialog);
     if (dialogForm)
         disconnect(dialogForm, &DialogForm::okButtonInfoDialog, this, &PreviewForm::closeFullScreen);
     qDebug() << "Closing";
+    finishSession();
+    emit ShowNextFormWithLoading(FormPreview, 1000);
+}
+
+void PreviewForm::endSession()
+{
+    if (!sessionClock.isValid())
+        return;
+    qDebug() << "Closing";
+    finishSession();
+}
+
+void PreviewForm::finishSession()
+{
+    timerWidget->hide();
+    countdownTimer.stop();
+    disconnect(&countdownTimer, &QTimer::timeout, this, &PreviewForm::timeoutDialog);
 
     if (!timeAccounted && currentUser)
         currentUser->totalTime = totalAfterSession(currentUser->totalTime, sessionClock.elapsed(), SessionEnd::Stopped);
@@ -173,7 +263,7 @@ void PreviewForm::closeFullScreen()
     }
     takePendingThumbnail();
     stopLiveView();
-    emit ShowNextFormWithLoading(FormPreview, 1000);
+    endRecordingChecks();
 }
 
 void PreviewForm::closeDialog()
@@ -242,13 +332,16 @@ void PreviewForm::timingSlot(TimerType type, QTime time)
 void PreviewForm::timeoutDialog()
 {
     disconnect(&countdownTimer, &QTimer::timeout, this, &PreviewForm::timeoutDialog);
+    // The session ends now; finishing the recording does not count as training.
+    const qint64 sessionMs = sessionClock.elapsed();
     tickTimer.stop();
     takePendingThumbnail();
     stopLiveView();
+    endRecordingChecks();
     countdownTimer.stop();
 
     if (currentUser) {
-        currentUser->totalTime = totalAfterSession(currentUser->totalTime, sessionClock.elapsed(), SessionEnd::CountdownRan);
+        currentUser->totalTime = totalAfterSession(currentUser->totalTime, sessionMs, SessionEnd::CountdownRan);
         // Saved at once, so the time is kept even if the station goes down before OK.
         saveUser();
     }
@@ -276,9 +369,58 @@ void PreviewForm::on_sound_toggled(bool checked)
     saveUser();
 }
 
+// The thumbnail is taken once the video has frames, so it never shows an earlier session's
+// picture and never exists without its video; until then it is tried again every half second.
 void PreviewForm::makeScreen()
 {
-    takeScreenshot(thumbnailPath);
+    if (captureThread && captureThread->framesRecorded() > 0)
+        takeScreenshot(thumbnailPath);
+    else if (sessionClock.isValid() && sessionRecorded)
+        thumbnailTimer.start(500);
+}
+
+void PreviewForm::watchRecording()
+{
+    const QString text = captureThread ? recordingProblemText(captureThread->recordingStatus()) : QString();
+    if (text.isEmpty()) {
+        recordingMessage->hide();
+        return;
+    }
+    if (recordingMessage->text() != text || recordingMessage->isHidden()) {
+        recordingMessage->setText(text);
+        recordingMessage->setFixedWidth(qMax(300, fullScreenVideo->width() * 2 / 3));
+        recordingMessage->adjustSize();
+        recordingMessage->move((fullScreenVideo->width() - recordingMessage->width()) / 2,
+                               fullScreenVideo->height() - recordingMessage->height() - fullScreenVideo->height() / 8);
+        recordingMessage->raise();
+        recordingMessage->show();
+    }
+}
+
+QString PreviewForm::recordingProblemText(int recorderStatus)
+{
+    switch (recorderStatus) {
+    case Recorder::CannotOpen:
+        return tr("This training is not being recorded: the video file cannot be created.");
+    case Recorder::NoFrames:
+        return tr("This training is not being recorded: no picture comes from the camera.");
+    case Recorder::DiskFull:
+        return tr("Recording stopped: the data location is full. The part recorded so far is kept.");
+    case Recorder::WriteFailed:
+        return tr("Recording stopped: the video file cannot be written. The part recorded so far is kept.");
+    default:
+        return QString();
+    }
+}
+
+// The recording has ended: no thumbnail stays without its video.
+void PreviewForm::endRecordingChecks()
+{
+    recordingWatch.stop();
+    recordingMessage->hide();
+    if (sessionRecorded && captureThread && captureThread->framesRecorded() == 0)
+        QFile::remove(thumbnailPath);
+    sessionRecorded = false;
 }
 
 void PreviewForm::saveUser()
@@ -294,5 +436,6 @@ void PreviewForm::takePendingThumbnail()
     if (!thumbnailTimer.isActive())
         return;
     thumbnailTimer.stop();
-    makeScreen();
+    if (captureThread && captureThread->framesRecorded() > 0)
+        takeScreenshot(thumbnailPath);
 }

@@ -9,6 +9,9 @@
 #include <QTimer>
 #include <QWidget>
 
+class QFrame;
+class QLabel;
+class QPushButton;
 class TimerWidget;
 class VideoWidget;
 
@@ -28,6 +31,14 @@ public:
     ~PreviewForm() override;
 
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // Ends a training under way as the stop question's YES does (time saved, recording
+    // finished), without leaving the screen; the station calls it when it is closed.
+    void endSession();
+
+    // The free room a recorded training needs to start with, and the text over the image while
+    // a recording fails (empty while it goes well).
+    static constexpr qint64 minimumFreeBytesToRecord = 500LL * 1024 * 1024;
+    static QString recordingProblemText(int recorderStatus);
 
 signals:
     void ShowNextForm(FormEnum nextForm);
@@ -56,6 +67,10 @@ protected:
 private:
     void saveUser();
     void takePendingThumbnail();
+    void startSession(bool record);
+    void finishSession();
+    void watchRecording();
+    void endRecordingChecks();
 
     Ui::PreviewForm *ui;
     QPointer<VideoWidget> fullScreenVideo;
@@ -64,6 +79,13 @@ private:
     QTimer tickTimer;
     QTimer countdownTimer;
     QTimer thumbnailTimer;
+    QTimer recordingWatch;
+    QLabel *recordingMessage;
+    QFrame *spaceQuestion;
+    QLabel *spaceText;
+    QPushButton *trainWithoutRecordingBtn;
+    QPushButton *cancelTrainingBtn;
+    bool sessionRecorded = false;
     QTime timerDuration;
     QTime displayTime;
     bool timeAccounted = false;

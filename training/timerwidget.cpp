@@ -2,6 +2,7 @@
 #include "ui_timerwidget.h"
 
 #include "app/globals.h"
+#include "capture/capturecontrol.h"
 
 #include <QShowEvent>
 
@@ -23,7 +24,8 @@ TimerWidget::~TimerWidget()
 void TimerWidget::setTime(const QTime &time)
 {
     ui->label->setText(time.toString(QStringLiteral("hh:mm:ss")));
-    if (liveViewWidget && liveViewRecording)
+    // The mark shows only while frames are really being written.
+    if (liveViewWidget && liveViewRecording && captureThread && captureThread->recordingStatus() == Recorder::Writing)
         ui->rec->setVisible(ui->rec->isHidden());
     else
         ui->rec->hide();

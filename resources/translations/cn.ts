@@ -144,7 +144,7 @@
     </message>
     <message>
         <source>Failed to write in data directory. Please reinstall application</source>
-        <translation>无法写入数据目录。请重新安装应用程序</translation>
+        <translation>无法写入数据文件夹。请重新安装应用程序</translation>
     </message>
 </context>
 <context>
@@ -208,6 +208,38 @@ SOUND</source>
         <source>TIMER</source>
         <translation>计时</translation>
     </message>
+    <message>
+        <source>Less than 500 MB is free in the data location: this training cannot be recorded.
+Train without recording?</source>
+        <translation>数据位置的可用空间不足 500 MB：本次训练无法录制。
+不录制继续训练？</translation>
+    </message>
+    <message>
+        <source>TRAIN WITHOUT
+RECORDING</source>
+        <translation>不录制
+继续训练</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>This training is not being recorded: the video file cannot be created.</source>
+        <translation>本次训练未在录制：无法创建视频文件。</translation>
+    </message>
+    <message>
+        <source>This training is not being recorded: no picture comes from the camera.</source>
+        <translation>本次训练未在录制：摄像头没有画面。</translation>
+    </message>
+    <message>
+        <source>Recording stopped: the data location is full. The part recorded so far is kept.</source>
+        <translation>录制已停止：数据位置已满。已录制的部分已保留。</translation>
+    </message>
+    <message>
+        <source>Recording stopped: the video file cannot be written. The part recorded so far is kept.</source>
+        <translation>录制已停止：无法写入视频文件。已录制的部分已保留。</translation>
+    </message>
 </context>
 <context>
     <name>QScenarioFrame</name>
@@ -248,7 +280,7 @@ SOUND</source>
     </message>
     <message>
         <source>Choose video export directory</source>
-        <translation>选择视频导出目录</translation>
+        <translation>选择视频导出文件夹</translation>
     </message>
 </context>
 <context>
@@ -288,6 +320,34 @@ SOUND</source>
     <message>
         <source>Auto</source>
         <translation>自动</translation>
+    </message>
+    <message>
+        <source>Exposure:</source>
+        <translation>曝光：</translation>
+    </message>
+    <message>
+        <source>Focus:</source>
+        <translation>对焦：</translation>
+    </message>
+    <message>
+        <source>Sharpness:</source>
+        <translation>锐度：</translation>
+    </message>
+    <message>
+        <source>Power line:</source>
+        <translation>电源频率：</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>50 Hz</source>
+        <translation>50 Hz</translation>
+    </message>
+    <message>
+        <source>60 Hz</source>
+        <translation>60 Hz</translation>
     </message>
 </context>
 <context>
@@ -332,7 +392,7 @@ SOUND</source>
     </message>
     <message>
         <source>Repeat pin:</source>
-        <translation>重复 PIN 码：</translation>
+        <translation>确认 PIN 码：</translation>
     </message>
     <message>
         <source>CANCEL</source>
@@ -344,7 +404,7 @@ SOUND</source>
     </message>
     <message>
         <source>Repeat Pin</source>
-        <translation>重复 PIN 码</translation>
+        <translation>确认 PIN 码</translation>
     </message>
     <message>
         <source>EDIT USER DATA</source>
@@ -394,7 +454,7 @@ SOUND</source>
     <name>WriteLocationDialog</name>
     <message>
         <source>Select data directory:</source>
-        <translation>选择数据目录：</translation>
+        <translation>选择数据文件夹：</translation>
     </message>
     <message>
         <source>NEXT</source>
@@ -402,7 +462,18 @@ SOUND</source>
     </message>
     <message>
         <source>Choose Recording Directory</source>
-        <translation>选择录像目录</translation>
+        <translation>选择录像文件夹</translation>
+    </message>
+</context>
+<context>
+    <name>VideoWidget</name>
+    <message>
+        <source>Camera disconnected. Reconnect the camera.</source>
+        <translation>摄像头已断开。请重新连接摄像头。</translation>
+    </message>
+    <message>
+        <source>No camera connected</source>
+        <translation>未连接摄像头</translation>
     </message>
 </context>
 </TS>

@@ -85,7 +85,7 @@
     <name>LanguageSelectDialog</name>
     <message>
         <source>Welcome to KORVEX application. First, please select preferred display language</source>
-        <translation>Willkommen in der KORVEX-Anwendung. Bitte wählen Sie zuerst die gewünschte Anzeigesprache</translation>
+        <translation>Willkommen bei KORVEX. Bitte wählen Sie zuerst die gewünschte Anzeigesprache</translation>
     </message>
     <message>
         <source>NEXT</source>
@@ -208,6 +208,38 @@ AUFNEHMEN</translation>
         <source>TIMER</source>
         <translation>ZEITMESSUNG</translation>
     </message>
+    <message>
+        <source>Less than 500 MB is free in the data location: this training cannot be recorded.
+Train without recording?</source>
+        <translation>Am Speicherort sind weniger als 500 MB frei: dieses Training kann nicht aufgezeichnet werden.
+Ohne Aufzeichnung trainieren?</translation>
+    </message>
+    <message>
+        <source>TRAIN WITHOUT
+RECORDING</source>
+        <translation>OHNE
+AUFZEICHNUNG</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>ABBRECHEN</translation>
+    </message>
+    <message>
+        <source>This training is not being recorded: the video file cannot be created.</source>
+        <translation>Dieses Training wird nicht aufgezeichnet: die Videodatei kann nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>This training is not being recorded: no picture comes from the camera.</source>
+        <translation>Dieses Training wird nicht aufgezeichnet: von der Kamera kommt kein Bild.</translation>
+    </message>
+    <message>
+        <source>Recording stopped: the data location is full. The part recorded so far is kept.</source>
+        <translation>Aufzeichnung beendet: der Speicherort ist voll. Der bisher aufgezeichnete Teil bleibt erhalten.</translation>
+    </message>
+    <message>
+        <source>Recording stopped: the video file cannot be written. The part recorded so far is kept.</source>
+        <translation>Aufzeichnung beendet: die Videodatei kann nicht geschrieben werden. Der bisher aufgezeichnete Teil bleibt erhalten.</translation>
+    </message>
 </context>
 <context>
     <name>QScenarioFrame</name>
@@ -288,6 +320,34 @@ AUFNEHMEN</translation>
     <message>
         <source>Auto</source>
         <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Exposure:</source>
+        <translation>Belichtung:</translation>
+    </message>
+    <message>
+        <source>Focus:</source>
+        <translation>Fokus:</translation>
+    </message>
+    <message>
+        <source>Sharpness:</source>
+        <translation>Schärfe:</translation>
+    </message>
+    <message>
+        <source>Power line:</source>
+        <translation>Netzfrequenz:</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>50 Hz</source>
+        <translation>50 Hz</translation>
+    </message>
+    <message>
+        <source>60 Hz</source>
+        <translation>60 Hz</translation>
     </message>
 </context>
 <context>
@@ -403,6 +463,17 @@ AUFNEHMEN</translation>
     <message>
         <source>Choose Recording Directory</source>
         <translation>Aufnahmeordner auswählen</translation>
+    </message>
+</context>
+<context>
+    <name>VideoWidget</name>
+    <message>
+        <source>Camera disconnected. Reconnect the camera.</source>
+        <translation>Kamera getrennt. Schließen Sie die Kamera wieder an.</translation>
+    </message>
+    <message>
+        <source>No camera connected</source>
+        <translation>Keine Kamera angeschlossen</translation>
     </message>
 </context>
 </TS>

@@ -208,6 +208,38 @@ SONIDO</translation>
         <source>TIMER</source>
         <translation>TEMPORIZADOR</translation>
     </message>
+    <message>
+        <source>Less than 500 MB is free in the data location: this training cannot be recorded.
+Train without recording?</source>
+        <translation>Quedan menos de 500 MB libres en la ubicación de datos: este entrenamiento no se puede grabar.
+¿Entrenar sin grabar?</translation>
+    </message>
+    <message>
+        <source>TRAIN WITHOUT
+RECORDING</source>
+        <translation>ENTRENAR SIN
+GRABAR</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>CANCELAR</translation>
+    </message>
+    <message>
+        <source>This training is not being recorded: the video file cannot be created.</source>
+        <translation>Este entrenamiento no se está grabando: no se puede crear el archivo de vídeo.</translation>
+    </message>
+    <message>
+        <source>This training is not being recorded: no picture comes from the camera.</source>
+        <translation>Este entrenamiento no se está grabando: no llega imagen de la cámara.</translation>
+    </message>
+    <message>
+        <source>Recording stopped: the data location is full. The part recorded so far is kept.</source>
+        <translation>Grabación detenida: la ubicación de datos está llena. Se conserva lo grabado hasta ahora.</translation>
+    </message>
+    <message>
+        <source>Recording stopped: the video file cannot be written. The part recorded so far is kept.</source>
+        <translation>Grabación detenida: no se puede escribir el archivo de vídeo. Se conserva lo grabado hasta ahora.</translation>
+    </message>
 </context>
 <context>
     <name>QScenarioFrame</name>
@@ -232,7 +264,7 @@ SONIDO</translation>
     </message>
     <message>
         <source>RESET</source>
-        <translation>REINICIAR</translation>
+        <translation>A CERO</translation>
     </message>
     <message>
         <source>DELETE</source>
@@ -288,6 +320,34 @@ SONIDO</translation>
     <message>
         <source>Auto</source>
         <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Exposure:</source>
+        <translation>Exposición:</translation>
+    </message>
+    <message>
+        <source>Focus:</source>
+        <translation>Enfoque:</translation>
+    </message>
+    <message>
+        <source>Sharpness:</source>
+        <translation>Nitidez:</translation>
+    </message>
+    <message>
+        <source>Power line:</source>
+        <translation>Red eléctrica:</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Apagado</translation>
+    </message>
+    <message>
+        <source>50 Hz</source>
+        <translation>50 Hz</translation>
+    </message>
+    <message>
+        <source>60 Hz</source>
+        <translation>60 Hz</translation>
     </message>
 </context>
 <context>
@@ -403,6 +463,17 @@ SONIDO</translation>
     <message>
         <source>Choose Recording Directory</source>
         <translation>Elija la carpeta de grabaciones</translation>
+    </message>
+</context>
+<context>
+    <name>VideoWidget</name>
+    <message>
+        <source>Camera disconnected. Reconnect the camera.</source>
+        <translation>Cámara desconectada. Vuelva a conectar la cámara.</translation>
+    </message>
+    <message>
+        <source>No camera connected</source>
+        <translation>No hay ninguna cámara conectada</translation>
     </message>
 </context>
 </TS>

@@ -35,7 +35,7 @@
     <name>DecisionDialog_600x400</name>
     <message>
         <source>Pin:</source>
-        <translation>Code PIN :</translation>
+        <translation>PIN :</translation>
     </message>
     <message>
         <source>User name:</source>
@@ -103,7 +103,7 @@
     <name>LoginForm</name>
     <message>
         <source>user pin:</source>
-        <translation>Code PIN :</translation>
+        <translation>PIN :</translation>
     </message>
     <message>
         <source>GUEST</source>
@@ -121,11 +121,11 @@
     </message>
     <message>
         <source>Please type your pin number</source>
-        <translation>Veuillez saisir votre code PIN</translation>
+        <translation>Veuillez saisir votre PIN</translation>
     </message>
     <message>
         <source>Incorrect pin</source>
-        <translation>Code PIN incorrect</translation>
+        <translation>PIN incorrect</translation>
     </message>
     <message>
         <source>User added successfully</source>
@@ -133,7 +133,7 @@
     </message>
     <message>
         <source>Error user with this name or PIN already exists</source>
-        <translation>Erreur : un utilisateur avec ce nom ou ce code PIN existe déjà</translation>
+        <translation>Erreur : un utilisateur avec ce nom ou ce PIN existe déjà</translation>
     </message>
 </context>
 <context>
@@ -208,6 +208,38 @@ LE SON</translation>
         <source>TIMER</source>
         <translation>CHRONOMÉTRAGE</translation>
     </message>
+    <message>
+        <source>Less than 500 MB is free in the data location: this training cannot be recorded.
+Train without recording?</source>
+        <translation>Moins de 500 Mo sont libres à l'emplacement des données : cet entraînement ne peut pas être enregistré.
+S'entraîner sans enregistrer ?</translation>
+    </message>
+    <message>
+        <source>TRAIN WITHOUT
+RECORDING</source>
+        <translation>S'ENTRAÎNER SANS
+ENREGISTRER</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>ANNULER</translation>
+    </message>
+    <message>
+        <source>This training is not being recorded: the video file cannot be created.</source>
+        <translation>Cet entraînement n'est pas enregistré : le fichier vidéo ne peut pas être créé.</translation>
+    </message>
+    <message>
+        <source>This training is not being recorded: no picture comes from the camera.</source>
+        <translation>Cet entraînement n'est pas enregistré : aucune image ne vient de la caméra.</translation>
+    </message>
+    <message>
+        <source>Recording stopped: the data location is full. The part recorded so far is kept.</source>
+        <translation>Enregistrement arrêté : l'emplacement des données est plein. La partie déjà enregistrée est conservée.</translation>
+    </message>
+    <message>
+        <source>Recording stopped: the video file cannot be written. The part recorded so far is kept.</source>
+        <translation>Enregistrement arrêté : le fichier vidéo ne peut pas être écrit. La partie déjà enregistrée est conservée.</translation>
+    </message>
 </context>
 <context>
     <name>QScenarioFrame</name>
@@ -232,7 +264,7 @@ LE SON</translation>
     </message>
     <message>
         <source>RESET</source>
-        <translation>RAZ</translation>
+        <translation>À ZÉRO</translation>
     </message>
     <message>
         <source>DELETE</source>
@@ -271,7 +303,7 @@ LE SON</translation>
     </message>
     <message>
         <source>DEFAULT</source>
-        <translation>DÉFAUT</translation>
+        <translation>STANDARD</translation>
     </message>
     <message>
         <source>Contrast:</source>
@@ -288,6 +320,34 @@ LE SON</translation>
     <message>
         <source>Auto</source>
         <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Exposure:</source>
+        <translation>Exposition :</translation>
+    </message>
+    <message>
+        <source>Focus:</source>
+        <translation>Mise au point :</translation>
+    </message>
+    <message>
+        <source>Sharpness:</source>
+        <translation>Netteté :</translation>
+    </message>
+    <message>
+        <source>Power line:</source>
+        <translation>Secteur :</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Désactivé</translation>
+    </message>
+    <message>
+        <source>50 Hz</source>
+        <translation>50 Hz</translation>
+    </message>
+    <message>
+        <source>60 Hz</source>
+        <translation>60 Hz</translation>
     </message>
 </context>
 <context>
@@ -328,11 +388,11 @@ LE SON</translation>
     </message>
     <message>
         <source>Pin:</source>
-        <translation>Code PIN :</translation>
+        <translation>PIN :</translation>
     </message>
     <message>
         <source>Repeat pin:</source>
-        <translation>Répéter le PIN :</translation>
+        <translation>Confirmer le PIN :</translation>
     </message>
     <message>
         <source>CANCEL</source>
@@ -344,7 +404,7 @@ LE SON</translation>
     </message>
     <message>
         <source>Repeat Pin</source>
-        <translation>Répéter le PIN</translation>
+        <translation>Confirmer le PIN</translation>
     </message>
     <message>
         <source>EDIT USER DATA</source>
@@ -360,11 +420,11 @@ LE SON</translation>
     </message>
     <message>
         <source>Pin numbers do not match!</source>
-        <translation>Les codes PIN ne correspondent pas !</translation>
+        <translation>Les PIN ne correspondent pas !</translation>
     </message>
     <message>
         <source>Incorrect Pin</source>
-        <translation>Code PIN incorrect</translation>
+        <translation>PIN incorrect</translation>
     </message>
 </context>
 <context>
@@ -403,6 +463,17 @@ LE SON</translation>
     <message>
         <source>Choose Recording Directory</source>
         <translation>Choisir le dossier des enregistrements</translation>
+    </message>
+</context>
+<context>
+    <name>VideoWidget</name>
+    <message>
+        <source>Camera disconnected. Reconnect the camera.</source>
+        <translation>Caméra déconnectée. Rebranchez la caméra.</translation>
+    </message>
+    <message>
+        <source>No camera connected</source>
+        <translation>Aucune caméra connectée</translation>
     </message>
 </context>
 </TS>

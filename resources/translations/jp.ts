@@ -5,7 +5,7 @@
     <name>CameraSelectDialog</name>
     <message>
         <source>Select your camera:</source>
-        <translation>カメラを選択してください：</translation>
+        <translation>カメラを選択してください</translation>
     </message>
     <message>
         <source>NEXT</source>
@@ -103,7 +103,7 @@
     <name>LoginForm</name>
     <message>
         <source>user pin:</source>
-        <translation>PINコード：</translation>
+        <translation>ユーザーPIN：</translation>
     </message>
     <message>
         <source>GUEST</source>
@@ -195,7 +195,7 @@ TRAINING</source>
     <message>
         <source>RECORD
 VIDEO</source>
-        <translation>映像を
+        <translation>動画を
 録画</translation>
     </message>
     <message>
@@ -207,6 +207,38 @@ SOUND</source>
     <message>
         <source>TIMER</source>
         <translation>タイマー</translation>
+    </message>
+    <message>
+        <source>Less than 500 MB is free in the data location: this training cannot be recorded.
+Train without recording?</source>
+        <translation>データの保存先の空き容量が 500 MB 未満です：このトレーニングは録画できません。
+録画せずにトレーニングしますか？</translation>
+    </message>
+    <message>
+        <source>TRAIN WITHOUT
+RECORDING</source>
+        <translation>録画せずに
+トレーニング</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>This training is not being recorded: the video file cannot be created.</source>
+        <translation>このトレーニングは録画されていません：動画ファイルを作成できません。</translation>
+    </message>
+    <message>
+        <source>This training is not being recorded: no picture comes from the camera.</source>
+        <translation>このトレーニングは録画されていません：カメラから映像が届きません。</translation>
+    </message>
+    <message>
+        <source>Recording stopped: the data location is full. The part recorded so far is kept.</source>
+        <translation>録画を停止しました：データの保存先がいっぱいです。録画済みの部分は保存されています。</translation>
+    </message>
+    <message>
+        <source>Recording stopped: the video file cannot be written. The part recorded so far is kept.</source>
+        <translation>録画を停止しました：動画ファイルに書き込めません。録画済みの部分は保存されています。</translation>
     </message>
 </context>
 <context>
@@ -288,6 +320,34 @@ SOUND</source>
     <message>
         <source>Auto</source>
         <translation>自動</translation>
+    </message>
+    <message>
+        <source>Exposure:</source>
+        <translation>露出：</translation>
+    </message>
+    <message>
+        <source>Focus:</source>
+        <translation>フォーカス：</translation>
+    </message>
+    <message>
+        <source>Sharpness:</source>
+        <translation>シャープネス：</translation>
+    </message>
+    <message>
+        <source>Power line:</source>
+        <translation>電源周波数：</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>オフ</translation>
+    </message>
+    <message>
+        <source>50 Hz</source>
+        <translation>50 Hz</translation>
+    </message>
+    <message>
+        <source>60 Hz</source>
+        <translation>60 Hz</translation>
     </message>
 </context>
 <context>
@@ -403,6 +463,17 @@ SOUND</source>
     <message>
         <source>Choose Recording Directory</source>
         <translation>録画フォルダーを選択</translation>
+    </message>
+</context>
+<context>
+    <name>VideoWidget</name>
+    <message>
+        <source>Camera disconnected. Reconnect the camera.</source>
+        <translation>カメラが切断されました。カメラを接続し直してください。</translation>
+    </message>
+    <message>
+        <source>No camera connected</source>
+        <translation>カメラが接続されていません</translation>
     </message>
 </context>
 </TS>

@@ -121,11 +121,11 @@
     </message>
     <message>
         <source>Please type your pin number</source>
-        <translation>Wpisz swój kod PIN</translation>
+        <translation>Wpisz swój PIN</translation>
     </message>
     <message>
         <source>Incorrect pin</source>
-        <translation>Nieprawidłowy kod PIN</translation>
+        <translation>Nieprawidłowy PIN</translation>
     </message>
     <message>
         <source>User added successfully</source>
@@ -133,7 +133,7 @@
     </message>
     <message>
         <source>Error user with this name or PIN already exists</source>
-        <translation>Błąd: użytkownik o tej nazwie lub tym kodzie PIN już istnieje</translation>
+        <translation>Błąd: użytkownik o tej nazwie lub tym PIN-ie już istnieje</translation>
     </message>
 </context>
 <context>
@@ -207,6 +207,38 @@ DŹWIĘK</translation>
     <message>
         <source>TIMER</source>
         <translation>POMIAR CZASU</translation>
+    </message>
+    <message>
+        <source>Less than 500 MB is free in the data location: this training cannot be recorded.
+Train without recording?</source>
+        <translation>W lokalizacji danych jest mniej niż 500 MB wolnego miejsca: tego treningu nie można nagrać.
+Trenować bez nagrywania?</translation>
+    </message>
+    <message>
+        <source>TRAIN WITHOUT
+RECORDING</source>
+        <translation>TRENUJ BEZ
+NAGRYWANIA</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>ANULUJ</translation>
+    </message>
+    <message>
+        <source>This training is not being recorded: the video file cannot be created.</source>
+        <translation>Ten trening nie jest nagrywany: nie można utworzyć pliku wideo.</translation>
+    </message>
+    <message>
+        <source>This training is not being recorded: no picture comes from the camera.</source>
+        <translation>Ten trening nie jest nagrywany: kamera nie przesyła obrazu.</translation>
+    </message>
+    <message>
+        <source>Recording stopped: the data location is full. The part recorded so far is kept.</source>
+        <translation>Nagrywanie zatrzymane: lokalizacja danych jest pełna. Dotychczas nagrana część zostaje zachowana.</translation>
+    </message>
+    <message>
+        <source>Recording stopped: the video file cannot be written. The part recorded so far is kept.</source>
+        <translation>Nagrywanie zatrzymane: nie można zapisać pliku wideo. Dotychczas nagrana część zostaje zachowana.</translation>
     </message>
 </context>
 <context>
@@ -289,6 +321,34 @@ DŹWIĘK</translation>
         <source>Auto</source>
         <translation>Auto</translation>
     </message>
+    <message>
+        <source>Exposure:</source>
+        <translation>Ekspozycja:</translation>
+    </message>
+    <message>
+        <source>Focus:</source>
+        <translation>Ostrość:</translation>
+    </message>
+    <message>
+        <source>Sharpness:</source>
+        <translation>Wyostrzenie:</translation>
+    </message>
+    <message>
+        <source>Power line:</source>
+        <translation>Sieć zasilania:</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Wył.</translation>
+    </message>
+    <message>
+        <source>50 Hz</source>
+        <translation>50 Hz</translation>
+    </message>
+    <message>
+        <source>60 Hz</source>
+        <translation>60 Hz</translation>
+    </message>
 </context>
 <context>
     <name>SimpleListItem</name>
@@ -360,11 +420,11 @@ DŹWIĘK</translation>
     </message>
     <message>
         <source>Pin numbers do not match!</source>
-        <translation>Kody PIN nie są zgodne!</translation>
+        <translation>PIN-y nie są zgodne!</translation>
     </message>
     <message>
         <source>Incorrect Pin</source>
-        <translation>Nieprawidłowy kod PIN</translation>
+        <translation>Nieprawidłowy PIN</translation>
     </message>
 </context>
 <context>
@@ -403,6 +463,17 @@ DŹWIĘK</translation>
     <message>
         <source>Choose Recording Directory</source>
         <translation>Wybierz folder nagrań</translation>
+    </message>
+</context>
+<context>
+    <name>VideoWidget</name>
+    <message>
+        <source>Camera disconnected. Reconnect the camera.</source>
+        <translation>Kamera odłączona. Podłącz kamerę ponownie.</translation>
+    </message>
+    <message>
+        <source>No camera connected</source>
+        <translation>Brak podłączonej kamery</translation>
     </message>
 </context>
 </TS>

@@ -208,6 +208,38 @@ SOM</translation>
         <source>TIMER</source>
         <translation>TEMPORIZADOR</translation>
     </message>
+    <message>
+        <source>Less than 500 MB is free in the data location: this training cannot be recorded.
+Train without recording?</source>
+        <translation>Há menos de 500 MB livres no local dos dados: este treino não pode ser gravado.
+Treinar sem gravar?</translation>
+    </message>
+    <message>
+        <source>TRAIN WITHOUT
+RECORDING</source>
+        <translation>TREINAR SEM
+GRAVAR</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>CANCELAR</translation>
+    </message>
+    <message>
+        <source>This training is not being recorded: the video file cannot be created.</source>
+        <translation>Este treino não está a ser gravado: não é possível criar o ficheiro de vídeo.</translation>
+    </message>
+    <message>
+        <source>This training is not being recorded: no picture comes from the camera.</source>
+        <translation>Este treino não está a ser gravado: não chega imagem da câmara.</translation>
+    </message>
+    <message>
+        <source>Recording stopped: the data location is full. The part recorded so far is kept.</source>
+        <translation>Gravação parada: o local dos dados está cheio. A parte gravada até agora é mantida.</translation>
+    </message>
+    <message>
+        <source>Recording stopped: the video file cannot be written. The part recorded so far is kept.</source>
+        <translation>Gravação parada: não é possível escrever o ficheiro de vídeo. A parte gravada até agora é mantida.</translation>
+    </message>
 </context>
 <context>
     <name>QScenarioFrame</name>
@@ -271,7 +303,7 @@ SOM</translation>
     </message>
     <message>
         <source>DEFAULT</source>
-        <translation>PREDEFINIÇÃO</translation>
+        <translation>PADRÃO</translation>
     </message>
     <message>
         <source>Contrast:</source>
@@ -288,6 +320,34 @@ SOM</translation>
     <message>
         <source>Auto</source>
         <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Exposure:</source>
+        <translation>Exposição:</translation>
+    </message>
+    <message>
+        <source>Focus:</source>
+        <translation>Foco:</translation>
+    </message>
+    <message>
+        <source>Sharpness:</source>
+        <translation>Nitidez:</translation>
+    </message>
+    <message>
+        <source>Power line:</source>
+        <translation>Rede elétrica:</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Desligado</translation>
+    </message>
+    <message>
+        <source>50 Hz</source>
+        <translation>50 Hz</translation>
+    </message>
+    <message>
+        <source>60 Hz</source>
+        <translation>60 Hz</translation>
     </message>
 </context>
 <context>
@@ -403,6 +463,17 @@ SOM</translation>
     <message>
         <source>Choose Recording Directory</source>
         <translation>Escolha a pasta de gravações</translation>
+    </message>
+</context>
+<context>
+    <name>VideoWidget</name>
+    <message>
+        <source>Camera disconnected. Reconnect the camera.</source>
+        <translation>Câmara desligada. Volte a ligar a câmara.</translation>
+    </message>
+    <message>
+        <source>No camera connected</source>
+        <translation>Nenhuma câmara ligada</translation>
     </message>
 </context>
 </TS>

@@ -35,7 +35,7 @@
     <name>DecisionDialog_600x400</name>
     <message>
         <source>Pin:</source>
-        <translation>PIN-код:</translation>
+        <translation>PIN:</translation>
     </message>
     <message>
         <source>User name:</source>
@@ -103,7 +103,7 @@
     <name>LoginForm</name>
     <message>
         <source>user pin:</source>
-        <translation>PIN-код:</translation>
+        <translation>Ваш PIN:</translation>
     </message>
     <message>
         <source>GUEST</source>
@@ -121,11 +121,11 @@
     </message>
     <message>
         <source>Please type your pin number</source>
-        <translation>Введите PIN-код</translation>
+        <translation>Введите PIN</translation>
     </message>
     <message>
         <source>Incorrect pin</source>
-        <translation>Неверный PIN-код</translation>
+        <translation>Неверный PIN</translation>
     </message>
     <message>
         <source>User added successfully</source>
@@ -133,7 +133,7 @@
     </message>
     <message>
         <source>Error user with this name or PIN already exists</source>
-        <translation>Ошибка: пользователь с таким именем или PIN-кодом уже существует</translation>
+        <translation>Ошибка: пользователь с таким именем или PIN уже существует</translation>
     </message>
 </context>
 <context>
@@ -208,6 +208,38 @@ SOUND</source>
         <source>TIMER</source>
         <translation>ТАЙМЕР</translation>
     </message>
+    <message>
+        <source>Less than 500 MB is free in the data location: this training cannot be recorded.
+Train without recording?</source>
+        <translation>В месте хранения данных свободно менее 500 МБ: эту тренировку нельзя записать.
+Тренироваться без записи?</translation>
+    </message>
+    <message>
+        <source>TRAIN WITHOUT
+RECORDING</source>
+        <translation>ТРЕНИРОВКА
+БЕЗ ЗАПИСИ</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>ОТМЕНА</translation>
+    </message>
+    <message>
+        <source>This training is not being recorded: the video file cannot be created.</source>
+        <translation>Эта тренировка не записывается: не удаётся создать видеофайл.</translation>
+    </message>
+    <message>
+        <source>This training is not being recorded: no picture comes from the camera.</source>
+        <translation>Эта тренировка не записывается: от камеры не поступает изображение.</translation>
+    </message>
+    <message>
+        <source>Recording stopped: the data location is full. The part recorded so far is kept.</source>
+        <translation>Запись остановлена: место хранения данных заполнено. Уже записанная часть сохранена.</translation>
+    </message>
+    <message>
+        <source>Recording stopped: the video file cannot be written. The part recorded so far is kept.</source>
+        <translation>Запись остановлена: не удаётся записать видеофайл. Уже записанная часть сохранена.</translation>
+    </message>
 </context>
 <context>
     <name>QScenarioFrame</name>
@@ -220,7 +252,7 @@ SOUND</source>
     <name>ResultsListForm</name>
     <message>
         <source>Current user:</source>
-        <translation>Текущий пользователь:</translation>
+        <translation>Пользователь:</translation>
     </message>
     <message>
         <source>RETURN</source>
@@ -289,6 +321,34 @@ SOUND</source>
         <source>Auto</source>
         <translation>Авто</translation>
     </message>
+    <message>
+        <source>Exposure:</source>
+        <translation>Экспозиция:</translation>
+    </message>
+    <message>
+        <source>Focus:</source>
+        <translation>Фокус:</translation>
+    </message>
+    <message>
+        <source>Sharpness:</source>
+        <translation>Резкость:</translation>
+    </message>
+    <message>
+        <source>Power line:</source>
+        <translation>Частота сети:</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Выкл.</translation>
+    </message>
+    <message>
+        <source>50 Hz</source>
+        <translation>50 Гц</translation>
+    </message>
+    <message>
+        <source>60 Hz</source>
+        <translation>60 Гц</translation>
+    </message>
 </context>
 <context>
     <name>SimpleListItem</name>
@@ -328,7 +388,7 @@ SOUND</source>
     </message>
     <message>
         <source>Pin:</source>
-        <translation>PIN-код:</translation>
+        <translation>PIN:</translation>
     </message>
     <message>
         <source>Repeat pin:</source>
@@ -360,11 +420,11 @@ SOUND</source>
     </message>
     <message>
         <source>Pin numbers do not match!</source>
-        <translation>PIN-коды не совпадают!</translation>
+        <translation>Введённые PIN не совпадают!</translation>
     </message>
     <message>
         <source>Incorrect Pin</source>
-        <translation>Неверный PIN-код</translation>
+        <translation>Неверный PIN</translation>
     </message>
 </context>
 <context>
@@ -403,6 +463,17 @@ SOUND</source>
     <message>
         <source>Choose Recording Directory</source>
         <translation>Выберите папку для записей</translation>
+    </message>
+</context>
+<context>
+    <name>VideoWidget</name>
+    <message>
+        <source>Camera disconnected. Reconnect the camera.</source>
+        <translation>Камера отключена. Подключите камеру снова.</translation>
+    </message>
+    <message>
+        <source>No camera connected</source>
+        <translation>Камера не подключена</translation>
     </message>
 </context>
 </TS>

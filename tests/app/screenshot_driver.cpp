@@ -12,8 +12,10 @@
 
 #include "app/fonts.h"
 #include "app/globals.h"
+#include "app/language.h"
 #include "app/mainwindow.h"
 #include "capture/cameraselectdialog.h"
+#include "capture/settingsdialog.h"
 #include "capture/videowidget.h"
 #include "dialogs/decisiondialog.h"
 #include "dialogs/dialogform.h"
@@ -393,6 +395,22 @@ int main(int argc, char *argv[])
                           return currentLanguage != EN;
                       },
                       800, QStringLiteral("08-menu-") + code.toLower()});
+    }
+    // The settings dialog, with its camera image panel, in the two languages with the longest texts.
+    for (const QString &code : {QStringLiteral("ES"), QStringLiteral("RU")}) {
+        steps.append({QStringLiteral("the settings dialog in ") + code,
+                      [&window, code] {
+                          emit dialogForm->languageChanged(code);
+                          window.ShowDialogForm(DialogSettings);
+                          return shown<SettingsDialog>() && languageCode() == code.toLower();
+                      },
+                      1500, QStringLiteral("18-settings-") + code.toLower()});
+        steps.append({QStringLiteral("settings dialog closed"),
+                      [&window] {
+                          window.HideDialogForm();
+                          return true;
+                      },
+                      800, QString()});
     }
 
     Driver driver(&window, folder, steps);

@@ -4,6 +4,10 @@
 #include "app/globals.h"
 #include "app/language.h"
 
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTranslator>
 
@@ -153,6 +157,48 @@ private slots:
         QCOMPARE(QCoreApplication::translate("LoginForm", "Incorrect pin"), QStringLiteral("Incorrect PIN"));
         QCOMPARE(configuredCode(), QStringLiteral("en"));
         QCOMPARE(currentLanguage, EN);
+    }
+
+    // Qt's own folder chooser speaks the language in force, switched with the station's texts;
+    // English needs no catalogue of Qt's.
+    void qtTexts_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("cancel");
+        QTest::addColumn<QString>("lookIn");
+        QTest::newRow("EN") << int(EN) << "Cancel" << "Look in:";
+        QTest::newRow("PL") << int(PL) << "Anuluj" << "Szukaj w:";
+        QTest::newRow("CN") << int(CN) << "取消" << "查找范围：";
+        QTest::newRow("PT") << int(PT) << "Cancelar" << "Procurar em:";
+        QTest::newRow("RU") << int(RU) << "Отмена" << "Перейти к:";
+        QTest::newRow("DE") << int(DE) << "Abbrechen" << "Suchen in:";
+        QTest::newRow("JP") << int(JP) << "キャンセル" << "アドレス:";
+        QTest::newRow("ES") << int(ES) << "Cancelar" << "Ver en:";
+        QTest::newRow("FR") << int(FR) << "Annuler" << "Voir dans :";
+    }
+
+    void qtTexts()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, cancel);
+        QFETCH(QString, lookIn);
+        const QString qtFile = qtTranslationFile(Language(language));
+        QCOMPARE(qtFile.isEmpty(), language == EN);
+        if (!qtFile.isEmpty())
+            QVERIFY2(QFile::exists(qtFile), qPrintable(qtFile));
+
+        QTranslator translator;
+        applyLanguage(translator, language == EN ? DE : EN);
+        applyLanguage(translator, Language(language));
+        QFileDialog chooser(nullptr, QString(), QDir::tempPath());
+        chooser.setOption(QFileDialog::DontUseNativeDialog);
+        chooser.setFileMode(QFileDialog::Directory);
+        chooser.setOption(QFileDialog::ShowDirsOnly);
+        QCOMPARE(TestEnv::child<QLabel>(&chooser, "lookInLabel")->text(), lookIn);
+        const auto *buttons = TestEnv::child<QDialogButtonBox>(&chooser, "buttonBox");
+        QCOMPARE(buttons->button(QDialogButtonBox::Cancel)->text(), cancel);
+        // The station's own texts come with it.
+        QCOMPARE(newTraining() == QStringLiteral("New Training"), language == EN);
     }
 };
 

@@ -78,7 +78,9 @@ private slots:
         QTest::newRow("nothing configured: the first") << two << "" << "/dev/video0";
         QTest::newRow("inner spaces folded")
             << QStringList({QStringLiteral("a"), QStringLiteral("USB  cam")}) << "usb cam" << "USB  cam";
-        QTest::newRow("no camera: none") << QStringList() << "/dev/video0" << QString();
+        QTest::newRow("configured camera absent, another there: awaited") << two << "/dev/video4" << "/dev/video4";
+        QTest::newRow("no camera: the configured one awaited") << QStringList() << "/dev/video0" << "/dev/video0";
+        QTest::newRow("no camera, none chosen yet: none") << QStringList() << "HD USB Camera" << QString();
     }
 
     void startupChoice()

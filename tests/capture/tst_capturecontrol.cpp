@@ -7,11 +7,26 @@
 #include "capture/videowidget.h"
 
 #include <QElapsedTimer>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <unistd.h>
 
 using namespace CaptureTesting;
+
+// The duration ffprobe reads from a recording's container; -1 when it cannot read the file.
+static double probeDuration(const QString &file)
+{
+    QProcess probe;
+    probe.start(QStringLiteral("ffprobe"), {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-show_entries"),
+                                            QStringLiteral("format=duration"), QStringLiteral("-of"),
+                                            QStringLiteral("default=noprint_wrappers=1:nokey=1"), file});
+    if (!probe.waitForFinished(20000) || probe.exitCode() != 0)
+        return -1;
+    bool ok = false;
+    const double seconds = probe.readAllStandardOutput().trimmed().toDouble(&ok);
+    return ok ? seconds : -1;
+}
 
 // The capture thread and the live view on simulated cameras.
 class CaptureControlTest : public QObject
@@ -55,11 +70,15 @@ private slots:
         QTest::addColumn<QString>("camera");
         QTest::addColumn<QSize>("shown");
         QTest::addColumn<bool>("recorded");
+        QTest::addColumn<int>("barWidth"); // black bars left and right in the recording
 
-        QTest::newRow("1920x1080: shown full size, recorded at 1280x720") << "1920x1080" << QSize(1920, 1080) << true;
-        QTest::newRow("1280x720: shown and recorded as it is") << "1280x720" << QSize(1280, 720) << true;
-        QTest::newRow("640x480: shown, recorded stretched to 1280x720") << "640x480" << QSize(640, 480) << true;
-        QTest::newRow("1280x600: shown, passed on unresized, not written") << "1280x600" << QSize(1280, 600) << false;
+        QTest::newRow("1920x1080: shown full size, recorded at 1280x720") << "1920x1080" << QSize(1920, 1080) << true << 0;
+        QTest::newRow("1280x720: shown and recorded as it is") << "1280x720" << QSize(1280, 720) << true << 0;
+        QTest::newRow("640x480: shown, recorded at 1280x720 between bars") << "640x480" << QSize(640, 480) << true << 160;
+        QTest::newRow("640x480 YUYV only: shown, recorded between bars") << "640x480,yuyv" << QSize(640, 480) << true << 160;
+        QTest::newRow("1280x960: shown, recorded at 1280x720 between bars") << "1280x960" << QSize(1280, 960) << true << 160;
+        QTest::newRow("1280x1024: shown, recorded at 1280x720 between bars") << "1280x1024" << QSize(1280, 1024) << true << 190;
+        QTest::newRow("1280x600: shown, recorded at 1280x720 with bars above and below") << "1280x600" << QSize(1280, 600) << true << 0;
     }
 
     void sizes()
@@ -67,17 +86,28 @@ private slots:
         QFETCH(QString, camera);
         QFETCH(QSize, shown);
         QFETCH(bool, recorded);
+        QFETCH(int, barWidth);
 
         const QString name = useCameras(camera + QStringLiteral(",30fps"));
         const QString file = path(camera + QStringLiteral(".mp4"));
         QVERIFY(liveOn(name, widget, true, file));
         QCOMPARE(widget->image().size(), shown);
         QVERIFY(isLiveViewActive());
+        // Shown with its proportions: the picture fills the fitted rectangle, black bars the rest.
+        const QRect fitted = VideoWidget::fittedRect(shown, widget->size());
+        QCOMPARE(double(fitted.width()) / fitted.height(), double(shown.width()) / shown.height());
+        const QImage screen = widget->grab().toImage();
+        QVERIFY(screen.pixelColor(fitted.center()) != QColor(Qt::black));
+        if (fitted.left() > 1) {
+            QCOMPARE(screen.pixelColor(fitted.left() / 2, widget->height() / 2), QColor(Qt::black));
+            QCOMPARE(screen.pixelColor(widget->width() - 1 - fitted.left() / 2, widget->height() / 2), QColor(Qt::black));
+        }
         QTest::qWait(1200);
         stopLiveView();
         QVERIFY(!isLiveViewActive());
 
-        const VideoFile video = readVideo(file);
+        std::vector<cv::Mat> pictures;
+        const VideoFile video = readVideo(file, &pictures);
         QCOMPARE(video.opened, recorded);
         QCOMPARE(QFile::exists(file), recorded);
         if (!recorded)
@@ -86,6 +116,17 @@ private slots:
         QCOMPARE(QSize(video.width, video.height), QSize(1280, 720));
         QCOMPARE(video.fps, 20.0);
         QVERIFY2(video.frames >= 15, qPrintable(QString::number(video.frames)));
+        // Proportions kept: black bars exactly as wide as the letterbox, the scene between them.
+        const cv::Mat &last = pictures.back();
+        const auto brightness = [&last](int x0, int x1) { return cv::mean(last(cv::Rect(x0, 100, x1 - x0, 520)))[1]; };
+        if (barWidth > 0) {
+            QVERIFY2(brightness(0, barWidth - 4) < 20 && brightness(1280 - barWidth + 4, 1280) < 20, "no black bars");
+            QVERIFY2(brightness(barWidth + 4, barWidth + 40) > 30, "bar wider than the letterbox");
+        } else {
+            QVERIFY2(brightness(0, 40) > 30 && brightness(1240, 1280) > 30, "bars where the picture should be");
+        }
+        QVERIFY(!QFile::exists(file + QStringLiteral(".part")));
+        QVERIFY(probeDuration(file) > 1.0);
     }
 
     // The recording lasts as long as it ran, whatever the camera's rate.
@@ -117,18 +158,10 @@ private slots:
                  qPrintable(QStringLiteral("file %1 s, wall-clock %2 s").arg(video.seconds()).arg(seconds)));
     }
 
-    void openFailure_data()
-    {
-        QTest::addColumn<QString>("device");
-        QTest::newRow("camera refuses to open") << useCameras(QStringLiteral("open-fails"));
-        QTest::newRow("no such device") << QStringLiteral("/dev/korvex-no-such-camera");
-        QTest::newRow("empty device path") << QString();
-    }
-
     void openFailure()
     {
-        QFETCH(QString, device);
-        useCameras(QStringLiteral("open-fails"));
+        // A camera that is there but refuses to open: the thread ends, as it always did.
+        const QString device = useCameras(QStringLiteral("open-fails"));
         QTest::ignoreMessage(QtDebugMsg, "Cannot open device");
         selectCamera(device);
         startLiveView(widget, true, false, path(QStringLiteral("never.mp4")));
@@ -179,17 +212,36 @@ private slots:
         QCOMPARE(first.image().cacheKey(), lastKey);
     }
 
-    void rawOnlyCamera()
+    // The configured camera is not there at the start: "No camera connected" until it appears,
+    // then its picture, without anyone touching anything.
+    void cameraAbsentAtStart_data()
     {
-        const QString name = useCameras(QStringLiteral("1280x720,yuyv"));
-        const QString file = path(QStringLiteral("raw.mp4"));
-        const int before = SimulatedCameras::instance().stats(name).framesDequeued;
-        selectCamera(name);
-        startLiveView(widget, true, false, file);
-        QTRY_VERIFY_WITH_TIMEOUT(SimulatedCameras::instance().stats(name).framesDequeued >= before + 20, 10000);
-        stopLiveView();
+        QTest::addColumn<QString>("device");
+        QTest::newRow("configured camera absent") << QStringLiteral("simulated:video0");
+        QTest::newRow("no camera configured: the first that appears") << QString();
+    }
+
+    void cameraAbsentAtStart()
+    {
+        QFETCH(QString, device);
+        useCameras(QString());
+        selectCamera(device);
+        startLiveView(widget, false, false, QString());
+        QTRY_COMPARE_WITH_TIMEOUT(widget->message(), VideoWidget::NoCamera, 3000);
+        QCOMPARE(widget->messageText(), QStringLiteral("No camera connected"));
+        QTest::qWait(700);
         QVERIFY(widget->image().isNull());
-        QVERIFY(!QFile::exists(file));
+        QVERIFY(captureThread->thread.isRunning());
+
+        useCameras(QStringLiteral("640x480,30fps"));
+        QTRY_VERIFY_WITH_TIMEOUT(!widget->image().isNull(), 5000);
+        QCOMPARE(widget->message(), VideoWidget::NoMessage);
+        QCOMPARE(widget->image().size(), QSize(640, 480));
+        QTRY_COMPARE_WITH_TIMEOUT(actualCamera, QStringLiteral("simulated:video0"), 2000);
+        QElapsedTimer stopping;
+        stopping.start();
+        stopLiveView();
+        QVERIFY(stopping.elapsed() < 1000);
     }
 
     void corruptFrames_data()
@@ -222,31 +274,72 @@ private slots:
         }
     }
 
-    void unplugAndResume()
+    // The camera is unplugged and plugged in again: its descriptor is dead, it comes back as a new
+    // node. The picture resumes by itself; a recording goes on in the same file and keeps time.
+    void reconnect_data()
     {
-        // Frames for 1 s, gone for 2 s, then back.
-        const QString name = useCameras(QStringLiteral("640x480,30fps,unplug=1+2"));
-        QVERIFY(liveOn(name, widget));
+        QTest::addColumn<QString>("camera");
+        QTest::addColumn<bool>("record");
+        QTest::addColumn<QString>("returnsAs");
+        QTest::newRow("live view, back under the same number")
+            << "640x480,30fps,unplug=1+1,replug=0" << false << "simulated:video0";
+        QTest::newRow("recording, back under the next number")
+            << "640x480,30fps,unplug=1+1" << true << "simulated:video1";
+        QTest::newRow("recording, back under another number")
+            << "1280x720,30fps,unplug=1+1.5,replug=6" << true << "simulated:video6";
+    }
 
-        // While gone: every wait returns at once; the thread must not spin.
-        QTest::qWait(1300);
-        const int dequeuesBefore = SimulatedCameras::instance().stats(name).framesDequeued;
-        const int attemptsBefore = SimulatedCameras::instance().stats(name).calls.value("dqbuf");
-        timespec start {};
-        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &start);
+    void reconnect()
+    {
+        QFETCH(QString, camera);
+        QFETCH(bool, record);
+        QFETCH(QString, returnsAs);
+        const QString name = useCameras(camera);
+        selectedCamera = name;
+        const QString file = path(QStringLiteral("reconnect-%1.mp4").arg(returnsAs.section(QLatin1Char(':'), 1)));
+        const int reconnectsBefore = captureThread ? captureThread->thread.reconnects.load() : 0;
+        QVERIFY(liveOn(name, widget, record, file));
+        // The recording starts with the first picture.
         QElapsedTimer wall;
         wall.start();
-        QTest::qWait(500);
+
+        // Gone: the message over the last picture, the node out of the list, a quiet wait.
+        QTRY_COMPARE_WITH_TIMEOUT(widget->message(), VideoWidget::CameraDisconnected, 3000);
+        QCOMPARE(widget->messageText(), QStringLiteral("Camera disconnected. Reconnect the camera."));
+        QVERIFY(!widget->image().isNull());
+        QVERIFY(!cameraDeviceNames().contains(name));
+        QCOMPARE(SimulatedCameras::instance().stats(name).openNow, 0);
+        timespec start {};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &start);
+        QElapsedTimer waiting;
+        waiting.start();
+        QTest::qWait(600);
         timespec end {};
         clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &end);
-        const double cpu = (end.tv_sec - start.tv_sec) + (end.tv_nsec - start.tv_nsec) / 1e9;
-        const double share = cpu / (wall.nsecsElapsed() / 1e9);
-        QVERIFY2(share < 0.05, qPrintable(QStringLiteral("%1 % of a core while unplugged").arg(share * 100)));
-        QCOMPARE(SimulatedCameras::instance().stats(name).framesDequeued, dequeuesBefore);
-        QVERIFY(SimulatedCameras::instance().stats(name).calls.value("dqbuf") > attemptsBefore + 5);
+        const double share = ((end.tv_sec - start.tv_sec) + (end.tv_nsec - start.tv_nsec) / 1e9) / (waiting.nsecsElapsed() / 1e9);
+        // Only the look-out runs without a recording (the recorder writes its 20 frames a second).
+        if (!record)
+            QVERIFY2(share < 0.02, qPrintable(QStringLiteral("%1 % of a core while looking for the camera").arg(share * 100)));
 
-        // Back again: frames flow without a restart.
-        QTRY_VERIFY_WITH_TIMEOUT(SimulatedCameras::instance().stats(name).framesDequeued > dequeuesBefore + 10, 5000);
+        // Back: the picture resumes under the new node, and the station's names follow it.
+        QTRY_COMPARE_WITH_TIMEOUT(widget->message(), VideoWidget::NoMessage, 5000);
+        const qint64 resumedKey = widget->image().cacheKey();
+        QTRY_VERIFY_WITH_TIMEOUT(widget->image().cacheKey() != resumedKey, 2000);
+        QCOMPARE(captureThread->thread.reconnects.load(), reconnectsBefore + 1);
+        QCOMPARE(SimulatedCameras::instance().stats(returnsAs).openNow, 1);
+        QTRY_COMPARE_WITH_TIMEOUT(actualCamera, returnsAs, 2000);
+        QCOMPARE(selectedCamera, returnsAs);
+        QTest::qWait(800);
+        const double seconds = wall.nsecsElapsed() / 1e9;
+        stopLiveView();
+        if (!record)
+            return;
+        const VideoFile video = readVideo(file);
+        QVERIFY(video.opened);
+        QCOMPARE(QSize(video.width, video.height), QSize(1280, 720));
+        const double probed = probeDuration(file);
+        QVERIFY2(qAbs(probed - seconds) <= 0.3,
+                 qPrintable(QStringLiteral("file %1 s, wall-clock %2 s").arg(probed).arg(seconds)));
     }
 
     void unplugWhileRecording()
@@ -376,8 +469,11 @@ private slots:
         // Warm up once so that lazily built caches are not counted.
         QVERIFY(liveOn(name, widget, true, path(QStringLiteral("warm.mp4"))));
         stopLiveView();
-        // A thread that QThread::wait saw finish may still be leaving the process.
-        QTRY_VERIFY(!threadNames().contains(QStringLiteral("recorder")) && !threadNames().contains(QStringLiteral("capture")));
+        // Recordings are finished by short-lived worker threads, and a thread that has been waited
+        // for may still be leaving the process.
+        QVERIFY(waitForRecordingsToFinish(10000));
+        QTRY_VERIFY(!threadNames().contains(QStringLiteral("recorder")) && !threadNames().contains(QStringLiteral("capture"))
+                    && !threadNames().contains(QStringLiteral("finishing")));
         const int descriptors = openDescriptors();
         const int threadCount = threads();
         const long memory = residentKb();
@@ -390,8 +486,11 @@ private slots:
         }
         QCOMPARE(SimulatedCameras::instance().stats(name).openNow, 0);
         QCOMPARE(SimulatedCameras::instance().stats(name).mappingsNow, 0);
-        QCOMPARE(openDescriptors(), descriptors);
-        QTRY_COMPARE(threads(), threadCount);
+        QVERIFY(waitForRecordingsToFinish(10000));
+        QTRY_COMPARE(openDescriptors(), descriptors);
+        // No thread left behind (a thread that has just ended may still be listed for a moment,
+        // at the first count too).
+        QTRY_VERIFY_WITH_TIMEOUT(threads() <= threadCount, 2000);
         const long grown = residentKb() - memory;
         QVERIFY2(grown < 20 * 1024, qPrintable(QStringLiteral("resident memory grew by %1 KiB").arg(grown)));
     }

@@ -2,6 +2,8 @@
 #include "tests/capture/capturetesting.h"
 
 #include "capture/capturecontrol.h"
+#include "capture/recordingrecovery.h"
+#include "capture/videowriter.h"
 
 #include <QElapsedTimer>
 #include <QTemporaryDir>
@@ -54,7 +56,8 @@ private:
             if (i == 0)
                 wall.start();
             control.thread.recorder.addFrame(frame(firstIndex + i));
-            QThread::msleep(intervalMs);
+            // On the camera's clock: a late wake-up on a busy machine does not slow the rate.
+            QThread::msleep(std::max<qint64>(0, qint64(i + 1) * intervalMs - wall.elapsed()));
         }
         // A slot falls within any 50 ms: the last frame gets one before the stop.
         QThread::msleep(std::max(0, 60 - intervalMs));
@@ -112,7 +115,12 @@ private slots:
         if (repeats)
             QVERIFY(repeated > indexes.size() / 3);
         else
-            QVERIFY2(repeated <= indexes.size() / 5, qPrintable(QString::number(repeated)));
+        {
+            QStringList seen;
+            for (int index : indexes)
+                seen << QString::number(index);
+            QVERIFY2(repeated <= indexes.size() / 5, qPrintable(QString::number(repeated) + QStringLiteral(": ") + seen.join(QLatin1Char(' '))));
+        }
     }
 
     void queuedFramesStayInTheirRecording()
@@ -135,23 +143,92 @@ private slots:
             QVERIFY(indexOf(picture, 30) >= 20);
     }
 
-    void recordingSizes_data()
+    // Every camera size is recorded at 1280x720; other proportions keep theirs between black bars.
+    void letterbox_data()
     {
         QTest::addColumn<QSize>("camera");
-        QTest::addColumn<QSize>("recorded");
-        QTest::newRow("1920x1080 brought to 1280x720") << QSize(1920, 1080) << QSize(1280, 720);
-        QTest::newRow("640x480 stretched to 1280x720") << QSize(640, 480) << QSize(1280, 720);
-        QTest::newRow("1280x720 kept") << QSize(1280, 720) << QSize(1280, 720);
-        QTest::newRow("1280x600 kept (and so not written)") << QSize(1280, 600) << QSize(1280, 600);
-        QTest::newRow("1280x1024 kept (and so not written)") << QSize(1280, 1024) << QSize(1280, 1024);
+        QTest::addColumn<QRect>("picture");
+        QTest::newRow("1920x1080 fills the picture") << QSize(1920, 1080) << QRect(0, 0, 1280, 720);
+        QTest::newRow("1280x720 fills the picture") << QSize(1280, 720) << QRect(0, 0, 1280, 720);
+        QTest::newRow("640x360 fills the picture") << QSize(640, 360) << QRect(0, 0, 1280, 720);
+        QTest::newRow("1280x1024 (5:4) between bars") << QSize(1280, 1024) << QRect(190, 0, 900, 720);
+        QTest::newRow("1280x960 (4:3) between bars") << QSize(1280, 960) << QRect(160, 0, 960, 720);
+        QTest::newRow("640x480 (4:3) between bars") << QSize(640, 480) << QRect(160, 0, 960, 720);
+        QTest::newRow("1280x600 (wider) bars above and below") << QSize(1280, 600) << QRect(0, 60, 1280, 600);
     }
 
-    void recordingSizes()
+    void letterbox()
     {
         QFETCH(QSize, camera);
-        QFETCH(QSize, recorded);
-        const cv::Size size = recordedSize(cv::Size(camera.width(), camera.height()));
-        QCOMPARE(QSize(size.width, size.height), recorded);
+        QFETCH(QRect, picture);
+        QCOMPARE(letterboxRect(camera), picture);
+    }
+
+    // Frames of any size are written: 5:4 frames keep their proportions between black bars.
+    void framesOfOtherSizes()
+    {
+        CaptureControl control;
+        const QString file = folder.filePath(QStringLiteral("fivefour.mp4"));
+        control.startRecording(file, false);
+        cv::Mat picture(1024, 1280, CV_8UC4, cv::Scalar(40, 200, 40, 255));
+        for (int i = 0; i < 10; ++i) {
+            control.thread.recorder.addFrame(picture.clone());
+            QThread::msleep(50);
+        }
+        control.stop();
+        std::vector<cv::Mat> pictures;
+        const VideoFile video = readVideo(file, &pictures);
+        QVERIFY(video.opened);
+        QCOMPARE(QSize(video.width, video.height), QSize(1280, 720));
+        QVERIFY(video.frames >= 8);
+        const cv::Mat &last = pictures.back();
+        const auto at = [&last](int x, int y) { return last.at<cv::Vec3b>(y, x); };
+        // Black bars left and right, the green picture 900 wide in the middle.
+        for (const int x : {20, 180, 1100, 1260}) {
+            const cv::Vec3b bar = at(x, 360);
+            QVERIFY2(bar[0] < 20 && bar[1] < 20 && bar[2] < 20, qPrintable(QString::number(x)));
+        }
+        for (const int x : {200, 640, 1080}) {
+            const cv::Vec3b green = at(x, 360);
+            QVERIFY2(green[1] > 170 && green[0] < 80 && green[2] < 80, qPrintable(QString::number(x)));
+        }
+        QVERIFY(!QFile::exists(file + QStringLiteral(".part")));
+    }
+
+    // Working files left by a crash: one cut off mid-write is finished with a thumbnail from its
+    // video; one that holds nothing readable is kept aside, without a thumbnail.
+    void recoveryAfterCrash()
+    {
+        const QString stamp = folder.filePath(QStringLiteral("crash/2024_03_05T14_07_09"));
+        QVERIFY(QDir().mkpath(folder.filePath(QStringLiteral("crash"))));
+        {
+            VideoFileWriter writer;
+            QVERIFY(writer.open(folder.filePath(QStringLiteral("writing.mp4.part"))));
+            for (int i = 0; i < 70; ++i)
+                QVERIFY(writer.write(frame(i / 20)));
+            // The file as a power cut would leave it: what reached the disk so far, cut off.
+            QFile whole(writer.path());
+            QVERIFY(whole.open(QIODevice::ReadOnly));
+            const QByteArray bytes = whole.readAll();
+            QVERIFY(TestEnv::writeFile(stamp + QStringLiteral(".mp4.part"), bytes.left(bytes.size() - 100)));
+        }
+        QVERIFY(TestEnv::writeFile(folder.filePath(QStringLiteral("crash/2024_03_05T15_00_00.mp4.part")), QByteArray(5000, 'x')));
+        const QStringList working = leftoverWorkingFiles(folder.filePath(QStringLiteral("crash")));
+        QCOMPARE(working.size(), 2);
+
+        QVERIFY(recoverRecording(working.at(0)));
+        QVERIFY(!QFile::exists(stamp + QStringLiteral(".mp4.part")));
+        const double seconds = recordingSeconds(stamp + QStringLiteral(".mp4"));
+        // 3.5 s were written; at most the fragment under way and the one cut off are lost.
+        QVERIFY2(seconds >= 1.9 && seconds <= 3.0, qPrintable(QString::number(seconds)));
+        QCOMPARE(QImage(stamp + QStringLiteral("mi.png")).size(), QSize(1280, 720));
+
+        const QString broken = folder.filePath(QStringLiteral("crash/2024_03_05T15_00_00"));
+        QVERIFY(!recoverRecording(working.at(1)));
+        QVERIFY(QFile::exists(broken + QStringLiteral(".mp4.unfinished")));
+        QVERIFY(!QFile::exists(broken + QStringLiteral(".mp4")));
+        QVERIFY(!QFile::exists(broken + QStringLiteral("mi.png")));
+        QCOMPARE(leftoverWorkingFiles(folder.filePath(QStringLiteral("crash"))), QStringList());
     }
 
     void missingFolder()
@@ -164,8 +241,9 @@ private slots:
         QTest::qWait(120);
         control.stop();
         QVERIFY(!QFile::exists(file));
+        QVERIFY(!QFile::exists(file + QStringLiteral(".part")));
         QVERIFY(!control.thread.recorder.isRunning());
-        QVERIFY(!control.thread.recorder.writer.isOpened());
+        QCOMPARE(control.recordingStatus(), Recorder::CannotOpen);
     }
 };
 

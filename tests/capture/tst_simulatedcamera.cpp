@@ -66,7 +66,7 @@ private:
             pollfd p {fd, POLLIN, 0};
             return poll(&p, 1, timeoutMs) == 1;
         }
-        ~Stream()
+        void close()
         {
             if (fd < 0)
                 return;
@@ -75,7 +75,10 @@ private:
             if (mapped != MAP_FAILED)
                 device->munmap(mapped, buffer.length ? buffer.length : size_t(format.fmt.pix.sizeimage));
             device->close(fd);
+            fd = -1;
+            mapped = MAP_FAILED;
         }
+        ~Stream() { close(); }
     };
 
 private slots:
@@ -361,17 +364,60 @@ private slots:
         QCOMPARE(stream.dequeue(), dequeueError);
     }
 
-    void resumeAfterUnplug()
+    // An unplug as a real camera's: the open descriptor is dead for good, the node leaves the list,
+    // and after the time away the camera is listed again under a new node, with the same identity
+    // and its controls back at their defaults.
+    void unplugIsForGood_data()
     {
+        QTest::addColumn<QString>("options");
+        QTest::addColumn<QString>("returnsAs");
+        QTest::newRow("next free number") << "" << "simulated:video1";
+        QTest::newRow("asked number") << ",replug=4" << "simulated:video4";
+        QTest::newRow("same number") << ",replug=0" << "simulated:video0";
+    }
+
+    void unplugIsForGood()
+    {
+        QFETCH(QString, options);
+        QFETCH(QString, returnsAs);
+        const QString name = useCameras(QStringLiteral("640x480,30fps,unplug=0.2+0.3") + options);
+        QCOMPARE(name, QStringLiteral("simulated:video0"));
         Stream stream;
-        QVERIFY(stream.open(useCameras(QStringLiteral("640x480,30fps,unplug=0.1+0.3"))));
-        QThread::msleep(200);
-        stream.dequeue();
-        stream.device->ioctl(stream.fd, VIDIOC_QBUF, &stream.buffer);
+        QVERIFY(stream.open(name));
+        v4l2_capability before {};
+        QCOMPARE(stream.device->ioctl(stream.fd, VIDIOC_QUERYCAP, &before), 0);
+        v4l2_control brightness {V4L2_CID_BRIGHTNESS, 20};
+        QCOMPARE(stream.device->ioctl(stream.fd, VIDIOC_S_CTRL, &brightness), 0);
+        QTest::qWait(350);
+        QCOMPARE(SimulatedCameras::instance().names(), QStringList());
+        QVERIFY(stream.waitReadable(0));
         QCOMPARE(stream.dequeue(), ENODEV);
-        QThread::msleep(400);
-        QVERIFY(stream.waitReadable(1000));
-        QCOMPARE(stream.dequeue(), 0);
+        v4l2_capability dead {};
+        QCOMPARE(stream.device->ioctl(stream.fd, VIDIOC_QUERYCAP, &dead), -1);
+        QCOMPARE(errno, ENODEV);
+        // Still dead after the camera is back: only a new open reaches it.
+        QTest::qWait(400);
+        QCOMPARE(stream.dequeue(), ENODEV);
+        if (returnsAs != name)
+            QCOMPARE(SimulatedCameras::instance().names(), QStringList({returnsAs}));
+        stream.close();
+        QCOMPARE(SimulatedCameras::instance().names(), QStringList({returnsAs}));
+
+        Stream again;
+        QVERIFY(again.open(returnsAs));
+        v4l2_capability after {};
+        QCOMPARE(again.device->ioctl(again.fd, VIDIOC_QUERYCAP, &after), 0);
+        QCOMPARE(QByteArray(reinterpret_cast<const char *>(after.bus_info)), QByteArray(reinterpret_cast<const char *>(before.bus_info)));
+        v4l2_control value {V4L2_CID_BRIGHTNESS, 99};
+        QCOMPARE(again.device->ioctl(again.fd, VIDIOC_G_CTRL, &value), 0);
+        QCOMPARE(value.value, 0);
+        QVERIFY(again.waitReadable(1000));
+        QCOMPARE(again.dequeue(), 0);
+        // It was unplugged once: it stays.
+        QCOMPARE(again.device->ioctl(again.fd, VIDIOC_QBUF, &again.buffer), 0);
+        QTest::qWait(500);
+        QVERIFY(again.waitReadable(1000));
+        QCOMPARE(again.dequeue(), 0);
     }
 
     void interruptedAndFailingRequests()

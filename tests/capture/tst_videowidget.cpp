@@ -46,7 +46,7 @@ private slots:
         QTest::newRow("a frame that failed to decode") << displayImage(cv::Mat()) << false;
         QTest::newRow("100 pixels wide: not drawn") << solid(QSize(100, 80), qRgb(0, 200, 0)) << false;
         QTest::newRow("101 pixels wide: drawn") << solid(QSize(101, 80), qRgb(0, 200, 0)) << true;
-        QTest::newRow("640x480 stretched over the whole widget") << solid(QSize(640, 480), qRgb(0, 200, 0)) << true;
+        QTest::newRow("640x480") << solid(QSize(640, 480), qRgb(0, 200, 0)) << true;
         QTest::newRow("1920x1080 frame of the decoder")
             << displayImage(cv::Mat(1080, 1920, CV_8UC4, cv::Scalar(0, 200, 0, 255))) << true;
     }
@@ -60,15 +60,42 @@ private slots:
         widget.resize(800, 450);
         widget.setImage(image);
         const QImage result = shown(widget);
-        const QRgb expected = drawn ? qRgb(0, 200, 0) : QColor(Qt::magenta).rgb();
-        // Every corner and the middle: a drawn picture fills the widget, with no bars.
-        for (const QPoint &p : {QPoint(0, 0), QPoint(799, 0), QPoint(0, 449), QPoint(799, 449), QPoint(400, 225)})
+        const QRect fitted = VideoWidget::fittedRect(image.size(), widget.size());
+        for (const QPoint &p : {QPoint(0, 0), QPoint(799, 0), QPoint(0, 449), QPoint(799, 449), QPoint(400, 225)}) {
+            // A drawn picture fills its fitted rectangle; black bars the rest; no picture, the background.
+            const QRgb expected = !drawn ? QColor(Qt::magenta).rgb() : fitted.contains(p) ? qRgb(0, 200, 0) : qRgb(0, 0, 0);
             QCOMPARE(result.pixel(p), expected);
+        }
     }
 
-    void stretchesWithoutKeepingAspect()
+    // Pictures keep their proportions at every widget size: bars left and right or above and below.
+    void fittedRect_data()
     {
-        // Left half red, right half blue: in a widget of another shape the halves still meet in the middle.
+        QTest::addColumn<QSize>("image");
+        QTest::addColumn<QSize>("area");
+        QTest::addColumn<QRect>("fitted");
+        QTest::newRow("16:9 in 16:9: whole area") << QSize(1920, 1080) << QSize(1920, 1080) << QRect(0, 0, 1920, 1080);
+        QTest::newRow("16:9 on a 1024x768 screen: bars above and below")
+            << QSize(1920, 1080) << QSize(1024, 768) << QRect(0, 96, 1024, 576);
+        QTest::newRow("4:3 on a 16:9 screen: bars left and right")
+            << QSize(1280, 960) << QSize(1920, 1080) << QRect(240, 0, 1440, 1080);
+        QTest::newRow("5:4 on 1024x768") << QSize(1280, 1024) << QSize(1024, 768) << QRect(32, 0, 960, 768);
+        QTest::newRow("small picture grows") << QSize(640, 480) << QSize(1280, 1024) << QRect(0, 32, 1280, 960);
+        QTest::newRow("no picture") << QSize() << QSize(800, 600) << QRect();
+    }
+
+    void fittedRect()
+    {
+        QFETCH(QSize, image);
+        QFETCH(QSize, area);
+        QFETCH(QRect, fitted);
+        QCOMPARE(VideoWidget::fittedRect(image, area), fitted);
+    }
+
+    void keepsProportions()
+    {
+        // Left half red, right half blue, 4:3 in a wide widget: centred, the halves meet in the
+        // middle, black bars at both sides.
         QImage image(640, 480, QImage::Format_RGB32);
         image.fill(qRgb(255, 0, 0));
         for (int y = 0; y < 480; ++y)
@@ -80,8 +107,46 @@ private slots:
         const QImage result = shown(widget);
         QCOMPARE(result.pixel(790, 150), qRgb(255, 0, 0));
         QCOMPARE(result.pixel(810, 150), qRgb(0, 0, 255));
-        QCOMPARE(result.pixel(0, 0), qRgb(255, 0, 0));
-        QCOMPARE(result.pixel(1599, 299), qRgb(0, 0, 255));
+        QCOMPARE(result.pixel(0, 0), qRgb(0, 0, 0));
+        QCOMPARE(result.pixel(1599, 299), qRgb(0, 0, 0));
+        QCOMPARE(result.pixel(605, 150), qRgb(255, 0, 0));
+        QCOMPARE(result.pixel(995, 150), qRgb(0, 0, 255));
+    }
+
+    // A message about the camera shows over the last picture, or on black without one.
+    void message_data()
+    {
+        QTest::addColumn<int>("message");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("picture");
+        QTest::newRow("disconnected, over the last picture")
+            << int(VideoWidget::CameraDisconnected) << "Camera disconnected. Reconnect the camera." << true;
+        QTest::newRow("no camera, no picture") << int(VideoWidget::NoCamera) << "No camera connected" << false;
+    }
+
+    void message()
+    {
+        QFETCH(int, message);
+        QFETCH(QString, text);
+        QFETCH(bool, picture);
+        VideoWidget widget;
+        widget.resize(640, 360);
+        if (picture)
+            widget.setImage(solid(QSize(640, 360), qRgb(0, 200, 0)));
+        const QImage plain = shown(widget);
+        widget.setMessage(VideoWidget::Message(message));
+        QCOMPARE(widget.messageText(), text);
+        const QImage withMessage = shown(widget);
+        // The band across the middle differs; the picture (or black) stays above it.
+        QVERIFY(withMessage.pixel(320, 180) != plain.pixel(320, 180) || !picture);
+        QCOMPARE(withMessage.pixel(320, 10), picture ? qRgb(0, 200, 0) : qRgb(0, 0, 0));
+        int light = 0;
+        for (int x = 0; x < 640; ++x)
+            for (int y = 150; y < 210; ++y)
+                light += qGray(withMessage.pixel(x, y)) > 200;
+        QVERIFY2(light > 100, "no text in the band");
+        widget.setMessage(VideoWidget::NoMessage);
+        QCOMPARE(shown(widget), plain);
     }
 
     void keepsLastFrameWhenShownAgain()

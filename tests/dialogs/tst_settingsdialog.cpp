@@ -2,6 +2,7 @@
 
 #include "app/config.h"
 #include "app/globals.h"
+#include "capture/cameracontrols.h"
 #include "capture/capturecontrol.h"
 #include "capture/settingsdialog.h"
 #include "capture/simulatedcamera.h"
@@ -59,8 +60,12 @@ private slots:
     void defaultPosition();
     void defaultButtons_data();
     void defaultButtons();
-    void autoWhiteBalanceAtEveryShow();
-    void imagePanelStaysHidden();
+    void noCameraNoImagePanel();
+    void imagePanelShowsTheCameraControls_data();
+    void imagePanelShowsTheCameraControls();
+    void controlsApplyAndDefaultRestores();
+    void autoModes();
+    void defaultButtonsFitInEveryLanguage();
     void returnButton();
     void previewOfTheConfiguredCamera();
     void userPickIsRemembered();
@@ -250,35 +255,147 @@ void TestSettingsDialog::defaultButtons()
     QCOMPARE(child<QPushButton>(dialog, qPrintable(button))->text(), QStringLiteral("DEFAULT"));
 }
 
-void TestSettingsDialog::autoWhiteBalanceAtEveryShow()
+void TestSettingsDialog::noCameraNoImagePanel()
 {
-    QCheckBox *autoBox = child<QCheckBox>(dialog, "autowb");
-    QSlider *whiteBalance = child<QSlider>(dialog, "whitebalance");
-
-    for (int show = 0; show < 3; ++show) {
+    for (int show = 0; show < 2; ++show) {
         dialog->show();
-        QVERIFY(autoBox->isChecked());
-        QCOMPARE(autoBox->text(), QStringLiteral("Auto"));
-        QVERIFY(!whiteBalance->isEnabled());
-
-        autoBox->click();
-        QVERIFY(!autoBox->isChecked());
-        QVERIFY(whiteBalance->isEnabled());
-        if (show == 1) {
-            autoBox->click();
-            QVERIFY(autoBox->isChecked());
-            QVERIFY(!whiteBalance->isEnabled());
-        }
+        QTest::qWait(700);
+        QVERIFY(!child<QFrame>(dialog, "frame_3")->isVisible());
+        QVERIFY(child<QComboBox>(dialog, "comboBox")->isVisible());
         dialog->hide();
     }
 }
 
-void TestSettingsDialog::imagePanelStaysHidden()
+// The panel shows the rows of the controls the previewed camera has, with its ranges and values.
+void TestSettingsDialog::imagePanelShowsTheCameraControls_data()
 {
-    for (int show = 0; show < 2; ++show) {
+    QTest::addColumn<QString>("camera");
+    QTest::addColumn<bool>("focus");
+    QTest::newRow("fixed-focus camera: no focus row") << "320x240,10fps" << false;
+    QTest::newRow("camera with autofocus") << "320x240,10fps,autofocus" << true;
+}
+
+void TestSettingsDialog::imagePanelShowsTheCameraControls()
+{
+    QFETCH(QString, camera);
+    QFETCH(bool, focus);
+    QVERIFY(SimulatedCameras::instance().configure(camera));
+    selectedCamera = SimulatedCameras::instance().names().first();
+    dialog->show();
+    QTRY_VERIFY_WITH_TIMEOUT(child<QFrame>(dialog, "frame_3")->isVisible(), 5000);
+    for (const char *row : {"frame_4", "frame_5", "frame_6", "frame_7", "exposureRow", "sharpnessRow", "powerLineRow"})
+        QVERIFY2(child<QFrame>(dialog, row)->isVisible(), row);
+    QCOMPARE(child<QFrame>(dialog, "focusRow")->isVisible(), focus);
+
+    QSlider *brightness = child<QSlider>(dialog, "brightness");
+    QCOMPARE(brightness->minimum(), -64);
+    QCOMPARE(brightness->maximum(), 64);
+    QCOMPARE(brightness->value(), 0);
+    QCOMPARE(child<QSlider>(dialog, "whitebalance")->minimum(), 2800);
+    QVERIFY(child<QCheckBox>(dialog, "autowb")->isChecked());
+    QVERIFY(!child<QSlider>(dialog, "whitebalance")->isEnabled());
+    QComboBox *powerLine = child<QComboBox>(dialog, "powerLine");
+    QCOMPARE(powerLine->count(), 3);
+    QCOMPARE(powerLine->currentText(), QStringLiteral("50 Hz"));
+    QCOMPARE(child<QLabel>(dialog, "powerLineLabel")->text(), QStringLiteral("Power line:"));
+    dialog->hide();
+    QVERIFY(!isLiveViewActive());
+}
+
+// A change reaches the camera at once and is remembered for it; DEFAULT restores the camera's own
+// default, not the middle of the slider.
+void TestSettingsDialog::controlsApplyAndDefaultRestores()
+{
+    QVERIFY(SimulatedCameras::instance().configure(QStringLiteral("320x240,10fps")));
+    selectedCamera = SimulatedCameras::instance().names().first();
+    dialog->show();
+    QTRY_VERIFY_WITH_TIMEOUT(child<QFrame>(dialog, "frame_3")->isVisible(), 5000);
+    const auto cameraValue = [](quint32 id) {
+        for (const CameraControlInfo &c : captureThread->controls()) {
+            if (c.id == id)
+                return c.value;
+        }
+        return -1000;
+    };
+    QSlider *contrast = child<QSlider>(dialog, "contrast");
+    contrast->setValue(50);
+    QCOMPARE(cameraValue(V4L2_CID_CONTRAST), 50);
+    QSlider *sharpness = child<QSlider>(dialog, "sharpness");
+    sharpness->setValue(6);
+    QCOMPARE(cameraValue(V4L2_CID_SHARPNESS), 6);
+    QComboBox *powerLine = child<QComboBox>(dialog, "powerLine");
+    pickEntry(powerLine, QStringLiteral("60 Hz"));
+    QCOMPARE(cameraValue(V4L2_CID_POWER_LINE_FREQUENCY), 2);
+    const QMap<QString, int> remembered = CameraSettingsFile::load(captureThread->cameraIdentity());
+    QCOMPARE(remembered.value(QStringLiteral("contrast")), 50);
+    QCOMPARE(remembered.value(QStringLiteral("sharpness")), 6);
+    QCOMPARE(remembered.value(QStringLiteral("power_line_frequency")), 2);
+
+    child<QPushButton>(dialog, "contrDefaultBtn")->click();
+    QCOMPARE(contrast->value(), 32);
+    QCOMPARE(cameraValue(V4L2_CID_CONTRAST), 32);
+    child<QPushButton>(dialog, "sharpDefaultBtn")->click();
+    QCOMPARE(cameraValue(V4L2_CID_SHARPNESS), 3);
+    QCOMPARE(CameraSettingsFile::load(captureThread->cameraIdentity()).value(QStringLiteral("contrast")), 32);
+
+    // Shown again: the panel shows what the camera has now.
+    dialog->hide();
+    dialog->show();
+    QTRY_VERIFY_WITH_TIMEOUT(child<QFrame>(dialog, "frame_3")->isVisible(), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(powerLine->currentText(), QStringLiteral("60 Hz"), 2000);
+}
+
+void TestSettingsDialog::autoModes()
+{
+    QVERIFY(SimulatedCameras::instance().configure(QStringLiteral("320x240,10fps,autofocus")));
+    selectedCamera = SimulatedCameras::instance().names().first();
+    dialog->show();
+    QTRY_VERIFY_WITH_TIMEOUT(child<QFrame>(dialog, "frame_3")->isVisible(), 5000);
+    const auto cameraValue = [](quint32 id) {
+        for (const CameraControlInfo &c : captureThread->controls()) {
+            if (c.id == id)
+                return c.value;
+        }
+        return -1000;
+    };
+    struct Mode {
+        const char *box;
+        const char *slider;
+        quint32 automatic;
+        int manualValue;
+        int autoValue;
+    };
+    for (const Mode &mode : {Mode {"autowb", "whitebalance", V4L2_CID_AUTO_WHITE_BALANCE, 0, 1},
+                             Mode {"autoExposure", "exposure", V4L2_CID_EXPOSURE_AUTO, manualExposure, 3},
+                             Mode {"autoFocus", "focus", V4L2_CID_FOCUS_AUTO, 0, 1}}) {
+        QCheckBox *box = child<QCheckBox>(dialog, mode.box);
+        QSlider *slider = child<QSlider>(dialog, mode.slider);
+        QVERIFY2(box->isChecked(), mode.box);
+        QVERIFY(!slider->isEnabled());
+        box->click();
+        QCOMPARE(cameraValue(mode.automatic), mode.manualValue);
+        QVERIFY(slider->isEnabled());
+        box->click();
+        QCOMPARE(cameraValue(mode.automatic), mode.autoValue);
+        QVERIFY(!slider->isEnabled());
+    }
+}
+
+// DEFAULT in all nine languages is shown whole on its button, in the station's own font.
+void TestSettingsDialog::defaultButtonsFitInEveryLanguage()
+{
+    for (const QString &code : {"pl", "de", "fr", "es", "jp", "cn", "pt", "ru", "en"}) {
+        QCoreApplication::removeTranslator(&translator);
+        if (code != QLatin1String("en")) {
+            QVERIFY(translator.load(QStringLiteral(":/qm/%1.qm").arg(code)));
+            QCoreApplication::installTranslator(&translator);
+        }
         dialog->show();
-        QVERIFY(!child<QFrame>(dialog, "frame_3")->isVisible());
-        QVERIFY(child<QComboBox>(dialog, "comboBox")->isVisible());
+        for (const char *name : {"brightDefaultBtn", "contrDefaultBtn", "satDefaultBtn", "sharpDefaultBtn"}) {
+            QPushButton *button = child<QPushButton>(dialog, name);
+            const int needed = button->fontMetrics().horizontalAdvance(button->text());
+            QVERIFY2(button->width() >= needed + 8, qPrintable(code + QLatin1Char(' ') + button->text()));
+        }
         dialog->hide();
     }
 }

@@ -4,6 +4,7 @@
 #include "app/mainwindow.h"
 #include "capture/cameras.h"
 #include "capture/capturecontrol.h"
+#include "capture/simulatedcamera.h"
 #include "capture/videowidget.h"
 #include "dialogs/decisiondialog.h"
 #include "dialogs/dialogform.h"
@@ -77,6 +78,7 @@ private slots:
     void timingRestoredAtEveryShow();
     void timingChosenInTheDialog();
     void touchFeedbackAlsoOnDisabledButtons();
+    void configuredCameraAbsentAtStart();
 
 private:
     struct Prefs {
@@ -87,7 +89,8 @@ private:
         int timerSeconds = 5;
         int totalTime = 0;
     };
-    void startStation(const Prefs &prefs);
+    // camera: the configured camera; empty for the first listed one.
+    void startStation(const Prefs &prefs, const QString &camera = QString());
     void openTrainingScreen();
     // START, then YES; clock starts right before the YES.
     void startSession(QElapsedTimer *clock);
@@ -131,11 +134,12 @@ void TestPreviewForm::cleanup()
     form = nullptr;
 }
 
-void TestPreviewForm::startStation(const Prefs &prefs)
+void TestPreviewForm::startStation(const Prefs &prefs, const QString &camera)
 {
+    const QString configured = camera.isEmpty() ? cameraDeviceNames().first() : camera;
     const QByteArray config = "<application_params>\n <language>en</language>\n <recordingPath>"
                               + dataPath.toUtf8() + "</recordingPath>\n <selected_camera>"
-                              + cameraDeviceNames().first().toUtf8()
+                              + configured.toUtf8()
                               + "</selected_camera>\n</application_params>\n";
     QVERIFY(TestEnv::writeFile(configPath, config));
     createDataDirectories();
@@ -156,7 +160,8 @@ void TestPreviewForm::startStation(const Prefs &prefs)
     QVERIFY(QTest::qWaitForWindowExposed(window));
     QVERIFY(currentUser);
     QCOMPARE(currentUser->name(), QStringLiteral("anna"));
-    selectCamera(cameraDeviceNames().first());
+    if (camera.isEmpty())
+        selectCamera(cameraDeviceNames().first());
     form = window->findChild<PreviewForm *>();
     QVERIFY(form);
     QVERIFY(fullScreenVideo());
@@ -724,6 +729,32 @@ void TestPreviewForm::touchFeedbackAlsoOnDisabledButtons()
         QTest::mouseRelease(pressed, Qt::LeftButton);
         QVERIFY2(!pressed->property("touched").toBool(), name);
     }
+}
+
+// The camera chosen on this station is late (not plugged in at start): the training screen says so
+// instead of showing another camera, and shows the camera once it appears.
+void TestPreviewForm::configuredCameraAbsentAtStart()
+{
+    const QString late = QStringLiteral("simulated:video1");
+    QVERIFY(!cameraDeviceNames().contains(late));
+    startStation(Prefs(), late);
+    QCOMPARE(actualCamera, late);
+    auto *menu = window->findChild<Menu *>();
+    QTRY_VERIFY_WITH_TIMEOUT(menu->isVisible() && !menu->graphicsEffect(), 10000);
+    QTest::mouseClick(child<QPushButton>(menu, "trainingButton"), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(form->isVisible() && !form->graphicsEffect(), 10000);
+    VideoWidget *video = child<VideoWidget>(form, "widget");
+    QTRY_COMPARE_WITH_TIMEOUT(video->message(), VideoWidget::NoCamera, 5000);
+    QCOMPARE(video->messageText(), QStringLiteral("No camera connected"));
+    QVERIFY(video->image().isNull());
+
+    const QString cameras = qEnvironmentVariable("KORVEX_SIMULATED_CAMERAS");
+    QVERIFY(SimulatedCameras::instance().configure(cameras + QLatin1Char(';') + cameras));
+    QTRY_VERIFY_WITH_TIMEOUT(!video->image().isNull(), 10000);
+    QCOMPARE(video->message(), VideoWidget::NoMessage);
+    QCOMPARE(SimulatedCameras::instance().stats(late).openNow, 1);
+    stopLiveView();
+    QVERIFY(SimulatedCameras::instance().configure(cameras));
 }
 
 KORVEX_TEST_MAIN(TestPreviewForm)

@@ -1,0 +1,55 @@
+#include "app/shutdown.h"
+
+#include "app/globals.h"
+#include "app/mainwindow.h"
+#include "capture/capturecontrol.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QSocketNotifier>
+
+#include <csignal>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+
+int signalPipe[2] = {-1, -1};
+
+void onSignal(int number)
+{
+    const char byte = char(number);
+    (void)!::write(signalPipe[0], &byte, 1);
+}
+
+} // namespace
+
+void installQuitSignals()
+{
+    if (signalPipe[0] >= 0 || ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, signalPipe) != 0)
+        return;
+    auto *notifier = new QSocketNotifier(signalPipe[1], QSocketNotifier::Read, QCoreApplication::instance());
+    QObject::connect(notifier, &QSocketNotifier::activated, notifier, [] {
+        char byte = 0;
+        if (::read(signalPipe[1], &byte, 1) != 1)
+            return;
+        qDebug() << "Quit on signal" << int(byte);
+        // Closing the window ends a running training first; the event loop ends with the window.
+        if (mainWindow && mainWindow->isVisible())
+            mainWindow->close();
+        QCoreApplication::quit();
+    });
+    struct sigaction action {};
+    action.sa_handler = onSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (const int number : {SIGTERM, SIGINT, SIGHUP})
+        sigaction(number, &action, nullptr);
+}
+
+void finishRecordingsBeforeQuit()
+{
+    stopLiveView();
+    if (!waitForRecordingsToFinish(10000))
+        qDebug() << "recordings still being finished at quit; finished at the next start";
+}

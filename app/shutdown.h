@@ -1,0 +1,10 @@
+#pragma once
+
+// The station's way out when the desktop ends it: SIGTERM, SIGINT and SIGHUP close the main
+// window as a window close does (a running training is ended, its recording finished and its
+// time saved), and the event loop ends.
+void installQuitSignals();
+
+// After the event loop: stops the live view and waits (up to 10 s) for recordings still being
+// finished, so the station leaves no working file behind when it can help it.
+void finishRecordingsBeforeQuit();

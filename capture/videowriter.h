@@ -1,0 +1,121 @@
+#pragma once
+
+#include <QRect>
+#include <QSize>
+#include <QString>
+
+#include <opencv2/core.hpp>
+
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <thread>
+
+struct AVCodecContext;
+struct AVFormatContext;
+struct AVFrame;
+struct AVPacket;
+struct AVStream;
+struct SwsContext;
+
+// The recordings' format: MPEG-4 Part 2 video (tag mp4v), 1280x720, 20 frames a second, in MP4.
+namespace RecordingFormat {
+constexpr int width = 1280;
+constexpr int height = 720;
+constexpr int framesPerSecond = 20;
+// Fixed quantiser of every frame (1 best, 31 worst).
+constexpr int quantiser = 3;
+// A key frame, and so a fragment of the working file, every second.
+constexpr int keyFrameInterval = framesPerSecond;
+// The working file is forced to disk at least this often.
+constexpr std::chrono::milliseconds syncInterval {1000};
+// Name of the working file of a recording: "<stamp>.mp4.part" beside "<stamp>.mp4".
+extern const QString workingSuffix;
+// Name a working file that cannot be finished is kept under.
+extern const QString unfinishedSuffix;
+} // namespace RecordingFormat
+
+// The part of the 1280x720 picture a frame of `source` size fills with its proportions kept
+// (black bars beside or above and below); even coordinates, as 4:2:0 chroma needs.
+QRect letterboxRect(const QSize &source);
+
+// Writes one recording as a fragmented MP4 (a fragment every second, forced to disk every
+// second), so that whatever was written before a crash or a power cut can still be finished.
+// Frames are blue, green, red, x (four bytes a pixel) of any size; one libswscale pass scales
+// and converts each to 1280x720 4:2:0, letterboxed. Used by one thread at a time.
+class VideoFileWriter
+{
+public:
+    enum Failure {
+        NoFailure,
+        CannotOpen,  // the file could not be created or the encoder not started
+        DiskFull,    // the file system (or the process's file size limit) ran out of room
+        WriteFailed, // any other write error
+    };
+
+    explicit VideoFileWriter(int quantiser = RecordingFormat::quantiser)
+        : m_quantiser(quantiser)
+    {
+    }
+    ~VideoFileWriter();
+    VideoFileWriter(const VideoFileWriter &) = delete;
+    VideoFileWriter &operator=(const VideoFileWriter &) = delete;
+
+    // Creates path (truncating) and writes the file's header.
+    bool open(const QString &path);
+    // Appends one frame of 1/20 s. The same frame (same pixels) given again is encoded again
+    // without a second conversion.
+    bool write(const cv::Mat &frame);
+    // Completes the working file (encoder drained, last fragment written, data on disk) and
+    // closes it. True when everything written so far is on disk.
+    bool close();
+
+    bool isOpen() const { return m_format != nullptr; }
+    int64_t frames() const { return m_frames; }
+    Failure failure() const { return m_failure; }
+    int error() const { return m_errno; }
+    const QString &path() const { return m_path; }
+
+private:
+    bool convert(const cv::Mat &frame);
+    bool encode(AVFrame *frame);
+    bool sync();
+    void syncInBackground();
+    void joinSync();
+    void fail(Failure failure, int error);
+    void release();
+    static int writePacket(void *opaque, uint8_t *data, int size);
+
+    int m_quantiser;
+    QString m_path;
+    int m_fd = -1;
+    AVFormatContext *m_format = nullptr;
+    AVCodecContext *m_encoder = nullptr;
+    AVStream *m_stream = nullptr;
+    AVFrame *m_picture = nullptr;
+    AVPacket *m_packet = nullptr;
+    SwsContext *m_scaler = nullptr;
+    cv::Mat m_lastSource;
+    int64_t m_frames = 0;
+    Failure m_failure = NoFailure;
+    int m_errno = 0;
+    std::chrono::steady_clock::time_point m_lastSync;
+    // Forcing the file to disk can take long on a busy disk: while recording it runs on a thread
+    // of its own, so frames keep being written meanwhile.
+    std::thread m_syncer;
+    std::atomic_int m_syncError {0};
+    std::atomic_bool m_syncRunning {false};
+};
+
+// Turns a working file into the regular recording: stream copy into "<video>.tmp" with the index
+// at the front, forced to disk, renamed to videoPath, then the working file is removed. False
+// (the working file left as it is) when it holds no frame or anything fails; why says what.
+bool finishRecording(const QString &workingPath, const QString &videoPath, QString *why = nullptr);
+
+// Writes a PNG of a frame from about two seconds into a recording (or its first frame when it is
+// shorter) to pngPath. False when no frame decodes or the picture cannot be saved.
+bool saveThumbnailFromVideo(const QString &videoPath, const QString &pngPath);
+
+// Duration in seconds of a recording's video stream, as its container states it; negative when
+// the file does not open.
+double recordingSeconds(const QString &videoPath);

@@ -1,0 +1,259 @@
+#include "tests/common/testenv.h"
+
+#include "app/config.h"
+#include "app/fonts.h"
+#include "app/globals.h"
+#include "app/language.h"
+#include "capture/cameraselectdialog.h"
+#include "capture/capturecontrol.h"
+#include "catalogue/choosetrainingform.h"
+#include "dialogs/dialogform.h"
+#include "dialogs/languageselectdialog.h"
+#include "dialogs/loadingform.h"
+#include "dialogs/menu.h"
+#include "dialogs/writelocationdialog.h"
+#include "history/resultslistform.h"
+#include "history/videoplayer.h"
+#include "training/previewform.h"
+#include "users/loginform.h"
+#include "users/userstore.h"
+
+#include <QDir>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QPushButton>
+#include <QTranslator>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+// Room a push button keeps free at each side of its text: the rounded edge of the button image.
+const int ButtonEdge = 5;
+
+// Widgets left out of the check, each with its reason: the camera image panel of the settings
+// dialog ("frame_3") is being rebuilt with buttons sized to their texts.
+bool leftOut(const QWidget *widget)
+{
+    bool inPanel = false;
+    for (const QWidget *w = widget; w; w = w->parentWidget()) {
+        if (w->objectName() == QLatin1String("frame_3"))
+            inPanel = true;
+        if (w->inherits("SettingsDialog"))
+            return inPanel;
+    }
+    return false;
+}
+
+QString path(const QWidget *widget)
+{
+    QStringList names;
+    for (const QWidget *w = widget; w; w = w->parentWidget()) {
+        names.prepend(w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName());
+        if (!w->parentWidget() || w->isWindow())
+            break;
+    }
+    return names.join(QLatin1Char('/'));
+}
+
+// Every push button and label under root, shown or hidden, whose width is fixed or limited and
+// whose text (each line, as the widget breaks it) is wider than the widget can show, measured in
+// the widget's own font.
+QStringList misfits(const QWidget *root, int *measured)
+{
+    QStringList found;
+    QList<const QWidget *> widgets;
+    for (const QWidget *w : root->findChildren<QWidget *>())
+        widgets.append(w);
+    widgets.prepend(root);
+    for (const QWidget *w : widgets) {
+        if (leftOut(w) || w->maximumWidth() >= QWIDGETSIZE_MAX)
+            continue;
+        QString text;
+        int room = w->maximumWidth();
+        bool wraps = false;
+        if (const auto *button = qobject_cast<const QPushButton *>(w)) {
+            text = button->text();
+            room -= 2 * ButtonEdge;
+            if (!button->icon().isNull())
+                room -= button->iconSize().width() + 4;
+        } else if (const auto *label = qobject_cast<const QLabel *>(w)) {
+            text = label->text();
+            wraps = label->wordWrap();
+        } else {
+            continue;
+        }
+        text.remove(QLatin1Char('&'));
+        if (text.trimmed().isEmpty())
+            continue;
+        ++*measured;
+        const QFontMetrics metrics(w->font());
+        // A wrapping label breaks between words (between any two characters in Chinese and
+        // Japanese); what cannot be broken must fit.
+        const int flags = wraps ? Qt::TextWordWrap : 0;
+        for (const QString &line : text.split(QLatin1Char('\n'))) {
+            const int needed = metrics.boundingRect(QRect(0, 0, room, 10000), flags, line.trimmed()).width();
+            if (needed > room)
+                found.append(QStringLiteral("%1: \"%2\" needs %3 px, has %4").arg(path(w), line.trimmed()).arg(needed).arg(room));
+        }
+    }
+    return found;
+}
+
+} // namespace
+
+// Texts of the forms and dialogs against the widgets that show them, in all nine languages, and the
+// touch targets of the training screen's switches.
+class TestFit : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(!installFonts().isEmpty());
+        qRegisterMetaType<FormEnum>();
+        qRegisterMetaType<DialogOpt>();
+    }
+
+    void init()
+    {
+        TestEnv::resetGlobals();
+        QDir(dataPath).removeRecursively();
+        QDir().mkpath(dataPath);
+        QFile::remove(configPath);
+        QVERIFY(!prepareConfigFile());
+        createDataDirectories();
+        QVERIFY(createUser(QStringLiteral("anna"), QStringLiteral("1234")));
+        QVERIFY(loginByPin(QStringLiteral("1234")));
+        screenGeometry = QRect(0, 0, 1024, 768);
+    }
+
+    void texts_data()
+    {
+        QTest::addColumn<int>("language");
+        for (int l = EN; l <= FR; ++l)
+            QTest::newRow(qPrintable(languageCode(Language(l)))) << l;
+    }
+
+    void texts()
+    {
+        QFETCH(int, language);
+        QTranslator translator;
+        applyLanguage(translator, Language(language));
+        QStringList found;
+        int measured = 0;
+
+        const std::vector<std::function<QWidget *()>> forms = {
+            [] { return new Menu; },
+            [] { return new PreviewForm; },
+            [] { return new ResultsListForm; },
+            [] { return new VideoPlayer; },
+            [] { return new LoginForm; },
+            [] { return new ChooseTrainingForm; },
+            [] { return new LoadingForm; },
+        };
+        for (const auto &make : forms) {
+            std::unique_ptr<QWidget> form(make());
+            form->resize(screenGeometry.size());
+            form->show();
+            QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+            found += misfits(form.get(), &measured);
+            form->hide();
+        }
+
+        DialogForm overlay;
+        const DialogOpt dialogs[] = {DialogNewUser,    DialogEditUser,   DialogLanguage,     DialogCameraSelect,
+                                     DialogWriteLocation, DialogShutDown, DialogFullScreen, DialogStopTraining,
+                                     DialogDeleteVideo, DialogSettings,  DialogTiming,       DialogTimeFinished};
+        for (DialogOpt opt : dialogs) {
+            overlay.dialogOpt = opt;
+            overlay.showDialog();
+            QVERIFY(QTest::qWaitForWindowExposed(&overlay));
+            found += misfits(&overlay, &measured);
+            overlay.hideAllDialogs();
+        }
+        stopLiveView();
+        // The forms' buttons and labels of fixed width are many; none of them measured means the
+        // walk went wrong.
+        QVERIFY2(measured > 50, qPrintable(QString::number(measured)));
+        found.removeDuplicates();
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
+    }
+
+    // Every NEXT of the first-run chain looks the same.
+    void nextButtonsAlike()
+    {
+        CameraSelectDialog camera;
+        LanguageSelectDialog language;
+        WriteLocationDialog location;
+        const QFont font = camera.findChild<QPushButton *>(QStringLiteral("nextBtn"))->font();
+        for (QWidget *dialog : std::initializer_list<QWidget *>{&language, &location}) {
+            const auto *next = dialog->findChild<QPushButton *>(QStringLiteral("nextBtn"));
+            QVERIFY(next);
+            QCOMPARE(next->font().family(), font.family());
+            QCOMPARE(next->font().pointSize(), font.pointSize());
+            QCOMPARE(next->font().bold(), font.bold());
+            QCOMPARE(next->size(), camera.findChild<QPushButton *>(QStringLiteral("nextBtn"))->size());
+        }
+    }
+
+    // The record switches of the training screen's bar are at least 48 x 48 px, take their labels
+    // in, and a tap on the label turns the switch, at both screen sizes and in every language.
+    void touchTargets_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<int>("language");
+        for (const QSize &size : {QSize(1920, 1080), QSize(1024, 768)}) {
+            for (int l = EN; l <= FR; ++l) {
+                const QString name = QStringLiteral("%1x%2 %3").arg(size.width()).arg(size.height()).arg(languageCode(Language(l)));
+                QTest::newRow(qPrintable(name)) << size << l;
+            }
+        }
+    }
+
+    void touchTargets()
+    {
+        QFETCH(QSize, screen);
+        QFETCH(int, language);
+        QTranslator translator;
+        applyLanguage(translator, Language(language));
+        screenGeometry = QRect(QPoint(0, 0), screen);
+        currentUser->recordVideo = 1;
+        PreviewForm form;
+        form.resize(screen);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+
+        QList<QRect> taken;
+        for (const char *name : {"returnBtn", "recordBtn", "settingsBtn"}) {
+            const auto *button = TestEnv::child<QPushButton>(&form, name);
+            taken.append(QRect(button->mapTo(&form, QPoint(0, 0)), button->size()));
+        }
+        for (const auto &pair : {std::make_pair("record", "label"), std::make_pair("sound", "sound_2")}) {
+            auto *button = TestEnv::child<QPushButton>(&form, pair.first);
+            auto *label = TestEnv::child<QLabel>(&form, pair.second);
+            const QRect target(button->mapTo(&form, QPoint(0, 0)), button->size());
+            QVERIFY2(target.width() >= 48 && target.height() >= 48, qPrintable(pair.first));
+            const QRect text(label->mapTo(&form, QPoint(0, 0)), label->size());
+            QVERIFY2(target.contains(text), qPrintable(pair.second));
+            QVERIFY(form.rect().contains(target));
+            const int labelNeeds = QFontMetrics(label->font()).size(0, label->text()).width();
+            QVERIFY2(label->width() >= labelNeeds, qPrintable(QStringLiteral("%1 %2 < %3").arg(pair.second).arg(label->width()).arg(labelNeeds)));
+            for (const QRect &other : taken)
+                QVERIFY2(!target.intersects(other), qPrintable(pair.first));
+            taken.append(target);
+
+            const bool before = button->isChecked();
+            QTest::mouseClick(label, Qt::LeftButton, Qt::NoModifier, label->rect().center());
+            QCOMPARE(button->isChecked(), !before);
+            QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
+            QCOMPARE(button->isChecked(), before);
+        }
+        stopLiveView();
+    }
+};
+
+KORVEX_TEST_MAIN(TestFit)
+#include "tst_fit.moc"

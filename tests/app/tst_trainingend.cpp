@@ -1,0 +1,400 @@
+// Every way a recorded training can end, on real station processes under Xvfb: the stop
+// question's YES, the countdown's end, the window closed, SIGTERM, and SIGKILL followed by a
+// restart of the station binary. Each must leave one finished recording with its thumbnail in
+// the user's folder, playable as ffprobe and GStreamer read it, and no working file.
+//
+// The station processes are this program started again with "--station <how>": it runs the
+// station as main does (same window, same signal handling, same way out) and taps its way into a
+// recorded training as a trainee would; "<how>" says how the training ends when it is not ended
+// from outside.
+
+#include "tests/common/testenv.h"
+
+#include "app/globals.h"
+#include "app/mainwindow.h"
+#include "app/shutdown.h"
+#include "capture/capturecontrol.h"
+#include "capture/videowidget.h"
+#include "dialogs/decisiondialog.h"
+#include "dialogs/dialogform.h"
+#include "dialogs/menu.h"
+#include "users/userrecord.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMouseEvent>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QTimer>
+
+#include <csignal>
+
+namespace {
+
+// ---------------------------------------------------------------------------------------------
+// The station side
+
+template <class Dialog>
+bool tapDialog(const char *buttonName)
+{
+    Dialog *dialog = dialogForm ? dialogForm->findChild<Dialog *>() : nullptr;
+    auto *button = dialog && dialog->isVisible() ? dialog->template findChild<QPushButton *>(QLatin1String(buttonName)) : nullptr;
+    if (!button)
+        return false;
+    button->click();
+    return true;
+}
+
+void say(const char *what)
+{
+    printf("station: %s %lld\n", what, static_cast<long long>(QDateTime::currentMSecsSinceEpoch()));
+    fflush(stdout);
+}
+
+int runStation(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("KorvexUnix"));
+    const QString how = QString::fromLatin1(argv[2]);
+    const QString appData = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    configPath = appData + QStringLiteral("/config.xml");
+    MainWindow window;
+    window.showFullScreen();
+    window.setGeometry(window.screen()->geometry());
+    installQuitSignals();
+
+    QPushButton *start = nullptr;
+    const auto steps = std::make_shared<QList<std::function<bool()>>>();
+    *steps << [&window] {
+        Menu *menu = window.findChild<Menu *>();
+        auto *button = menu && menu->isVisible() ? menu->findChild<QPushButton *>(QStringLiteral("trainingButton")) : nullptr;
+        if (button)
+            button->click();
+        return button != nullptr;
+    };
+    *steps << [&window, &start] {
+        start = window.findChild<QPushButton *>(QStringLiteral("recordBtn"));
+        if (!start || !start->isVisible() || !start->isEnabled())
+            return false;
+        start->click();
+        return true;
+    };
+    *steps << [] {
+        if (!tapDialog<DecisionDialog>("rightBtn"))
+            return false;
+        say("training started");
+        return true;
+    };
+    if (how == QLatin1String("stop")) {
+        *steps << [&window] {
+            VideoWidget *video = window.findChild<VideoWidget *>(QStringLiteral("fullScreenVideo"));
+            const QPoint centre = video->rect().center();
+            QMouseEvent press(QEvent::MouseButtonPress, centre, video->mapToGlobal(centre), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(video, &press);
+            return dialogForm->isVisible();
+        };
+        *steps << [] {
+            say("training stopped");
+            return tapDialog<DecisionDialog>("rightBtn");
+        };
+        *steps << [] {
+            QCoreApplication::quit();
+            return true;
+        };
+    } else if (how == QLatin1String("countdown")) {
+        *steps << [] {
+            if (!dialogForm->isVisible() || dialogForm->dialogOpt != DialogTimeFinished)
+                return false;
+            say("training stopped");
+            QCoreApplication::quit();
+            return true;
+        };
+    } else if (how == QLatin1String("close")) {
+        *steps << [&window] {
+            say("training stopped");
+            window.close();
+            return true;
+        };
+    }
+    // Each step is tried every 100 ms until it works; the stop steps wait 5 s into the training.
+    QTimer driver;
+    int next = 0;
+    QElapsedTimer sinceStart;
+    bool recordingSeen = false;
+    QObject::connect(&driver, &QTimer::timeout, &app, [&] {
+        if (!recordingSeen && liveViewRecording && captureThread && captureThread->framesRecorded() > 0) {
+            recordingSeen = true;
+            say("recording started");
+        }
+        if (next >= steps->size())
+            return;
+        const bool stopping = next == 3 && how != QLatin1String("countdown");
+        if (stopping && sinceStart.elapsed() < 5000)
+            return;
+        if ((*steps)[next]()) {
+            if (next == 2)
+                sinceStart.start();
+            ++next;
+        }
+    });
+    QTimer::singleShot(1500, &driver, [&driver] { driver.start(100); });
+    const int code = app.exec();
+    finishRecordingsBeforeQuit();
+    return code;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The test side
+
+struct Probe {
+    QString codec, tag;
+    int width = 0, height = 0;
+    QString rate;
+    double seconds = -1;
+};
+
+Probe ffprobe(const QString &file)
+{
+    QProcess p;
+    p.start(QStringLiteral("ffprobe"), {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-print_format"), QStringLiteral("json"),
+                                        QStringLiteral("-show_streams"), QStringLiteral("-show_format"), file});
+    p.waitForFinished(30000);
+    const QJsonObject root = QJsonDocument::fromJson(p.readAllStandardOutput()).object();
+    Probe probe;
+    const QJsonObject stream = root.value(QStringLiteral("streams")).toArray().first().toObject();
+    probe.codec = stream.value(QStringLiteral("codec_name")).toString();
+    probe.tag = stream.value(QStringLiteral("codec_tag_string")).toString();
+    probe.width = stream.value(QStringLiteral("width")).toInt();
+    probe.height = stream.value(QStringLiteral("height")).toInt();
+    probe.rate = stream.value(QStringLiteral("r_frame_rate")).toString();
+    probe.seconds = root.value(QStringLiteral("format")).toObject().value(QStringLiteral("duration")).toString(QStringLiteral("-1")).toDouble();
+    return probe;
+}
+
+double gstreamerSeconds(const QString &file)
+{
+    QProcess p;
+    p.start(QStringLiteral("gst-discoverer-1.0"), {file});
+    p.waitForFinished(30000);
+    const QRegularExpressionMatch m =
+        QRegularExpression(QStringLiteral("Duration: (\\d+):(\\d+):(\\d+\\.\\d+)")).match(QString::fromUtf8(p.readAllStandardOutput()));
+    if (!m.hasMatch())
+        return -1;
+    return m.captured(1).toInt() * 3600 + m.captured(2).toInt() * 60 + m.captured(3).toDouble();
+}
+
+qint64 stationTime(const QString &output, const char *what)
+{
+    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("station: %1 (\\d+)").arg(QLatin1String(what))).match(output);
+    return m.hasMatch() ? m.captured(1).toLongLong() : -1;
+}
+
+QStringList filesIn(const QString &folder, const QString &pattern)
+{
+    return QDir(folder).entryList({pattern}, QDir::Files, QDir::Name);
+}
+
+} // namespace
+
+class TestTrainingEnd : public QObject
+{
+    Q_OBJECT
+
+private:
+    QProcess xvfb;
+    QString display;
+
+    QProcessEnvironment stationEnvironment(const QString &base) const
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char *name : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "WAYLAND_DISPLAY"})
+            env.remove(QLatin1String(name));
+        QDir().mkpath(base + QStringLiteral("/runtime"));
+        QFile::setPermissions(base + QStringLiteral("/runtime"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        env.insert(QStringLiteral("HOME"), base + QStringLiteral("/home"));
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), base + QStringLiteral("/runtime"));
+        env.insert(QStringLiteral("DISPLAY"), display);
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        env.insert(QStringLiteral("KORVEX_SIMULATED_CAMERAS"), QStringLiteral("1"));
+        env.insert(QStringLiteral("KORVEX_STATION_INI"), base + QStringLiteral("/station.ini"));
+        return env;
+    }
+
+    // A configured station: configuration, one user who records, optionally with a countdown.
+    QString prepareStation(const QString &base, int countdownSeconds)
+    {
+        QDir(base).removeRecursively();
+        const QString data = base + QStringLiteral("/data/");
+        const QString folder = data + QStringLiteral("Korvex/Meridan/Records/usr/");
+        QDir().mkpath(folder);
+        QDir().mkpath(data + QStringLiteral("Korvex/Meridan/Users"));
+        UserRecord user;
+        user.setName(QStringLiteral("usr"));
+        user.setPin(QStringLiteral("1111"));
+        user.setRecordingsFolder(folder);
+        user.recordVideo = 1;
+        user.timerOn = countdownSeconds > 0 ? 1 : 0;
+        user.timerSeconds = countdownSeconds;
+        TestEnv::writeFile(data + QStringLiteral("Korvex/Meridan/Users/usr.usr"), user.toBytes());
+        TestEnv::writeFile(base + QStringLiteral("/home/.local/share/KorvexUnix/config.xml"),
+                           QStringLiteral("<application_params>\n <language>en</language>\n <recordingPath>%1</recordingPath>\n"
+                                          " <selected_camera>simulated:video0</selected_camera>\n</application_params>\n")
+                               .arg(data)
+                               .toUtf8());
+        TestEnv::writeFile(base + QStringLiteral("/station.ini"), "[station]\ndefault_pin=1111\n");
+        return folder;
+    }
+
+    static bool waitFor(const std::function<bool()> &condition, int ms)
+    {
+        QElapsedTimer waited;
+        waited.start();
+        while (!condition()) {
+            if (waited.elapsed() > ms)
+                return false;
+            QTest::qWait(50);
+        }
+        return true;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty() || QStandardPaths::findExecutable(QStringLiteral("ffprobe")).isEmpty()
+            || QStandardPaths::findExecutable(QStringLiteral("gst-discoverer-1.0")).isEmpty())
+            QSKIP("needs Xvfb, ffprobe and gst-discoverer-1.0 (scripts/setup installs them)");
+        for (int n = 140; n < 240; ++n) {
+            if (!QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(n)) && !QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n))) {
+                display = QStringLiteral(":%1").arg(n);
+                break;
+            }
+        }
+        QVERIFY(!display.isEmpty());
+        xvfb.start(QStringLiteral("Xvfb"), {display, QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1280x800x24"),
+                                            QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+        QVERIFY(xvfb.waitForStarted());
+        QVERIFY(waitFor([this] { return QFile::exists(QStringLiteral("/tmp/.X11-unix/X") + display.mid(1)); }, 10000));
+    }
+
+    void cleanupTestCase()
+    {
+        if (xvfb.state() != QProcess::NotRunning) {
+            xvfb.terminate();
+            xvfb.waitForFinished(5000);
+        }
+    }
+
+    void trainingEnds_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<int>("signal"); // sent 5 s (SIGTERM) or 8 s (SIGKILL) into the training
+        QTest::newRow("stop question YES") << "stop" << 0;
+        QTest::newRow("countdown ran out") << "countdown" << 0;
+        QTest::newRow("window closed") << "close" << 0;
+        QTest::newRow("SIGTERM") << "signal" << int(SIGTERM);
+        QTest::newRow("SIGKILL, then a restart") << "signal" << int(SIGKILL);
+    }
+
+    void trainingEnds()
+    {
+        QFETCH(QString, how);
+        QFETCH(int, signal);
+        const QString base = TestEnv::root() + QStringLiteral("/end-") + QString::fromLatin1(QTest::currentDataTag()).replace(QRegularExpression(QStringLiteral("\\W")), QStringLiteral("_"));
+        const QString folder = prepareStation(base, how == QLatin1String("countdown") ? 5 : 0);
+
+        QProcess station;
+        station.setProcessEnvironment(stationEnvironment(base));
+        station.setProcessChannelMode(QProcess::SeparateChannels);
+        station.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--station"), how});
+        QVERIFY(station.waitForStarted());
+        // The working file appears when the recording starts, the first frame in it soon after.
+        QString output;
+        QVERIFY2(waitFor([&] {
+                     output += QString::fromUtf8(station.readAllStandardOutput());
+                     return output.contains(QLatin1String("recording started"));
+                 }, 20000),
+                 "no recording started");
+        QCOMPARE(filesIn(folder, QStringLiteral("*.mp4.part")).size(), 1);
+        qint64 recordingTo = -1;
+        if (signal != 0) {
+            QTest::qWait(signal == SIGKILL ? 8000 : 5000);
+            recordingTo = QDateTime::currentMSecsSinceEpoch();
+            ::kill(pid_t(station.processId()), signal);
+        }
+        QVERIFY(station.waitForFinished(30000));
+        output += QString::fromUtf8(station.readAllStandardOutput());
+        const qint64 recordingFrom = stationTime(output, "recording started");
+        if (signal != SIGKILL) {
+            QCOMPARE(station.exitStatus(), QProcess::NormalExit);
+            QCOMPARE(station.exitCode(), 0);
+        }
+        // A countdown of 5 s ends the training 6 s after it started (00:00:00 shows for a second).
+        if (how == QLatin1String("countdown"))
+            recordingTo = stationTime(output, "training started") + 6000;
+        else if (recordingTo < 0)
+            recordingTo = stationTime(output, "training stopped");
+        QVERIFY2(recordingTo > 0, qPrintable(output));
+
+        if (signal == SIGKILL) {
+            QCOMPARE(filesIn(folder, QStringLiteral("*.mp4.part")).size(), 1);
+            // The station binary itself, started again, finishes the recording.
+            QProcess restart;
+            restart.setProcessEnvironment(stationEnvironment(base));
+            restart.start(QStringLiteral(KORVEX_STATION_BINARY), QStringList());
+            QVERIFY(restart.waitForStarted());
+            const bool finished = waitFor([&] { return filesIn(folder, QStringLiteral("*.part")).isEmpty() && filesIn(folder, QStringLiteral("*.mp4")).size() == 1; }, 20000);
+            ::kill(pid_t(restart.processId()), SIGTERM);
+            QVERIFY(restart.waitForFinished(20000));
+            QCOMPARE(restart.exitCode(), 0);
+            QVERIFY2(finished, qPrintable(filesIn(folder, QStringLiteral("*")).join(QLatin1Char(' '))));
+        }
+
+        const QStringList videos = filesIn(folder, QStringLiteral("*.mp4"));
+        QCOMPARE(videos.size(), 1);
+        QCOMPARE(filesIn(folder, QStringLiteral("*.part")), QStringList());
+        QCOMPARE(filesIn(folder, QStringLiteral("*.tmp")), QStringList());
+        const QString video = folder + videos.first();
+        QVERIFY2(QFileInfo(QString(video).replace(QStringLiteral(".mp4"), QStringLiteral("mi.png"))).size() > 0, "no thumbnail");
+
+        const Probe probe = ffprobe(video);
+        QCOMPARE(probe.codec, QStringLiteral("mpeg4"));
+        QCOMPARE(probe.tag, QStringLiteral("mp4v"));
+        QCOMPARE(QSize(probe.width, probe.height), QSize(1280, 720));
+        QCOMPARE(probe.rate, QStringLiteral("20/1"));
+        const double recorded = (recordingTo - recordingFrom) / 1000.0;
+        const QString seconds = QStringLiteral("file %1 s, recorded %2 s").arg(probe.seconds).arg(recorded);
+        if (signal == SIGKILL)
+            QVERIFY2(probe.seconds >= recorded - 2 && probe.seconds <= recorded + 1, qPrintable(seconds));
+        else
+            QVERIFY2(qAbs(probe.seconds - recorded) <= 1.0, qPrintable(seconds));
+        const double gst = gstreamerSeconds(video);
+        QVERIFY2(qAbs(gst - probe.seconds) <= 0.2, qPrintable(QStringLiteral("GStreamer %1 s, ffprobe %2 s").arg(gst).arg(probe.seconds)));
+
+        // The session's time was saved, except when the station was killed.
+        UserRecord user;
+        user.overlayBytes(TestEnv::readFile(base + QStringLiteral("/data/Korvex/Meridan/Users/usr.usr")));
+        if (signal != SIGKILL)
+            QVERIFY2(user.totalTime >= 2, qPrintable(QString::number(user.totalTime)));
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    if (argc >= 3 && qstrcmp(argv[1], "--station") == 0)
+        return runStation(argc, argv);
+    TestEnv::isolateHome();
+    QApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("KorvexUnix"));
+    TestTrainingEnd tc;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&tc, argc, argv);
+}
+
+#include "tst_trainingend.moc"

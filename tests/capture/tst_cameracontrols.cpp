@@ -1,0 +1,182 @@
+#include "tests/common/testenv.h"
+#include "tests/capture/capturetesting.h"
+
+#include "app/globals.h"
+#include "capture/cameracontrols.h"
+#include "capture/cameras.h"
+#include "capture/capturecontrol.h"
+#include "capture/videowidget.h"
+
+#include <QFile>
+
+using namespace CaptureTesting;
+
+// Image controls of the open camera: listed from the camera, applied at once, remembered per
+// camera in camera_settings.xml and applied again at every open, after a reconnect too.
+class CameraControlsTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    VideoWidget *widget = nullptr;
+
+    bool liveOn(const QString &camera)
+    {
+        selectCamera(camera);
+        startLiveView(widget, false, false, QString());
+        return QTest::qWaitFor([this] { return !widget->image().isNull() && !captureThread->controls().isEmpty(); }, 10000);
+    }
+
+    static int value(quint32 id)
+    {
+        for (const CameraControlInfo &c : captureThread->controls()) {
+            if (c.id == id)
+                return c.value;
+        }
+        return -1000;
+    }
+
+    // Mean grey level and spread of the picture the widget received last.
+    QPair<double, double> lightAndSpread() const
+    {
+        const QImage image = widget->image().convertToFormat(QImage::Format_Grayscale8);
+        const cv::Mat grey(image.height(), image.width(), CV_8UC1, const_cast<uchar *>(image.bits()), size_t(image.bytesPerLine()));
+        cv::Scalar mean, deviation;
+        cv::meanStdDev(grey, mean, deviation);
+        return {mean[0], deviation[0]};
+    }
+
+    // Waits for a picture made after the camera's controls changed.
+    void freshPicture()
+    {
+        QTest::qWait(200);
+        const qint64 key = widget->image().cacheKey();
+        QTRY_VERIFY_WITH_TIMEOUT(widget->image().cacheKey() != key, 3000);
+    }
+
+private slots:
+    void init()
+    {
+        TestEnv::resetGlobals();
+        QFile::remove(CameraSettingsFile::path());
+        widget = new VideoWidget;
+        widget->resize(320, 240);
+    }
+
+    void cleanup()
+    {
+        stopLiveView();
+        delete widget;
+    }
+
+    void listed_data()
+    {
+        QTest::addColumn<QString>("camera");
+        QTest::addColumn<bool>("focus");
+        QTest::newRow("fixed focus") << "320x240,10fps" << false;
+        QTest::newRow("autofocus") << "320x240,10fps,autofocus" << true;
+    }
+
+    void listed()
+    {
+        QFETCH(QString, camera);
+        QFETCH(bool, focus);
+        QVERIFY(captureThread == nullptr || captureThread->controls().isEmpty());
+        QVERIFY(liveOn(useCameras(camera)));
+        QVector<quint32> ids;
+        for (const CameraControlInfo &c : captureThread->controls())
+            ids.append(c.id);
+        for (quint32 id : {V4L2_CID_BRIGHTNESS, V4L2_CID_CONTRAST, V4L2_CID_SATURATION, V4L2_CID_AUTO_WHITE_BALANCE,
+                           V4L2_CID_WHITE_BALANCE_TEMPERATURE, V4L2_CID_EXPOSURE_AUTO, V4L2_CID_EXPOSURE_ABSOLUTE,
+                           V4L2_CID_POWER_LINE_FREQUENCY, V4L2_CID_SHARPNESS})
+            QVERIFY2(ids.contains(id), qPrintable(controlKey(id)));
+        QCOMPARE(ids.contains(V4L2_CID_FOCUS_AUTO), focus);
+        QCOMPARE(ids.contains(V4L2_CID_FOCUS_ABSOLUTE), focus);
+        for (const CameraControlInfo &c : captureThread->controls()) {
+            if (c.id == V4L2_CID_BRIGHTNESS) {
+                QCOMPARE(c.minimum, -64);
+                QCOMPARE(c.maximum, 64);
+                QCOMPARE(c.defaultValue, 0);
+                QCOMPARE(c.value, 0);
+            }
+            if (c.id == V4L2_CID_POWER_LINE_FREQUENCY)
+                QVERIFY(c.menu);
+        }
+        stopLiveView();
+        QVERIFY(captureThread->controls().isEmpty());
+    }
+
+    // The simulated picture follows brightness and contrast, as a camera's does.
+    void pictureFollows()
+    {
+        QVERIFY(liveOn(useCameras(QStringLiteral("320x240,15fps"))));
+        freshPicture();
+        const QPair<double, double> plain = lightAndSpread();
+        QVERIFY(captureThread->setControlValue(V4L2_CID_BRIGHTNESS, 40));
+        freshPicture();
+        QVERIFY2(lightAndSpread().first > plain.first + 30, qPrintable(QString::number(lightAndSpread().first)));
+        QVERIFY(captureThread->setControlValue(V4L2_CID_BRIGHTNESS, 0));
+        QVERIFY(captureThread->setControlValue(V4L2_CID_CONTRAST, 4));
+        freshPicture();
+        QVERIFY2(lightAndSpread().second < plain.second / 3, qPrintable(QString::number(lightAndSpread().second)));
+        // A value out of the camera's range is refused and not remembered.
+        QVERIFY(!captureThread->setControlValue(V4L2_CID_CONTRAST, 500));
+        QCOMPARE(CameraSettingsFile::load(captureThread->cameraIdentity()).value(QStringLiteral("contrast")), 4);
+    }
+
+    // Remembered per camera identity, in a file of its own; config.xml keeps its three elements.
+    void rememberedAcrossRestart()
+    {
+        QVERIFY(liveOn(useCameras(QStringLiteral("320x240,10fps;320x240,10fps"), 0)));
+        const QString first = captureThread->cameraIdentity();
+        QVERIFY(captureThread->setControlValue(V4L2_CID_AUTO_WHITE_BALANCE, 0));
+        QVERIFY(captureThread->setControlValue(V4L2_CID_WHITE_BALANCE_TEMPERATURE, 3200));
+        QVERIFY(captureThread->setControlValue(V4L2_CID_SHARPNESS, 5));
+        stopLiveView();
+        QVERIFY(QFile::exists(CameraSettingsFile::path()));
+        QCOMPARE(QFileInfo(CameraSettingsFile::path()).dir(), QFileInfo(configPath).dir());
+
+        // The cameras come up anew with their defaults, as after a restart of the station.
+        useCameras(QStringLiteral("320x240,10fps;320x240,10fps"));
+        QVERIFY(liveOn(SimulatedCameras::instance().names().at(1)));
+        QVERIFY(captureThread->cameraIdentity() != first);
+        QCOMPARE(value(V4L2_CID_SHARPNESS), 3);
+        stopLiveView();
+        QVERIFY(liveOn(SimulatedCameras::instance().names().at(0)));
+        QCOMPARE(value(V4L2_CID_AUTO_WHITE_BALANCE), 0);
+        QCOMPARE(value(V4L2_CID_WHITE_BALANCE_TEMPERATURE), 3200);
+        QCOMPARE(value(V4L2_CID_SHARPNESS), 5);
+    }
+
+    // A replugged camera comes back with its own defaults; the chosen values are applied again.
+    void appliedAgainAfterReconnect()
+    {
+        const QString name = useCameras(QStringLiteral("320x240,15fps,unplug=1.2+0.5"));
+        QVERIFY(liveOn(name));
+        QVERIFY(captureThread->setControlValue(V4L2_CID_BRIGHTNESS, 30));
+        QVERIFY(captureThread->setControlValue(V4L2_CID_POWER_LINE_FREQUENCY, 2));
+        QTRY_COMPARE_WITH_TIMEOUT(widget->message(), VideoWidget::CameraDisconnected, 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(widget->message(), VideoWidget::NoMessage, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!captureThread->controls().isEmpty(), 2000);
+        QCOMPARE(value(V4L2_CID_BRIGHTNESS), 30);
+        QCOMPARE(value(V4L2_CID_POWER_LINE_FREQUENCY), 2);
+    }
+
+    void settingsFile()
+    {
+        QVERIFY(CameraSettingsFile::store(QStringLiteral("Cam A@usb-1"), QStringLiteral("brightness"), 12));
+        QVERIFY(CameraSettingsFile::store(QStringLiteral("Cam B@usb-2"), QStringLiteral("brightness"), -5));
+        QVERIFY(CameraSettingsFile::store(QStringLiteral("Cam A@usb-1"), QStringLiteral("brightness"), 13));
+        QCOMPARE(CameraSettingsFile::load(QStringLiteral("Cam A@usb-1")), (QMap<QString, int> {{QStringLiteral("brightness"), 13}}));
+        QCOMPARE(CameraSettingsFile::load(QStringLiteral("Cam B@usb-2")).value(QStringLiteral("brightness")), -5);
+        QVERIFY(CameraSettingsFile::load(QStringLiteral("Cam C@usb-3")).isEmpty());
+        // A damaged file is started afresh rather than trusted.
+        QVERIFY(TestEnv::writeFile(CameraSettingsFile::path(), "<camera_settings><camera id="));
+        QVERIFY(CameraSettingsFile::load(QStringLiteral("Cam A@usb-1")).isEmpty());
+        QVERIFY(CameraSettingsFile::store(QStringLiteral("Cam A@usb-1"), QStringLiteral("sharpness"), 2));
+        QCOMPARE(CameraSettingsFile::load(QStringLiteral("Cam A@usb-1")).value(QStringLiteral("sharpness")), 2);
+    }
+};
+
+KORVEX_TEST_MAIN(CameraControlsTest)
+#include "tst_cameracontrols.moc"
