@@ -1,9 +1,17 @@
 // capture_bench: runs the real capture engine (CaptureControl, a shown VideoWidget, the recorder)
-// for a given time on a simulated camera of a given size and rate, or on a real V4L2 device, and
-// prints what each frame cost.
+// for a given time on a simulated camera of a given size and rate, on a replayed motion-JPEG file,
+// or on a real V4L2 device, and prints what each frame cost.
 //
-//   capture_bench --seconds S --size WxH --fps F [--record FILE] [--device PATH] [--camera OPTIONS]
+//   capture_bench [--seconds S] [--warmup W] [--size WxH] [--fps F] [--file CLIP] [--camera OPTIONS]
+//                 [--device PATH] [--view WxH] [--record FILE] [--baseline] [--levers]
 //
+// Costs are counted over the steady part of the run (after the warm-up, before the stop):
+// whole-process CPU per frame the camera delivered (taken or dropped, so a pipeline that falls
+// behind is not flattered), and the CPU of every thread by its name.
+// --baseline also runs the straightforward pipeline (cv::imdecode, RGB888 swap, resize of every
+// frame, cv::VideoWriter) on the same camera first and prints the ratio of the two.
+// --levers also runs the station with its economies off, then turned on one at a time, and prints
+// the ratio of each step to the straightforward pipeline.
 // It also prints how many times a lost camera was found again (reconnects) and the latency from
 // the driver's time stamp of a frame to the end of the paint that shows it.
 
@@ -12,28 +20,45 @@
 #include "capture/capturecontrol.h"
 #include "capture/simulatedcamera.h"
 #include "capture/simulatedscene.h"
+#include "capture/v4l2device.h"
 #include "capture/videowidget.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
+#include <QMap>
+#include <QMutex>
 #include <QRegularExpression>
 #include <QTimer>
 
+#include <opencv2/core/utility.hpp>
+#include <opencv2/imgcodecs.hpp>
+#include <opencv2/imgproc.hpp>
 #include <opencv2/videoio.hpp>
 
+#include <fcntl.h>
+#include <linux/videodev2.h>
+#include <poll.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
+#include <thread>
 #include <vector>
 
 namespace {
 
-qint64 threadCpuNanoseconds()
+qint64 cpuNanoseconds(clockid_t clock)
 {
     timespec t {};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    clock_gettime(clock, &t);
     return qint64(t.tv_sec) * 1000000000 + t.tv_nsec;
 }
 
@@ -55,55 +80,497 @@ double medianMs(std::vector<qint64> values)
     return *middle / 1e6;
 }
 
-// Collects the capture and recorder threads' costs; each vector is written by one thread and read
-// after both threads have ended.
+// CPU time of every thread of the process now, by thread id, with its name.
+struct ThreadTimes {
+    struct Entry {
+        QString name;
+        qint64 nanoseconds = 0;
+    };
+    QMap<int, Entry> threads;
+    qint64 process = 0;
+
+    static ThreadTimes now()
+    {
+        ThreadTimes times;
+        times.process = cpuNanoseconds(CLOCK_PROCESS_CPUTIME_ID);
+        const long ticksPerSecond = sysconf(_SC_CLK_TCK);
+        const QStringList ids = QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        for (const QString &id : ids) {
+            QFile stat(QStringLiteral("/proc/self/task/%1/stat").arg(id));
+            QFile comm(QStringLiteral("/proc/self/task/%1/comm").arg(id));
+            if (!stat.open(QIODevice::ReadOnly) || !comm.open(QIODevice::ReadOnly))
+                continue;
+            const QByteArray text = stat.readAll();
+            // Fields after the name (which may hold spaces and parentheses): state is field 3,
+            // utime and stime are fields 14 and 15.
+            const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
+            if (fields.size() < 13)
+                continue;
+            const qint64 ticks = fields[11].toLongLong() + fields[12].toLongLong();
+            times.threads.insert(id.toInt(), {QString::fromUtf8(comm.readAll().trimmed()),
+                                              ticks * 1000000000 / ticksPerSecond});
+        }
+        return times;
+    }
+};
+
+// What one pipeline cost over the steady part of its run.
+struct Figures {
+    QString name;
+    qint64 frames = 0;      // frames the camera delivered in the window, taken or dropped
+    qint64 decoded = 0;
+    qint64 undecodable = 0;
+    qint64 skipped = 0;
+    qint64 dropped = 0;     // frames the camera had to drop (sequence gaps)
+    qint64 shown = 0;       // frames painted
+    qint64 written = 0;
+    double windowSeconds = 0;
+    qint64 processNs = 0;
+    QMap<QString, QPair<qint64, int>> byName; // name -> CPU, threads
+    std::vector<qint64> decodeCosts;
+    std::vector<qint64> paintCosts;
+    std::vector<qint64> writeCosts;
+    std::vector<qint64> latencies;
+    int reconnects = 0;     // times a lost camera was found again
+
+    QString captureThread;  // names of the pipeline's capture and recorder threads
+    QString recorderThread;
+    double cameraFps = 0;   // the camera's nominal rate, when known
+
+    qint64 cameraNs() const { return byName.value(QStringLiteral("camera sim")).first; }
+    double perFrame(qint64 ns) const { return frames > 0 ? ns / 1e6 / double(frames) : 0; }
+    double processMs() const { return perFrame(processNs); }
+    double processLessCameraMs() const { return perFrame(processNs - cameraNs()); }
+
+    // The cost of one camera frame when the pipeline keeps up with the camera: the capture
+    // thread's CPU per frame it took, the GUI thread's per frame it painted, the recorder's per
+    // frame it wrote times 20 / the camera's rate, every other thread (less the camera's) per
+    // delivered frame. A machine too busy to let a pipeline keep up (frames dropped) changes how
+    // many frames each thread handles, not much what one frame costs, so this figure compares
+    // pipelines fairly where the whole-process figure cannot.
+    double keepingUpMs(const QString &guiThread) const
+    {
+        if (cameraFps <= 0 || frames <= 0)
+            return 0;
+        const qint64 taken = decoded + undecodable + skipped;
+        double ms = 0;
+        for (auto it = byName.cbegin(); it != byName.cend(); ++it) {
+            const double threadMs = it->first / 1e6;
+            if (it.key() == captureThread)
+                ms += taken > 0 ? threadMs / double(taken) : 0;
+            else if (it.key() == guiThread)
+                ms += shown > 0 ? threadMs / double(shown) : 0;
+            else if (it.key() == recorderThread)
+                ms += written > 0 ? threadMs / double(written) * 20.0 / cameraFps : 0;
+            else if (it.key() != QLatin1String("camera sim"))
+                ms += threadMs / double(frames);
+        }
+        return ms;
+    }
+};
+
+// The name of the process's main (GUI) thread.
+QString mainThreadName()
+{
+    QFile comm(QStringLiteral("/proc/self/comm"));
+    return comm.open(QIODevice::ReadOnly) ? QString::fromUtf8(comm.readAll().trimmed()) : QString();
+}
+
+// Collects the capture and recorder threads' costs. Counters are read by the GUI thread while the
+// threads run; the cost vectors only after both threads have ended.
 class Probe : public CaptureProbe
 {
 public:
     void frameDecoded(uint32_t sequence, qint64 cpuNanoseconds, bool) override
     {
-        if (!decodeCosts.empty() && sequence > lastSequence + 1)
-            dropped += sequence - lastSequence - 1;
-        lastSequence = sequence;
+        taken(sequence);
+        ++decoded;
         decodeCosts.push_back(cpuNanoseconds);
     }
-    void frameWritten(qint64 cpuNanoseconds) override { writeCosts.push_back(cpuNanoseconds); }
+    void frameUndecodable(uint32_t sequence, qint64) override
+    {
+        taken(sequence);
+        ++undecodable;
+    }
+    void frameSkipped(uint32_t sequence) override
+    {
+        taken(sequence);
+        ++skipped;
+    }
+    void frameWritten(qint64 cpuNanoseconds) override
+    {
+        ++written;
+        writeCosts.push_back(cpuNanoseconds);
+    }
 
+    std::atomic<qint64> frames {0};
+    std::atomic<qint64> decoded {0};
+    std::atomic<qint64> undecodable {0};
+    std::atomic<qint64> skipped {0};
+    std::atomic<qint64> dropped {0};
+    std::atomic<qint64> written {0};
     std::vector<qint64> decodeCosts;
     std::vector<qint64> writeCosts;
+
+private:
+    void taken(uint32_t sequence)
+    {
+        if (frames > 0 && sequence > lastSequence + 1)
+            dropped += sequence - lastSequence - 1;
+        lastSequence = sequence;
+        ++frames;
+    }
     uint32_t lastSequence = 0;
-    qint64 dropped = 0;
 };
 
-// The live widget, timing its own paint handler.
+// The live widget, timing its own paint handler and counting the frames it painted.
 class TimedVideoWidget : public VideoWidget
 {
 public:
     std::vector<qint64> paintCosts;
+    std::atomic<qint64> painted {0};
     std::vector<qint64> latencies; // nanoseconds from the driver's time stamp to the end of the paint
     qint64 lastPainted = 0;
 
 protected:
     void paintEvent(QPaintEvent *event) override
     {
-        const qint64 start = threadCpuNanoseconds();
+        const qint64 start = cpuNanoseconds(CLOCK_THREAD_CPUTIME_ID);
         VideoWidget::paintEvent(event);
         if (image().width() > 100 && image().cacheKey() != lastPainted) {
             lastPainted = image().cacheKey();
-            paintCosts.push_back(threadCpuNanoseconds() - start);
-            if (capturedUs() > 0) {
-                timespec now {};
-                clock_gettime(CLOCK_MONOTONIC, &now);
-                latencies.push_back(qint64(now.tv_sec) * 1000000000 + now.tv_nsec - capturedUs() * 1000);
-            }
+            paintCosts.push_back(cpuNanoseconds(CLOCK_THREAD_CPUTIME_ID) - start);
+            ++painted;
+            if (capturedUs() > 0)
+                latencies.push_back(cpuNanoseconds(CLOCK_MONOTONIC) - capturedUs() * 1000);
         }
     }
 };
+
+// ---------------------------------------------------------------------------------------------
+// The straightforward pipeline: every frame decoded with cv::imdecode, swapped into an RGB888
+// image for the display, resized to 1280x720 while recording, and written by cv::VideoWriter
+// (mp4v, 20 fps) at 20 frames a second, OpenCV using its thread pool as it likes.
+
+class BaselineRecorder : public QThread
+{
+public:
+    QString path;
+    std::atomic_bool going {false};
+    std::atomic<qint64> written {0};
+
+    void offer(const cv::Mat &frame)
+    {
+        QMutexLocker locker(&lock);
+        newest = frame;
+    }
+
+protected:
+    void run() override
+    {
+        cv::VideoWriter writer(path.toStdString(), cv::VideoWriter::fourcc('m', 'p', '4', 'v'), 20.0, cv::Size(1280, 720),
+                               true);
+        auto next = std::chrono::steady_clock::now();
+        while (going) {
+            next += std::chrono::milliseconds(50);
+            std::this_thread::sleep_until(next);
+            cv::Mat frame;
+            {
+                QMutexLocker locker(&lock);
+                frame = newest;
+            }
+            if (!frame.empty() && writer.isOpened()) {
+                writer.write(frame);
+                ++written;
+            }
+        }
+    }
+
+private:
+    QMutex lock;
+    cv::Mat newest;
+};
+
+class BaselineCapture : public QThread
+{
+public:
+    QString deviceName;
+    VideoWidget *display = nullptr;
+    BaselineRecorder *recorder = nullptr;
+    std::atomic_bool running {false};
+    std::atomic<qint64> frames {0};
+    std::atomic<qint64> decoded {0};
+    std::atomic<qint64> undecodable {0};
+    std::atomic<qint64> dropped {0};
+    QString failure;
+
+protected:
+    void run() override
+    {
+        const V4l2Device &device = deviceFor(deviceName);
+        const int fd = device.open(deviceName.toUtf8().constData(), O_RDWR | O_NONBLOCK, 0);
+        if (fd < 0) {
+            failure = QStringLiteral("cannot open %1: %2").arg(deviceName, QString::fromLocal8Bit(strerror(errno)));
+            return;
+        }
+        v4l2_format format {};
+        format.type = V4L2_BUF_TYPE_VIDEO_CAPTURE;
+        format.fmt.pix.width = 1920;
+        format.fmt.pix.height = 1080;
+        format.fmt.pix.pixelformat = V4L2_PIX_FMT_MJPEG;
+        device.ioctl(fd, VIDIOC_S_FMT, &format);
+        v4l2_requestbuffers request {};
+        request.count = 1;
+        request.type = V4L2_BUF_TYPE_VIDEO_CAPTURE;
+        request.memory = V4L2_MEMORY_MMAP;
+        device.ioctl(fd, VIDIOC_REQBUFS, &request);
+        v4l2_buffer buffer {};
+        buffer.type = V4L2_BUF_TYPE_VIDEO_CAPTURE;
+        buffer.memory = V4L2_MEMORY_MMAP;
+        device.ioctl(fd, VIDIOC_QUERYBUF, &buffer);
+        const size_t length = buffer.length;
+        void *mapped = device.mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_SHARED, fd, buffer.m.offset);
+        if (mapped == MAP_FAILED) {
+            failure = QStringLiteral("cannot map the buffer of %1").arg(deviceName);
+            device.close(fd);
+            return;
+        }
+        int type = V4L2_BUF_TYPE_VIDEO_CAPTURE;
+        device.ioctl(fd, VIDIOC_STREAMON, &type);
+        device.ioctl(fd, VIDIOC_QBUF, &buffer);
+        uint32_t lastSequence = 0;
+        while (running) {
+            pollfd wait {fd, POLLIN, 0};
+            if (poll(&wait, 1, 200) <= 0)
+                continue;
+            buffer = {};
+            buffer.type = V4L2_BUF_TYPE_VIDEO_CAPTURE;
+            buffer.memory = V4L2_MEMORY_MMAP;
+            if (device.ioctl(fd, VIDIOC_DQBUF, &buffer) != 0)
+                continue;
+            cv::Mat copy(1, int(buffer.bytesused), CV_8UC1);
+            std::memcpy(copy.data, mapped, buffer.bytesused);
+            device.ioctl(fd, VIDIOC_QBUF, &buffer);
+            if (frames > 0 && buffer.sequence > lastSequence + 1)
+                dropped += buffer.sequence - lastSequence - 1;
+            lastSequence = buffer.sequence;
+            ++frames;
+            cv::Mat frame = cv::imdecode(copy, cv::IMREAD_COLOR);
+            if (frame.empty()) {
+                ++undecodable;
+                continue;
+            }
+            ++decoded;
+            const QImage image =
+                QImage(frame.data, frame.cols, frame.rows, int(frame.step[0]), QImage::Format_RGB888).rgbSwapped();
+            QMetaObject::invokeMethod(display, [widget = display, image] { widget->setImage(image); }, Qt::QueuedConnection);
+            if (recorder) {
+                cv::resize(frame, frame, cv::Size(1280, 720), 0, 0, cv::INTER_LINEAR);
+                recorder->offer(frame);
+            }
+        }
+        device.ioctl(fd, VIDIOC_STREAMOFF, &type);
+        device.munmap(mapped, length);
+        device.close(fd);
+    }
+};
+
+// ---------------------------------------------------------------------------------------------
+
+struct Run {
+    QString device;
+    QSize view;
+    QString recordFile;
+    double seconds = 20;
+    double warmup = 3;
+    double cameraFps = 0; // 0: not known (a real device)
+};
+
+// The reason a run measured nothing, from the capture thread's log.
+QString captureFailure;
+
+void collect(Figures *figures, const ThreadTimes &start, const ThreadTimes &end)
+{
+    figures->processNs = end.process - start.process;
+    for (auto it = end.threads.cbegin(); it != end.threads.cend(); ++it) {
+        const qint64 before = start.threads.contains(it.key()) ? start.threads.value(it.key()).nanoseconds : 0;
+        auto &entry = figures->byName[it->name];
+        entry.first += it->nanoseconds - before;
+        ++entry.second;
+    }
+}
+
+// Runs `start`, measures between the warm-up and the end, then runs `stop`. `sample` is told
+// whether the window begins or ends and returns the frames taken so far.
+template <typename Start, typename Sample, typename Stop>
+void measure(const Run &run, Figures *figures, Start start, Sample sample, Stop stop)
+{
+    ThreadTimes first;
+    qint64 framesAtStart = 0;
+    QElapsedTimer window;
+    start();
+    QEventLoop loop;
+    QTimer::singleShot(int(run.warmup * 1000), &loop, [&] {
+        first = ThreadTimes::now();
+        framesAtStart = sample(true);
+        window.start();
+    });
+    QTimer::singleShot(int((run.warmup + run.seconds) * 1000), &loop, [&] {
+        collect(figures, first, ThreadTimes::now());
+        figures->windowSeconds = window.nsecsElapsed() / 1e9;
+        figures->frames = sample(false) - framesAtStart;
+        stop();
+        loop.quit();
+    });
+    loop.exec();
+}
+
+Figures runStation(const Run &run, const QString &name, const CaptureEconomies &economies)
+{
+    Figures figures;
+    figures.name = name;
+    figures.captureThread = QStringLiteral("capture");
+    figures.recorderThread = QStringLiteral("recorder");
+    figures.cameraFps = run.cameraFps;
+    TimedVideoWidget widget;
+    widget.resize(run.view);
+    Probe probe;
+    captureThread->thread.probe = &probe;
+    captureThread->thread.economies = economies;
+    selectCamera(run.device);
+    if (!run.recordFile.isEmpty())
+        QFile::remove(run.recordFile);
+    const int reconnectsBefore = captureThread->thread.reconnects;
+    Figures atStart;
+    measure(
+        run, &figures, [&] { startLiveView(&widget, !run.recordFile.isEmpty(), false, run.recordFile); },
+        [&](bool begin) {
+            Figures &f = begin ? atStart : figures;
+            f.shown = widget.painted - atStart.shown;
+            f.written = probe.written - atStart.written;
+            f.decoded = probe.decoded - atStart.decoded;
+            f.undecodable = probe.undecodable - atStart.undecodable;
+            f.skipped = probe.skipped - atStart.skipped;
+            f.dropped = probe.dropped - atStart.dropped;
+            return probe.frames + probe.dropped;
+        },
+        [&] {
+            stopLiveView();
+            waitForRecordingsToFinish(30000);
+        });
+    captureThread->thread.probe = nullptr;
+    figures.decodeCosts = probe.decodeCosts;
+    figures.writeCosts = probe.writeCosts;
+    figures.paintCosts = widget.paintCosts;
+    figures.latencies = widget.latencies;
+    figures.reconnects = captureThread->thread.reconnects - reconnectsBefore;
+    return figures;
+}
+
+Figures runBaseline(const Run &run)
+{
+    Figures figures;
+    figures.name = QStringLiteral("straightforward");
+    figures.captureThread = QStringLiteral("baseline cap");
+    figures.recorderThread = QStringLiteral("baseline rec");
+    figures.cameraFps = run.cameraFps;
+    cv::setNumThreads(-1);
+    TimedVideoWidget widget;
+    widget.resize(run.view);
+    widget.show();
+    BaselineRecorder recorder;
+    recorder.setObjectName(QStringLiteral("baseline rec"));
+    BaselineCapture capture;
+    capture.setObjectName(QStringLiteral("baseline cap"));
+    capture.deviceName = run.device;
+    capture.display = &widget;
+    const QString file = run.recordFile.isEmpty() ? QString() : run.recordFile + QStringLiteral(".straightforward.mp4");
+    if (!file.isEmpty()) {
+        QFile::remove(file);
+        recorder.path = file;
+        capture.recorder = &recorder;
+    }
+    Figures atStart;
+    measure(
+        run, &figures,
+        [&] {
+            capture.running = true;
+            capture.start();
+            if (capture.recorder) {
+                recorder.going = true;
+                recorder.start();
+            }
+        },
+        [&](bool begin) {
+            Figures &f = begin ? atStart : figures;
+            f.shown = widget.painted - atStart.shown;
+            f.written = recorder.written - atStart.written;
+            f.decoded = capture.decoded - atStart.decoded;
+            f.undecodable = capture.undecodable - atStart.undecodable;
+            f.dropped = capture.dropped - atStart.dropped;
+            return capture.frames + capture.dropped;
+        },
+        [&] {
+            capture.running = false;
+            recorder.going = false;
+            capture.wait();
+            recorder.wait();
+        });
+    if (!capture.failure.isEmpty())
+        captureFailure = capture.failure;
+    figures.paintCosts = widget.paintCosts;
+    if (!file.isEmpty())
+        QFile::remove(file);
+    return figures;
+}
+
+void print(const Figures &f, const QString &prefix)
+{
+    const QByteArray p = prefix.toUtf8();
+    printf("%sprocess_ms_per_frame: %.2f\n", p.constData(), f.processMs());
+    printf("%sprocess_ms_per_frame_less_camera: %.2f\n", p.constData(), f.processLessCameraMs());
+    printf("%skeeping_up_ms_per_frame: %.2f\n", p.constData(), f.keepingUpMs(mainThreadName()));
+    for (auto it = f.byName.cbegin(); it != f.byName.cend(); ++it) {
+        if (it->first <= 0)
+            continue;
+        printf("%sthread_ms_per_frame[%s x%d]: %.2f\n", p.constData(), qPrintable(it.key()), it->second,
+               f.perFrame(it->first));
+    }
+    printf("%scapture_ms_per_frame: %.2f\n", p.constData(), medianMs(f.decodeCosts));
+    printf("%spaint_handler_ms_per_frame: %.2f\n", p.constData(), medianMs(f.paintCosts));
+    printf("%srecorder_ms_per_written_frame: %.2f\n", p.constData(), medianMs(f.writeCosts));
+    printf("%sframes_delivered: %lld\n", p.constData(), static_cast<long long>(f.frames));
+    printf("%sframes_decoded: %lld\n", p.constData(), static_cast<long long>(f.decoded));
+    printf("%sframes_undecodable: %lld\n", p.constData(), static_cast<long long>(f.undecodable));
+    printf("%sframes_skipped: %lld\n", p.constData(), static_cast<long long>(f.skipped));
+    printf("%sframes_dropped: %lld\n", p.constData(), static_cast<long long>(f.dropped));
+    printf("%sframes_shown: %lld\n", p.constData(), static_cast<long long>(f.shown));
+    printf("%sframes_written: %lld\n", p.constData(), static_cast<long long>(f.written));
+    printf("%swindow_seconds: %.2f\n", p.constData(), f.windowSeconds);
+}
+
+// The capture thread says only that it could not open the device; opening it again tells why.
+QString openFailure(const QString &device)
+{
+    const V4l2Device &table = deviceFor(device);
+    const int fd = table.open(device.toUtf8().constData(), O_RDWR | O_NONBLOCK, 0);
+    if (fd >= 0) {
+        table.close(fd);
+        return QStringLiteral("cannot open %1 (it opens now)").arg(device);
+    }
+    return QStringLiteral("cannot open %1: %2").arg(device, QString::fromLocal8Bit(strerror(errno)));
+}
 
 int fail(const QString &message)
 {
     fprintf(stderr, "capture_bench: %s\n", qPrintable(message));
     return 2;
+}
+
+QSize parseSize(const QString &text)
+{
+    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("^(\\d+)x(\\d+)$")).match(text);
+    return m.hasMatch() ? QSize(m.captured(1).toInt(), m.captured(2).toInt()) : QSize();
 }
 
 } // namespace
@@ -117,88 +584,135 @@ int main(int argc, char *argv[])
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Measures the capture engine on a simulated or real camera."));
     parser.addHelpOption();
-    const QCommandLineOption secondsOption(QStringLiteral("seconds"), QStringLiteral("Run time."), QStringLiteral("S"), QStringLiteral("30"));
+    const QCommandLineOption secondsOption(QStringLiteral("seconds"), QStringLiteral("Measured time of each pipeline."), QStringLiteral("S"), QStringLiteral("20"));
+    const QCommandLineOption warmupOption(QStringLiteral("warmup"), QStringLiteral("Time before the measurement starts."), QStringLiteral("S"), QStringLiteral("3"));
     const QCommandLineOption sizeOption(QStringLiteral("size"), QStringLiteral("Simulated camera size."), QStringLiteral("WxH"), QStringLiteral("1920x1080"));
     const QCommandLineOption fpsOption(QStringLiteral("fps"), QStringLiteral("Simulated camera rate."), QStringLiteral("F"), QStringLiteral("30"));
+    const QCommandLineOption fileOption(QStringLiteral("file"), QStringLiteral("Replay these concatenated motion-JPEG frames as the camera."), QStringLiteral("CLIP"));
+    const QCommandLineOption viewOption(QStringLiteral("view"), QStringLiteral("Size of the live widget."), QStringLiteral("WxH"), QStringLiteral("1920x1080"));
     const QCommandLineOption recordOption(QStringLiteral("record"), QStringLiteral("Record to this file."), QStringLiteral("FILE"));
     const QCommandLineOption deviceOption(QStringLiteral("device"), QStringLiteral("A real V4L2 device instead."), QStringLiteral("PATH"));
     const QCommandLineOption cameraOption(QStringLiteral("camera"), QStringLiteral("More simulated camera options (unplug=AT+FOR...)."),
                                           QStringLiteral("OPTIONS"));
-    parser.addOptions({secondsOption, sizeOption, fpsOption, recordOption, deviceOption, cameraOption});
+    const QCommandLineOption baselineOption(QStringLiteral("baseline"), QStringLiteral("Also run the straightforward pipeline and print the ratio."));
+    const QCommandLineOption leversOption(QStringLiteral("levers"), QStringLiteral("Also measure the station with each economy turned on in turn."));
+    parser.addOptions({secondsOption, warmupOption, sizeOption, fpsOption, fileOption, cameraOption, viewOption, recordOption,
+                       deviceOption, baselineOption, leversOption});
     parser.process(app);
 
+    Run run;
     bool ok = false;
-    const double seconds = parser.value(secondsOption).toDouble(&ok);
-    if (!ok || seconds <= 0 || seconds > 3600)
+    run.seconds = parser.value(secondsOption).toDouble(&ok);
+    if (!ok || run.seconds <= 0 || run.seconds > 3600)
         return fail(QStringLiteral("--seconds must be a number of seconds up to 3600"));
-    const QRegularExpressionMatch size = QRegularExpression(QStringLiteral("^(\\d+)x(\\d+)$")).match(parser.value(sizeOption));
-    if (!size.hasMatch())
+    run.warmup = parser.value(warmupOption).toDouble(&ok);
+    if (!ok || run.warmup < 0 || run.warmup > 600)
+        return fail(QStringLiteral("--warmup must be a number of seconds up to 600"));
+    const QSize size = parseSize(parser.value(sizeOption));
+    if (size.isEmpty())
         return fail(QStringLiteral("--size must look like 1920x1080"));
-    const int width = size.captured(1).toInt();
-    const int height = size.captured(2).toInt();
+    run.view = parseSize(parser.value(viewOption));
+    if (run.view.isEmpty())
+        return fail(QStringLiteral("--view must look like 1920x1080"));
     const int fps = parser.value(fpsOption).toInt(&ok);
     if (!ok)
         return fail(QStringLiteral("--fps must be a whole number"));
-    const QString recordFile = parser.value(recordOption);
+    run.recordFile = parser.value(recordOption);
+    const bool baseline = parser.isSet(baselineOption) || parser.isSet(leversOption);
 
-    QString device = parser.value(deviceOption);
-    if (device.isEmpty()) {
+    run.device = parser.value(deviceOption);
+    if (run.device.isEmpty()) {
         QString error;
-        const QString extra = parser.isSet(cameraOption) ? QLatin1Char(',') + parser.value(cameraOption) : QString();
-        if (!SimulatedCameras::instance().configure(QStringLiteral("%1x%2,%3fps").arg(width).arg(height).arg(fps) + extra, &error))
+        const QString clip = parser.value(fileOption);
+        QString camera = clip.isEmpty() ? QStringLiteral("%1x%2,%3fps").arg(size.width()).arg(size.height()).arg(fps)
+                                        : QStringLiteral("file=%1,%2fps").arg(clip).arg(fps);
+        if (parser.isSet(cameraOption))
+            camera += QLatin1Char(',') + parser.value(cameraOption);
+        if (!SimulatedCameras::instance().configure(camera, &error))
             return fail(error);
-        device = SimulatedCameras::instance().names().first();
-        // Encode the camera's scene loop now, so that the camera's own start-up does not run
-        // alongside the measurement.
-        const auto scene = SimulatedScene::forSize(width, height);
-        std::vector<uint8_t> frame(size_t(width) * size_t(height) * 2);
-        for (int i = 0; i < SimulatedScene::loopFrames; ++i)
-            scene->writeFrame(uint32_t(i), QString(), frame.data(), frame.size());
+        run.device = SimulatedCameras::instance().names().first();
+        run.cameraFps = fps;
+        if (clip.isEmpty()) {
+            // Encode the camera's scene loop now, so that the camera's own start-up does not run
+            // alongside the measurement.
+            const auto scene = SimulatedScene::forSize(size.width(), size.height());
+            std::vector<uint8_t> frame(size_t(size.width()) * size_t(size.height()) * 2);
+            for (int i = 0; i < SimulatedScene::loopFrames; ++i)
+                scene->writeFrame(uint32_t(i), QString(), frame.data(), frame.size());
+        }
     }
-    if (!recordFile.isEmpty())
-        QFile::remove(recordFile);
 
     qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &message) {
+        if (message.startsWith(QLatin1String("Cannot open device")) || message.startsWith(QLatin1String("Cannot map")))
+            captureFailure = message;
         if (type != QtDebugMsg && type != QtInfoMsg)
             fprintf(stderr, "%s\n", qPrintable(message));
     });
+    if (!captureThread)
+        captureThread = new CaptureControl;
 
-    TimedVideoWidget widget;
-    widget.resize(1920, 1080);
-    Probe probe;
-    captureThread->thread.probe = &probe;
-    selectCamera(device);
-    const int reconnectsBefore = captureThread->thread.reconnects;
+    QVector<Figures> results;
+    if (baseline) {
+        results.append(runBaseline(run));
+        if (!captureFailure.isEmpty())
+            return fail(captureFailure);
+    }
+    if (parser.isSet(leversOption)) {
+        CaptureEconomies economies;
+        economies.fastDecode = economies.scaledDecode = economies.skipUnneeded = economies.noPoolThreads = false;
+        results.append(runStation(run, QStringLiteral("station, no economies"), economies));
+        economies.noPoolThreads = true;
+        results.append(runStation(run, QStringLiteral("+ no OpenCV pool threads"), economies));
+        economies.fastDecode = true;
+        results.append(runStation(run, QStringLiteral("+ fast transform"), economies));
+        economies.skipUnneeded = true;
+        results.append(runStation(run, QStringLiteral("+ skip unneeded frames"), economies));
+        economies.scaledDecode = true;
+        results.append(runStation(run, QStringLiteral("+ half-size decode"), economies));
+    } else {
+        results.append(runStation(run, QStringLiteral("station"), CaptureEconomies()));
+    }
+    const Figures &station = results.last();
+    if (captureFailure.startsWith(QLatin1String("Cannot open device")))
+        return fail(openFailure(run.device));
+    if (!captureFailure.isEmpty())
+        return fail(captureFailure);
 
-    QElapsedTimer wall;
-    wall.start();
-    startLiveView(&widget, !recordFile.isEmpty(), false, recordFile);
-    QTimer::singleShot(int(seconds * 1000), &app, [&app] {
-        stopLiveView();
-        app.quit();
-    });
-    app.exec();
-    const double wallSeconds = wall.nsecsElapsed() / 1e9;
-    captureThread->thread.probe = nullptr;
-
-    printf("capture_ms_per_frame: %.2f\n", medianMs(probe.decodeCosts));
-    printf("paint_ms_per_frame: %.2f\n", medianMs(widget.paintCosts));
-    printf("recorder_ms_per_written_frame: %.2f\n", medianMs(probe.writeCosts));
-    printf("frames_decoded: %zu\n", probe.decodeCosts.size());
-    printf("frames_shown: %zu\n", widget.paintCosts.size());
-    printf("frames_written: %zu\n", probe.writeCosts.size());
-    printf("frames_dropped: %lld\n", static_cast<long long>(probe.dropped));
-    printf("wall_seconds: %.2f\n", wallSeconds);
-    printf("reconnects: %d\n", captureThread->thread.reconnects - reconnectsBefore);
-    printf("latency_ms_median: %.2f\n", medianMs(widget.latencies));
-    printf("latency_ms_p95: %.2f\n", percentileMs(widget.latencies, 0.95));
-    if (!recordFile.isEmpty()) {
-        cv::VideoCapture file(recordFile.toStdString(), cv::CAP_FFMPEG);
+    print(station, QString());
+    printf("reconnects: %d\n", station.reconnects);
+    printf("latency_ms_median: %.2f\n", medianMs(station.latencies));
+    printf("latency_ms_p95: %.2f\n", percentileMs(station.latencies, 0.95));
+    if (baseline)
+        print(results.first(), QStringLiteral("baseline_"));
+    if (!run.recordFile.isEmpty()) {
+        cv::VideoCapture file(run.recordFile.toStdString(), cv::CAP_FFMPEG);
         int frames = 0;
         while (file.isOpened() && file.grab())
             ++frames;
         const double fileFps = file.isOpened() ? file.get(cv::CAP_PROP_FPS) : 0;
         printf("file_seconds: %.2f\n", fileFps > 0 ? frames / fileFps : 0.0);
     }
+    if (baseline) {
+        const double reference = results.first().processLessCameraMs();
+        printf("ratio_less_camera: %.3f\n", reference > 0 ? station.processLessCameraMs() / reference : 0.0);
+        printf("ratio_whole_process: %.3f\n",
+               results.first().processMs() > 0 ? station.processMs() / results.first().processMs() : 0.0);
+        const QString gui = mainThreadName();
+        const double keepingUp = results.first().keepingUpMs(gui);
+        printf("ratio_keeping_up: %.3f\n", keepingUp > 0 ? station.keepingUpMs(gui) / keepingUp : 0.0);
+        printf("\n| pipeline | ms/frame, process less camera | ratio | ms/frame, keeping up | ratio | frames dropped |\n"
+               "|---|---|---|---|---|---|\n");
+        for (const Figures &f : results)
+            printf("| %s | %.2f | %.3f | %.2f | %.3f | %lld of %lld |\n", qPrintable(f.name), f.processLessCameraMs(),
+                   reference > 0 ? f.processLessCameraMs() / reference : 0.0, f.keepingUpMs(gui),
+                   keepingUp > 0 ? f.keepingUpMs(gui) / keepingUp : 0.0, static_cast<long long>(f.dropped),
+                   static_cast<long long>(f.frames));
+    }
+    if (station.frames == 0)
+        return fail(QStringLiteral("%1 delivered no frame in %2 s").arg(run.device).arg(run.seconds));
+    if (station.decoded == 0 && station.skipped == 0)
+        return fail(QStringLiteral("%1 delivered no frame that decodes (%2 undecodable)")
+                        .arg(run.device)
+                        .arg(station.undecodable));
     return 0;
 }

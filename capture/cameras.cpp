@@ -59,6 +59,7 @@ void startupCamera()
 CameraDetectingThread::CameraDetectingThread(QObject *parent)
     : QThread(parent)
 {
+    setObjectName(QStringLiteral("camera scan"));
 }
 
 CameraDetectingThread::~CameraDetectingThread()

@@ -16,6 +16,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <pthread.h>
 #include <sys/eventfd.h>
 #include <sys/mman.h>
 #include <sys/statvfs.h>
@@ -27,6 +28,7 @@
 #include <ctime>
 #include <thread>
 
+#include <opencv2/core/utility.hpp>
 #include <opencv2/imgproc.hpp>
 
 namespace {
@@ -45,6 +47,16 @@ qint64 threadCpuNanoseconds()
     timespec t {};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
     return qint64(t.tv_sec) * 1000000000 + t.tv_nsec;
+}
+
+// OpenCV's thread pool on or off for the whole process; changed only when it must be, since a
+// change rebuilds the pool.
+void useOpenCvPool(bool use)
+{
+    static std::atomic_int applied {1};
+    const int wanted = use ? 1 : 0;
+    if (applied.exchange(wanted) != wanted)
+        cv::setNumThreads(use ? -1 : 0);
 }
 
 } // namespace
@@ -96,6 +108,7 @@ void runFinishingJob(std::function<void()> job)
         ++finishingCount;
     }
     std::thread([job = std::move(job)] {
+        pthread_setname_np(pthread_self(), "finishing");
         job();
         std::lock_guard<std::mutex> locker(finishingLock);
         --finishingCount;
@@ -294,6 +307,8 @@ CapThread::CapThread()
     , wakeFd(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK))
     , imagesInFlight(std::make_shared<std::atomic_int>(0))
 {
+    setObjectName(QStringLiteral("capture"));
+    recorder.setObjectName(QStringLiteral("recorder"));
 }
 
 CapThread::~CapThread()
@@ -360,6 +375,12 @@ void CapThread::pause()
 {
     pollfd wakeup {wakeFd, POLLIN, 0};
     poll(&wakeup, 1, idlePauseMs);
+}
+
+// Whether a frame handed to the display now would be painted.
+bool CapThread::displayWantsFrame(const VideoViewState *view) const
+{
+    return display && imagesInFlight->load() < maxImagesInFlight && (!view || view->live);
 }
 
 bool CapThread::show(const cv::Mat &frame)
@@ -511,7 +532,9 @@ void CapThread::applyRememberedControls(const QString &cameraIdentity)
     }
 }
 
-cv::Mat CapThread::decodeFrame(size_t bytes)
+// A frame needed at `shown` size at most (empty: full size). Motion JPEG may be decoded at half
+// size; YUYV is always converted whole.
+cv::Mat CapThread::decodeFrame(size_t bytes, const cv::Size &shown)
 {
     if (pixelFormat == V4L2_PIX_FMT_YUYV) {
         if (frameWidth == 0 || frameHeight == 0 || bytes < size_t(bytesPerLine) * frameHeight)
@@ -521,7 +544,7 @@ cv::Mat CapThread::decodeFrame(size_t bytes)
         cv::cvtColor(packed, frame, cv::COLOR_YUV2BGRA_YUYV);
         return frame;
     }
-    return decoder->decode(scratch.data(), bytes);
+    return decoder->decode(scratch.data(), bytes, shown);
 }
 
 // The frame loop. Returns true when the camera is gone, false when the thread is asked to stop.
@@ -553,12 +576,27 @@ bool CapThread::streamFrames()
         if (bytes == 0)
             continue;
 
-        const cv::Mat frame = decodeFrame(bytes);
-        const bool shown = show(frame);
-        if (recording && !frame.empty())
+        const bool recordingNow = recording;
+        const std::shared_ptr<const VideoViewState> view = std::atomic_load(&displayState);
+        const bool wanted = displayWantsFrame(view.get());
+        if (economies.skipUnneeded && !wanted && !recordingNow) {
+            if (CaptureProbe *p = probe)
+                p->frameSkipped(sequence);
+            continue;
+        }
+        cv::Size shownSize;
+        if (economies.scaledDecode && !recordingNow && view)
+            shownSize = cv::Size(view->width, view->height);
+        const cv::Mat frame = decodeFrame(bytes, shownSize);
+        const bool shown = (wanted || !economies.skipUnneeded) && show(frame);
+        if (recordingNow && !frame.empty())
             recorder.addFrame(frame);
-        if (CaptureProbe *p = probe)
-            p->frameDecoded(sequence, threadCpuNanoseconds() - cpuStart, shown);
+        if (CaptureProbe *p = probe) {
+            if (frame.empty())
+                p->frameUndecodable(sequence, threadCpuNanoseconds() - cpuStart);
+            else
+                p->frameDecoded(sequence, threadCpuNanoseconds() - cpuStart, shown);
+        }
     }
     return false;
 }
@@ -620,6 +658,8 @@ void CapThread::run()
     (void)!::read(wakeFd, &stale, sizeof stale);
     if (!decoder)
         decoder.reset(new FrameDecoder);
+    decoder->setFast(economies.fastDecode);
+    useOpenCvPool(!economies.noPoolThreads);
 
     shownMessage = VideoWidget::NoMessage;
     QString name;
@@ -725,6 +765,7 @@ bool CaptureControl::start(VideoWidget *display)
     if (display)
         display->setMessage(thread.isRunning() ? VideoWidget::Message(thread.shownMessage.load()) : VideoWidget::NoMessage);
     thread.display = display;
+    std::atomic_store(&thread.displayState, display ? display->viewState() : std::shared_ptr<const VideoViewState>());
     thread.running = true;
     endRecording();
     qDebug() << "thread running " << thread.isRunning();
@@ -779,6 +820,7 @@ void CaptureControl::saveScreenshot(const QString &path)
         if (!file.open(QIODevice::WriteOnly) || !picture.save(&file, "png", -1) || !file.commit())
             qDebug() << "Cannot save screenshot" << path;
     });
+    saving->setObjectName(QStringLiteral("screenshot"));
     QObject::connect(saving, &QThread::finished, saving, &QObject::deleteLater);
     saving->start(QThread::LowPriority);
 }

@@ -25,6 +25,7 @@
 
 class CapThread;
 class VideoWidget;
+struct VideoViewState;
 
 using CaptureClock = std::chrono::steady_clock;
 
@@ -40,6 +41,25 @@ public:
     // Recorder thread: a frame written to the file and the thread CPU time spent preparing and
     // writing it.
     virtual void frameWritten(qint64 cpuNanoseconds) = 0;
+    // Capture thread: a dequeued frame that did not decode, and the thread CPU time it cost.
+    virtual void frameUndecodable(uint32_t sequence, qint64 cpuNanoseconds) { Q_UNUSED(sequence) Q_UNUSED(cpuNanoseconds) }
+    // Capture thread: a dequeued frame left undecoded because nothing would show or record it.
+    virtual void frameSkipped(uint32_t sequence) { Q_UNUSED(sequence) }
+};
+
+// Ways the capture thread saves work, all on by default; the capture benchmark turns them off one
+// at a time to measure what each one saves.
+struct CaptureEconomies {
+    // libjpeg-turbo's fast integer transform (within 40 dB of the exact decode).
+    bool fastDecode = true;
+    // Decoding at half size when the picture is shown at half the frame's size or less and
+    // nothing is recorded.
+    bool scaledDecode = true;
+    // No decoding of a frame that will be neither shown nor recorded (the display is behind a
+    // dialog, or has not painted the frames it has).
+    bool skipUnneeded = true;
+    // OpenCV's resizing and colour conversion run on the calling thread instead of OpenCV's pool.
+    bool noPoolThreads = true;
 };
 
 // A decoded frame offered for recording and when it arrived.
@@ -155,6 +175,9 @@ public:
     QString recordingPath;
     v4l2_buffer buffer {};
     std::atomic<CaptureProbe *> probe {nullptr};
+    // The display's state, set with the display; read and written with std::atomic_load/store.
+    std::shared_ptr<const VideoViewState> displayState;
+    CaptureEconomies economies; // written on the GUI thread while the thread is not running
     // How many times a lost camera was found again and reopened (since the program started).
     std::atomic_int reconnects {0};
     // Format the driver chose (read back from VIDIOC_S_FMT) for the open camera.
@@ -179,12 +202,13 @@ private:
     QString lookFor(const QString &cameraIdentity, const QString &name);
     void tellDisplay(int message, bool clearPicture);
     void cameraFound(const QString &from, const QString &to);
-    cv::Mat decodeFrame(size_t bytes);
+    cv::Mat decodeFrame(size_t bytes, const cv::Size &shown);
     int xioctl(unsigned long request, void *arg);
     void clearBuffer();
     int waitForFrame();
     void pause();
     bool show(const cv::Mat &frame);
+    bool displayWantsFrame(const VideoViewState *view) const;
     void stopStreaming();
 
     const V4l2Device *device = nullptr;

@@ -17,6 +17,11 @@ FrameDecoder::~FrameDecoder()
 
 cv::Mat FrameDecoder::decode(const uint8_t *data, size_t size)
 {
+    return decode(data, size, cv::Size());
+}
+
+cv::Mat FrameDecoder::decode(const uint8_t *data, size_t size, const cv::Size &shown)
+{
     if (!m_handle || size == 0 || size > size_t(ULONG_MAX))
         return {};
     int width = 0;
@@ -27,9 +32,14 @@ cv::Mat FrameDecoder::decode(const uint8_t *data, size_t size)
                             &colourspace) != 0
         || width <= 0 || height <= 0)
         return {};
+    if (!shown.empty() && shown.width * 2 <= width && shown.height * 2 <= height) {
+        width = (width + 1) / 2;
+        height = (height + 1) / 2;
+    }
     cv::Mat frame = frameBuffer(height, width);
+    const int flags = m_fast ? TJFLAG_FASTDCT : 0;
     if (tjDecompress2(m_handle, data, static_cast<unsigned long>(size), frame.data, width, int(frame.step[0]),
-                      height, TJPF_BGRA, 0) != 0
+                      height, TJPF_BGRA, flags) != 0
         && tjGetErrorCode(m_handle) != TJERR_WARNING)
         return {};
     return frame;

@@ -24,11 +24,20 @@ public:
     // The pixels of a frame that everybody has let go of are reused for a later frame of the same
     // size, which spares the page faults of a fresh frame-sized allocation every time.
     cv::Mat decode(const uint8_t *data, size_t size);
+    // The same, for a picture needed at `shown` size at most: a frame at least twice as wide and
+    // twice as high is decoded at half its size (libjpeg-turbo scales in the transform, which
+    // costs less than the full decode). An empty `shown` decodes at full size.
+    cv::Mat decode(const uint8_t *data, size_t size, const cv::Size &shown);
+
+    // libjpeg-turbo's fast integer transform (TJFLAG_FASTDCT). Its fast upsampling is not used: it
+    // puts saturated colour edges below 30 dB from the exact decode.
+    void setFast(bool fast) { m_fast = fast; }
 
 private:
     cv::Mat frameBuffer(int rows, int cols);
 
     void *m_handle;
+    bool m_fast = false;
     std::vector<cv::Mat> m_pool;
 };
 

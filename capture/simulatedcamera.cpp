@@ -3,6 +3,7 @@
 #include "capture/simulatedscene.h"
 
 #include <QDebug>
+#include <QFile>
 #include <QMutexLocker>
 #include <QRegularExpression>
 #include <QTime>
@@ -11,6 +12,7 @@
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/eventfd.h>
 #include <sys/mman.h>
 #include <unistd.h>
@@ -152,7 +154,13 @@ private:
     int width() const { return settings.width; }
     int height() const { return settings.height; }
     uint32_t pixelFormat() const { return settings.rawOnly ? V4L2_PIX_FMT_YUYV : V4L2_PIX_FMT_MJPEG; }
-    size_t frameBytes() const { return size_t(width()) * size_t(height()) * 2; }
+    size_t frameBytes() const
+    {
+        size_t bytes = size_t(width()) * size_t(height()) * 2;
+        for (const QByteArray &frame : settings.replayFrames)
+            bytes = std::max(bytes, size_t(frame.size()));
+        return bytes;
+    }
     void signal(int64_t delta);
     void fillFormat(v4l2_format *format) const;
     void describe(int index, v4l2_buffer *buffer) const;
@@ -543,10 +551,12 @@ int OpenCamera::streamOn()
         return fail(EINVAL);
     if (streaming)
         return 0;
-    scene = SimulatedScene::forSize(width(), height());
+    if (settings.replayFrames.isEmpty())
+        scene = SimulatedScene::forSize(width(), height());
     streaming = true;
     streamStart = Clock::now();
     driver = std::thread([this] { drive(); });
+    pthread_setname_np(driver.native_handle(), "camera sim");
     registry().count(name, [](SimulatedCameraStats &s) { ++s.streaming; });
     return 0;
 }
@@ -663,6 +673,12 @@ uint32_t OpenCamera::fillFrame(uint8_t *destination, uint32_t number)
             destination[i] = uint8_t(state >> 24) & 0x7F;
         }
         return size;
+    }
+    if (!settings.replayFrames.isEmpty()) {
+        const QByteArray &frame = settings.replayFrames[int(number % uint32_t(settings.replayFrames.size()))];
+        const size_t size = std::min(size_t(frame.size()), bufferLength);
+        std::memcpy(destination, frame.constData(), size);
+        return uint32_t(size);
     }
     const QString caption = QStringLiteral("SIMULATED   %1   %2   %3x%4 %5 %6 fps")
                                 .arg(QTime::currentTime().toString(QStringLiteral("hh:mm:ss.zzz")), name)
@@ -826,6 +842,37 @@ int simulatedClose(int fd)
     return 0;
 }
 
+int bigEndian16(const uint8_t *p)
+{
+    return (p[0] << 8) | p[1];
+}
+
+// Size of a JPEG from its start-of-frame segment.
+bool jpegSize(const QByteArray &jpeg, int *width, int *height)
+{
+    const auto *bytes = reinterpret_cast<const uint8_t *>(jpeg.constData());
+    const int n = jpeg.size();
+    int p = 2;
+    while (p + 4 <= n && bytes[p] == 0xFF) {
+        const uint8_t marker = bytes[p + 1];
+        if (marker == 0xFF) {
+            ++p;
+            continue;
+        }
+        const int length = bigEndian16(bytes + p + 2);
+        const bool startOfFrame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        if (startOfFrame && p + 9 <= n) {
+            *height = bigEndian16(bytes + p + 5);
+            *width = bigEndian16(bytes + p + 7);
+            return *width > 0 && *height > 0;
+        }
+        if (marker == 0xDA || length < 2)
+            return false;
+        p += 2 + length;
+    }
+    return false;
+}
+
 bool parseSeconds(const QString &text, double *at, double *length)
 {
     const QStringList parts = text.split(QLatin1Char('+'));
@@ -852,14 +899,24 @@ bool parseCamera(const QString &item, SimulatedCameraSettings *camera, QString *
                                        QStringLiteral("querybuf"), QStringLiteral("qbuf"),     QStringLiteral("dqbuf"),
                                        QStringLiteral("streamon"), QStringLiteral("streamoff")};
     const QStringList options = item.split(QLatin1Char(','), Qt::SkipEmptyParts);
+    bool sizeGiven = false;
     for (QString option : options) {
-        option = option.trimmed().toLower();
+        option = option.trimmed();
+        if (option.startsWith(QLatin1String("file="), Qt::CaseInsensitive)) {
+            camera->replayFile = option.mid(5);
+            camera->replayFrames = loadMotionJpegFile(camera->replayFile, error);
+            if (camera->replayFrames.isEmpty())
+                return false;
+            continue;
+        }
+        option = option.toLower();
         const QString key = option.section(QLatin1Char('='), 0, 0);
         const QString value = option.section(QLatin1Char('='), 1);
         bool ok = true;
         if (const QRegularExpressionMatch m = size.match(option); m.hasMatch()) {
             camera->width = m.captured(1).toInt();
             camera->height = m.captured(2).toInt();
+            sizeGiven = true;
             ok = camera->width >= 32 && camera->width <= 4096 && camera->height >= 32 && camera->height <= 4096
                  && camera->width % 2 == 0 && camera->height % 2 == 0;
         } else if (const QRegularExpressionMatch m = rate.match(option); m.hasMatch()) {
@@ -900,10 +957,91 @@ bool parseCamera(const QString &item, SimulatedCameraSettings *camera, QString *
             return false;
         }
     }
+    if (!camera->replayFrames.isEmpty()) {
+        int width = 0;
+        int height = 0;
+        if (camera->rawOnly) {
+            *error = QStringLiteral("a file camera delivers motion JPEG, not yuyv");
+            return false;
+        }
+        if (!jpegSize(camera->replayFrames.first(), &width, &height)) {
+            *error = QStringLiteral("%1: first frame has no size").arg(camera->replayFile);
+            return false;
+        }
+        if (sizeGiven && (width != camera->width || height != camera->height)) {
+            *error = QStringLiteral("%1: frames are %2x%3").arg(camera->replayFile).arg(width).arg(height);
+            return false;
+        }
+        camera->width = width;
+        camera->height = height;
+    }
     return true;
 }
 
 } // namespace
+
+QVector<QByteArray> splitMotionJpeg(const QByteArray &data)
+{
+    // Each frame runs from its start-of-image marker over its segments (walked by their lengths,
+    // so that an embedded thumbnail does not end it) and its entropy-coded scans to the
+    // end-of-image marker. Bytes between frames and a frame cut short at the end are skipped.
+    QVector<QByteArray> frames;
+    const auto *bytes = reinterpret_cast<const uint8_t *>(data.constData());
+    const int n = data.size();
+    int start = 0;
+    while ((start = data.indexOf(QByteArray::fromRawData("\xFF\xD8\xFF", 3), start)) >= 0) {
+        int p = start + 2;
+        int end = -1;
+        bool inScan = false;
+        while (p + 1 < n && end < 0) {
+            if (bytes[p] != 0xFF) {
+                if (!inScan)
+                    break;
+                ++p;
+                continue;
+            }
+            const uint8_t marker = bytes[p + 1];
+            if (marker == 0xD9) {
+                end = p + 2;
+            } else if (marker == 0xFF) {
+                ++p;
+            } else if (marker == 0x00 || (marker >= 0xD0 && marker <= 0xD7) || marker == 0x01) {
+                if (!inScan && marker == 0x00)
+                    break;
+                p += 2;
+            } else if (marker == 0xD8 || p + 4 > n) {
+                break;
+            } else {
+                const int length = bigEndian16(bytes + p + 2);
+                if (length < 2)
+                    break;
+                p += 2 + length;
+                inScan = marker == 0xDA;
+            }
+        }
+        if (end < 0) {
+            start += 2;
+            continue;
+        }
+        frames.append(data.mid(start, end - start));
+        start = end;
+    }
+    return frames;
+}
+
+QVector<QByteArray> loadMotionJpegFile(const QString &path, QString *error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = QStringLiteral("%1: %2").arg(path, file.errorString());
+        return {};
+    }
+    const QVector<QByteArray> frames = splitMotionJpeg(file.readAll());
+    if (frames.isEmpty() && error)
+        *error = QStringLiteral("%1: no motion-JPEG frame").arg(path);
+    return frames;
+}
 
 bool parseSimulatedCameras(const QString &text, QVector<SimulatedCameraSettings> *cameras, QString *error)
 {

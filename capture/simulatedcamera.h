@@ -2,6 +2,7 @@
 
 #include "capture/v4l2device.h"
 
+#include <QByteArray>
 #include <QMap>
 #include <QMutex>
 #include <QString>
@@ -31,6 +32,10 @@
 //     replug=N        it comes back as node N (default: the next free number after its old one)
 //     autofocus       the camera also has focus controls (auto and manual)
 //     stall=AT[+FOR]  the same, but the frames just stop (waits time out, dequeues fail with EAGAIN)
+//     file=PATH       replays the motion-JPEG frames concatenated in PATH (as `v4l2-ctl --stream-to`
+//                     or `ffmpeg -c:v copy -f mjpeg` write them) in order, looping; the camera's size
+//                     is that of the frames (a size option must agree), the frames go out as they
+//                     are (no SIMULATED mark, controls do not change them); PATH holds no comma
 //   An empty item is a default camera. The cameras are named "simulated:video0", "simulated:video1"...
 // Every camera has the image controls of a common USB camera (brightness, contrast, saturation,
 // white balance with auto, power-line frequency, sharpness, exposure with auto); its picture
@@ -39,6 +44,8 @@ struct SimulatedCameraSettings {
     int width = 1920;
     int height = 1080;
     int fps = 30;
+    QString replayFile; // frames replayed from this file; empty: the simulated scene
+    QVector<QByteArray> replayFrames; // the file's frames, read when the settings are parsed
     bool rawOnly = false;
     bool openFails = false;
     bool mmapFails = false;
@@ -52,6 +59,11 @@ struct SimulatedCameraSettings {
     int replugNode = -1;
     bool autofocus = false;
 };
+
+// The JPEG frames of a file of concatenated motion-JPEG frames, in order; on failure (unreadable,
+// no complete frame) an empty list, and error says why.
+QVector<QByteArray> splitMotionJpeg(const QByteArray &bytes);
+QVector<QByteArray> loadMotionJpegFile(const QString &path, QString *error);
 
 // Parses the variable's text; on failure returns false and says why in error.
 bool parseSimulatedCameras(const QString &text, QVector<SimulatedCameraSettings> *cameras, QString *error);

@@ -7,7 +7,11 @@
 
 VideoWidget::VideoWidget(QWidget *parent)
     : QVideoWidget(parent)
+    , m_state(std::make_shared<VideoViewState>())
 {
+    m_state->live = isEnabled();
+    m_state->width = width();
+    m_state->height = height();
 }
 
 VideoWidget::~VideoWidget()
@@ -19,7 +23,18 @@ void VideoWidget::setImage(const QImage &image, qint64 capturedUs)
 {
     m_image = image;
     m_capturedUs = capturedUs;
-    update();
+    if (isEnabled())
+        update();
+}
+
+void VideoWidget::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::EnabledChange) {
+        m_state->live = isEnabled();
+        if (isEnabled())
+            update();
+    }
+    QVideoWidget::changeEvent(event);
 }
 
 void VideoWidget::setMessage(Message message)
@@ -77,4 +92,11 @@ void VideoWidget::paintEvent(QPaintEvent *)
     painter.fillRect(band, QColor(0, 0, 0, 190));
     painter.setPen(Qt::white);
     painter.drawText(band.adjusted(8, 0, -8, 0), Qt::AlignCenter | Qt::TextWordWrap, text);
+}
+
+void VideoWidget::resizeEvent(QResizeEvent *event)
+{
+    m_state->width = width();
+    m_state->height = height();
+    QVideoWidget::resizeEvent(event);
 }

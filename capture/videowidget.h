@@ -3,9 +3,22 @@
 #include <QImage>
 #include <QVideoWidget>
 
+#include <atomic>
+#include <memory>
+
+// What the capture thread may know of its display widget without touching the widget: whether
+// the widget shows frames now, and the size it shows them at. Written on the GUI thread.
+struct VideoViewState {
+    std::atomic_bool live {true};
+    std::atomic_int width {0};
+    std::atomic_int height {0};
+};
+
 // Shows the live camera image with its proportions kept (black bars fill the rest of the widget).
 // The capture thread hands it RGB32 images that share the decoder's pixels (read-only); any QImage
 // format paints. A message about the camera can be shown over the picture.
+// A disabled widget (its form is behind a dialog, blurred) holds its picture still: it keeps the
+// newest image without repainting and shows it again once enabled.
 class VideoWidget : public QVideoWidget
 {
     Q_OBJECT
@@ -20,6 +33,7 @@ public:
     // driver's time stamp of the frame (CLOCK_MONOTONIC, microseconds), 0 when unknown.
     Q_INVOKABLE void setImage(const QImage &image, qint64 capturedUs = 0);
     const QImage &image() const { return m_image; }
+    std::shared_ptr<const VideoViewState> viewState() const { return m_state; }
     qint64 capturedUs() const { return m_capturedUs; }
 
     void setMessage(Message message);
@@ -35,11 +49,14 @@ signals:
     void mouseClicked();
 
 protected:
+    void changeEvent(QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     QImage m_image;
+    std::shared_ptr<VideoViewState> m_state;
     qint64 m_capturedUs = 0;
     Message m_message = NoMessage;
 };

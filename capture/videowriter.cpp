@@ -15,6 +15,7 @@ extern "C" {
 }
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -304,6 +305,7 @@ void VideoFileWriter::syncInBackground()
     m_lastSync = std::chrono::steady_clock::now();
     m_syncRunning = true;
     m_syncer = std::thread([this, fd = m_fd] {
+        pthread_setname_np(pthread_self(), "disk sync");
         if (::fdatasync(fd) != 0)
             m_syncError = errno;
         m_syncRunning = false;

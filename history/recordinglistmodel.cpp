@@ -7,6 +7,8 @@
 #include <QImageReader>
 #include <QPainter>
 
+#include <pthread.h>
+
 namespace {
 QString fileVersion(const QString &path)
 {
@@ -132,6 +134,7 @@ void RecordingListModel::readNext() const
     const int listGeneration = generation;
     auto *model = const_cast<RecordingListModel *>(this);
     reader.start([model, listGeneration, id, recording, knownDuration, thumbnailVersion, folder] {
+        pthread_setname_np(pthread_self(), "thumbnails");
         Details details;
         details.videoVersion = fileVersion(recording.videoPath);
         if (details.videoVersion != knownDuration.version) {

@@ -26,7 +26,6 @@
 #include <cerrno>
 #include <cstring>
 
-
 namespace {
 const QString checkedIcon = QStringLiteral(":/graphics/application_layout/checked_checkbox.png");
 const QString uncheckedIcon = QStringLiteral(":/graphics/application_layout/unchecked_checkbox.png");

@@ -63,6 +63,19 @@ inline int countEntries(const QString &folder)
 inline int openDescriptors() { return countEntries(QStringLiteral("/proc/self/fd")); }
 inline int threads() { return countEntries(QStringLiteral("/proc/self/task")); }
 
+// The names of the process's threads now.
+inline QStringList threadNames()
+{
+    QStringList names;
+    const QStringList ids = QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString &id : ids) {
+        QFile comm(QStringLiteral("/proc/self/task/%1/comm").arg(id));
+        if (comm.open(QIODevice::ReadOnly))
+            names.append(QString::fromUtf8(comm.readAll().trimmed()));
+    }
+    return names;
+}
+
 // Resident memory of the process in KiB.
 inline long residentKb()
 {

@@ -452,15 +452,28 @@ private slots:
         QVERIFY(isLiveViewActive());
     }
 
+    // The threads of a recording live view can be told apart from outside the process.
+    void threadsNamed()
+    {
+        QVERIFY(liveOn(useCameras(QStringLiteral("640x480,30fps")), widget, true, path(QStringLiteral("named.mp4"))));
+        QTRY_VERIFY(threadNames().contains(QStringLiteral("recorder")));
+        const QStringList names = threadNames();
+        QVERIFY2(names.contains(QStringLiteral("capture")) && names.contains(QStringLiteral("camera sim")),
+                 qPrintable(names.join(QLatin1Char(','))));
+        stopLiveView();
+    }
+
     void startStopCycles()
     {
         const QString name = useCameras(QStringLiteral("640x480,60fps"));
         // Warm up once so that lazily built caches are not counted.
         QVERIFY(liveOn(name, widget, true, path(QStringLiteral("warm.mp4"))));
         stopLiveView();
-        // Recordings are finished by short-lived worker threads.
+        // Recordings are finished by short-lived worker threads, and a thread that has been waited
+        // for may still be leaving the process.
         QVERIFY(waitForRecordingsToFinish(10000));
-        QTest::qWait(100);
+        QTRY_VERIFY(!threadNames().contains(QStringLiteral("recorder")) && !threadNames().contains(QStringLiteral("capture"))
+                    && !threadNames().contains(QStringLiteral("finishing")));
         const int descriptors = openDescriptors();
         const int threadCount = threads();
         const long memory = residentKb();

@@ -110,6 +110,13 @@ private slots:
         QTest::newRow("unplug for no time") << "unplug=1+0" << false << 0 << QSize() << 0 << false;
         QTest::newRow("corrupt=0") << "corrupt=0" << false << 0 << QSize() << 0 << false;
         QTest::newRow("unknown word") << "1080p" << false << 0 << QSize() << 0 << false;
+        const QString clip = QStringLiteral(KORVEX_CAPTURE_TEST_DATA "/pattern_320x240.mjpeg");
+        QTest::newRow("replay: the file's size") << "file=" + clip << true << 1 << QSize(320, 240) << 30 << false;
+        QTest::newRow("replay: size agrees, rate") << "320x240,file=" + clip + ",12fps" << true << 1 << QSize(320, 240) << 12 << false;
+        QTest::newRow("replay: size disagrees") << "file=" + clip + ",640x480" << false << 0 << QSize() << 0 << false;
+        QTest::newRow("replay: raw-only") << "file=" + clip + ",yuyv" << false << 0 << QSize() << 0 << false;
+        QTest::newRow("replay: missing file") << "file=" + clip + ".missing" << false << 0 << QSize() << 0 << false;
+        QTest::newRow("replay: no JPEG in it") << "file=" + QStringLiteral(KORVEX_CAPTURE_TEST_DATA "/../tst_simulatedcamera.cpp") << false << 0 << QSize() << 0 << false;
     }
 
     void parse()
@@ -220,6 +227,62 @@ private slots:
         QCOMPARE(stream.device->ioctl(stream.fd, VIDIOC_QBUF, &stream.buffer), -1);
         QCOMPARE(errno, EINVAL);
         QVERIFY(SimulatedCameras::instance().stats(name).framesDropped > 0);
+    }
+
+    // Frames are cut out of a recorded stream whole: junk between frames and a frame cut short at
+    // the end are left out, and a thumbnail embedded in a frame's header does not end the frame.
+    void splitRecordedStream()
+    {
+        QString error;
+        const QVector<QByteArray> clip = loadMotionJpegFile(QStringLiteral(KORVEX_CAPTURE_TEST_DATA "/pattern_320x240.mjpeg"), &error);
+        QCOMPARE(clip.size(), 16);
+        const QByteArray thumbnail = QByteArray::fromHex("FFD8FFDB0004FFD9");
+        QByteArray app1 = QByteArray::fromHex("FFE1") + char(0) + char(2 + thumbnail.size()) + thumbnail;
+        const QByteArray withThumbnail = clip[1].left(2) + app1 + clip[1].mid(2);
+        const QByteArray stream = "garbage" + clip[0] + QByteArray("\0\0\xFF", 3) + withThumbnail + clip[2]
+                                  + clip[3].left(clip[3].size() / 2);
+        const QVector<QByteArray> frames = splitMotionJpeg(stream);
+        QCOMPARE(frames.size(), 3);
+        QCOMPARE(frames[0], clip[0]);
+        QCOMPARE(frames[1], withThumbnail);
+        QCOMPARE(frames[2], clip[2]);
+    }
+
+    // A replay camera delivers the file's frames in order, looping, at the rate asked for.
+    void replaysFileInOrderAtRate()
+    {
+        const QString path = QStringLiteral(KORVEX_CAPTURE_TEST_DATA "/pattern_320x240.mjpeg");
+        QString error;
+        const QVector<QByteArray> clip = loadMotionJpegFile(path, &error);
+        const QString name = useCameras(QStringLiteral("file=%1,20fps").arg(path));
+        Stream stream;
+        QVERIFY(stream.open(name));
+        QCOMPARE(QSize(int(stream.format.fmt.pix.width), int(stream.format.fmt.pix.height)), QSize(320, 240));
+
+        QElapsedTimer clock;
+        clock.start();
+        QVector<uint32_t> sequences;
+        QVector<qint64> stamps;
+        while (clock.elapsed() < 1500) {
+            if (!stream.waitReadable(500))
+                continue;
+            QCOMPARE(stream.dequeue(), 0);
+            const uint32_t sequence = stream.buffer.sequence;
+            const QByteArray delivered(static_cast<const char *>(stream.mapped), int(stream.buffer.bytesused));
+            QCOMPARE(delivered, clip[int(sequence % uint32_t(clip.size()))]);
+            if (!sequences.isEmpty())
+                QVERIFY(sequence > sequences.last());
+            sequences.append(sequence);
+            stamps.append(qint64(stream.buffer.timestamp.tv_sec) * 1000000 + stream.buffer.timestamp.tv_usec);
+            QCOMPARE(stream.device->ioctl(stream.fd, VIDIOC_QBUF, &stream.buffer), 0);
+        }
+        QCOMPARE(sequences.first(), 0u);
+        QVERIFY2(sequences.last() >= uint32_t(clip.size()), "the clip looped");
+        // 20 frames a second: 50 ms between frames on the camera's clock, and about 30 in 1.5 s.
+        const double period = double(stamps.last() - stamps.first()) / (sequences.last() - sequences.first());
+        QVERIFY2(qAbs(period - 50000) < 2500, qPrintable(QString::number(period)));
+        QVERIFY2(sequences.last() >= 26 && sequences.last() <= 31, qPrintable(QString::number(sequences.last())));
+        QVERIFY2(sequences.size() >= 20, qPrintable(QString::number(sequences.size())));
     }
 
     // The caption band is spliced into the encoded scene: the rest of the picture is the scene's.

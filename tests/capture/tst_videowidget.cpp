@@ -1,8 +1,14 @@
 #include "tests/common/testenv.h"
 
+#include "tests/capture/capturetesting.h"
+
+#include "app/globals.h"
+#include "capture/cameras.h"
+#include "capture/capturecontrol.h"
 #include "capture/framedecoder.h"
 #include "capture/videowidget.h"
 
+#include <QGraphicsBlurEffect>
 #include <QSignalSpy>
 
 #include <opencv2/imgproc.hpp>
@@ -186,6 +192,63 @@ private slots:
         QCOMPARE(clicked.count(), 1);
         // The press is accepted: it does not travel on to the parent.
         QCOMPARE(parentPresses, 0);
+    }
+
+    // While a dialog is up, the form behind it is disabled and blurred (as the main window does it):
+    // its live picture stands still, without a paint per camera frame and without decoding, and
+    // goes live again when the dialog closes.
+    void stillBehindDialog()
+    {
+        struct CountingWidget : VideoWidget {
+            using VideoWidget::VideoWidget;
+            int paints = 0;
+            void paintEvent(QPaintEvent *event) override
+            {
+                ++paints;
+                VideoWidget::paintEvent(event);
+            }
+        };
+        struct SkipCounter : CaptureProbe {
+            std::atomic_int decoded {0};
+            std::atomic_int skipped {0};
+            void frameDecoded(uint32_t, qint64, bool) override { ++decoded; }
+            void frameWritten(qint64) override {}
+            void frameSkipped(uint32_t) override { ++skipped; }
+        } probe;
+
+        TestEnv::resetGlobals();
+        QWidget form;
+        form.resize(640, 400);
+        auto *video = new CountingWidget(&form);
+        video->resize(640, 400);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        selectCamera(CaptureTesting::useCameras(QStringLiteral("640x480,30fps")));
+        startLiveView(video, false, false, QString());
+        QVERIFY(captureThread);
+        captureThread->thread.probe = &probe;
+        QTRY_VERIFY(video->paints >= 5);
+
+        form.setEnabled(false);
+        auto *blur = new QGraphicsBlurEffect;
+        blur->setBlurRadius(19);
+        form.setGraphicsEffect(blur);
+        QTest::qWait(300);
+        const qint64 heldKey = video->image().cacheKey();
+        const int paints = video->paints;
+        const int decoded = probe.decoded;
+        QTest::qWait(1000);
+        QCOMPARE(video->paints, paints);
+        QCOMPARE(video->image().cacheKey(), heldKey);
+        QVERIFY2(probe.decoded - decoded <= 1, qPrintable(QString::number(probe.decoded - decoded)));
+        QVERIFY(probe.skipped >= 20);
+
+        form.setGraphicsEffect(nullptr);
+        form.setEnabled(true);
+        QTRY_VERIFY(video->paints >= paints + 5);
+        QVERIFY(video->image().cacheKey() != heldKey);
+        captureThread->thread.probe = nullptr;
+        stopLiveView();
     }
 
     void touchDeliveredAsPress()

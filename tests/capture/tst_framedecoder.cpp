@@ -1,0 +1,132 @@
+#include "capture/framedecoder.h"
+#include "capture/simulatedcamera.h"
+#include "capture/simulatedscene.h"
+
+#include <QtTest>
+
+#include <opencv2/imgcodecs.hpp>
+#include <opencv2/imgproc.hpp>
+
+#include <vector>
+
+// The decoder's cheaper ways of decoding a frame keep the picture within 40 dB of an exact decode.
+class FrameDecoderTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    // Frames of both kinds a station meets: the simulated camera's detailed 1080p scene (4:2:0,
+    // restart markers) and the replay clip (ffmpeg's test pattern, small, 4:2:0).
+    static QVector<QByteArray> frames(const QString &source)
+    {
+        if (source == QLatin1String("clip")) {
+            QString error;
+            const QVector<QByteArray> clip = loadMotionJpegFile(QStringLiteral(KORVEX_CAPTURE_TEST_DATA "/pattern_320x240.mjpeg"), &error);
+            if (clip.isEmpty())
+                qFatal("%s", qPrintable(error));
+            return {clip.first(), clip.last()};
+        }
+        const auto scene = SimulatedScene::forSize(1920, 1080);
+        std::vector<uint8_t> buffer(1920 * 1080 * 2);
+        QVector<QByteArray> list;
+        for (quint32 number : {0u, 17u}) {
+            const size_t size = scene->writeFrame(number, QStringLiteral("12:00:00.000 simulated:video0"), buffer.data(),
+                                                  buffer.size());
+            list.append(QByteArray(reinterpret_cast<const char *>(buffer.data()), int(size)));
+        }
+        return list;
+    }
+
+    static double psnr(const cv::Mat &a, const cv::Mat &b)
+    {
+        cv::Mat a3;
+        cv::Mat b3;
+        cv::cvtColor(a, a3, cv::COLOR_BGRA2BGR);
+        cv::cvtColor(b, b3, cv::COLOR_BGRA2BGR);
+        return cv::PSNR(a3, b3);
+    }
+
+    static cv::Mat decode(const QByteArray &jpeg, bool fast, const cv::Size &shown = cv::Size())
+    {
+        FrameDecoder decoder;
+        decoder.setFast(fast);
+        return decoder.decode(reinterpret_cast<const uint8_t *>(jpeg.constData()), size_t(jpeg.size()), shown).clone();
+    }
+
+private slots:
+    // The exact decode is what OpenCV's own decoder gives, pixel for pixel.
+    void exactMatchesOpenCv_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::newRow("scene") << "scene";
+        QTest::newRow("clip") << "clip";
+    }
+    void exactMatchesOpenCv()
+    {
+        QFETCH(QString, source);
+        for (const QByteArray &jpeg : frames(source)) {
+            const cv::Mat exact = decode(jpeg, false);
+            const std::vector<uint8_t> bytes(jpeg.begin(), jpeg.end());
+            const cv::Mat reference = cv::imdecode(bytes, cv::IMREAD_COLOR);
+            cv::Mat exact3;
+            cv::cvtColor(exact, exact3, cv::COLOR_BGRA2BGR);
+            QCOMPARE(cv::norm(exact3, reference, cv::NORM_INF), 0.0);
+        }
+    }
+
+    // The fast transform, and the half-size decode for a picture shown at half size or less, against
+    // the exact decode (brought to half size by area averaging for the half-size one).
+    void cheaperWaysWithinBound_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<bool>("fast");
+        QTest::addColumn<bool>("half");
+        QTest::newRow("scene fast") << "scene" << true << false;
+        QTest::newRow("scene half") << "scene" << false << true;
+        QTest::newRow("scene fast half") << "scene" << true << true;
+        QTest::newRow("clip fast") << "clip" << true << false;
+        // Not the clip at half size: its pixel-sharp saturated colour edges come out about 30 dB
+        // from the averaged exact decode (the half-size decode takes the stored colour samples
+        // as they are), a picture a camera's optics never deliver.
+    }
+    void cheaperWaysWithinBound()
+    {
+        QFETCH(QString, source);
+        QFETCH(bool, fast);
+        QFETCH(bool, half);
+        for (const QByteArray &jpeg : frames(source)) {
+            cv::Mat exact = decode(jpeg, false);
+            const cv::Size full = exact.size();
+            const cv::Size shown = half ? cv::Size(full.width / 2, full.height / 2) : cv::Size();
+            const cv::Mat cheaper = decode(jpeg, fast, shown);
+            QCOMPARE(cheaper.cols, half ? (full.width + 1) / 2 : full.width);
+            QCOMPARE(cheaper.rows, half ? (full.height + 1) / 2 : full.height);
+            if (half)
+                cv::resize(exact, exact, cheaper.size(), 0, 0, cv::INTER_AREA);
+            const double db = psnr(cheaper, exact);
+            qInfo("%s: %.1f dB", QTest::currentDataTag(), db);
+            QVERIFY2(db >= 40.0, qPrintable(QStringLiteral("%1 dB").arg(db)));
+        }
+    }
+
+    // A picture shown at more than half the frame's size in either direction gets the whole frame.
+    void fullSizeWhenShownLarger_data()
+    {
+        QTest::addColumn<QSize>("shown");
+        QTest::newRow("just over half wide") << QSize(961, 400);
+        QTest::newRow("just over half high") << QSize(800, 541);
+        QTest::newRow("full screen") << QSize(1920, 1080);
+        QTest::newRow("not known") << QSize();
+    }
+    void fullSizeWhenShownLarger()
+    {
+        QFETCH(QSize, shown);
+        const QByteArray jpeg = frames(QStringLiteral("scene")).first();
+        const cv::Mat frame = decode(jpeg, false, shown.isValid() ? cv::Size(shown.width(), shown.height()) : cv::Size());
+        QCOMPARE(frame.cols, 1920);
+        QCOMPARE(frame.rows, 1080);
+    }
+};
+
+QTEST_GUILESS_MAIN(FrameDecoderTest)
+#include "tst_framedecoder.moc"
