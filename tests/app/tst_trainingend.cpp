@@ -8,6 +8,7 @@
 // recorded training as a trainee would; "<how>" says how the training ends when it is not ended
 // from outside.
 
+#include "tests/common/mediaprobe.h"
 #include "tests/common/testenv.h"
 
 #include "app/globals.h"
@@ -176,18 +177,6 @@ Probe ffprobe(const QString &file)
     probe.rate = stream.value(QStringLiteral("r_frame_rate")).toString();
     probe.seconds = root.value(QStringLiteral("format")).toObject().value(QStringLiteral("duration")).toString(QStringLiteral("-1")).toDouble();
     return probe;
-}
-
-double gstreamerSeconds(const QString &file)
-{
-    QProcess p;
-    p.start(QStringLiteral("gst-discoverer-1.0"), {file});
-    p.waitForFinished(30000);
-    const QRegularExpressionMatch m =
-        QRegularExpression(QStringLiteral("Duration: (\\d+):(\\d+):(\\d+\\.\\d+)")).match(QString::fromUtf8(p.readAllStandardOutput()));
-    if (!m.hasMatch())
-        return -1;
-    return m.captured(1).toInt() * 3600 + m.captured(2).toInt() * 60 + m.captured(3).toDouble();
 }
 
 qint64 stationTime(const QString &output, const char *what)

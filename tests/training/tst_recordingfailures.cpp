@@ -2,6 +2,7 @@
 // and leaves no thumbnail without its video.
 
 #include "tests/common/filesizelimit.h"
+#include "tests/common/mediaprobe.h"
 #include "tests/common/testenv.h"
 #include "tests/common/unprivileged.h"
 
@@ -26,16 +27,6 @@
 #include <sys/stat.h>
 
 namespace {
-
-double gstreamerSeconds(const QString &file)
-{
-    QProcess p;
-    p.start(QStringLiteral("gst-discoverer-1.0"), {file});
-    p.waitForFinished(30000);
-    const QRegularExpressionMatch m =
-        QRegularExpression(QStringLiteral("Duration: (\\d+):(\\d+):(\\d+\\.\\d+)")).match(QString::fromUtf8(p.readAllStandardOutput()));
-    return m.hasMatch() ? m.captured(1).toInt() * 3600 + m.captured(2).toInt() * 60 + m.captured(3).toDouble() : -1;
-}
 
 // Processes events until condition holds or ms have passed.
 bool waitFor(const std::function<bool()> &condition, int ms)
