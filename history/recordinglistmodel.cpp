@@ -266,9 +266,11 @@ void RecordingDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opt
     painter->drawText(date, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextWordWrap,
                       QCoreApplication::translate("SimpleListItem", "date: ") + index.data().toString());
     const QRect duration(date.right() + 1 + 30, row.y(), 300, row.height());
-    painter->drawText(duration, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextWordWrap,
-                      QCoreApplication::translate("SimpleListItem", "duration: ")
-                          + index.data(RecordingListModel::DurationRole).toString());
+    // A duration not read yet, or a file whose header gives none, shows no label rather than an empty one.
+    const QString durationValue = index.data(RecordingListModel::DurationRole).toString();
+    if (!durationValue.isEmpty())
+        painter->drawText(duration, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextWordWrap,
+                          QCoreApplication::translate("SimpleListItem", "duration: ") + durationValue);
 
     const QSize thumbSize = RecordingListModel::thumbnailSize();
     const int freeLeft = duration.right() + 1 + 30;
