@@ -7,6 +7,7 @@
 //   history_bench --recordings N
 
 #include "app/globals.h"
+#include "capture/videowriter.h"
 #include "history/recordings.h"
 #include "history/resultslistform.h"
 #include "history/recordinglistmodel.h"
@@ -25,7 +26,6 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include <opencv2/videoio.hpp>
 
 #include <algorithm>
 #include <cstdio>
@@ -58,16 +58,18 @@ double memoryMb(const QByteArray &field)
 
 bool writeSampleVideo(const QString &path)
 {
-    cv::VideoWriter writer(path.toStdString(), cv::VideoWriter::fourcc('m', 'p', '4', 'v'), 20, cv::Size(320, 180));
-    if (!writer.isOpened())
+    const QString working = path + QStringLiteral(".part");
+    VideoFileWriter writer;
+    if (!writer.open(working))
         return false;
-    cv::Mat frame(180, 320, CV_8UC3);
+    cv::Mat frame(180, 320, CV_8UC4);
     for (int i = 0; i < 60; ++i) {
-        frame.setTo(cv::Scalar(i * 4, 128, 255 - i * 4));
-        writer.write(frame);
+        frame.setTo(cv::Scalar(i * 4, 128, 255 - i * 4, 255));
+        if (!writer.write(frame))
+            return false;
     }
-    writer.release();
-    return true;
+    QString why;
+    return writer.close() && finishRecording(working, path, &why);
 }
 
 bool writeSampleThumbnail(const QString &path)

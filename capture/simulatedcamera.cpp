@@ -1,5 +1,6 @@
 #include "capture/simulatedcamera.h"
 
+#include "capture/jpegencoder.h"
 #include "capture/simulatedscene.h"
 
 #include <QDebug>
@@ -9,7 +10,6 @@
 #include <QTime>
 
 #include <linux/videodev2.h>
-#include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
 #include <fcntl.h>
 #include <pthread.h>
@@ -708,11 +708,10 @@ uint32_t OpenCamera::fillFrame(uint8_t *destination, uint32_t number)
         picture.convertTo(picture, -1, gain, 128 * (1 - gain) + 1.5 * brightness);
     }
     if (!settings.rawOnly) {
-        std::vector<uchar> bytes;
-        cv::imencode(".jpg", picture, bytes, {cv::IMWRITE_JPEG_QUALITY, 85});
-        if (bytes.size() > bufferLength)
+        const QByteArray bytes = encodeJpeg(picture, 85);
+        if (bytes.isEmpty() || size_t(bytes.size()) > bufferLength)
             return 0;
-        std::memcpy(destination, bytes.data(), bytes.size());
+        std::memcpy(destination, bytes.constData(), size_t(bytes.size()));
         return uint32_t(bytes.size());
     }
     // Packed Y0 U Y1 V, the colour of each pixel pair averaged.

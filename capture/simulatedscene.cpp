@@ -1,8 +1,9 @@
 #include "capture/simulatedscene.h"
 
+#include "capture/jpegencoder.h"
+
 #include <QMutexLocker>
 
-#include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
 
 #include <cmath>
@@ -117,11 +118,8 @@ cv::Mat SimulatedScene::drawPhase(int phase) const
 
 SimulatedScene::Encoded SimulatedScene::encode(const cv::Mat &bgr)
 {
-    std::vector<uchar> bytes;
-    cv::imencode(".jpg", bgr, bytes,
-                 {cv::IMWRITE_JPEG_QUALITY, jpegQuality, cv::IMWRITE_JPEG_RST_INTERVAL, restartInterval(bgr.cols)});
     Encoded encoded;
-    encoded.bytes = QByteArray(reinterpret_cast<const char *>(bytes.data()), int(bytes.size()));
+    encoded.bytes = encodeJpeg(bgr, jpegQuality, restartInterval(bgr.cols));
     const auto *b = reinterpret_cast<const uint8_t *>(encoded.bytes.constData());
     const int size = encoded.bytes.size();
 
