@@ -3,7 +3,7 @@
 // or on a real V4L2 device, and prints what each frame cost.
 //
 //   capture_bench [--seconds S] [--warmup W] [--size WxH] [--fps F] [--file CLIP] [--camera OPTIONS]
-//                 [--device PATH] [--view WxH] [--record FILE] [--baseline] [--levers]
+//                 [--device PATH] [--view WxH] [--record FILE] [--baseline] [--levers] [--repeat N]
 //
 // Costs are counted over the steady part of the run (after the warm-up, before the stop):
 // whole-process CPU per frame the camera delivered (taken or dropped, so a pipeline that falls
@@ -12,6 +12,8 @@
 // frame, cv::VideoWriter) on the same camera first and prints the ratio of the two.
 // --levers also runs the station with its economies off, then turned on one at a time, and prints
 // the ratio of each step to the straightforward pipeline.
+// --repeat N measures all of that N times in turn and prints, for each pipeline, the medians of its
+// cost and of its ratio to the straightforward pipeline of the same turn.
 // It also prints how many times a lost camera was found again (reconnects) and the latency from
 // the driver's time stamp of a frame to the end of the paint that shows it.
 
@@ -136,6 +138,7 @@ struct Figures {
     QString captureThread;  // names of the pipeline's capture and recorder threads
     QString recorderThread;
     double cameraFps = 0;   // the camera's nominal rate, when known
+    bool writesEveryFrame = false; // a recorder that writes each frame it gets, not 20 a second
 
     qint64 cameraNs() const { return byName.value(QStringLiteral("camera sim")).first; }
     double perFrame(qint64 ns) const { return frames > 0 ? ns / 1e6 / double(frames) : 0; }
@@ -144,7 +147,8 @@ struct Figures {
 
     // The cost of one camera frame when the pipeline keeps up with the camera: the capture
     // thread's CPU per frame it took, the GUI thread's per frame it painted, the recorder's per
-    // frame it wrote times 20 / the camera's rate, every other thread (less the camera's) per
+    // frame it wrote times the frames it writes per camera frame (20 / the camera's rate for the
+    // station's, one for the straightforward one), every other thread (less the camera's) per
     // delivered frame. A machine too busy to let a pipeline keep up (frames dropped) changes how
     // many frames each thread handles, not much what one frame costs, so this figure compares
     // pipelines fairly where the whole-process figure cannot.
@@ -161,7 +165,7 @@ struct Figures {
             else if (it.key() == guiThread)
                 ms += shown > 0 ? threadMs / double(shown) : 0;
             else if (it.key() == recorderThread)
-                ms += written > 0 ? threadMs / double(written) * 20.0 / cameraFps : 0;
+                ms += written > 0 ? threadMs / double(written) * (writesEveryFrame ? 1.0 : 20.0 / cameraFps) : 0;
             else if (it.key() != QLatin1String("camera sim"))
                 ms += threadMs / double(frames);
         }
@@ -249,8 +253,9 @@ protected:
 
 // ---------------------------------------------------------------------------------------------
 // The straightforward pipeline: every frame decoded with cv::imdecode, swapped into an RGB888
-// image for the display, resized to 1280x720 while recording, and written by cv::VideoWriter
-// (mp4v, 20 fps) at 20 frames a second, OpenCV using its thread pool as it likes.
+// image for the display, resized to 1280x720 while recording and queued for a recorder that, turn
+// after turn, writes the oldest queued frame with cv::VideoWriter (mp4v, 20 fps, quality 0.5) and
+// sleeps 20 ms, dropping what arrives while it writes; OpenCV uses its thread pool as it likes.
 
 class BaselineRecorder : public QThread
 {
@@ -262,7 +267,8 @@ public:
     void offer(const cv::Mat &frame)
     {
         QMutexLocker locker(&lock);
-        newest = frame;
+        if (!busy)
+            frames.prepend(frame);
     }
 
 protected:
@@ -270,25 +276,29 @@ protected:
     {
         cv::VideoWriter writer(path.toStdString(), cv::VideoWriter::fourcc('m', 'p', '4', 'v'), 20.0, cv::Size(1280, 720),
                                true);
-        auto next = std::chrono::steady_clock::now();
+        writer.set(cv::VIDEOWRITER_PROP_QUALITY, 0.5);
         while (going) {
-            next += std::chrono::milliseconds(50);
-            std::this_thread::sleep_until(next);
             cv::Mat frame;
             {
                 QMutexLocker locker(&lock);
-                frame = newest;
+                if (!frames.isEmpty()) {
+                    busy = true;
+                    frame = frames.takeLast();
+                }
             }
-            if (!frame.empty() && writer.isOpened()) {
+            if (!frame.empty() && frame.cols == 1280 && writer.isOpened()) {
                 writer.write(frame);
                 ++written;
             }
+            busy = false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
     }
 
 private:
     QMutex lock;
-    cv::Mat newest;
+    std::atomic_bool busy {false};
+    QVector<cv::Mat> frames;
 };
 
 class BaselineCapture : public QThread
@@ -389,11 +399,20 @@ struct Run {
 // The reason a run measured nothing, from the capture thread's log.
 QString captureFailure;
 
+// Threads of the straightforward pipeline that outlive its run (OpenCV's pool threads take the name
+// of the thread that made them) count for that pipeline, not for the station measured after it.
+const QString baselinePrefix = QStringLiteral("baseline ");
+
 void collect(Figures *figures, const ThreadTimes &start, const ThreadTimes &end)
 {
+    const bool station = !figures->captureThread.startsWith(baselinePrefix);
     figures->processNs = end.process - start.process;
     for (auto it = end.threads.cbegin(); it != end.threads.cend(); ++it) {
         const qint64 before = start.threads.contains(it.key()) ? start.threads.value(it.key()).nanoseconds : 0;
+        if (station && it->name.startsWith(baselinePrefix)) {
+            figures->processNs -= it->nanoseconds - before;
+            continue;
+        }
         auto &entry = figures->byName[it->name];
         entry.first += it->nanoseconds - before;
         ++entry.second;
@@ -474,7 +493,15 @@ Figures runBaseline(const Run &run)
     figures.captureThread = QStringLiteral("baseline cap");
     figures.recorderThread = QStringLiteral("baseline rec");
     figures.cameraFps = run.cameraFps;
+    figures.writesEveryFrame = true;
+    // OpenCV's pool as it comes, for this run only: the station's setting returns afterwards
+    // (one thread: the pool was off).
+    const int threadsBefore = cv::getNumThreads();
     cv::setNumThreads(-1);
+    struct RestoreThreads {
+        int count;
+        ~RestoreThreads() { cv::setNumThreads(count > 1 ? count : 0); }
+    } restoreThreads {threadsBefore};
     TimedVideoWidget widget;
     widget.resize(run.view);
     widget.show();
@@ -596,8 +623,10 @@ int main(int argc, char *argv[])
                                           QStringLiteral("OPTIONS"));
     const QCommandLineOption baselineOption(QStringLiteral("baseline"), QStringLiteral("Also run the straightforward pipeline and print the ratio."));
     const QCommandLineOption leversOption(QStringLiteral("levers"), QStringLiteral("Also measure the station with each economy turned on in turn."));
+    const QCommandLineOption repeatOption(QStringLiteral("repeat"), QStringLiteral("Measure everything this many times, interleaved, and print medians."),
+                                          QStringLiteral("N"), QStringLiteral("1"));
     parser.addOptions({secondsOption, warmupOption, sizeOption, fpsOption, fileOption, cameraOption, viewOption, recordOption,
-                       deviceOption, baselineOption, leversOption});
+                       deviceOption, baselineOption, leversOption, repeatOption});
     parser.process(app);
 
     Run run;
@@ -617,6 +646,9 @@ int main(int argc, char *argv[])
     const int fps = parser.value(fpsOption).toInt(&ok);
     if (!ok)
         return fail(QStringLiteral("--fps must be a whole number"));
+    const int repeat = parser.value(repeatOption).toInt(&ok);
+    if (!ok || repeat < 1 || repeat > 50)
+        return fail(QStringLiteral("--repeat must be a whole number from 1 to 50"));
     run.recordFile = parser.value(recordOption);
     const bool baseline = parser.isSet(baselineOption) || parser.isSet(leversOption);
 
@@ -651,27 +683,36 @@ int main(int argc, char *argv[])
     if (!captureThread)
         captureThread = new CaptureControl;
 
-    QVector<Figures> results;
-    if (baseline) {
-        results.append(runBaseline(run));
+    // Each run measures the same pipelines one after the other; several runs interleave them, so
+    // that the machine's drift falls on both sides of every ratio.
+    QVector<QVector<Figures>> runs;
+    for (int i = 0; i < repeat; ++i) {
+        QVector<Figures> results;
+        if (baseline) {
+            results.append(runBaseline(run));
+            if (!captureFailure.isEmpty())
+                return fail(captureFailure);
+        }
+        if (parser.isSet(leversOption)) {
+            CaptureEconomies economies;
+            economies.fastDecode = economies.scaledDecode = economies.skipUnneeded = economies.noPoolThreads = false;
+            results.append(runStation(run, QStringLiteral("station, no economies"), economies));
+            economies.noPoolThreads = true;
+            results.append(runStation(run, QStringLiteral("+ no OpenCV pool threads"), economies));
+            economies.fastDecode = true;
+            results.append(runStation(run, QStringLiteral("+ fast transform"), economies));
+            economies.skipUnneeded = true;
+            results.append(runStation(run, QStringLiteral("+ skip unneeded frames"), economies));
+            economies.scaledDecode = true;
+            results.append(runStation(run, QStringLiteral("+ half-size decode"), economies));
+        } else {
+            results.append(runStation(run, QStringLiteral("station"), CaptureEconomies()));
+        }
+        runs.append(results);
         if (!captureFailure.isEmpty())
-            return fail(captureFailure);
+            break;
     }
-    if (parser.isSet(leversOption)) {
-        CaptureEconomies economies;
-        economies.fastDecode = economies.scaledDecode = economies.skipUnneeded = economies.noPoolThreads = false;
-        results.append(runStation(run, QStringLiteral("station, no economies"), economies));
-        economies.noPoolThreads = true;
-        results.append(runStation(run, QStringLiteral("+ no OpenCV pool threads"), economies));
-        economies.fastDecode = true;
-        results.append(runStation(run, QStringLiteral("+ fast transform"), economies));
-        economies.skipUnneeded = true;
-        results.append(runStation(run, QStringLiteral("+ skip unneeded frames"), economies));
-        economies.scaledDecode = true;
-        results.append(runStation(run, QStringLiteral("+ half-size decode"), economies));
-    } else {
-        results.append(runStation(run, QStringLiteral("station"), CaptureEconomies()));
-    }
+    const QVector<Figures> &results = runs.last();
     const Figures &station = results.last();
     if (captureFailure.startsWith(QLatin1String("Cannot open device")))
         return fail(openFailure(run.device));
@@ -693,20 +734,48 @@ int main(int argc, char *argv[])
         printf("file_seconds: %.2f\n", fileFps > 0 ? frames / fileFps : 0.0);
     }
     if (baseline) {
-        const double reference = results.first().processLessCameraMs();
-        printf("ratio_less_camera: %.3f\n", reference > 0 ? station.processLessCameraMs() / reference : 0.0);
-        printf("ratio_whole_process: %.3f\n",
-               results.first().processMs() > 0 ? station.processMs() / results.first().processMs() : 0.0);
         const QString gui = mainThreadName();
-        const double keepingUp = results.first().keepingUpMs(gui);
-        printf("ratio_keeping_up: %.3f\n", keepingUp > 0 ? station.keepingUpMs(gui) / keepingUp : 0.0);
+        // Per pipeline: the median over the runs of its cost and of its ratio to the
+        // straightforward pipeline of the same run.
+        const auto median = [](QVector<double> values) {
+            std::sort(values.begin(), values.end());
+            return values.isEmpty() ? 0.0 : values.size() % 2 ? values.at(values.size() / 2)
+                                                              : (values.at(values.size() / 2 - 1) + values.at(values.size() / 2)) / 2;
+        };
+        const auto ratio = [](double part, double whole) { return whole > 0 ? part / whole : 0.0; };
+        QVector<double> lessCamera, whole, keepingUp;
+        for (const QVector<Figures> &r : qAsConst(runs)) {
+            lessCamera.append(ratio(r.last().processLessCameraMs(), r.first().processLessCameraMs()));
+            whole.append(ratio(r.last().processMs(), r.first().processMs()));
+            keepingUp.append(ratio(r.last().keepingUpMs(gui), r.first().keepingUpMs(gui)));
+        }
+        if (runs.size() > 1) {
+            for (int i = 0; i < runs.size(); ++i)
+                printf("ratio_less_camera[run %d]: %.3f\n", i + 1, lessCamera.at(i));
+        }
+        printf("ratio_less_camera: %.3f\n", median(lessCamera));
+        printf("ratio_whole_process: %.3f\n", median(whole));
+        printf("ratio_keeping_up: %.3f\n", median(keepingUp));
         printf("\n| pipeline | ms/frame, process less camera | ratio | ms/frame, keeping up | ratio | frames dropped |\n"
                "|---|---|---|---|---|---|\n");
-        for (const Figures &f : results)
-            printf("| %s | %.2f | %.3f | %.2f | %.3f | %lld of %lld |\n", qPrintable(f.name), f.processLessCameraMs(),
-                   reference > 0 ? f.processLessCameraMs() / reference : 0.0, f.keepingUpMs(gui),
-                   keepingUp > 0 ? f.keepingUpMs(gui) / keepingUp : 0.0, static_cast<long long>(f.dropped),
-                   static_cast<long long>(f.frames));
+        for (int j = 0; j < results.size(); ++j) {
+            QVector<double> ms, msRatio, up, upRatio;
+            qint64 dropped = 0;
+            qint64 frames = 0;
+            for (const QVector<Figures> &r : qAsConst(runs)) {
+                const Figures &f = r.at(j);
+                ms.append(f.processLessCameraMs());
+                msRatio.append(ratio(f.processLessCameraMs(), r.first().processLessCameraMs()));
+                up.append(f.keepingUpMs(gui));
+                upRatio.append(ratio(f.keepingUpMs(gui), r.first().keepingUpMs(gui)));
+                dropped += f.dropped;
+                frames += f.frames;
+            }
+            printf("| %s | %.2f | %.3f | %.2f | %.3f | %lld of %lld |\n", qPrintable(results.at(j).name), median(ms),
+                   median(msRatio), median(up), median(upRatio), static_cast<long long>(dropped), static_cast<long long>(frames));
+        }
+        if (runs.size() > 1)
+            printf("(medians of %d runs)\n", int(runs.size()));
     }
     if (station.frames == 0)
         return fail(QStringLiteral("%1 delivered no frame in %2 s").arg(run.device).arg(run.seconds));

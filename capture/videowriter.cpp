@@ -18,6 +18,8 @@ extern "C" {
 #include <pthread.h>
 #include <unistd.h>
 
+#include <opencv2/imgproc.hpp>
+
 #include <cerrno>
 #include <cstring>
 
@@ -208,11 +210,13 @@ bool VideoFileWriter::open(const QString &path)
 
 bool VideoFileWriter::convert(const cv::Mat &frame)
 {
-    if (frame.empty() || frame.type() != CV_8UC4)
+    if (frame.empty() || frame.type() != CV_8UC4 || frame.cols < 2 || frame.rows < 2)
         return false;
     if (av_frame_make_writable(m_picture) < 0)
         return false;
-    const QRect target = letterboxRect(QSize(frame.cols, frame.rows));
+    // 4:2:0 takes pixels in pairs: an odd last column or row is left out.
+    const cv::Mat even = frame(cv::Rect(0, 0, frame.cols & ~1, frame.rows & ~1));
+    const QRect target = letterboxRect(QSize(even.cols, even.rows));
     if (target.size() != QSize(RecordingFormat::width, RecordingFormat::height)) {
         // Black in limited-range 4:2:0: luma 16, both chroma planes 128.
         for (int y = 0; y < RecordingFormat::height; ++y)
@@ -221,19 +225,25 @@ bool VideoFileWriter::convert(const cv::Mat &frame)
             for (int y = 0; y < RecordingFormat::height / 2; ++y)
                 std::memset(m_picture->data[plane] + y * m_picture->linesize[plane], 128, RecordingFormat::width / 2);
     }
-    m_scaler = sws_getCachedContext(m_scaler, frame.cols, frame.rows, AV_PIX_FMT_BGR0, target.width(), target.height(),
-                                    AV_PIX_FMT_YUV420P, SWS_BILINEAR, nullptr, nullptr, nullptr);
-    if (!m_scaler)
-        return false;
-    const uint8_t *source[4] = {frame.data, nullptr, nullptr, nullptr};
-    const int sourceStride[4] = {int(frame.step[0]), 0, 0, 0};
-    uint8_t *destination[4] = {
-        m_picture->data[0] + target.y() * m_picture->linesize[0] + target.x(),
-        m_picture->data[1] + target.y() / 2 * m_picture->linesize[1] + target.x() / 2,
-        m_picture->data[2] + target.y() / 2 * m_picture->linesize[2] + target.x() / 2,
-        nullptr,
+    // Colours first, at the camera's size (OpenCV's vector code, limited-range BT.601 as the
+    // decoders expect), then each plane scaled on its own: bilinear down to half size, by area
+    // beyond that, where bilinear would skip pixels.
+    cv::cvtColor(even, m_planes, cv::COLOR_BGRA2YUV_I420);
+    const int method = target.width() * 2 < even.cols ? cv::INTER_AREA : cv::INTER_LINEAR;
+    const size_t lumaBytes = size_t(even.cols) * size_t(even.rows);
+    uint8_t *luma = m_planes.data;
+    const cv::Mat planes[3] = {
+        cv::Mat(even.rows, even.cols, CV_8UC1, luma),
+        cv::Mat(even.rows / 2, even.cols / 2, CV_8UC1, luma + lumaBytes),
+        cv::Mat(even.rows / 2, even.cols / 2, CV_8UC1, luma + lumaBytes + lumaBytes / 4),
     };
-    sws_scale(m_scaler, source, sourceStride, 0, frame.rows, destination, m_picture->linesize);
+    for (int plane = 0; plane < 3; ++plane) {
+        const int shift = plane == 0 ? 0 : 1;
+        cv::Mat inside(target.height() >> shift, target.width() >> shift, CV_8UC1,
+                       m_picture->data[plane] + (target.y() >> shift) * m_picture->linesize[plane] + (target.x() >> shift),
+                       size_t(m_picture->linesize[plane]));
+        cv::resize(planes[plane], inside, inside.size(), 0, 0, method);
+    }
     return true;
 }
 
@@ -365,9 +375,8 @@ void VideoFileWriter::release()
     avcodec_free_context(&m_encoder);
     av_frame_free(&m_picture);
     av_packet_free(&m_packet);
-    sws_freeContext(m_scaler);
-    m_scaler = nullptr;
     m_lastSource.release();
+    m_planes.release();
     if (m_fd >= 0) {
         ::close(m_fd);
         m_fd = -1;

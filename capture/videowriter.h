@@ -16,7 +16,6 @@ struct AVFormatContext;
 struct AVFrame;
 struct AVPacket;
 struct AVStream;
-struct SwsContext;
 
 // The recordings' format: MPEG-4 Part 2 video (tag mp4v), 1280x720, 20 frames a second, in MP4.
 namespace RecordingFormat {
@@ -41,8 +40,8 @@ QRect letterboxRect(const QSize &source);
 
 // Writes one recording as a fragmented MP4 (a fragment every second, forced to disk every
 // second), so that whatever was written before a crash or a power cut can still be finished.
-// Frames are blue, green, red, x (four bytes a pixel) of any size; one libswscale pass scales
-// and converts each to 1280x720 4:2:0, letterboxed. Used by one thread at a time.
+// Frames are blue, green, red, x (four bytes a pixel) of any size; each is converted to 4:2:0 and
+// scaled to 1280x720, letterboxed. Used by one thread at a time.
 class VideoFileWriter
 {
 public:
@@ -94,8 +93,8 @@ private:
     AVStream *m_stream = nullptr;
     AVFrame *m_picture = nullptr;
     AVPacket *m_packet = nullptr;
-    SwsContext *m_scaler = nullptr;
     cv::Mat m_lastSource;
+    cv::Mat m_planes;           // the frame in 4:2:0 at the camera's size
     int64_t m_frames = 0;
     Failure m_failure = NoFailure;
     int m_errno = 0;

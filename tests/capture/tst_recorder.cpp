@@ -9,6 +9,9 @@
 #include <QTemporaryDir>
 
 #include <opencv2/core.hpp>
+#include <opencv2/imgproc.hpp>
+
+#include <iterator>
 
 using namespace CaptureTesting;
 
@@ -193,6 +196,77 @@ private slots:
             QVERIFY2(green[1] > 170 && green[0] < 80 && green[2] < 80, qPrintable(QString::number(x)));
         }
         QVERIFY(!QFile::exists(file + QStringLiteral(".part")));
+    }
+
+    // What the file shows is the camera's picture brought to 1280x720 (as an area average or, when
+    // enlarged, a cubic filter would; the bars black), in its own colours: bands of pure colours
+    // above, detail below.
+    void picturesFollowTheCamera_data()
+    {
+        QTest::addColumn<QSize>("camera");
+        QTest::newRow("1920x1080, two thirds") << QSize(1920, 1080);
+        QTest::newRow("1280x1024, letterboxed") << QSize(1280, 1024);
+        QTest::newRow("3840x2160, a third") << QSize(3840, 2160);
+        QTest::newRow("641x481, odd, enlarged") << QSize(641, 481);
+    }
+
+    void picturesFollowTheCamera()
+    {
+        QFETCH(QSize, camera);
+        const cv::Scalar bands[] = {{255, 0, 0, 255},     {0, 255, 0, 255},     {0, 0, 255, 255},
+                                    {0, 200, 255, 255},   {255, 255, 255, 255}, {128, 128, 128, 255}};
+        const int bandCount = int(std::size(bands));
+        cv::Mat picture(camera.height(), camera.width(), CV_8UC4, cv::Scalar(40, 60, 80, 255));
+        const int top = camera.height() / 2;
+        for (int i = 0; i < bandCount; ++i)
+            picture(cv::Rect(i * camera.width() / bandCount, 0, camera.width() / bandCount, top)).setTo(bands[i]);
+        for (int y = top; y < camera.height(); ++y)
+            for (int x = 0; x < camera.width(); ++x)
+                picture.at<cv::Vec4b>(y, x) = cv::Vec4b(uchar(x * 255 / camera.width()), uchar((x / 24 + y / 24) % 2 ? 220 : 30),
+                                                        uchar(y * 255 / camera.height()), 255);
+        // Edges a few pixels soft, as a lens gives them, so that any sound filter lands near the
+        // same picture.
+        cv::Mat detail = picture.rowRange(top, camera.height());
+        cv::GaussianBlur(detail, detail, cv::Size(), camera.width() / 640.0 * 2);
+
+        const QString file = folder.filePath(QStringLiteral("follow%1x%2.mp4.part").arg(camera.width()).arg(camera.height()));
+        {
+            VideoFileWriter writer;
+            QVERIFY(writer.open(file));
+            for (int i = 0; i < 5; ++i)
+                QVERIFY(writer.write(picture.clone()));
+            QVERIFY(writer.close());
+        }
+        std::vector<cv::Mat> pictures;
+        const VideoFile video = readVideo(file, &pictures);
+        QCOMPARE(video.frames, 5);
+        const cv::Mat &recorded = pictures.back();
+
+        // An odd last column or row is not recorded.
+        const QSize even(camera.width() & ~1, camera.height() & ~1);
+        const QRect box = letterboxRect(even);
+        const cv::Rect inside(box.x(), box.y(), box.width(), box.height());
+        cv::Mat expected(RecordingFormat::height, RecordingFormat::width, CV_8UC3, cv::Scalar(0, 0, 0));
+        cv::Mat bgr;
+        cv::cvtColor(picture(cv::Rect(0, 0, even.width(), even.height())), bgr, cv::COLOR_BGRA2BGR);
+        cv::resize(bgr, expected(inside), inside.size(), 0, 0, inside.width < bgr.cols ? cv::INTER_AREA : cv::INTER_CUBIC);
+        const double db = cv::PSNR(recorded, expected);
+        QVERIFY2(db >= 30, qPrintable(QStringLiteral("%1 dB").arg(db)));
+
+        // The middle of each band, away from its edges and from the encoder's blocks around them.
+        const double bandWidth = inside.width / double(bandCount);
+        for (int i = 0; i < bandCount; ++i) {
+            const cv::Rect middle(inside.x + int(bandWidth * (i + 0.3)), inside.y + inside.height / 8, int(bandWidth * 0.4),
+                                  inside.height / 4);
+            const cv::Scalar seen = cv::mean(recorded(middle));
+            for (int c = 0; c < 3; ++c)
+                QVERIFY2(qAbs(seen[c] - bands[i][c]) <= 10,
+                         qPrintable(QStringLiteral("band %1 channel %2: %3 for %4").arg(i).arg(c).arg(seen[c]).arg(bands[i][c])));
+        }
+        if (inside.x > 0) {
+            const cv::Scalar bar = cv::mean(recorded(cv::Rect(0, 0, inside.x - 4, RecordingFormat::height)));
+            QVERIFY2(bar[0] < 4 && bar[1] < 4 && bar[2] < 4, "the bars are not black");
+        }
     }
 
     // Working files left by a crash: one cut off mid-write is finished with a thumbnail from its

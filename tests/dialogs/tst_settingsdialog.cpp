@@ -384,7 +384,8 @@ void TestSettingsDialog::autoModes()
 // DEFAULT in all nine languages is shown whole on its button, in the station's own font.
 void TestSettingsDialog::defaultButtonsFitInEveryLanguage()
 {
-    for (const QString &code : {"pl", "de", "fr", "es", "jp", "cn", "pt", "ru", "en"}) {
+    const QStringList codes = {"pl", "de", "fr", "es", "jp", "cn", "pt", "ru", "en"};
+    for (const QString &code : codes) {
         QCoreApplication::removeTranslator(&translator);
         if (code != QLatin1String("en")) {
             QVERIFY(translator.load(QStringLiteral(":/qm/%1.qm").arg(code)));
