@@ -217,6 +217,9 @@ bool VideoFileWriter::convert(const cv::Mat &frame)
     // 4:2:0 takes pixels in pairs: an odd last column or row is left out.
     const cv::Mat even = frame(cv::Rect(0, 0, frame.cols & ~1, frame.rows & ~1));
     const QRect target = letterboxRect(QSize(even.cols, even.rows));
+    // A frame so narrow (or flat) that it would not cover a pair of pixels is not recorded.
+    if (target.width() < 2 || target.height() < 2)
+        return false;
     if (target.size() != QSize(RecordingFormat::width, RecordingFormat::height)) {
         // Black in limited-range 4:2:0: luma 16, both chroma planes 128.
         for (int y = 0; y < RecordingFormat::height; ++y)

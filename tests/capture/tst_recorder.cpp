@@ -269,6 +269,20 @@ private slots:
         }
     }
 
+    // Frames that cannot make a picture are refused, and the file goes on with the next good one.
+    void framesThatMakeNoPicture()
+    {
+        VideoFileWriter writer;
+        QVERIFY(writer.open(folder.filePath(QStringLiteral("nopicture.mp4.part"))));
+        QVERIFY(!writer.write(cv::Mat(2000, 2, CV_8UC4, cv::Scalar(0, 0, 255, 255))));
+        QVERIFY(!writer.write(cv::Mat(1, 1280, CV_8UC4, cv::Scalar(0, 0, 255, 255))));
+        QVERIFY(!writer.write(cv::Mat(720, 1280, CV_8UC3, cv::Scalar(0, 0, 255))));
+        QCOMPARE(writer.failure(), VideoFileWriter::NoFailure);
+        QVERIFY(writer.write(frame(0)));
+        QVERIFY(writer.close());
+        QCOMPARE(readVideo(folder.filePath(QStringLiteral("nopicture.mp4.part"))).frames, 1);
+    }
+
     // Working files left by a crash: one cut off mid-write is finished with a thumbnail from its
     // video; one that holds nothing readable is kept aside, without a thumbnail.
     void recoveryAfterCrash()
