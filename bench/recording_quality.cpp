@@ -1,8 +1,9 @@
 // recording_quality: what a recording costs and how it looks. Encodes the same frames of the
-// simulated camera's scene (decoded as the capture thread decodes them) through OpenCV's video
-// writer as the station used to (resize, BGRA to BGR, writer) and through the recorder's writer at
-// several fixed quantisers, then prints for each: CPU per frame, MB per minute and the PSNR of the
-// decoded file against the source frames brought to 1280x720 (INTER_AREA).
+// simulated camera's scene (decoded as the capture thread decodes them while recording) through
+// OpenCV's video writer as the station used to (resize, BGRA to BGR, writer) and through the
+// recorder's writer: from the JPEG's colour planes at several fixed quantisers, and from the
+// picture (as for cameras that send no JPEG). Prints for each: CPU per frame, MB per minute and
+// the PSNR of the decoded file against the source frames brought to 1280x720 (INTER_AREA).
 //
 //   recording_quality [--frames N] [--size WxH] [--folder DIR]
 
@@ -44,12 +45,12 @@ struct Result {
     double meanPsnr = 0;
 };
 
-Result measure(const QString &file, const std::vector<cv::Mat> &frames, const std::vector<cv::Mat> &references,
-               const std::function<bool(const cv::Mat &)> &write, const std::function<void()> &close)
+Result measure(const QString &file, const std::vector<CameraFrame> &frames, const std::vector<cv::Mat> &references,
+               const std::function<bool(const CameraFrame &)> &write, const std::function<void()> &close)
 {
     Result result;
     const qint64 start = threadCpuNanoseconds();
-    for (const cv::Mat &frame : frames)
+    for (const CameraFrame &frame : frames)
         write(frame);
     close();
     result.cpuMsPerFrame = (threadCpuNanoseconds() - start) / 1e6 / double(frames.size());
@@ -92,14 +93,22 @@ int main(int argc, char *argv[])
     const auto scene = SimulatedScene::forSize(width, height);
     std::vector<uint8_t> jpeg(size_t(width) * size_t(height) * 2);
     FrameDecoder decoder;
-    std::vector<cv::Mat> frames;
+    decoder.setFast(true);
+    std::vector<CameraFrame> frames;
     std::vector<cv::Mat> references;
     for (int i = 0; i < count; ++i) {
         const size_t bytes = scene->writeFrame(uint32_t(i), QStringLiteral("quality"), jpeg.data(), jpeg.size());
-        const cv::Mat frame = decoder.decode(jpeg.data(), bytes).clone();
-        frames.push_back(frame);
+        const CameraFrame decoded = decoder.decodeWithPlanes(jpeg.data(), bytes);
+        YccPlanes planes;
+        if (!decoded.planes.empty()) {
+            planes.luma = decoded.planes.luma.clone();
+            planes.blue = decoded.planes.blue.clone();
+            planes.red = decoded.planes.red.clone();
+            planes.halfHeight = decoded.planes.halfHeight;
+        }
+        frames.emplace_back(decoded.picture.clone(), planes);
         cv::Mat bgr;
-        cv::cvtColor(frame, bgr, cv::COLOR_BGRA2BGR);
+        cv::cvtColor(decoded.picture, bgr, cv::COLOR_BGRA2BGR);
         cv::Mat reference;
         const QRect box = letterboxRect(QSize(width, height));
         cv::Mat picture(RecordingFormat::height, RecordingFormat::width, CV_8UC3, cv::Scalar(0, 0, 0));
@@ -115,9 +124,9 @@ int main(int argc, char *argv[])
         writer.set(cv::VIDEOWRITER_PROP_QUALITY, 0.5);
         const Result r = measure(
             file, frames, references,
-            [&writer](const cv::Mat &frame) {
+            [&writer](const CameraFrame &frame) {
                 cv::Mat sized;
-                cv::resize(frame, sized, cv::Size(1280, 720), 0, 0, cv::INTER_LINEAR);
+                cv::resize(frame.picture, sized, cv::Size(1280, 720), 0, 0, cv::INTER_LINEAR);
                 cv::Mat bgr;
                 cv::cvtColor(sized, bgr, cv::COLOR_BGRA2BGR);
                 writer.write(bgr);
@@ -126,17 +135,25 @@ int main(int argc, char *argv[])
             [&writer] { writer.release(); });
         printf("%-28s %12.2f %12.2f %10.2f\n", "opencv VideoWriter (before)", r.cpuMsPerFrame, r.megabytesPerMinute, r.meanPsnr);
     }
-    for (const int quantiser : {2, 3, 4, 5}) {
-        const QString file = folder + QStringLiteral("/quality-q%1.mp4.part").arg(quantiser);
-        VideoFileWriter writer(quantiser);
+    struct Run {
+        int quantiser;
+        bool fromPlanes;
+    };
+    for (const Run run : {Run {2, true}, Run {3, true}, Run {4, true}, Run {5, true}, Run {3, false}}) {
+        const QString file = folder + QStringLiteral("/quality-q%1%2.mp4.part").arg(run.quantiser).arg(run.fromPlanes ? "" : "-picture");
+        VideoFileWriter writer(run.quantiser);
         if (!writer.open(file)) {
             fprintf(stderr, "recording_quality: cannot open %s\n", qPrintable(file));
             return 1;
         }
         const Result r = measure(
-            file, frames, references, [&writer](const cv::Mat &frame) { return writer.write(frame); }, [&writer] { writer.close(); });
-        printf("%-28s %12.2f %12.2f %10.2f\n", qPrintable(QStringLiteral("libav writer, quantiser %1").arg(quantiser)),
-               r.cpuMsPerFrame, r.megabytesPerMinute, r.meanPsnr);
+            file, frames, references,
+            [&writer, run](const CameraFrame &frame) {
+                return run.fromPlanes ? writer.write(frame.picture, frame.planes) : writer.write(frame.picture);
+            },
+            [&writer] { writer.close(); });
+        const QString name = QStringLiteral("libav writer, q%1, %2").arg(run.quantiser).arg(run.fromPlanes ? "planes" : "picture");
+        printf("%-28s %12.2f %12.2f %10.2f\n", qPrintable(name), r.cpuMsPerFrame, r.megabytesPerMinute, r.meanPsnr);
     }
     return 0;
 }

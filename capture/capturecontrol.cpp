@@ -130,7 +130,7 @@ Recorder::Recorder(CapThread *owner)
 {
 }
 
-void Recorder::addFrame(const cv::Mat &frame)
+void Recorder::addFrame(const CameraFrame &frame)
 {
     QMutexLocker locker(&framesLock);
     if (!capture->recording)
@@ -199,13 +199,13 @@ void Recorder::checkRoom()
     }
 }
 
-void Recorder::write(const cv::Mat &frame)
+void Recorder::write(const CameraFrame &frame)
 {
     const Status now = m_status;
     if (now != Starting && now != Writing && now != NoFrames)
         return;
     const qint64 cpuStart = threadCpuNanoseconds();
-    if (!m_writer->write(frame)) {
+    if (!m_writer->write(frame.picture, frame.planes)) {
         if (m_writer->failure() == VideoFileWriter::DiskFull)
             setFailure(DiskFull);
         else if (m_writer->failure() != VideoFileWriter::NoFailure)
@@ -237,8 +237,8 @@ void Recorder::run()
     bool started = false;
     CaptureClock::time_point origin;
     int64_t slotCount = 0;
-    cv::Mat current;
-    QVector<cv::Mat> due;
+    CameraFrame current;
+    QVector<CameraFrame> due;
     for (;;) {
         const bool going = capture->recording;
         const CaptureClock::time_point limit =
@@ -253,7 +253,7 @@ void Recorder::run()
         while (started && origin + slotCount * slot <= limit) {
             const CaptureClock::time_point slotTime = origin + slotCount * slot;
             while (!frames.isEmpty() && frames.last().arrived <= slotTime) {
-                current = frames.last().image;
+                current = frames.last().frame;
                 frames.removeLast();
             }
             due.append(current);
@@ -262,7 +262,7 @@ void Recorder::run()
         framesLock.unlock();
 
         if (opened) {
-            for (const cv::Mat &frame : qAsConst(due)) {
+            for (const CameraFrame &frame : qAsConst(due)) {
                 busy = true;
                 write(frame);
                 busy = false;
@@ -287,7 +287,7 @@ void Recorder::run()
         QMutexLocker locker(&framesLock);
         frames.clear();
     }
-    current.release();
+    current = CameraFrame();
     if (m_writer) {
         const Status last = m_status;
         if (m_framesWritten > 0 && (last == Writing || last == Starting))
@@ -533,8 +533,8 @@ void CapThread::applyRememberedControls(const QString &cameraIdentity)
 }
 
 // A frame needed at `shown` size at most (empty: full size). Motion JPEG may be decoded at half
-// size; YUYV is always converted whole.
-cv::Mat CapThread::decodeFrame(size_t bytes, const cv::Size &shown)
+// size, and comes with its colour planes for recording; YUYV is always converted whole.
+CameraFrame CapThread::decodeFrame(size_t bytes, const cv::Size &shown, bool forRecording)
 {
     if (pixelFormat == V4L2_PIX_FMT_YUYV) {
         if (frameWidth == 0 || frameHeight == 0 || bytes < size_t(bytesPerLine) * frameHeight)
@@ -542,9 +542,11 @@ cv::Mat CapThread::decodeFrame(size_t bytes, const cv::Size &shown)
         const cv::Mat packed(int(frameHeight), int(frameWidth), CV_8UC2, scratch.data(), bytesPerLine);
         cv::Mat frame;
         cv::cvtColor(packed, frame, cv::COLOR_YUV2BGRA_YUYV);
-        return frame;
+        return CameraFrame(frame);
     }
-    return decoder->decode(scratch.data(), bytes, shown);
+    if (forRecording)
+        return decoder->decodeWithPlanes(scratch.data(), bytes);
+    return CameraFrame(decoder->decode(scratch.data(), bytes, shown));
 }
 
 // The frame loop. Returns true when the camera is gone, false when the thread is asked to stop.
@@ -587,12 +589,12 @@ bool CapThread::streamFrames()
         cv::Size shownSize;
         if (economies.scaledDecode && !recordingNow && view)
             shownSize = cv::Size(view->width, view->height);
-        const cv::Mat frame = decodeFrame(bytes, shownSize);
-        const bool shown = (wanted || !economies.skipUnneeded) && show(frame);
-        if (recordingNow && !frame.empty())
+        const CameraFrame frame = decodeFrame(bytes, shownSize, recordingNow);
+        const bool shown = (wanted || !economies.skipUnneeded) && show(frame.picture);
+        if (recordingNow && !frame.picture.empty())
             recorder.addFrame(frame);
         if (CaptureProbe *p = probe) {
-            if (frame.empty())
+            if (frame.picture.empty())
                 p->frameUndecodable(sequence, threadCpuNanoseconds() - cpuStart);
             else
                 p->frameDecoded(sequence, threadCpuNanoseconds() - cpuStart, shown);

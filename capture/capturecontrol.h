@@ -1,6 +1,7 @@
 #pragma once
 
 #include "capture/cameracontrols.h"
+#include "capture/framedecoder.h"
 #include "capture/v4l2device.h"
 #include "capture/videowriter.h"
 
@@ -64,7 +65,7 @@ struct CaptureEconomies {
 
 // A decoded frame offered for recording and when it arrived.
 struct TimedFrame {
-    cv::Mat image;
+    CameraFrame frame;
     CaptureClock::time_point arrived;
 };
 
@@ -104,8 +105,9 @@ public:
 
     explicit Recorder(CapThread *owner);
 
-    // Capture thread: queues a decoded frame (blue, green, red, x) of the camera's size.
-    void addFrame(const cv::Mat &frame);
+    // Capture thread: queues a decoded frame (blue, green, red, x) of the camera's size, with the
+    // JPEG's colour planes when it has them.
+    void addFrame(const CameraFrame &frame);
     // GUI thread, before the capture thread's recording flag is cleared: the recording ends at
     // `end`; every slot before it is still written, from the frames queued by then.
     void endAt(CaptureClock::time_point end);
@@ -127,7 +129,7 @@ protected:
     void run() override;
 
 private:
-    void write(const cv::Mat &frame);
+    void write(const CameraFrame &frame);
     void checkRoom();
     void setFailure(Status failure);
 
@@ -202,7 +204,7 @@ private:
     QString lookFor(const QString &cameraIdentity, const QString &name);
     void tellDisplay(int message, bool clearPicture);
     void cameraFound(const QString &from, const QString &to);
-    cv::Mat decodeFrame(size_t bytes, const cv::Size &shown);
+    CameraFrame decodeFrame(size_t bytes, const cv::Size &shown, bool forRecording);
     int xioctl(unsigned long request, void *arg);
     void clearBuffer();
     int waitForFrame();
@@ -213,7 +215,7 @@ private:
 
     const V4l2Device *device = nullptr;
     int wakeFd = -1;
-    std::unique_ptr<class FrameDecoder> decoder;
+    std::unique_ptr<FrameDecoder> decoder;
     uint32_t frameWidth = 0;
     uint32_t frameHeight = 0;
     uint32_t bytesPerLine = 0;

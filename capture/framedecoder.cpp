@@ -2,6 +2,7 @@
 
 #include <turbojpeg.h>
 
+#include <algorithm>
 #include <climits>
 
 FrameDecoder::FrameDecoder()
@@ -36,7 +37,7 @@ cv::Mat FrameDecoder::decode(const uint8_t *data, size_t size, const cv::Size &s
         width = (width + 1) / 2;
         height = (height + 1) / 2;
     }
-    cv::Mat frame = frameBuffer(height, width);
+    cv::Mat frame = pooled(m_pictures, height, width, CV_8UC4);
     const int flags = m_fast ? TJFLAG_FASTDCT : 0;
     if (tjDecompress2(m_handle, data, static_cast<unsigned long>(size), frame.data, width, int(frame.step[0]),
                       height, TJPF_BGRA, flags) != 0
@@ -45,20 +46,58 @@ cv::Mat FrameDecoder::decode(const uint8_t *data, size_t size, const cv::Size &s
     return frame;
 }
 
-cv::Mat FrameDecoder::frameBuffer(int rows, int cols)
+CameraFrame FrameDecoder::decodeWithPlanes(const uint8_t *data, size_t size)
+{
+    if (!m_handle || size == 0 || size > size_t(ULONG_MAX))
+        return {};
+    int width = 0;
+    int height = 0;
+    int subsampling = 0;
+    int colourspace = 0;
+    if (tjDecompressHeader3(m_handle, data, static_cast<unsigned long>(size), &width, &height, &subsampling,
+                            &colourspace) != 0
+        || width <= 0 || height <= 0)
+        return {};
+    // libjpeg-turbo repeats chroma instead of filtering it when a plane is two samples wide or less,
+    // and filters the top rows of a 4:2:0 picture of odd height otherwise: those take the direct way.
+    constexpr int narrowest = 16;
+    const bool sampled = subsampling == TJSAMP_422 || (subsampling == TJSAMP_420 && height % 2 == 0);
+    if (colourspace != TJCS_YCbCr || !sampled || width < narrowest)
+        return CameraFrame(decode(data, size));
+    const int chromaColumns = tjPlaneWidth(1, width, subsampling);
+    const int chromaRows = tjPlaneHeight(1, height, subsampling);
+    // Luma on top; blue and red chroma side by side below it.
+    cv::Mat buffer = pooled(m_planes, height + chromaRows, std::max(width, 2 * chromaColumns), CV_8UC1);
+    YccPlanes planes;
+    planes.luma = buffer(cv::Rect(0, 0, width, height));
+    planes.blue = buffer(cv::Rect(0, height, chromaColumns, chromaRows));
+    planes.red = buffer(cv::Rect(chromaColumns, height, chromaColumns, chromaRows));
+    planes.halfHeight = subsampling == TJSAMP_420;
+    unsigned char *starts[3] = {planes.luma.data, planes.blue.data, planes.red.data};
+    int strides[3] = {int(buffer.step[0]), int(buffer.step[0]), int(buffer.step[0])};
+    const int flags = m_fast ? TJFLAG_FASTDCT : 0;
+    if (tjDecompressToYUVPlanes(m_handle, data, static_cast<unsigned long>(size), starts, width, strides, height, flags) != 0
+        && tjGetErrorCode(m_handle) != TJERR_WARNING)
+        return {};
+    cv::Mat picture = pooled(m_pictures, height, width, CV_8UC4);
+    yccToBgrx(planes, picture);
+    return CameraFrame(picture, planes);
+}
+
+cv::Mat FrameDecoder::pooled(std::vector<cv::Mat> &pool, int rows, int cols, int type)
 {
     // Frames in use: the display's image, the recorder's queue and its last written frame, and
     // the one being decoded.
     constexpr size_t poolSize = 6;
-    for (cv::Mat &pooled : m_pool) {
+    for (cv::Mat &kept : pool) {
         // Only the pool holds it: nobody else can take a new reference any more.
-        if (pooled.rows == rows && pooled.cols == cols && CV_XADD(&pooled.u->refcount, 0) == 1)
-            return pooled;
+        if (kept.rows == rows && kept.cols == cols && kept.type() == type && CV_XADD(&kept.u->refcount, 0) == 1)
+            return kept;
     }
-    cv::Mat frame(rows, cols, CV_8UC4);
-    if (m_pool.size() == poolSize)
-        m_pool.erase(m_pool.begin());
-    m_pool.push_back(frame);
+    cv::Mat frame(rows, cols, type);
+    if (pool.size() == poolSize)
+        pool.erase(pool.begin());
+    pool.push_back(frame);
     return frame;
 }
 

@@ -1,12 +1,28 @@
 #pragma once
 
+#include "capture/yccplanes.h"
+
 #include <QImage>
 
 #include <opencv2/core.hpp>
 
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
+
+// A decoded camera frame: the picture the display paints and, when the recorder wants them, the
+// JPEG's own colour planes (empty for other frames).
+struct CameraFrame {
+    CameraFrame(cv::Mat picture = {}, YccPlanes planes = {})
+        : picture(std::move(picture))
+        , planes(std::move(planes))
+    {
+    }
+
+    cv::Mat picture;
+    YccPlanes planes;
+};
 
 // Decodes motion-JPEG camera frames with libjpeg-turbo straight into the layout the display paints:
 // four bytes a pixel, blue, green, red, 0xFF (QImage::Format_RGB32 on this byte order; OpenCV's
@@ -28,17 +44,23 @@ public:
     // twice as high is decoded at half its size (libjpeg-turbo scales in the transform, which
     // costs less than the full decode). An empty `shown` decodes at full size.
     cv::Mat decode(const uint8_t *data, size_t size, const cv::Size &shown);
+    // A full-size frame together with its colour planes, for recording: a 4:2:0 or 4:2:2 JPEG is
+    // decoded to its planes and converted to the picture from them (identical to the picture
+    // decode() gives), which spares the recorder converting the picture back. Other JPEGs come
+    // without planes.
+    CameraFrame decodeWithPlanes(const uint8_t *data, size_t size);
 
     // libjpeg-turbo's fast integer transform (TJFLAG_FASTDCT). Its fast upsampling is not used: it
     // puts saturated colour edges below 30 dB from the exact decode.
     void setFast(bool fast) { m_fast = fast; }
 
 private:
-    cv::Mat frameBuffer(int rows, int cols);
+    static cv::Mat pooled(std::vector<cv::Mat> &pool, int rows, int cols, int type);
 
     void *m_handle;
     bool m_fast = false;
-    std::vector<cv::Mat> m_pool;
+    std::vector<cv::Mat> m_pictures;
+    std::vector<cv::Mat> m_planes;
 };
 
 // An image for the display that shares the frame's pixels and keeps them alive; the frame must not

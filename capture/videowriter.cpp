@@ -208,17 +208,22 @@ bool VideoFileWriter::open(const QString &path)
     return true;
 }
 
-bool VideoFileWriter::convert(const cv::Mat &frame)
+bool VideoFileWriter::convert(const cv::Mat &frame, const YccPlanes &planes)
 {
-    if (frame.empty() || frame.type() != CV_8UC4 || frame.cols < 2 || frame.rows < 2)
+    const bool fromPlanes = !planes.empty();
+    const cv::Size size = fromPlanes ? planes.luma.size() : frame.size();
+    if (fromPlanes ? planes.blue.size() != planes.red.size()
+                   : (frame.empty() || frame.type() != CV_8UC4))
         return false;
-    if (av_frame_make_writable(m_picture) < 0)
+    if (size.width < 2 || size.height < 2)
         return false;
     // 4:2:0 takes pixels in pairs: an odd last column or row is left out.
-    const cv::Mat even = frame(cv::Rect(0, 0, frame.cols & ~1, frame.rows & ~1));
-    const QRect target = letterboxRect(QSize(even.cols, even.rows));
+    const cv::Size even(size.width & ~1, size.height & ~1);
+    const QRect target = letterboxRect(QSize(even.width, even.height));
     // A frame so narrow (or flat) that it would not cover a pair of pixels is not recorded.
     if (target.width() < 2 || target.height() < 2)
+        return false;
+    if (av_frame_make_writable(m_picture) < 0)
         return false;
     if (target.size() != QSize(RecordingFormat::width, RecordingFormat::height)) {
         // Black in limited-range 4:2:0: luma 16, both chroma planes 128.
@@ -228,37 +233,53 @@ bool VideoFileWriter::convert(const cv::Mat &frame)
             for (int y = 0; y < RecordingFormat::height / 2; ++y)
                 std::memset(m_picture->data[plane] + y * m_picture->linesize[plane], 128, RecordingFormat::width / 2);
     }
-    // Colours first, at the camera's size (OpenCV's vector code, limited-range BT.601 as the
-    // decoders expect), then each plane scaled on its own: bilinear down to half size, by area
-    // beyond that, where bilinear would skip pixels.
-    cv::cvtColor(even, m_planes, cv::COLOR_BGRA2YUV_I420);
-    const int method = target.width() * 2 < even.cols ? cv::INTER_AREA : cv::INTER_LINEAR;
-    const size_t lumaBytes = size_t(even.cols) * size_t(even.rows);
-    uint8_t *luma = m_planes.data;
-    const cv::Mat planes[3] = {
-        cv::Mat(even.rows, even.cols, CV_8UC1, luma),
-        cv::Mat(even.rows / 2, even.cols / 2, CV_8UC1, luma + lumaBytes),
-        cv::Mat(even.rows / 2, even.cols / 2, CV_8UC1, luma + lumaBytes + lumaBytes / 4),
-    };
+    cv::Mat sources[3];
+    if (fromPlanes) {
+        // The JPEG's own planes: only scaled, then brought from full to limited range.
+        const int chromaRows = planes.halfHeight ? even.height / 2 : even.height;
+        if (planes.blue.cols < even.width / 2 || planes.blue.rows < chromaRows)
+            return false;
+        sources[0] = planes.luma(cv::Rect(0, 0, even.width, even.height));
+        sources[1] = planes.blue(cv::Rect(0, 0, even.width / 2, chromaRows));
+        sources[2] = planes.red(cv::Rect(0, 0, even.width / 2, chromaRows));
+    } else {
+        // Colours first, at the camera's size (OpenCV's vector code, limited-range BT.601 as the
+        // decoders expect), then each plane scaled on its own.
+        cv::cvtColor(frame(cv::Rect(0, 0, even.width, even.height)), m_planes, cv::COLOR_BGRA2YUV_I420);
+        const size_t lumaBytes = size_t(even.width) * size_t(even.height);
+        uint8_t *luma = m_planes.data;
+        sources[0] = cv::Mat(even.height, even.width, CV_8UC1, luma);
+        sources[1] = cv::Mat(even.height / 2, even.width / 2, CV_8UC1, luma + lumaBytes);
+        sources[2] = cv::Mat(even.height / 2, even.width / 2, CV_8UC1, luma + lumaBytes + lumaBytes / 4);
+    }
     for (int plane = 0; plane < 3; ++plane) {
         const int shift = plane == 0 ? 0 : 1;
         cv::Mat inside(target.height() >> shift, target.width() >> shift, CV_8UC1,
                        m_picture->data[plane] + (target.y() >> shift) * m_picture->linesize[plane] + (target.x() >> shift),
                        size_t(m_picture->linesize[plane]));
-        cv::resize(planes[plane], inside, inside.size(), 0, 0, method);
+        // Bilinear down to half size; by area beyond that, where bilinear would skip pixels.
+        const cv::Mat &source = sources[plane];
+        const bool far = source.cols > 2 * inside.cols || source.rows > 2 * inside.rows;
+        cv::resize(source, inside, inside.size(), 0, 0, far ? cv::INTER_AREA : cv::INTER_LINEAR);
+        // Full range (JPEG's) to the recording's limited range: luma 16..235, chroma 16..240.
+        if (fromPlanes && plane == 0)
+            inside.convertTo(inside, -1, 219.0 / 255.0, 16.0);
+        else if (fromPlanes)
+            inside.convertTo(inside, -1, 224.0 / 255.0, 128.0 - 128.0 * 224.0 / 255.0);
     }
     return true;
 }
 
-bool VideoFileWriter::write(const cv::Mat &frame)
+bool VideoFileWriter::write(const cv::Mat &frame, const YccPlanes &planes)
 {
     if (!isOpen() || m_failure != NoFailure)
         return false;
-    if (frame.data != m_lastSource.data || frame.size() != m_lastSource.size()) {
+    const cv::Mat &source = planes.empty() ? frame : planes.luma;
+    if (source.data != m_lastSource.data || source.size() != m_lastSource.size()) {
         m_lastSource.release();
-        if (!convert(frame))
+        if (!convert(frame, planes))
             return false;
-        m_lastSource = frame;
+        m_lastSource = source;
     }
     m_picture->pts = m_frames;
     m_picture->quality = m_encoder->global_quality;

@@ -4,6 +4,8 @@
 #include <QSize>
 #include <QString>
 
+#include "capture/yccplanes.h"
+
 #include <opencv2/core.hpp>
 
 #include <atomic>
@@ -63,8 +65,9 @@ public:
     // Creates path (truncating) and writes the file's header.
     bool open(const QString &path);
     // Appends one frame of 1/20 s. The same frame (same pixels) given again is encoded again
-    // without a second conversion.
-    bool write(const cv::Mat &frame);
+    // without a second conversion. With the JPEG's colour planes (the same frame), the recording
+    // is made from those and the picture is not read.
+    bool write(const cv::Mat &frame, const YccPlanes &planes = {});
     // Completes the working file (encoder drained, last fragment written, data on disk) and
     // closes it. True when everything written so far is on disk.
     bool close();
@@ -76,7 +79,7 @@ public:
     const QString &path() const { return m_path; }
 
 private:
-    bool convert(const cv::Mat &frame);
+    bool convert(const cv::Mat &frame, const YccPlanes &planes);
     bool encode(AVFrame *frame);
     bool sync();
     void syncInBackground();
@@ -93,7 +96,7 @@ private:
     AVStream *m_stream = nullptr;
     AVFrame *m_picture = nullptr;
     AVPacket *m_packet = nullptr;
-    cv::Mat m_lastSource;
+    cv::Mat m_lastSource;       // the picture (or luma plane) last converted
     cv::Mat m_planes;           // the frame in 4:2:0 at the camera's size
     int64_t m_frames = 0;
     Failure m_failure = NoFailure;

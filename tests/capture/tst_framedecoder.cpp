@@ -4,12 +4,15 @@
 
 #include <QtTest>
 
+#include <turbojpeg.h>
+
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
 
 #include <vector>
 
-// The decoder's cheaper ways of decoding a frame keep the picture within 40 dB of an exact decode.
+// The decoder's cheaper ways of decoding a frame keep the picture within 40 dB of an exact decode;
+// decoding through the JPEG's colour planes gives the very same picture.
 class FrameDecoderTest : public QObject
 {
     Q_OBJECT
@@ -53,7 +56,81 @@ private:
         return decoder.decode(reinterpret_cast<const uint8_t *>(jpeg.constData()), size_t(jpeg.size()), shown).clone();
     }
 
+    // A picture with what upsets chroma filters: saturated colour blocks with hard edges (also on
+    // odd columns and rows), fine noise and gradients, as a JPEG of the given sampling.
+    static QByteArray testJpeg(const QSize &size, int sampling, int quality)
+    {
+        cv::Mat picture(size.height(), size.width(), CV_8UC3);
+        cv::randu(picture, cv::Scalar::all(0), cv::Scalar::all(256));
+        for (int y = 0; y < size.height(); ++y)
+            for (int x = 0; x < size.width(); ++x) {
+                cv::Vec3b &pixel = picture.at<cv::Vec3b>(y, x);
+                if ((x / 7 + y / 5) % 3 == 0)
+                    pixel = ((x / 7) % 2) ? cv::Vec3b(0, 0, 255) : cv::Vec3b(255, 0, 0);
+                else if ((x / 7 + y / 5) % 3 == 1)
+                    pixel = cv::Vec3b(uchar(x * 255 / size.width()), uchar(y * 255 / size.height()), pixel[2]);
+            }
+        tjhandle encoder = tjInitCompress();
+        unsigned char *bytes = nullptr;
+        unsigned long length = 0;
+        const int failed = tjCompress2(encoder, picture.data, size.width(), int(picture.step[0]), size.height(), TJPF_BGR, &bytes,
+                                       &length, sampling, quality, 0);
+        const QByteArray jpeg = failed ? QByteArray() : QByteArray(reinterpret_cast<const char *>(bytes), int(length));
+        tjFree(bytes);
+        tjDestroy(encoder);
+        return jpeg;
+    }
+
 private slots:
+    // Through the planes (4:2:0 and 4:2:2) the picture is byte for byte the direct decode's, on
+    // every conversion path this processor has; other JPEGs come without planes and the same picture.
+    void planesGiveTheSamePicture_data()
+    {
+        QTest::addColumn<QByteArray>("jpeg");
+        QTest::addColumn<bool>("fast");
+        QTest::addColumn<bool>("planes");
+        const QVector<QByteArray> scene = frames(QStringLiteral("scene"));
+        QTest::newRow("scene, exact") << scene.first() << false << true;
+        QTest::newRow("scene, fast transform") << scene.last() << true << true;
+        QTest::newRow("clip") << frames(QStringLiteral("clip")).first() << true << true;
+        QTest::newRow("4:2:0 640x480") << testJpeg(QSize(640, 480), TJSAMP_420, 90) << true << true;
+        QTest::newRow("4:2:0 odd width 641x480") << testJpeg(QSize(641, 480), TJSAMP_420, 75) << false << true;
+        QTest::newRow("4:2:0 odd height 640x479") << testJpeg(QSize(640, 479), TJSAMP_420, 75) << false << false;
+        QTest::newRow("4:2:0 narrow 18x8") << testJpeg(QSize(18, 8), TJSAMP_420, 90) << false << true;
+        QTest::newRow("4:2:2 1280x720") << testJpeg(QSize(1280, 720), TJSAMP_422, 85) << true << true;
+        QTest::newRow("4:2:2 odd 333x201") << testJpeg(QSize(333, 201), TJSAMP_422, 95) << false << true;
+        QTest::newRow("4:4:4") << testJpeg(QSize(320, 240), TJSAMP_444, 90) << false << false;
+        QTest::newRow("grey") << testJpeg(QSize(320, 240), TJSAMP_GRAY, 90) << false << false;
+        QTest::newRow("4:2:0 too narrow to filter 14x40") << testJpeg(QSize(14, 40), TJSAMP_420, 90) << false << false;
+        const QByteArray whole = testJpeg(QSize(640, 480), TJSAMP_420, 90);
+        QTest::newRow("cut short") << whole.left(whole.size() / 2) << false << true;
+    }
+    void planesGiveTheSamePicture()
+    {
+        QFETCH(QByteArray, jpeg);
+        QFETCH(bool, fast);
+        QFETCH(bool, planes);
+        QVERIFY(!jpeg.isEmpty());
+        const cv::Mat direct = decode(jpeg, fast);
+        QVERIFY(!direct.empty());
+        FrameDecoder decoder;
+        decoder.setFast(fast);
+        const CameraFrame frame = decoder.decodeWithPlanes(reinterpret_cast<const uint8_t *>(jpeg.constData()), size_t(jpeg.size()));
+        QCOMPARE(frame.picture.size(), direct.size());
+        QCOMPARE(cv::norm(frame.picture, direct, cv::NORM_INF), 0.0);
+        QCOMPARE(!frame.planes.empty(), planes);
+        if (!planes)
+            return;
+        QCOMPARE(frame.planes.luma.size(), direct.size());
+        for (const YccPath path : {YccPath::Plain, YccPath::Sse2, YccPath::Avx2}) {
+            if (!yccPathAvailable(path))
+                continue;
+            cv::Mat picture;
+            yccToBgrx(frame.planes, picture, path);
+            QVERIFY2(cv::norm(picture, direct, cv::NORM_INF) == 0.0, qPrintable(QStringLiteral("path %1").arg(int(path))));
+        }
+    }
+
     // The exact decode is what OpenCV's own decoder gives, pixel for pixel.
     void exactMatchesOpenCv_data()
     {

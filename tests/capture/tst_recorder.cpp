@@ -2,6 +2,7 @@
 #include "tests/capture/capturetesting.h"
 
 #include "capture/capturecontrol.h"
+#include "capture/framedecoder.h"
 #include "capture/recordingrecovery.h"
 #include "capture/videowriter.h"
 
@@ -10,6 +11,8 @@
 
 #include <opencv2/core.hpp>
 #include <opencv2/imgproc.hpp>
+
+#include <turbojpeg.h>
 
 #include <iterator>
 
@@ -201,18 +204,26 @@ private slots:
     // What the file shows is the camera's picture brought to 1280x720 (as an area average or, when
     // enlarged, a cubic filter would; the bars black), in its own colours: bands of pure colours
     // above, detail below.
+    // Pictures given as they are (cameras that send no JPEG), and JPEGs recorded from their own
+    // colour planes as the capture thread hands them over.
     void picturesFollowTheCamera_data()
     {
         QTest::addColumn<QSize>("camera");
-        QTest::newRow("1920x1080, two thirds") << QSize(1920, 1080);
-        QTest::newRow("1280x1024, letterboxed") << QSize(1280, 1024);
-        QTest::newRow("3840x2160, a third") << QSize(3840, 2160);
-        QTest::newRow("641x481, odd, enlarged") << QSize(641, 481);
+        QTest::addColumn<int>("sampling");
+        QTest::newRow("1920x1080, two thirds") << QSize(1920, 1080) << -1;
+        QTest::newRow("1280x1024, letterboxed") << QSize(1280, 1024) << -1;
+        QTest::newRow("3840x2160, a third") << QSize(3840, 2160) << -1;
+        QTest::newRow("641x481, odd, enlarged") << QSize(641, 481) << -1;
+        QTest::newRow("JPEG 4:2:0 1920x1080") << QSize(1920, 1080) << int(TJSAMP_420);
+        QTest::newRow("JPEG 4:2:2 1280x1024, letterboxed") << QSize(1280, 1024) << int(TJSAMP_422);
+        QTest::newRow("JPEG 4:2:0 3840x2160") << QSize(3840, 2160) << int(TJSAMP_420);
+        QTest::newRow("JPEG 4:2:0 641x480, odd, enlarged") << QSize(641, 480) << int(TJSAMP_420);
     }
 
     void picturesFollowTheCamera()
     {
         QFETCH(QSize, camera);
+        QFETCH(int, sampling);
         const cv::Scalar bands[] = {{255, 0, 0, 255},     {0, 255, 0, 255},     {0, 0, 255, 255},
                                     {0, 200, 255, 255},   {255, 255, 255, 255}, {128, 128, 128, 255}};
         const int bandCount = int(std::size(bands));
@@ -229,12 +240,29 @@ private slots:
         cv::Mat detail = picture.rowRange(top, camera.height());
         cv::GaussianBlur(detail, detail, cv::Size(), camera.width() / 640.0 * 2);
 
-        const QString file = folder.filePath(QStringLiteral("follow%1x%2.mp4.part").arg(camera.width()).arg(camera.height()));
+        const QString file = folder.filePath(QStringLiteral("follow%1.mp4.part").arg(QTest::currentDataTag()));
+        YccPlanes planes;
+        if (sampling >= 0) {
+            // Through a camera's JPEG: what is recorded is compared with the decoded picture.
+            tjhandle encoder = tjInitCompress();
+            unsigned char *bytes = nullptr;
+            unsigned long length = 0;
+            QCOMPARE(tjCompress2(encoder, picture.data, picture.cols, int(picture.step[0]), picture.rows, TJPF_BGRA, &bytes,
+                                 &length, sampling, 95, 0),
+                     0);
+            FrameDecoder decoder;
+            const CameraFrame decoded = decoder.decodeWithPlanes(bytes, length);
+            tjFree(bytes);
+            tjDestroy(encoder);
+            QVERIFY(!decoded.planes.empty());
+            picture = decoded.picture;
+            planes = decoded.planes;
+        }
         {
             VideoFileWriter writer;
             QVERIFY(writer.open(file));
             for (int i = 0; i < 5; ++i)
-                QVERIFY(writer.write(picture.clone()));
+                QVERIFY(planes.empty() ? writer.write(picture.clone()) : writer.write(picture, planes));
             QVERIFY(writer.close());
         }
         std::vector<cv::Mat> pictures;
