@@ -30,3 +30,6 @@ bool yccPathAvailable(YccPath path);
 // The fastest path available is taken unless one is named.
 void yccToBgrx(const YccPlanes &planes, cv::Mat &picture);
 void yccToBgrx(const YccPlanes &planes, cv::Mat &picture, YccPath path);
+// Rows [first, end) of an allocated picture only (the fastest path), for a frame converted while it
+// is decoded: a 4:2:0 row also reads the chroma row below its own.
+void yccToBgrxRows(const YccPlanes &planes, cv::Mat &picture, int first, int end);
