@@ -696,6 +696,7 @@ int main(int argc, char *argv[])
         if (parser.isSet(leversOption)) {
             CaptureEconomies economies;
             economies.fastDecode = economies.scaledDecode = economies.skipUnneeded = economies.noPoolThreads = false;
+            economies.recordFromPlanes = false;
             results.append(runStation(run, QStringLiteral("station, no economies"), economies));
             economies.noPoolThreads = true;
             results.append(runStation(run, QStringLiteral("+ no OpenCV pool threads"), economies));
@@ -705,6 +706,8 @@ int main(int argc, char *argv[])
             results.append(runStation(run, QStringLiteral("+ skip unneeded frames"), economies));
             economies.scaledDecode = true;
             results.append(runStation(run, QStringLiteral("+ half-size decode"), economies));
+            economies.recordFromPlanes = true;
+            results.append(runStation(run, QStringLiteral("+ recorder from the JPEG's planes"), economies));
         } else {
             results.append(runStation(run, QStringLiteral("station"), CaptureEconomies()));
         }

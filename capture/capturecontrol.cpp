@@ -589,7 +589,7 @@ bool CapThread::streamFrames()
         cv::Size shownSize;
         if (economies.scaledDecode && !recordingNow && view)
             shownSize = cv::Size(view->width, view->height);
-        const CameraFrame frame = decodeFrame(bytes, shownSize, recordingNow);
+        const CameraFrame frame = decodeFrame(bytes, shownSize, recordingNow && economies.recordFromPlanes);
         const bool shown = (wanted || !economies.skipUnneeded) && show(frame.picture);
         if (recordingNow && !frame.picture.empty())
             recorder.addFrame(frame);

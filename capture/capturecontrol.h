@@ -61,6 +61,9 @@ struct CaptureEconomies {
     bool skipUnneeded = true;
     // OpenCV's resizing and colour conversion run on the calling thread instead of OpenCV's pool.
     bool noPoolThreads = true;
+    // While recording, motion JPEG is decoded to its colour planes, which the recorder only
+    // scales, instead of converting the picture back to 4:2:0.
+    bool recordFromPlanes = true;
 };
 
 // A decoded frame offered for recording and when it arrived.
