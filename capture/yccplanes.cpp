@@ -238,11 +238,6 @@ void convertRows(const YccPlanes &planes, cv::Mat &picture, int first, int end, 
 
 } // namespace
 
-void yccToBgrx(const YccPlanes &planes, cv::Mat &picture)
-{
-    yccToBgrx(planes, picture, fastestPath());
-}
-
 void yccToBgrx(const YccPlanes &planes, cv::Mat &picture, YccPath path)
 {
     picture.create(planes.luma.rows, planes.luma.cols, CV_8UC4);
