@@ -8,7 +8,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <utility>
 #include <vector>
 
@@ -46,9 +45,9 @@ public:
     // costs less than the full decode). An empty `shown` decodes at full size.
     cv::Mat decode(const uint8_t *data, size_t size, const cv::Size &shown);
     // A full-size frame together with its colour planes, for recording: a 4:2:0 or 4:2:2 JPEG is
-    // decoded to its planes, a band of rows at a time, each band converted to the picture while
-    // it is still in the cache (identical to the picture decode() gives); the recorder then need
-    // not convert the picture back. Other JPEGs come without planes.
+    // decoded to its planes and converted to the picture from them (identical to the picture
+    // decode() gives), which spares the recorder converting the picture back. Other JPEGs come
+    // without planes.
     CameraFrame decodeWithPlanes(const uint8_t *data, size_t size);
 
     // libjpeg-turbo's fast integer transform (TJFLAG_FASTDCT). Its fast upsampling is not used: it
@@ -59,7 +58,6 @@ private:
     static cv::Mat pooled(std::vector<cv::Mat> &pool, int rows, int cols, int type);
 
     void *m_handle;
-    std::unique_ptr<struct RawJpegDecoder> m_raw;
     bool m_fast = false;
     std::vector<cv::Mat> m_pictures;
     std::vector<cv::Mat> m_planes;

@@ -200,21 +200,20 @@ YccPath fastestPath()
     return fastest;
 }
 
-void convertRows(const YccPlanes &planes, cv::Mat &picture, int first, int end, YccPath path)
+void convertRows(const YccPlanes &planes, cv::Mat &picture, YccPath path)
 {
     const int width = planes.luma.cols;
+    const int height = planes.luma.rows;
     const int columns = planes.blue.cols;
     const int chromaRows = planes.blue.rows;
     // The vector loads reach one value past the repeated edge.
-    thread_local std::vector<int16_t> blueSums;
-    thread_local std::vector<int16_t> redSums;
-    blueSums.resize(size_t(columns) + 3);
-    redSums.resize(size_t(columns) + 3);
+    std::vector<int16_t> blueSums(size_t(columns) + 3);
+    std::vector<int16_t> redSums(size_t(columns) + 3);
     // 4:2:0 rounds the even pixel up (8) and the odd one down (7); 4:2:2, whose sums are four times
     // one row, rounds as libjpeg's one-row filter: (3 c + neighbour + 1) >> 2 and (... + 2) >> 2.
     const int evenBias = planes.halfHeight ? 8 : 4;
     const int oddBias = planes.halfHeight ? 7 : 8;
-    for (int y = first; y < end; ++y) {
+    for (int y = 0; y < height; ++y) {
         int row = y;
         int nearer = y;
         if (planes.halfHeight) {
@@ -238,13 +237,13 @@ void convertRows(const YccPlanes &planes, cv::Mat &picture, int first, int end, 
 
 } // namespace
 
+void yccToBgrx(const YccPlanes &planes, cv::Mat &picture)
+{
+    yccToBgrx(planes, picture, fastestPath());
+}
+
 void yccToBgrx(const YccPlanes &planes, cv::Mat &picture, YccPath path)
 {
     picture.create(planes.luma.rows, planes.luma.cols, CV_8UC4);
-    convertRows(planes, picture, 0, planes.luma.rows, path);
-}
-
-void yccToBgrxRows(const YccPlanes &planes, cv::Mat &picture, int first, int end)
-{
-    convertRows(planes, picture, first, end, fastestPath());
+    convertRows(planes, picture, path);
 }

@@ -27,7 +27,6 @@ bool yccPathAvailable(YccPath path);
 // Fills `picture` (CV_8UC4 of the luma's size, blue, green, red, 0xFF) from the planes exactly as
 // libjpeg-turbo's decoder does: triangle ("fancy") upsampling of the chroma and its fixed-point
 // YCbCr to RGB conversion, so the result is identical to decoding the JPEG straight to pixels.
+// The fastest path available is taken unless one is named.
+void yccToBgrx(const YccPlanes &planes, cv::Mat &picture);
 void yccToBgrx(const YccPlanes &planes, cv::Mat &picture, YccPath path);
-// Rows [first, end) of an allocated picture only, on the fastest path, for a frame converted
-// while it is decoded: a 4:2:0 row also reads the chroma row below its own.
-void yccToBgrxRows(const YccPlanes &planes, cv::Mat &picture, int first, int end);
