@@ -21,17 +21,20 @@ cv::Mat FrameDecoder::decode(const uint8_t *data, size_t size)
     return decode(data, size, cv::Size());
 }
 
+bool FrameDecoder::readHeader(const uint8_t *data, size_t size, int &width, int &height, int &subsampling, int &colourspace)
+{
+    return m_handle && size > 0 && size <= size_t(ULONG_MAX)
+        && tjDecompressHeader3(m_handle, data, static_cast<unsigned long>(size), &width, &height, &subsampling, &colourspace) == 0
+        && width > 0 && height > 0;
+}
+
 cv::Mat FrameDecoder::decode(const uint8_t *data, size_t size, const cv::Size &shown)
 {
-    if (!m_handle || size == 0 || size > size_t(ULONG_MAX))
-        return {};
     int width = 0;
     int height = 0;
     int subsampling = 0;
     int colourspace = 0;
-    if (tjDecompressHeader3(m_handle, data, static_cast<unsigned long>(size), &width, &height, &subsampling,
-                            &colourspace) != 0
-        || width <= 0 || height <= 0)
+    if (!readHeader(data, size, width, height, subsampling, colourspace))
         return {};
     if (!shown.empty() && shown.width * 2 <= width && shown.height * 2 <= height) {
         width = (width + 1) / 2;
@@ -48,15 +51,11 @@ cv::Mat FrameDecoder::decode(const uint8_t *data, size_t size, const cv::Size &s
 
 CameraFrame FrameDecoder::decodeWithPlanes(const uint8_t *data, size_t size)
 {
-    if (!m_handle || size == 0 || size > size_t(ULONG_MAX))
-        return {};
     int width = 0;
     int height = 0;
     int subsampling = 0;
     int colourspace = 0;
-    if (tjDecompressHeader3(m_handle, data, static_cast<unsigned long>(size), &width, &height, &subsampling,
-                            &colourspace) != 0
-        || width <= 0 || height <= 0)
+    if (!readHeader(data, size, width, height, subsampling, colourspace))
         return {};
     // libjpeg-turbo repeats chroma instead of filtering it when a plane is two samples wide or less,
     // and filters the top rows of a 4:2:0 picture of odd height otherwise: those take the direct way.

@@ -55,6 +55,8 @@ public:
     void setFast(bool fast) { m_fast = fast; }
 
 private:
+    // The frame's size and sampling, false when the bytes are no JPEG.
+    bool readHeader(const uint8_t *data, size_t size, int &width, int &height, int &subsampling, int &colourspace);
     static cv::Mat pooled(std::vector<cv::Mat> &pool, int rows, int cols, int type);
 
     void *m_handle;
