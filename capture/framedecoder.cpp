@@ -21,21 +21,21 @@ cv::Mat FrameDecoder::decode(const uint8_t *data, size_t size)
     return decode(data, size, cv::Size());
 }
 
-bool FrameDecoder::readHeader(const uint8_t *data, size_t size, int &width, int &height, int &subsampling, int &colourspace)
+bool FrameDecoder::readHeader(const uint8_t *data, size_t size, Header &header)
 {
     return m_handle && size > 0 && size <= size_t(ULONG_MAX)
-        && tjDecompressHeader3(m_handle, data, static_cast<unsigned long>(size), &width, &height, &subsampling, &colourspace) == 0
-        && width > 0 && height > 0;
+        && tjDecompressHeader3(m_handle, data, static_cast<unsigned long>(size), &header.width, &header.height,
+                               &header.subsampling, &header.colourspace) == 0
+        && header.width > 0 && header.height > 0;
 }
 
 cv::Mat FrameDecoder::decode(const uint8_t *data, size_t size, const cv::Size &shown)
 {
-    int width = 0;
-    int height = 0;
-    int subsampling = 0;
-    int colourspace = 0;
-    if (!readHeader(data, size, width, height, subsampling, colourspace))
+    Header header;
+    if (!readHeader(data, size, header))
         return {};
+    int width = header.width;
+    int height = header.height;
     if (!shown.empty() && shown.width * 2 <= width && shown.height * 2 <= height) {
         width = (width + 1) / 2;
         height = (height + 1) / 2;
@@ -51,17 +51,17 @@ cv::Mat FrameDecoder::decode(const uint8_t *data, size_t size, const cv::Size &s
 
 CameraFrame FrameDecoder::decodeWithPlanes(const uint8_t *data, size_t size)
 {
-    int width = 0;
-    int height = 0;
-    int subsampling = 0;
-    int colourspace = 0;
-    if (!readHeader(data, size, width, height, subsampling, colourspace))
+    Header header;
+    if (!readHeader(data, size, header))
         return {};
+    const int width = header.width;
+    const int height = header.height;
+    const int subsampling = header.subsampling;
     // libjpeg-turbo repeats chroma instead of filtering it when a plane is two samples wide or less,
     // and filters the top rows of a 4:2:0 picture of odd height otherwise: those take the direct way.
     constexpr int narrowest = 16;
     const bool sampled = subsampling == TJSAMP_422 || (subsampling == TJSAMP_420 && height % 2 == 0);
-    if (colourspace != TJCS_YCbCr || !sampled || width < narrowest)
+    if (header.colourspace != TJCS_YCbCr || !sampled || width < narrowest)
         return CameraFrame(decode(data, size));
     const int chromaColumns = tjPlaneWidth(1, width, subsampling);
     const int chromaRows = tjPlaneHeight(1, height, subsampling);

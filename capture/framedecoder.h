@@ -55,8 +55,14 @@ public:
     void setFast(bool fast) { m_fast = fast; }
 
 private:
+    struct Header {
+        int width = 0;
+        int height = 0;
+        int subsampling = 0;
+        int colourspace = 0;
+    };
     // The frame's size and sampling, false when the bytes are no JPEG.
-    bool readHeader(const uint8_t *data, size_t size, int &width, int &height, int &subsampling, int &colourspace);
+    bool readHeader(const uint8_t *data, size_t size, Header &header);
     static cv::Mat pooled(std::vector<cv::Mat> &pool, int rows, int cols, int type);
 
     void *m_handle;
