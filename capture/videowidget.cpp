@@ -4,6 +4,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegion>
 
 VideoWidget::VideoWidget(QWidget *parent)
     : QVideoWidget(parent)
@@ -23,6 +24,7 @@ void VideoWidget::setImage(const QImage &image, qint64 capturedUs)
 {
     m_image = image;
     m_capturedUs = capturedUs;
+    coverWhenPainted();
     if (isEnabled())
         update();
 }
@@ -42,7 +44,20 @@ void VideoWidget::setMessage(Message message)
     if (m_message == message)
         return;
     m_message = message;
+    coverWhenPainted();
     update();
+}
+
+bool VideoWidget::hasPicture() const
+{
+    return m_image.width() > 100;
+}
+
+void VideoWidget::coverWhenPainted()
+{
+    // Painting every pixel itself, the widget spares Qt filling the window's background beneath
+    // it for every frame; otherwise what is behind it shows.
+    setAttribute(Qt::WA_OpaquePaintEvent, hasPicture() || m_message != NoMessage);
 }
 
 QString VideoWidget::messageText() const
@@ -75,11 +90,15 @@ void VideoWidget::mousePressEvent(QMouseEvent *event)
 void VideoWidget::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    const bool picture = m_image.width() > 100;
-    if (picture || m_message != NoMessage)
+    if (hasPicture()) {
+        // Black bars beside the picture only: the picture covers the rest.
+        const QRect fitted = fittedRect(m_image.size(), size());
+        for (const QRect &bar : QRegion(rect()).subtracted(fitted))
+            painter.fillRect(bar, Qt::black);
+        painter.drawImage(QRectF(fitted), m_image, QRectF(m_image.rect()));
+    } else if (m_message != NoMessage) {
         painter.fillRect(rect(), Qt::black);
-    if (picture)
-        painter.drawImage(QRectF(fittedRect(m_image.size(), size())), m_image, QRectF(m_image.rect()));
+    }
     if (m_message == NoMessage)
         return;
     // The message on a dark band across the middle, over the last picture.

@@ -55,6 +55,9 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    bool hasPicture() const;
+    void coverWhenPainted();
+
     QImage m_image;
     std::shared_ptr<VideoViewState> m_state;
     qint64 m_capturedUs = 0;

@@ -194,6 +194,35 @@ private slots:
         QCOMPARE(parentPresses, 0);
     }
 
+    // A new frame repaints the picture alone, not the window beneath it: filling a full-screen
+    // background per camera frame costs the GUI thread about as much as drawing the picture.
+    // Without a picture, what is behind the widget shows through and is painted.
+    void newFrameRepaintsOnlyThePicture()
+    {
+        struct CountingForm : QWidget {
+            int paints = 0;
+            void paintEvent(QPaintEvent *) override { ++paints; }
+        } form;
+        form.resize(640, 400);
+        auto *video = new VideoWidget(&form);
+        video->setGeometry(0, 0, 640, 400);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        const QImage frame = solid(QSize(640, 360), qRgb(0, 200, 0));
+
+        const int before = form.paints;
+        for (int i = 0; i < 5; ++i) {
+            video->setImage(frame.copy());
+            QTest::qWait(20);
+        }
+        QCOMPARE(form.paints, before);
+        QCOMPARE(video->grab().toImage().pixel(320, 200), qRgb(0, 200, 0));
+        QCOMPARE(video->grab().toImage().pixel(320, 10), qRgb(0, 0, 0));
+
+        video->setImage(QImage());
+        QTRY_VERIFY(form.paints > before);
+    }
+
     // While a dialog is up, the form behind it is disabled and blurred (as the main window does it):
     // its live picture stands still, without a paint per camera frame and without decoding, and
     // goes live again when the dialog closes.
