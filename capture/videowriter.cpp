@@ -1,5 +1,7 @@
 #include "capture/videowriter.h"
 
+#include "capture/planescale.h"
+
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
@@ -257,15 +259,10 @@ bool VideoFileWriter::convert(const cv::Mat &frame, const YccPlanes &planes)
         cv::Mat inside(target.height() >> shift, target.width() >> shift, CV_8UC1,
                        m_picture->data[plane] + (target.y() >> shift) * m_picture->linesize[plane] + (target.x() >> shift),
                        size_t(m_picture->linesize[plane]));
-        // Bilinear down to half size; by area beyond that, where bilinear would skip pixels.
-        const cv::Mat &source = sources[plane];
-        const bool far = source.cols > 2 * inside.cols || source.rows > 2 * inside.rows;
-        cv::resize(source, inside, inside.size(), 0, 0, far ? cv::INTER_AREA : cv::INTER_LINEAR);
-        // Full range (JPEG's) to the recording's limited range: luma 16..235, chroma 16..240.
-        if (fromPlanes && plane == 0)
-            inside.convertTo(inside, -1, 219.0 / 255.0, 16.0);
-        else if (fromPlanes)
-            inside.convertTo(inside, -1, 224.0 / 255.0, 128.0 - 128.0 * 224.0 / 255.0);
+        if (fromPlanes)
+            scaleToLimitedRange(sources[plane], inside, plane == 0 ? PlaneKind::Luma : PlaneKind::Chroma);
+        else
+            scalePlane(sources[plane], inside);
     }
     return true;
 }
