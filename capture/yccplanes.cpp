@@ -62,8 +62,8 @@ inline __m128i roundedHigh(__m128i value, __m128i factor)
     return _mm_add_epi16(_mm_mulhi_epi16(value, factor), _mm_srli_epi16(_mm_mullo_epi16(value, factor), 15));
 }
 
-int pixelsVector(const uint8_t *luma, const int16_t *blueSums, const int16_t *redSums, int width, int evenBias,
-                 int oddBias, uint8_t *out)
+int pixelsVector(const uint8_t *luma, const int16_t *blueSums, const int16_t *redSums, int from, int width,
+                 int evenBias, int oddBias, uint8_t *out)
 {
     const __m128i even = _mm_set1_epi16(short(evenBias));
     const __m128i odd = _mm_set1_epi16(short(oddBias));
@@ -75,7 +75,7 @@ int pixelsVector(const uint8_t *luma, const int16_t *blueSums, const int16_t *re
     const __m128i blueFactor = _mm_set1_epi16(-14942);
     const __m128i greenFactors = _mm_set1_epi32(int(uint32_t(uint16_t(int16_t(-22554))) << 16 | 18734u));
     const __m128i half = _mm_set1_epi32(32768);
-    int x = 0;
+    int x = from;
     for (; x + 8 <= width; x += 8) {
         const __m128i cb = _mm_sub_epi16(upsampled(blueSums, x, even, odd), centre);
         const __m128i cr = _mm_sub_epi16(upsampled(redSums, x, even, odd), centre);
@@ -95,55 +95,77 @@ int pixelsVector(const uint8_t *luma, const int16_t *blueSums, const int16_t *re
     return x;
 }
 
-// The same sixteen pixels at a time, on processors with AVX2.
-__attribute__((target("avx2"))) inline __m256i upsampledWide(const int16_t *sums, int x, __m128i evenBias, __m128i oddBias)
+// Thirty-two pixels at a time, on processors with AVX2. Each 128-bit half works on its own pixels:
+// the low halves on pixels 0-7 and 16-23 ("first"), the high halves on 8-15 and 24-31 ("second"),
+// put back in order at the stores.
+//  - Chroma comes out of the upsampling already less 128: the bias carries -128 x 16, and the
+//    arithmetic shift floors as the unsigned one did before the subtraction.
+//  - The red and blue products are _mm256_mulhrs_epi16 with factors that give exactly libjpeg's
+//    rounding for every chroma value from -128 to 127: (91881 c + 32768) >> 16 = c + mulhrs(c,
+//    13173), (116130 c + 32768) >> 16 = 2 c + mulhrs(c, -7471); green keeps 32-bit sums.
+__attribute__((target("avx2"))) inline void upsampledWide(const int16_t *sums, int x, __m256i evenBias, __m256i oddBias,
+                                                           __m256i &first, __m256i &second)
 {
     const int c = x / 2;
-    const __m128i before = _mm_loadu_si128(reinterpret_cast<const __m128i *>(sums + c));
-    const __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i *>(sums + c + 1));
-    const __m128i after = _mm_loadu_si128(reinterpret_cast<const __m128i *>(sums + c + 2));
-    const __m128i three = _mm_add_epi16(_mm_add_epi16(here, here), here);
-    const __m128i even = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(three, before), evenBias), 4);
-    const __m128i odd = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(three, after), oddBias), 4);
-    return _mm256_set_m128i(_mm_unpackhi_epi16(even, odd), _mm_unpacklo_epi16(even, odd));
+    const __m256i before = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(sums + c));
+    const __m256i here = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(sums + c + 1));
+    const __m256i after = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(sums + c + 2));
+    const __m256i three = _mm256_add_epi16(_mm256_add_epi16(here, here), here);
+    const __m256i even = _mm256_srai_epi16(_mm256_add_epi16(_mm256_add_epi16(three, before), evenBias), 4);
+    const __m256i odd = _mm256_srai_epi16(_mm256_add_epi16(_mm256_add_epi16(three, after), oddBias), 4);
+    first = _mm256_unpacklo_epi16(even, odd);
+    second = _mm256_unpackhi_epi16(even, odd);
 }
 
-__attribute__((target("avx2"))) inline __m256i roundedHighWide(__m256i value, __m256i factor)
+struct WideFactors {
+    __m256i red;
+    __m256i blue;
+    __m256i green;
+    __m256i half;
+    __m256i opaque;
+};
+
+// Sixteen pixels of one half (see above): blue, green, red, opaque, as two vectors of pixels
+// 0-3 and 16-19 (low) and 4-7 and 20-23 (high), counted from the half's first pixel.
+__attribute__((target("avx2"))) inline void pixelsOfHalf(__m256i y, __m256i cb, __m256i cr, const WideFactors &f,
+                                                         __m256i &low, __m256i &high)
 {
-    return _mm256_add_epi16(_mm256_mulhi_epi16(value, factor), _mm256_srli_epi16(_mm256_mullo_epi16(value, factor), 15));
+    const __m256i red = _mm256_add_epi16(y, _mm256_add_epi16(cr, _mm256_mulhrs_epi16(cr, f.red)));
+    const __m256i blue = _mm256_add_epi16(y, _mm256_add_epi16(_mm256_add_epi16(cb, cb), _mm256_mulhrs_epi16(cb, f.blue)));
+    const __m256i greenLow = _mm256_srai_epi32(_mm256_add_epi32(_mm256_madd_epi16(_mm256_unpacklo_epi16(cr, cb), f.green), f.half), 16);
+    const __m256i greenHigh = _mm256_srai_epi32(_mm256_add_epi32(_mm256_madd_epi16(_mm256_unpackhi_epi16(cr, cb), f.green), f.half), 16);
+    const __m256i green = _mm256_add_epi16(y, _mm256_sub_epi16(_mm256_packs_epi32(greenLow, greenHigh), cr));
+    const __m256i blueGreen = _mm256_packus_epi16(blue, green);
+    const __m256i redOpaque = _mm256_packus_epi16(red, f.opaque);
+    const __m256i blueRed = _mm256_unpacklo_epi8(blueGreen, redOpaque);
+    const __m256i greenOpaque = _mm256_unpackhi_epi8(blueGreen, redOpaque);
+    low = _mm256_unpacklo_epi8(blueRed, greenOpaque);
+    high = _mm256_unpackhi_epi8(blueRed, greenOpaque);
 }
 
 __attribute__((target("avx2"))) int pixelsWide(const uint8_t *luma, const int16_t *blueSums, const int16_t *redSums,
                                                int width, int evenBias, int oddBias, uint8_t *out)
 {
-    const __m128i even = _mm_set1_epi16(short(evenBias));
-    const __m128i odd = _mm_set1_epi16(short(oddBias));
-    const __m256i centre = _mm256_set1_epi16(128);
-    const __m256i opaque = _mm256_set1_epi16(0xFF);
-    const __m256i redFactor = _mm256_set1_epi16(26345);
-    const __m256i blueFactor = _mm256_set1_epi16(-14942);
-    const __m256i greenFactors = _mm256_set1_epi32(int(uint32_t(uint16_t(int16_t(-22554))) << 16 | 18734u));
-    const __m256i half = _mm256_set1_epi32(32768);
+    const __m256i even = _mm256_set1_epi16(short(evenBias - 128 * 16));
+    const __m256i odd = _mm256_set1_epi16(short(oddBias - 128 * 16));
+    const __m256i zero = _mm256_setzero_si256();
+    const WideFactors factors {_mm256_set1_epi16(13173), _mm256_set1_epi16(-7471),
+                               _mm256_set1_epi32(int(uint32_t(uint16_t(int16_t(-22554))) << 16 | 18734u)),
+                               _mm256_set1_epi32(32768), _mm256_set1_epi16(0xFF)};
     int x = 0;
-    for (; x + 16 <= width; x += 16) {
-        const __m256i cb = _mm256_sub_epi16(upsampledWide(blueSums, x, even, odd), centre);
-        const __m256i cr = _mm256_sub_epi16(upsampledWide(redSums, x, even, odd), centre);
-        const __m256i y = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i *>(luma + x)));
-        const __m256i red = _mm256_add_epi16(y, _mm256_add_epi16(cr, roundedHighWide(cr, redFactor)));
-        const __m256i blue = _mm256_add_epi16(y, _mm256_add_epi16(_mm256_add_epi16(cb, cb), roundedHighWide(cb, blueFactor)));
-        const __m256i low = _mm256_srai_epi32(_mm256_add_epi32(_mm256_madd_epi16(_mm256_unpacklo_epi16(cr, cb), greenFactors), half), 16);
-        const __m256i high = _mm256_srai_epi32(_mm256_add_epi32(_mm256_madd_epi16(_mm256_unpackhi_epi16(cr, cb), greenFactors), half), 16);
-        const __m256i green = _mm256_add_epi16(y, _mm256_sub_epi16(_mm256_packs_epi32(low, high), cr));
-        // Within each 128-bit half: blue and green, red and opaque, then interleaved to pixels
-        // 0-3 and 8-11 (first) and 4-7 and 12-15 (second), put back in order by the final swap.
-        const __m256i blueGreen = _mm256_packus_epi16(blue, green);
-        const __m256i redOpaque = _mm256_packus_epi16(red, opaque);
-        const __m256i blueRed = _mm256_unpacklo_epi8(blueGreen, redOpaque);
-        const __m256i greenOpaque = _mm256_unpackhi_epi8(blueGreen, redOpaque);
-        const __m256i first = _mm256_unpacklo_epi8(blueRed, greenOpaque);
-        const __m256i second = _mm256_unpackhi_epi8(blueRed, greenOpaque);
-        _mm256_storeu_si256(reinterpret_cast<__m256i *>(out + 4 * x), _mm256_permute2x128_si256(first, second, 0x20));
-        _mm256_storeu_si256(reinterpret_cast<__m256i *>(out + 4 * x + 32), _mm256_permute2x128_si256(first, second, 0x31));
+    for (; x + 32 <= width; x += 32) {
+        __m256i cbFirst, cbSecond, crFirst, crSecond;
+        upsampledWide(blueSums, x, even, odd, cbFirst, cbSecond);
+        upsampledWide(redSums, x, even, odd, crFirst, crSecond);
+        const __m256i y = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(luma + x));
+        __m256i low, high;
+        pixelsOfHalf(_mm256_unpacklo_epi8(y, zero), cbFirst, crFirst, factors, low, high);
+        uint8_t *pixels = out + 4 * x;
+        _mm256_storeu_si256(reinterpret_cast<__m256i *>(pixels), _mm256_permute2x128_si256(low, high, 0x20));
+        _mm256_storeu_si256(reinterpret_cast<__m256i *>(pixels + 64), _mm256_permute2x128_si256(low, high, 0x31));
+        pixelsOfHalf(_mm256_unpackhi_epi8(y, zero), cbSecond, crSecond, factors, low, high);
+        _mm256_storeu_si256(reinterpret_cast<__m256i *>(pixels + 32), _mm256_permute2x128_si256(low, high, 0x20));
+        _mm256_storeu_si256(reinterpret_cast<__m256i *>(pixels + 96), _mm256_permute2x128_si256(low, high, 0x31));
     }
     return x;
 }
@@ -228,8 +250,8 @@ void convertRows(const YccPlanes &planes, cv::Mat &picture, YccPath path)
 #if defined(__x86_64__)
         if (path == YccPath::Avx2)
             done = pixelsWide(luma, blueSums.data(), redSums.data(), width, evenBias, oddBias, out);
-        else if (path == YccPath::Sse2)
-            done = pixelsVector(luma, blueSums.data(), redSums.data(), width, evenBias, oddBias, out);
+        if (path != YccPath::Plain)
+            done = pixelsVector(luma, blueSums.data(), redSums.data(), done, width, evenBias, oddBias, out);
 #endif
         pixelsPlain(luma, blueSums.data(), redSums.data(), done, width, evenBias, oddBias, out);
     }
