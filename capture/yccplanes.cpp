@@ -170,13 +170,29 @@ __attribute__((target("avx2"))) int pixelsWide(const uint8_t *luma, const int16_
     return x;
 }
 
+// Column sums sixteen at a time.
+__attribute__((target("avx2"))) int columnSumsWide(const uint8_t *row, const uint8_t *nearer, int columns,
+                                                   bool halfHeight, int16_t *sums)
+{
+    int c = 0;
+    for (; c + 16 <= columns; c += 16) {
+        const __m256i here = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i *>(row + c)));
+        const __m256i other =
+            halfHeight ? _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i *>(nearer + c))) : here;
+        const __m256i sum = _mm256_add_epi16(_mm256_add_epi16(_mm256_add_epi16(here, here), here), other);
+        _mm256_storeu_si256(reinterpret_cast<__m256i *>(sums + c + 1), sum);
+    }
+    return c;
+}
 #endif
 
 // Column sums of one chroma row for one output row, with the repeated edges.
-void columnSums(const uint8_t *row, const uint8_t *nearer, int columns, bool halfHeight, int16_t *sums)
+void columnSums(const uint8_t *row, const uint8_t *nearer, int columns, bool halfHeight, YccPath path, int16_t *sums)
 {
     int c = 0;
 #if defined(__x86_64__)
+    if (path == YccPath::Avx2)
+        c = columnSumsWide(row, nearer, columns, halfHeight, sums);
     const __m128i zero = _mm_setzero_si128();
     for (; c + 8 <= columns; c += 8) {
         const __m128i here = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i *>(row + c)), zero);
@@ -184,6 +200,8 @@ void columnSums(const uint8_t *row, const uint8_t *nearer, int columns, bool hal
         const __m128i sum = _mm_add_epi16(_mm_add_epi16(_mm_add_epi16(here, here), here), other);
         _mm_storeu_si128(reinterpret_cast<__m128i *>(sums + c + 1), sum);
     }
+#else
+    (void)path;
 #endif
     for (; c < columns; ++c)
         sums[c + 1] = int16_t(3 * row[c] + (halfHeight ? nearer[c] : row[c]));
@@ -242,8 +260,10 @@ void convertRows(const YccPlanes &planes, cv::Mat &picture, YccPath path)
             row = std::min(y / 2, chromaRows - 1);
             nearer = (y & 1) ? std::min(row + 1, chromaRows - 1) : std::max(row - 1, 0);
         }
-        columnSums(planes.blue.ptr<uint8_t>(row), planes.blue.ptr<uint8_t>(nearer), columns, planes.halfHeight, blueSums.data());
-        columnSums(planes.red.ptr<uint8_t>(row), planes.red.ptr<uint8_t>(nearer), columns, planes.halfHeight, redSums.data());
+        columnSums(planes.blue.ptr<uint8_t>(row), planes.blue.ptr<uint8_t>(nearer), columns, planes.halfHeight, path,
+                   blueSums.data());
+        columnSums(planes.red.ptr<uint8_t>(row), planes.red.ptr<uint8_t>(nearer), columns, planes.halfHeight, path,
+                   redSums.data());
         const uint8_t *luma = planes.luma.ptr<uint8_t>(y);
         uint8_t *out = picture.ptr<uint8_t>(y);
         int done = 0;
