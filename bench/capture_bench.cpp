@@ -730,8 +730,14 @@ int main(int argc, char *argv[])
 
     print(station, QString());
     printf("reconnects: %d\n", station.reconnects);
-    printf("latency_ms_median: %.2f\n", medianMs(station.latencies));
-    printf("latency_ms_p95: %.2f\n", percentileMs(station.latencies, 0.95));
+    // A driver that gives no time stamps on the monotonic clock leaves nothing to measure.
+    if (station.latencies.empty()) {
+        printf("latency_ms_median: n/a\n");
+        printf("latency_ms_p95: n/a\n");
+    } else {
+        printf("latency_ms_median: %.2f\n", medianMs(station.latencies));
+        printf("latency_ms_p95: %.2f\n", percentileMs(station.latencies, 0.95));
+    }
     if (baseline)
         print(results.first(), QStringLiteral("baseline_"));
     if (!run.recordFile.isEmpty()) {

@@ -387,7 +387,7 @@ bool CapThread::displayWantsFrame(const VideoViewState *view) const
     return display && imagesInFlight->load() < maxImagesInFlight && (!view || view->live);
 }
 
-bool CapThread::show(const cv::Mat &frame)
+bool CapThread::show(const cv::Mat &frame, qint64 captured)
 {
     VideoWidget *widget = display;
     if (!widget || imagesInFlight->load() >= maxImagesInFlight)
@@ -395,7 +395,6 @@ bool CapThread::show(const cv::Mat &frame)
     ++*imagesInFlight;
     const QImage image = displayImage(frame);
     const std::shared_ptr<std::atomic_int> inFlight = imagesInFlight;
-    const qint64 captured = qint64(buffer.timestamp.tv_sec) * 1000000 + buffer.timestamp.tv_usec;
     QMetaObject::invokeMethod(
         widget,
         [widget, image, inFlight, captured] {
@@ -570,6 +569,11 @@ bool CapThread::streamFrames()
         if (bytes > 0)
             std::memcpy(scratch.data(), bufferStart, bytes);
         const uint32_t sequence = buffer.sequence;
+        // The driver's time stamp, read before the buffer goes back (queuing it may clear it); 0
+        // when the driver's clock is not the monotonic one.
+        const qint64 captured = (buffer.flags & V4L2_BUF_FLAG_TIMESTAMP_MASK) == V4L2_BUF_FLAG_TIMESTAMP_MONOTONIC
+            ? qint64(buffer.timestamp.tv_sec) * 1000000 + buffer.timestamp.tv_usec
+            : 0;
         device->ioctl(fd, VIDIOC_QBUF, &buffer);
         if (!dequeued) {
             // An unplugged camera: the driver says the device is gone, or fails every request.
@@ -594,7 +598,7 @@ bool CapThread::streamFrames()
         if (economies.scaledDecode && !recordingNow && view)
             shownSize = cv::Size(view->width, view->height);
         const CameraFrame frame = decodeFrame(bytes, shownSize, recordingNow && economies.recordFromPlanes);
-        const bool shown = (wanted || !economies.skipUnneeded) && show(frame.picture);
+        const bool shown = (wanted || !economies.skipUnneeded) && show(frame.picture, captured);
         if (recordingNow && !frame.picture.empty())
             recorder.addFrame(frame);
         if (CaptureProbe *p = probe) {

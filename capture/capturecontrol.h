@@ -218,7 +218,7 @@ private:
     void clearBuffer();
     int waitForFrame();
     void pause();
-    bool show(const cv::Mat &frame);
+    bool show(const cv::Mat &frame, qint64 captured);
     bool displayWantsFrame(const VideoViewState *view) const;
     void stopStreaming();
 
