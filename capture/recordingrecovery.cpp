@@ -11,12 +11,12 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QThread>
 #include <QTimer>
 
 #include <sys/statvfs.h>
 
 #include <algorithm>
+#include <cerrno>
 
 QStringList leftoverWorkingFiles(const QString &recordsFolder)
 {
@@ -115,7 +115,9 @@ void RecordingFinisher::outcome(const QString &workingPath, const FinishOutcome 
             it = m_waiting.end() - 1;
         }
         it->lastTry.start();
-        it->lackedRoom = false;
+        // Out of room: tried again as soon as there is room; after another error, not before
+        // retryAfterErrorMs.
+        it->lackedRoom = outcome.error == ENOSPC || outcome.error == EDQUOT || outcome.error == EFBIG;
         it->trying = false;
         m_retry->start();
     } else if (wasWaiting && outcome.result == FinishOutcome::InUse && it->trying) {

@@ -46,8 +46,8 @@ public:
 
     // The working files waiting to be finished, those in folder only when one is given.
     QStringList waiting(const QString &folder = QString()) const;
-    // Tries again each waiting file whose file system now has room to finish it (or, after an
-    // I/O error, once retryAfterErrorMs has passed).
+    // Tries again each waiting file whose file system now has room to finish it: at once when it
+    // failed for lack of room, retryAfterErrorMs after its last try when another error stopped it.
     void retry();
 
 signals:
@@ -61,7 +61,7 @@ private:
     struct Waiting {
         QString working;
         QElapsedTimer lastTry;
-        bool lackedRoom = false; // had too little room at a look since its last try
+        bool lackedRoom = false; // ran out of room, or had too little at a look since its last try
         bool trying = false;
     };
     QVector<Waiting> m_waiting;

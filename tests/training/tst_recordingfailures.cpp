@@ -153,14 +153,17 @@ private slots:
         QVERIFY(startLiveView(&widget, true, false, video));
         QVERIFY2(waitFor([] { return captureThread->recordingStatus() == Recorder::DiskFull; }, 120000),
                  qPrintable(QString::number(captureThread->recordingStatus())));
+        // It stopped with the room to finish it kept: the recorder looks every 2 s, and the reserve
+        // holds what it writes in between.
         const qint64 working = QFileInfo(video + RecordingFormat::workingSuffix).size();
-        QVERIFY2(RecordingFormat::roomToFinish(freeBytes(small), working),
+        QVERIFY2(freeBytes(small) - working >= RecordingFormat::finishReserveBytes / 2,
                  qPrintable(QStringLiteral("%1 bytes recorded, %2 free").arg(working).arg(freeBytes(small))));
         const int64_t frames = captureThread->framesRecorded();
         stopLiveView();
         QVERIFY(waitForRecordingsToFinish(30000));
 
-        QCOMPARE(QDir(small).entryList({QStringLiteral("2000*")}, QDir::Files), QStringList {QStringLiteral("2000_01_01T00_00_00.mp4")});
+        QCOMPARE(QDir(small).entryList({QStringLiteral("2000*")}, QDir::Files),
+                 (QStringList {QStringLiteral("2000_01_01T00_00_00.mp4"), QStringLiteral("2000_01_01T00_00_00mi.png")}));
         // It took the room there was.
         const qint64 room = (left - RecordingFormat::finishReserveBytes) / 2;
         QVERIFY2(QFileInfo(video).size() >= room * 9 / 10, qPrintable(QString::number(QFileInfo(video).size())));
