@@ -180,6 +180,8 @@ void MainWindow::refuseSecondStation()
 {
     auto *box = new QMessageBox(QMessageBox::Information, tr("Error"), tr("The station is already running."), QMessageBox::Ok, this);
     box->setObjectName(QStringLiteral("alreadyRunningBox"));
+    // Read and answered by touch like the rest of the station.
+    box->setStyleSheet(QStringLiteral("QLabel { font: 16pt \"Corbel\"; } QPushButton { font: 14pt \"Corbel\"; min-width: 120px; min-height: 48px; }"));
     box->setAttribute(Qt::WA_DeleteOnClose);
     connect(box, &QMessageBox::finished, qApp, [] { QCoreApplication::exit(1); });
     // Unattended (a kiosk session starting it again) the station goes by itself.

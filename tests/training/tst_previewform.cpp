@@ -394,6 +394,8 @@ void TestPreviewForm::recordedSessionWritesVideoAndThumbnail()
     const qint64 innerMs = inner.elapsed();
     QVERIFY(answer(true));
     const qint64 outerMs = outer.elapsed();
+    // The recording is finished on a thread of its own.
+    QVERIFY(waitForRecordingsToFinish(10000));
 
     const QStringList files = folderFiles();
     QCOMPARE(files.size(), 2);
