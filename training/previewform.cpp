@@ -75,7 +75,7 @@ PreviewForm::PreviewForm(QWidget *parent)
     finishMessage->setObjectName(QStringLiteral("finishMessage"));
     finishMessage->setWordWrap(true);
     finishMessage->setAlignment(Qt::AlignCenter);
-    finishMessage->setStyleSheet(recordingMessage->styleSheet().replace(QStringLiteral("20pt"), QStringLiteral("14pt")));
+    finishMessage->setStyleSheet(recordingMessage->styleSheet().replace(QStringLiteral("20pt"), QStringLiteral("16pt")));
     finishMessage->hide();
     ui->widget->installEventFilter(this);
     connect(RecordingFinisher::instance(), &RecordingFinisher::waitingChanged, this, &PreviewForm::showWaitingRecordings);
@@ -444,7 +444,8 @@ void PreviewForm::showWaitingRecordings()
     }
     finishMessage->setText(tr("A recording could not be saved yet: the data location is full or cannot be written. "
                               "It is kept and will be saved as soon as there is room; deleting old recordings makes room."));
-    finishMessage->setFixedWidth(qMax(200, ui->widget->width() - 40));
+    finishMessage->setFixedWidth(qBound(200, ui->widget->width() - 40, 900));
+    finishMessage->ensurePolished();
     finishMessage->adjustSize();
     finishMessage->move((ui->widget->width() - finishMessage->width()) / 2,
                         qMax(0, ui->widget->height() - finishMessage->height() - 20));
