@@ -446,7 +446,8 @@ void PreviewForm::showWaitingRecordings()
                               "It is kept and will be saved as soon as there is room; deleting old recordings makes room."));
     finishMessage->setFixedWidth(qBound(200, ui->widget->width() - 40, 900));
     finishMessage->ensurePolished();
-    finishMessage->adjustSize();
+    // A fixed height would bound what heightForWidth gives at the next width.
+    finishMessage->resize(finishMessage->width(), finishMessage->heightForWidth(finishMessage->width()));
     finishMessage->move((ui->widget->width() - finishMessage->width()) / 2,
                         qMax(0, ui->widget->height() - finishMessage->height() - 20));
     finishMessage->raise();

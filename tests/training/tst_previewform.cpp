@@ -286,7 +286,9 @@ void TestPreviewForm::countdownSession()
         timeUpAt = clock.elapsed();
         liveViewAtTimeUp = isLiveViewActive();
         captureRunningAtTimeUp = captureThread->thread.isRunning() || captureThread->thread.recorder.isRunning();
-        videoAtTimeUp = playingSeconds(currentVideoPath);
+        // The recording has ended; its file is finished on a thread of its own.
+        if (waitForRecordingsToFinish(10000))
+            videoAtTimeUp = playingSeconds(currentVideoPath);
     });
 
     startSession(&clock);
