@@ -56,6 +56,7 @@ class TestRecordingFailures : public QObject
     Q_OBJECT
 
 private:
+    QStringList mounted; // small file systems to unmount after each test
     QString folder() const { return recordsPath + QStringLiteral("anna/"); }
     QStringList files() const { return QDir(folder()).entryList(QDir::Files, QDir::Name); }
 
@@ -84,6 +85,7 @@ private:
         const QByteArray size = "size=" + QByteArray::number(megabytes) + "m";
         if (::mount("tmpfs", QFile::encodeName(path).constData(), "tmpfs", 0, size.constData()) != 0)
             return QString();
+        mounted << path;
         return path;
     }
 
@@ -117,7 +119,15 @@ private:
 private slots:
     void initTestCase() { QVERIFY2(!cameraDeviceNames().isEmpty(), "the simulated camera is not turned on"); }
 
-    void cleanup() { stopLiveView(); }
+    void cleanup()
+    {
+        stopLiveView();
+        // Also after a failed check: no small file system stays mounted.
+        waitForRecordingsToFinish(10000);
+        for (const QString &path : qAsConst(mounted))
+            ::umount(QFile::encodeName(path).constData());
+        mounted.clear();
+    }
 
     // A data location on a small file system (60 MB): a recorded training asks first and can go
     // on without recording; a recording started there anyway fills the room there is, stops while
@@ -172,8 +182,6 @@ private slots:
         const double gst = gstreamerSeconds(video);
         QVERIFY2(qAbs(gst - seconds) <= 0.2, qPrintable(QStringLiteral("GStreamer %1 s, ffprobe %2 s").arg(gst).arg(seconds)));
         QVERIFY(RecordingFinisher::instance()->waiting().isEmpty());
-        form.reset();
-        QVERIFY(::umount(QFile::encodeName(small).constData()) == 0);
     }
 
     // A recording that cannot be finished for lack of room is kept as it is, said on the training
@@ -231,8 +239,6 @@ private slots:
         QVERIFY2(qAbs(seconds - frames / 20.0) <= 0.06, qPrintable(QStringLiteral("ffprobe %1 s, %2 frames").arg(seconds).arg(frames)));
         const double gst = gstreamerSeconds(video);
         QVERIFY2(qAbs(gst - seconds) <= 0.2, qPrintable(QStringLiteral("GStreamer %1 s, ffprobe %2 s").arg(gst).arg(seconds)));
-        form.reset();
-        QVERIFY(::umount(QFile::encodeName(small).constData()) == 0);
     }
 
     // The previous recording has not ended (its recorder is held up in a write): the new training
