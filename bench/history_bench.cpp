@@ -68,8 +68,7 @@ bool writeSampleVideo(const QString &path)
         if (!writer.write(frame))
             return false;
     }
-    QString why;
-    return writer.close() && finishRecording(working, path, &why);
+    return writer.close() && finishRecording(working, path).result == FinishOutcome::Finished;
 }
 
 bool writeSampleThumbnail(const QString &path)

@@ -27,8 +27,18 @@ struct RecordingPaths {
 // "yyyy_MM_ddThh_mm_ss" of a local date and time, 24-hour clock.
 QString recordingStamp(const QDateTime &when);
 
-// The two files of a recording started at `when` in folder (which ends with "/").
+// The two files of a recording started at `when` in folder (which ends with "/"), under a free
+// name: when the stamp of `when` is taken (the clock was set back, or two recordings began within
+// one second), the first free stamp after it.
 RecordingPaths makeRecordingPaths(const QString &folder, const QDateTime &when);
+
+// The n-th name after a recording's own (n from 1): its stamp n seconds later, so that it still
+// lists with its date and its thumbnail follows as "<stamp>mi.png"; a name that is no stamp gets
+// " (n+1)" before its extension.
+QString recordingPathAfter(const QString &videoPath, int n);
+// Whether a new recording may take this name: neither the video, its working, temporary or
+// unfinished file, nor its thumbnail exists.
+bool recordingNameFree(const QString &videoPath);
 // The two files of a recording that starts now in the current user's folder; empty paths when
 // there is no current user.
 RecordingPaths makeRecordingPaths();

@@ -2,6 +2,7 @@
 #include "ui_resultslistform.h"
 
 #include "app/globals.h"
+#include "capture/recordingrecovery.h"
 #include "dialogs/dialogform.h"
 #include "dialogs/touchfeedback.h"
 #include "history/progressview.h"
@@ -12,6 +13,7 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -83,6 +85,7 @@ ResultsListForm::ResultsListForm(QWidget *parent)
     progressView->hide();
     ui->horizontalLayout_3->addWidget(progressView);
 
+    connect(RecordingFinisher::instance(), &RecordingFinisher::recordingFinished, this, &ResultsListForm::recordingFinished);
 }
 
 ResultsListForm::~ResultsListForm()
@@ -486,6 +489,28 @@ void ResultsListForm::scrollList(int dx, int dy)
 void ResultsListForm::animationMainLoop()
 {
     scrollVelocity = KineticScroll::coast(ui->scrollArea->verticalScrollBar(), scrollVelocity);
+}
+
+// A recording finished in the background while the history is shown joins the list at once; the
+// checked and the selected recordings stay as they are.
+void ResultsListForm::recordingFinished(const QString &videoPath)
+{
+    if (!isVisible() || job || !currentUser
+        || QFileInfo(videoPath).absolutePath() != QDir(currentUser->recordingsFolder()).absolutePath())
+        return;
+    const QStringList checkedBefore = model->checkedVideos();
+    const QString selectedBefore = model->selectedId() >= 0 ? model->entry(model->selectedId()).videoPath : QString();
+    model->setRecordings(listRecordings(), currentUser->recordingsFolder());
+    for (int id = 0; id < model->count(); ++id) {
+        const QString path = model->entry(id).videoPath;
+        if (checkedBefore.contains(path))
+            model->setChecked(id, true);
+        if (path == selectedBefore)
+            model->select(id);
+    }
+    if (selectedBefore.isEmpty() && model->count() > 0)
+        currentVideoPath = model->entry(0).videoPath;
+    setBusy(false);
 }
 
 void ResultsListForm::buildList()

@@ -80,6 +80,7 @@ protected:
 
 private:
     void buildList();
+    void recordingFinished(const QString &videoPath);
     // The videos DELETE and EXPORT work on: the checked rows', or else the selected row's.
     QStringList targets() const;
     // Touches on the list: taps select or check, double taps play, drags scroll.

@@ -71,6 +71,7 @@ private:
     void finishSession();
     void watchRecording();
     void endRecordingChecks();
+    void showWaitingRecordings();
 
     Ui::PreviewForm *ui;
     QPointer<VideoWidget> fullScreenVideo;
@@ -81,6 +82,7 @@ private:
     QTimer thumbnailTimer;
     QTimer recordingWatch;
     QLabel *recordingMessage;
+    QLabel *finishMessage;
     QFrame *spaceQuestion;
     QLabel *spaceText;
     QPushButton *trainWithoutRecordingBtn;

@@ -186,6 +186,10 @@
         <source>Your data could not be saved. Training time and settings changed now will be lost when the station is closed.</source>
         <translation>无法保存您的数据。关闭工作站后，训练时间和现在更改的设置将会丢失。</translation>
     </message>
+    <message>
+        <source>The station is already running.</source>
+        <translation>工作站已在运行。</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>
@@ -279,6 +283,14 @@ RECORDING</source>
     <message>
         <source>Recording stopped: the video file cannot be written. The part recorded so far is kept.</source>
         <translation>录制已停止：无法写入视频文件。已录制的部分已保留。</translation>
+    </message>
+    <message>
+        <source>This training is not being recorded: the previous recording is still being saved.</source>
+        <translation>本次训练未在录制：上一段录像仍在保存中。</translation>
+    </message>
+    <message>
+        <source>A recording could not be saved yet: the data location is full or cannot be written. It is kept and will be saved as soon as there is room; deleting old recordings makes room.</source>
+        <translation>一段录像尚未能保存：数据位置已满或无法写入。录像已保留，一旦有空间便会保存；删除旧录像可腾出空间。</translation>
     </message>
 </context>
 <context>

@@ -186,6 +186,10 @@
         <source>Your data could not be saved. Training time and settings changed now will be lost when the station is closed.</source>
         <translation>Ihre Daten konnten nicht gespeichert werden. Trainingszeit und jetzt geänderte Einstellungen gehen verloren, wenn die Station geschlossen wird.</translation>
     </message>
+    <message>
+        <source>The station is already running.</source>
+        <translation>Die Station läuft bereits.</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>
@@ -279,6 +283,14 @@ AUFZEICHNUNG</translation>
     <message>
         <source>Recording stopped: the video file cannot be written. The part recorded so far is kept.</source>
         <translation>Aufzeichnung beendet: die Videodatei kann nicht geschrieben werden. Der bisher aufgezeichnete Teil bleibt erhalten.</translation>
+    </message>
+    <message>
+        <source>This training is not being recorded: the previous recording is still being saved.</source>
+        <translation>Dieses Training wird nicht aufgezeichnet: die vorige Aufzeichnung wird noch gespeichert.</translation>
+    </message>
+    <message>
+        <source>A recording could not be saved yet: the data location is full or cannot be written. It is kept and will be saved as soon as there is room; deleting old recordings makes room.</source>
+        <translation>Eine Aufzeichnung konnte noch nicht gespeichert werden: der Speicherort ist voll oder nicht beschreibbar. Sie bleibt erhalten und wird gespeichert, sobald Platz ist; das Löschen alter Aufzeichnungen schafft Platz.</translation>
     </message>
 </context>
 <context>

@@ -186,6 +186,10 @@
         <source>Your data could not be saved. Training time and settings changed now will be lost when the station is closed.</source>
         <translation>No se han podido guardar sus datos. El tiempo de entrenamiento y los ajustes cambiados ahora se perderán al cerrar la estación.</translation>
     </message>
+    <message>
+        <source>The station is already running.</source>
+        <translation>La estación ya está en ejecución.</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>
@@ -279,6 +283,14 @@ GRABAR</translation>
     <message>
         <source>Recording stopped: the video file cannot be written. The part recorded so far is kept.</source>
         <translation>Grabación detenida: no se puede escribir el archivo de vídeo. Se conserva lo grabado hasta ahora.</translation>
+    </message>
+    <message>
+        <source>This training is not being recorded: the previous recording is still being saved.</source>
+        <translation>Este entrenamiento no se está grabando: la grabación anterior todavía se está guardando.</translation>
+    </message>
+    <message>
+        <source>A recording could not be saved yet: the data location is full or cannot be written. It is kept and will be saved as soon as there is room; deleting old recordings makes room.</source>
+        <translation>Una grabación aún no se ha podido guardar: la ubicación de datos está llena o no se puede escribir. Se conserva y se guardará en cuanto haya espacio; borrar grabaciones antiguas libera espacio.</translation>
     </message>
 </context>
 <context>

@@ -186,6 +186,10 @@
         <source>Your data could not be saved. Training time and settings changed now will be lost when the station is closed.</source>
         <translation>Vos données n’ont pas pu être enregistrées. Le temps d’entraînement et les réglages modifiés maintenant seront perdus à la fermeture de la station.</translation>
     </message>
+    <message>
+        <source>The station is already running.</source>
+        <translation>La station est déjà en cours d’exécution.</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>
@@ -279,6 +283,14 @@ ENREGISTRER</translation>
     <message>
         <source>Recording stopped: the video file cannot be written. The part recorded so far is kept.</source>
         <translation>Enregistrement arrêté : le fichier vidéo ne peut pas être écrit. La partie déjà enregistrée est conservée.</translation>
+    </message>
+    <message>
+        <source>This training is not being recorded: the previous recording is still being saved.</source>
+        <translation>Cet entraînement n'est pas enregistré : l'enregistrement précédent est encore en cours de sauvegarde.</translation>
+    </message>
+    <message>
+        <source>A recording could not be saved yet: the data location is full or cannot be written. It is kept and will be saved as soon as there is room; deleting old recordings makes room.</source>
+        <translation>Un enregistrement n'a pas encore pu être sauvegardé : l'emplacement des données est plein ou protégé en écriture. Il est conservé et sera sauvegardé dès qu'il y aura de la place ; supprimer d'anciens enregistrements libère de la place.</translation>
     </message>
 </context>
 <context>

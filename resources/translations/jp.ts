@@ -186,6 +186,10 @@
         <source>Your data could not be saved. Training time and settings changed now will be lost when the station is closed.</source>
         <translation>データを保存できませんでした。トレーニング時間と今変更した設定は、ステーションを閉じると失われます。</translation>
     </message>
+    <message>
+        <source>The station is already running.</source>
+        <translation>ステーションはすでに起動しています。</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>
@@ -279,6 +283,14 @@ RECORDING</source>
     <message>
         <source>Recording stopped: the video file cannot be written. The part recorded so far is kept.</source>
         <translation>録画を停止しました：動画ファイルに書き込めません。録画済みの部分は保存されています。</translation>
+    </message>
+    <message>
+        <source>This training is not being recorded: the previous recording is still being saved.</source>
+        <translation>このトレーニングは録画されていません：前の録画をまだ保存しています。</translation>
+    </message>
+    <message>
+        <source>A recording could not be saved yet: the data location is full or cannot be written. It is kept and will be saved as soon as there is room; deleting old recordings makes room.</source>
+        <translation>録画をまだ保存できません：データの保存場所がいっぱいか、書き込みできません。録画は保持され、空きができ次第保存されます。古い録画を削除すると空きができます。</translation>
     </message>
 </context>
 <context>

@@ -186,6 +186,10 @@
         <source>Your data could not be saved. Training time and settings changed now will be lost when the station is closed.</source>
         <translation>Nie udało się zapisać Twoich danych. Czas treningu i zmienione teraz ustawienia zostaną utracone po zamknięciu stanowiska.</translation>
     </message>
+    <message>
+        <source>The station is already running.</source>
+        <translation>Stanowisko jest już uruchomione.</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>
@@ -279,6 +283,14 @@ NAGRYWANIA</translation>
     <message>
         <source>Recording stopped: the video file cannot be written. The part recorded so far is kept.</source>
         <translation>Nagrywanie zatrzymane: nie można zapisać pliku wideo. Dotychczas nagrana część zostaje zachowana.</translation>
+    </message>
+    <message>
+        <source>This training is not being recorded: the previous recording is still being saved.</source>
+        <translation>Ten trening nie jest nagrywany: poprzednie nagranie jest jeszcze zapisywane.</translation>
+    </message>
+    <message>
+        <source>A recording could not be saved yet: the data location is full or cannot be written. It is kept and will be saved as soon as there is room; deleting old recordings makes room.</source>
+        <translation>Nagrania nie udało się jeszcze zapisać: miejsce na dane jest pełne lub nie można w nim zapisywać. Nagranie jest zachowane i zostanie zapisane, gdy tylko będzie miejsce; usunięcie starych nagrań zwalnia miejsce.</translation>
     </message>
 </context>
 <context>

@@ -186,6 +186,10 @@
         <source>Your data could not be saved. Training time and settings changed now will be lost when the station is closed.</source>
         <translation>Não foi possível guardar os seus dados. O tempo de treino e as definições alteradas agora perder-se-ão quando a estação for fechada.</translation>
     </message>
+    <message>
+        <source>The station is already running.</source>
+        <translation>A estação já está em execução.</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>
@@ -279,6 +283,14 @@ GRAVAR</translation>
     <message>
         <source>Recording stopped: the video file cannot be written. The part recorded so far is kept.</source>
         <translation>Gravação parada: não é possível escrever o ficheiro de vídeo. A parte gravada até agora é mantida.</translation>
+    </message>
+    <message>
+        <source>This training is not being recorded: the previous recording is still being saved.</source>
+        <translation>Este treino não está a ser gravado: a gravação anterior ainda está a ser guardada.</translation>
+    </message>
+    <message>
+        <source>A recording could not be saved yet: the data location is full or cannot be written. It is kept and will be saved as soon as there is room; deleting old recordings makes room.</source>
+        <translation>Ainda não foi possível guardar uma gravação: o local dos dados está cheio ou não pode ser escrito. A gravação é mantida e será guardada assim que houver espaço; apagar gravações antigas liberta espaço.</translation>
     </message>
 </context>
 <context>

@@ -186,6 +186,10 @@
         <source>Your data could not be saved. Training time and settings changed now will be lost when the station is closed.</source>
         <translation>Не удалось сохранить ваши данные. Время тренировки и изменённые сейчас настройки будут потеряны при закрытии станции.</translation>
     </message>
+    <message>
+        <source>The station is already running.</source>
+        <translation>Станция уже запущена.</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>
@@ -279,6 +283,14 @@ RECORDING</source>
     <message>
         <source>Recording stopped: the video file cannot be written. The part recorded so far is kept.</source>
         <translation>Запись остановлена: не удаётся записать видеофайл. Уже записанная часть сохранена.</translation>
+    </message>
+    <message>
+        <source>This training is not being recorded: the previous recording is still being saved.</source>
+        <translation>Эта тренировка не записывается: предыдущая запись ещё сохраняется.</translation>
+    </message>
+    <message>
+        <source>A recording could not be saved yet: the data location is full or cannot be written. It is kept and will be saved as soon as there is room; deleting old recordings makes room.</source>
+        <translation>Запись пока не удалось сохранить: место хранения данных заполнено или недоступно для записи. Запись не потеряна и будет сохранена, как только появится место; удаление старых записей освобождает место.</translation>
     </message>
 </context>
 <context>

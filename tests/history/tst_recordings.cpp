@@ -46,6 +46,10 @@ private slots:
     void stamp();
     void pathsShareOneStamp();
     void pathsOfCurrentUserNow();
+    void freeName_data();
+    void freeName();
+    void nameAfter_data();
+    void nameAfter();
 
     void screenshotPath_data();
     void screenshotPath();
@@ -148,6 +152,78 @@ void TestRecordings::pathsOfCurrentUserNow()
     const RecordingPaths none = makeRecordingPaths();
     QVERIFY(none.videoPath.isEmpty());
     QVERIFY(none.screenshotPath.isEmpty());
+}
+
+// A stamp already taken by any file of a recording (after a clock step back, or two starts within
+// one second) gives the next free second; the name still lists with its date and its thumbnail
+// follows the rule.
+void TestRecordings::freeName_data()
+{
+    QTest::addColumn<QStringList>("existing");
+    QTest::addColumn<QDateTime>("when");
+    QTest::addColumn<QString>("stamp");
+
+    QTest::newRow("nothing there") << QStringList() << baseTime << "2021_03_04T09_05_07";
+    QTest::newRow("another stamp there") << QStringList {"2021_03_04T09_05_06.mp4"} << baseTime << "2021_03_04T09_05_07";
+    QTest::newRow("video taken") << QStringList {"2021_03_04T09_05_07.mp4"} << baseTime << "2021_03_04T09_05_08";
+    QTest::newRow("working file taken") << QStringList {"2021_03_04T09_05_07.mp4.part"} << baseTime << "2021_03_04T09_05_08";
+    QTest::newRow("unfinished file taken") << QStringList {"2021_03_04T09_05_07.mp4.unfinished"} << baseTime << "2021_03_04T09_05_08";
+    QTest::newRow("temporary file taken") << QStringList {"2021_03_04T09_05_07.mp4.tmp"} << baseTime << "2021_03_04T09_05_08";
+    QTest::newRow("thumbnail alone taken") << QStringList {"2021_03_04T09_05_07mi.png"} << baseTime << "2021_03_04T09_05_08";
+    QTest::newRow("two seconds taken") << QStringList {"2021_03_04T09_05_07.mp4", "2021_03_04T09_05_08mi.png"} << baseTime
+                                       << "2021_03_04T09_05_09";
+    QTest::newRow("last second of the year") << QStringList {"2021_12_31T23_59_59.mp4"}
+                                             << QDateTime(QDate(2021, 12, 31), QTime(23, 59, 59)) << "2022_01_01T00_00_00";
+}
+
+void TestRecordings::freeName()
+{
+    QFETCH(QStringList, existing);
+    QFETCH(QDateTime, when);
+    QFETCH(QString, stamp);
+    for (const QString &name : existing)
+        QVERIFY(writeRecording(m_folder + name, 100, baseTime));
+    const QStringList before = filesIn(m_folder);
+
+    const RecordingPaths paths = makeRecordingPaths(m_folder, when);
+    QCOMPARE(paths.videoPath, m_folder + stamp + ".mp4");
+    QCOMPARE(paths.screenshotPath, m_folder + stamp + "mi.png");
+    QCOMPARE(filesIn(m_folder), before);
+    QVERIFY(recordingNameFree(paths.videoPath));
+
+    // The recording made under that name lists with the date of its name.
+    QVERIFY(writeRecording(paths.videoPath, 100, baseTime.addDays(1)));
+    const QVector<RecordingEntry> listed = listRecordings();
+    QVERIFY(!listed.isEmpty());
+    QCOMPARE(listed.last().videoPath, paths.videoPath);
+    const QDateTime named = QDateTime::fromString(stamp, QStringLiteral("yyyy_MM_dd'T'HH_mm_ss"));
+    QCOMPARE(listed.last().dateText, named.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+    QCOMPARE(listed.last().screenshotPath, paths.screenshotPath);
+}
+
+void TestRecordings::nameAfter_data()
+{
+    QTest::addColumn<QString>("video");
+    QTest::addColumn<int>("n");
+    QTest::addColumn<QString>("after");
+
+    QTest::newRow("stamp, next second") << "/r/a/2021_03_04T09_05_07.mp4" << 1 << "/r/a/2021_03_04T09_05_08.mp4";
+    QTest::newRow("stamp, into the next minute") << "/r/a/2021_03_04T09_05_59.mp4" << 2 << "/r/a/2021_03_04T09_06_01.mp4";
+    QTest::newRow("stamp, across a leap day") << "/r/a/2024_02_28T23_59_59.mp4" << 1 << "/r/a/2024_02_29T00_00_00.mp4";
+    // 02:30 does not exist on the day clocks go forward in much of Europe; a name is no clock.
+    QTest::newRow("stamp in a daylight-saving gap") << "/r/a/2021_03_28T02_30_00.mp4" << 1 << "/r/a/2021_03_28T02_30_01.mp4";
+    QTest::newRow("stamp with a working suffix") << "/r/a/2021_03_04T09_05_07.mp4.part" << 1 << "/r/a/2021_03_04T09_05_08.mp4.part";
+    QTest::newRow("not a stamp") << "/r/a/paced.mp4" << 1 << "/r/a/paced (2).mp4";
+    QTest::newRow("not a stamp, third") << "/r/a/paced.mp4" << 2 << "/r/a/paced (3).mp4";
+    QTest::newRow("a dot in the folder") << "/r/a.b/2021_03_04T09_05_07.mp4" << 1 << "/r/a.b/2021_03_04T09_05_08.mp4";
+}
+
+void TestRecordings::nameAfter()
+{
+    QFETCH(QString, video);
+    QFETCH(int, n);
+    QFETCH(QString, after);
+    QCOMPARE(recordingPathAfter(video, n), after);
 }
 
 void TestRecordings::screenshotPath_data()

@@ -1,6 +1,9 @@
 #include "tests/common/testenv.h"
 
 #include "app/globals.h"
+#include "capture/capturecontrol.h"
+#include "capture/recordingrecovery.h"
+#include "capture/videowriter.h"
 #include "dialogs/decisiondialog.h"
 #include "dialogs/dialogform.h"
 #include "dialogs/infodialog.h"
@@ -90,6 +93,7 @@ private slots:
     void cleanup();
 
     void newestOnTopOldestSelected();
+    void finishedRecordingJoinsTheList();
     void tapSelectsDragDoesNot_data();
     void tapSelectsDragDoesNot();
     void doubleTapPlaysThatRow();
@@ -289,6 +293,42 @@ QString TestResultsList::report() const
 bool TestResultsList::exists(const QString &video) const
 {
     return QFileInfo::exists(video) && QFileInfo::exists(screenshotPathFor(video));
+}
+
+// A recording finished in the background (the one just trained, its file renamed after the
+// trainee came to the history) appears at once, and the trainee's checks and choice stay.
+void TestResultsList::finishedRecordingJoinsTheList()
+{
+    for (int minutes : {0, 10})
+        QVERIFY(!addRecording(minutes).isEmpty());
+    showForm();
+    QVector<Row> rows = rowsOnScreen();
+    QCOMPARE(rows.size(), 2);
+    tapCheckBox(rows[0]);
+    QVERIFY(rows[0].isChecked());
+    const QString checkedVideo = rows[0].videoPath();
+    const QString selectedVideo = form->recordings()->entry(form->recordings()->selectedId()).videoPath;
+
+    const RecordingPaths paths = makeRecordingPaths(folder, firstStart.addSecs(3600));
+    const QString working = paths.videoPath + RecordingFormat::workingSuffix;
+    {
+        VideoFileWriter writer;
+        QVERIFY(writer.open(working));
+        for (int i = 0; i < 10; ++i)
+            QVERIFY(writer.write(cv::Mat(720, 1280, CV_8UC4, cv::Scalar(40, 90, 200, 255))));
+        QVERIFY(writer.close());
+    }
+    recoverRecordingsInBackground({working});
+    QVERIFY(waitForRecordingsToFinish(10000));
+    QTRY_COMPARE(form->recordings()->count(), 3);
+
+    rows = rowsOnScreen();
+    QCOMPARE(rows[0].videoPath(), paths.videoPath);
+    QCOMPARE(rows[0].date(), QStringLiteral("date: 2021-03-04 10:05:07"));
+    for (const Row &row : rows) {
+        QCOMPARE(row.isChecked(), row.videoPath() == checkedVideo);
+        QCOMPARE(row.isMarkedSelected(), row.videoPath() == selectedVideo);
+    }
 }
 
 void TestResultsList::newestOnTopOldestSelected()

@@ -286,7 +286,9 @@ void TestPreviewForm::countdownSession()
         timeUpAt = clock.elapsed();
         liveViewAtTimeUp = isLiveViewActive();
         captureRunningAtTimeUp = captureThread->thread.isRunning() || captureThread->thread.recorder.isRunning();
-        videoAtTimeUp = playingSeconds(currentVideoPath);
+        // The recording has ended; its file is finished on a thread of its own.
+        if (waitForRecordingsToFinish(10000))
+            videoAtTimeUp = playingSeconds(currentVideoPath);
     });
 
     startSession(&clock);
@@ -394,6 +396,8 @@ void TestPreviewForm::recordedSessionWritesVideoAndThumbnail()
     const qint64 innerMs = inner.elapsed();
     QVERIFY(answer(true));
     const qint64 outerMs = outer.elapsed();
+    // The recording is finished on a thread of its own.
+    QVERIFY(waitForRecordingsToFinish(10000));
 
     const QStringList files = folderFiles();
     QCOMPARE(files.size(), 2);
