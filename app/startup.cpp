@@ -31,12 +31,17 @@ void MainWindow::showEvent(QShowEvent *event)
     }
     startedUp = true;
 
+    // The account's lock before its configuration is touched, the data location's once it is read.
     KeptConfig kept;
-    const bool configExisted = prepareConfigFile(&kept);
-    qDebug() << "starting parser";
-    readConfig(configPath, &dataPath, &configLanguage, &selectedCamera);
-    qDebug() << "parsed";
-    if (!lockStation()) {
+    bool configExisted = false;
+    const bool alone = lockStation();
+    if (alone) {
+        configExisted = prepareConfigFile(&kept);
+        qDebug() << "starting parser";
+        readConfig(configPath, &dataPath, &configLanguage, &selectedCamera);
+        qDebug() << "parsed";
+    }
+    if (!alone || !lockStation()) {
         refuseSecondStation();
         event->accept();
         return;
@@ -175,7 +180,7 @@ bool MainWindow::lockStation()
     if (!takeLock(configLock, configLockPath, QFileInfo(configPath).absolutePath() + QStringLiteral("/station.lock")))
         return false;
     const QString data = QString(dataPath).replace(QLatin1Char('\\'), QLatin1Char('/')) + QStringLiteral("Korvex/Meridan");
-    return !QFileInfo(data).isDir() || takeLock(dataLock, dataLockPath, data + QStringLiteral("/station.lock"));
+    return dataPath.isEmpty() || !QFileInfo(data).isDir() || takeLock(dataLock, dataLockPath, data + QStringLiteral("/station.lock"));
 }
 
 void MainWindow::refuseSecondStation()
