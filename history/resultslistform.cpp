@@ -2,6 +2,7 @@
 #include "ui_resultslistform.h"
 
 #include "app/globals.h"
+#include "app/language.h"
 #include "dialogs/dialogform.h"
 #include "dialogs/touchfeedback.h"
 #include "history/progressview.h"
@@ -25,6 +26,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <utility>
 
 namespace {
 const QString checkedIcon = QStringLiteral(":/graphics/application_layout/checked_checkbox.png");
@@ -82,6 +84,8 @@ ResultsListForm::ResultsListForm(QWidget *parent)
     progressView->setMaximumSize(ui->scrollArea->maximumSize());
     progressView->hide();
     ui->horizontalLayout_3->addWidget(progressView);
+    logReader = new TrainingLogReader(this);
+    connect(logReader, &TrainingLogReader::logRead, this, &ResultsListForm::trainingLogRead);
 
 }
 
@@ -130,6 +134,9 @@ void ResultsListForm::showEvent(QShowEvent *event)
         ui->pushButton->setIcon(QIcon(uncheckedIcon));
     animationTimer.start();
     QWidget::showEvent(event);
+    // What a delete that ended while the trainee was elsewhere could not do is said now.
+    if (!pendingReport.isEmpty())
+        showReport(std::exchange(pendingReport, QString()));
 }
 
 void ResultsListForm::hideEvent(QHideEvent *event)
@@ -227,6 +234,9 @@ void ResultsListForm::on_playBtn_clicked()
 
 void ResultsListForm::acceptDblClickSlot(int id, QString video)
 {
+    // PLAY is off while a delete or an export runs; so is the double tap.
+    if (job)
+        return;
     model->select(id);
     currentVideoPath = video;
     on_playBtn_clicked();
@@ -285,11 +295,18 @@ void ResultsListForm::deleteItem()
 void ResultsListForm::deleteFinished(const QVector<RecordingFailure> &failures)
 {
     endJob();
-    buildList();
-    if (failures.isEmpty())
+    const QString report = failures.isEmpty() ? QString()
+                                              : tr("Recordings that could not be deleted: %1").arg(failures.size())
+            + QLatin1Char('\n') + reasonText(failures.first().error);
+    // The trainee has left the history: the list, the selection (and with it currentVideoPath,
+    // which a training started meanwhile has taken) and the report wait for its next showing.
+    if (!isVisible()) {
+        pendingReport = report;
         return;
-    showReport(tr("Recordings that could not be deleted: %1").arg(failures.size()) + QLatin1Char('\n')
-               + reasonText(failures.first().error));
+    }
+    buildList();
+    if (!report.isEmpty())
+        showReport(report);
 }
 
 void ResultsListForm::on_exportBtn_clicked()
@@ -306,6 +323,12 @@ void ResultsListForm::on_exportBtn_clicked()
     const QStringList paths = targets();
     if (paths.isEmpty())
         return;
+    // Copies there would be recordings of the history twice over.
+    const QString own = currentUser ? QFileInfo(currentUser->recordingsFolder()).canonicalFilePath() : QString();
+    if (!own.isEmpty() && QFileInfo(dir).canonicalFilePath() == own) {
+        showReport(tr("The recordings are already in this folder. Choose another folder to export them to."));
+        return;
+    }
     cancelJob = false;
     emit ShowDialogForm(DialogProgress);
     if (dialogForm)
@@ -365,12 +388,22 @@ void ResultsListForm::exportFinished(const ExportReport &report)
 
 void ResultsListForm::exportTrainingLog(const QString &dir)
 {
-    if (!currentUser)
+    if (!currentUser || job)
         return;
-    const QVector<TrainingSession> sessions = readTrainingLog(trainingLogPath(currentUser->recordingsFolder()));
-    int error = 0;
-    const QString written = writeNewFile(dir, currentUser->name() + QStringLiteral(" training log.csv"),
-                                         trainingLogCsv(sessions), &error);
+    const QString log = trainingLogPath(currentUser->recordingsFolder());
+    const QString name = portableFileName(currentUser->name() + QStringLiteral(" training log.csv"));
+    const QChar separator = csvSeparator(languageLocale(currentLanguage));
+    startJob(QStringLiteral("historyLogExport"), [this, log, dir, name, separator] {
+        int error = 0;
+        const QString written = writeNewFile(dir, name, trainingLogCsv(readTrainingLog(log).sessions, separator), &error);
+        QMetaObject::invokeMethod(this, [this, written, error] { trainingLogExported(written, error); },
+                                  Qt::QueuedConnection);
+    });
+}
+
+void ResultsListForm::trainingLogExported(const QString &written, int error)
+{
+    endJob();
     if (written.isEmpty())
         showReport(tr("The training log could not be exported.") + QLatin1Char('\n') + reasonText(error));
     else
@@ -379,6 +412,10 @@ void ResultsListForm::exportTrainingLog(const QString &dir)
 
 void ResultsListForm::showReport(const QString &text)
 {
+    if (!isVisible()) {
+        pendingReport = text;
+        return;
+    }
     if (!dialogForm)
         return;
     dialogForm->reportText = text;
@@ -448,10 +485,24 @@ void ResultsListForm::showProgressView(bool shown)
     ui->scrollArea->setVisible(!shown);
     ui->pushButton->setVisible(!shown);
     progressView->setVisible(shown);
-    if (shown && currentUser)
-        progressView->showProgress(readTrainingLog(trainingLogPath(currentUser->recordingsFolder())),
-                                   QDate::currentDate());
+    if (shown)
+        readTrainingLogForProgress();
     setBusy(job != nullptr);
+}
+
+void ResultsListForm::readTrainingLogForProgress()
+{
+    if (!currentUser)
+        return;
+    progressView->showReading();
+    logReader->read(trainingLogPath(currentUser->recordingsFolder()));
+}
+
+void ResultsListForm::trainingLogRead(const QString &path, const TrainingLog &log)
+{
+    if (!progressBtn->isChecked() || !currentUser || path != trainingLogPath(currentUser->recordingsFolder()))
+        return;
+    progressView->showProgress(log, QDate::currentDate(), languageLocale(currentLanguage));
 }
 
 void ResultsListForm::on_resetTimeBtn_clicked()
@@ -469,6 +520,8 @@ void ResultsListForm::resetConfirmed()
     disconnectDialogForm();
     resetTotalTime();
     ui->timeLabel->setText(secondsToHms(currentUser ? currentUser->totalTime : 0));
+    if (progressBtn->isChecked())
+        readTrainingLogForProgress();
 }
 
 void ResultsListForm::on_pushButton_toggled(bool checked)

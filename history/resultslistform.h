@@ -19,6 +19,8 @@ class QListView;
 class QPushButton;
 class QThread;
 class RecordingListModel;
+class TrainingLogReader;
+struct TrainingLog;
 
 namespace Ui {
 class ResultsListForm;
@@ -32,8 +34,10 @@ class ResultsListForm;
 // thumbnails and durations of the rows in sight are read on a worker thread, so a history of
 // thousands of recordings opens at once. DELETE and EXPORT work on a
 // thread of their own and report what failed in the overlay; EXPORT shows its progress there and
-// can be cancelled. PROGRESS switches the list for the training per week; EXPORT then writes the
-// training log as CSV. RESET asks first.
+// can be cancelled; a delete that ends after the trainee has left the history changes nothing
+// there and says what failed at the next showing. PROGRESS switches the list for the training
+// per week, read from the training log on a thread of its own; EXPORT then writes the training
+// log as CSV. RESET asks first, and leaves a mark in the training log.
 class ResultsListForm : public QWidget
 {
     Q_OBJECT
@@ -92,6 +96,10 @@ private:
     void exportProgress(const ExportProgress &progress);
     void exportFinished(const ExportReport &report);
     void exportTrainingLog(const QString &dir);
+    void trainingLogExported(const QString &written, int error);
+    void readTrainingLogForProgress();
+    void trainingLogRead(const QString &path, const TrainingLog &log);
+    // Says text in the overlay; while the history is not shown, at its next showing.
     void showReport(const QString &text);
     void showProgressView(bool shown);
     // Why a file could not be handled, in words.
@@ -111,4 +119,6 @@ private:
     std::atomic_bool cancelJob {false};
     QPushButton *progressBtn;
     ProgressView *progressView;
+    TrainingLogReader *logReader;
+    QString pendingReport;
 };

@@ -71,6 +71,7 @@ private:
     void finishSession();
     void watchRecording();
     void endRecordingChecks();
+    QString recordingMade() const;
 
     Ui::PreviewForm *ui;
     QPointer<VideoWidget> fullScreenVideo;
