@@ -20,6 +20,7 @@
 #include <QIcon>
 #include <QListView>
 #include <QMouseEvent>
+#include <QResizeEvent>
 #include <QScrollBar>
 #include <QShowEvent>
 #include <QThread>
@@ -33,6 +34,8 @@ const QString checkedIcon = QStringLiteral(":/graphics/application_layout/checke
 const QString uncheckedIcon = QStringLiteral(":/graphics/application_layout/unchecked_checkbox.png");
 // Failures named one by one in a report; the rest are counted.
 const int NamedFailures = 3;
+// Air a button of the bottom bar keeps at each side of its text, the rounded edge included.
+const int ButtonTextPadding = 12;
 
 QString megabytes(qint64 bytes)
 {
@@ -69,6 +72,8 @@ ResultsListForm::ResultsListForm(QWidget *parent)
         button->installEventFilter(this);
     ui->label_2->hide();
     ui->userLabel->hide();
+    for (QPushButton *button : {ui->resetTimeBtn, ui->deleteBtn, ui->exportBtn, ui->playBtn})
+        designedWidths.insert(button, {button->minimumWidth(), button->maximumWidth()});
 
     progressBtn = new QPushButton(ui->frame_5);
     progressBtn->setObjectName(QStringLiteral("progressBtn"));
@@ -98,6 +103,28 @@ ResultsListForm::~ResultsListForm()
     }
 }
 
+void ResultsListForm::fitBottomBar()
+{
+    for (auto it = designedWidths.cbegin(); it != designedWidths.cend(); ++it) {
+        QPushButton *button = it.key();
+        const int needed = button->fontMetrics().horizontalAdvance(button->text()) + 2 * ButtonTextPadding;
+        button->setMinimumWidth(qMax(it->first, needed));
+        button->setMaximumWidth(qMax(it->second, needed));
+    }
+    // Where one line leaves the buttons too little room (1024 px), the caption of the total
+    // breaks into two.
+    ui->label_3->setWordWrap(false);
+    ui->horizontalLayout->invalidate();
+    const QMargins outer = ui->verticalLayout->contentsMargins();
+    ui->label_3->setWordWrap(ui->horizontalLayout->minimumSize().width() > width() - outer.left() - outer.right());
+}
+
+void ResultsListForm::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    fitBottomBar();
+}
+
 QListView *ResultsListForm::list() const
 {
     return ui->scrollArea;
@@ -123,6 +150,7 @@ void ResultsListForm::showEvent(QShowEvent *event)
     actualForm = FormResults;
 
     progressBtn->setText(tr("PROGRESS"));
+    fitBottomBar();
     if (progressBtn->isChecked())
         progressBtn->setChecked(false);
     buildList();

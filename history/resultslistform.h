@@ -4,7 +4,9 @@
 #include "history/kineticscroll.h"
 #include "history/recordings.h"
 
+#include <QHash>
 #include <QModelIndex>
+#include <QPair>
 #include <QPoint>
 #include <QString>
 #include <QTimer>
@@ -81,9 +83,13 @@ public slots:
 protected:
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void buildList();
+    // The buttons of the bottom bar as wide as their texts in the language in force need, the
+    // caption of the total on two lines where one would leave them too little room.
+    void fitBottomBar();
     // The videos DELETE and EXPORT work on: the checked rows', or else the selected row's.
     QStringList targets() const;
     // Touches on the list: taps select or check, double taps play, drags scroll.
@@ -121,4 +127,5 @@ private:
     ProgressView *progressView;
     TrainingLogReader *logReader;
     QString pendingReport;
+    QHash<QPushButton *, QPair<int, int>> designedWidths; // minimum and maximum of the form's design
 };
