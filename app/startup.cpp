@@ -29,7 +29,8 @@ void MainWindow::showEvent(QShowEvent *event)
     }
     startedUp = true;
 
-    const bool configExisted = prepareConfigFile();
+    KeptConfig kept;
+    const bool configExisted = prepareConfigFile(&kept);
     qDebug() << "starting parser";
     readConfig(configPath, &dataPath, &configLanguage, &selectedCamera);
     qDebug() << "parsed";
@@ -65,6 +66,7 @@ void MainWindow::showEvent(QShowEvent *event)
         menu->show();
     } else {
         menu->show();
+        dialogForm->setKeptSettings(kept.keptAs, kept.dataLocation);
         ShowDialogForm(DialogLanguage);
         connect(dialogForm, &DialogForm::rightButtonLanguageDialog, this,
                 QOverload<Language>::of(&MainWindow::languageSelectedSlot));

@@ -99,6 +99,10 @@
         <source>NEXT</source>
         <translation>下一步</translation>
     </message>
+    <message>
+        <source>The station&apos;s settings were damaged: they are kept as %1 and the station is set up again. First, please select preferred display language</source>
+        <translation>工作站的设置已损坏：已保存为 %1，工作站将重新设置。首先，请选择显示语言</translation>
+    </message>
 </context>
 <context>
     <name>LoadingForm</name>
@@ -565,6 +569,10 @@ RECORDING</source>
     <message>
         <source>Choose Recording Directory</source>
         <translation>选择录像文件夹</translation>
+    </message>
+    <message>
+        <source>The damaged settings used this data location: its users and recordings stay as they are.</source>
+        <translation>损坏的设置使用此数据位置：其中的用户和录像保持不变。</translation>
     </message>
 </context>
 <context>

@@ -99,6 +99,10 @@
         <source>NEXT</source>
         <translation>WEITER</translation>
     </message>
+    <message>
+        <source>The station&apos;s settings were damaged: they are kept as %1 and the station is set up again. First, please select preferred display language</source>
+        <translation>Die Einstellungen der Station waren beschädigt: Sie wurden als %1 aufbewahrt, und die Station wird neu eingerichtet. Wählen Sie zuerst die gewünschte Anzeigesprache</translation>
+    </message>
 </context>
 <context>
     <name>LoadingForm</name>
@@ -565,6 +569,10 @@ AUFZEICHNUNG</translation>
     <message>
         <source>This location&apos;s path is too long; choose a shorter one.</source>
         <translation>Der Pfad dieses Ortes ist zu lang; wählen Sie einen kürzeren.</translation>
+    </message>
+    <message>
+        <source>The damaged settings used this data location: its users and recordings stay as they are.</source>
+        <translation>Die beschädigten Einstellungen nutzten diesen Datenort: Seine Benutzer und Aufnahmen bleiben erhalten.</translation>
     </message>
 </context>
 <context>

@@ -99,6 +99,10 @@
         <source>NEXT</source>
         <translation>SIGUIENTE</translation>
     </message>
+    <message>
+        <source>The station&apos;s settings were damaged: they are kept as %1 and the station is set up again. First, please select preferred display language</source>
+        <translation>La configuración de la estación estaba dañada: se ha guardado como %1 y la estación se vuelve a configurar. Primero, seleccione el idioma de visualización preferido</translation>
+    </message>
 </context>
 <context>
     <name>LoadingForm</name>
@@ -565,6 +569,10 @@ GRABAR</translation>
     <message>
         <source>This location&apos;s path is too long; choose a shorter one.</source>
         <translation>La ruta de esta ubicación es demasiado larga; elija una más corta.</translation>
+    </message>
+    <message>
+        <source>The damaged settings used this data location: its users and recordings stay as they are.</source>
+        <translation>La configuración dañada usaba esta ubicación de datos: sus usuarios y grabaciones se conservan tal como están.</translation>
     </message>
 </context>
 <context>

@@ -99,6 +99,10 @@
         <source>NEXT</source>
         <translation>SUIVANT</translation>
     </message>
+    <message>
+        <source>The station&apos;s settings were damaged: they are kept as %1 and the station is set up again. First, please select preferred display language</source>
+        <translation>Les réglages de la station étaient endommagés : ils sont conservés sous %1 et la station est reconfigurée. Choisissez d&apos;abord la langue d&apos;affichage</translation>
+    </message>
 </context>
 <context>
     <name>LoadingForm</name>
@@ -565,6 +569,10 @@ ENREGISTRER</translation>
     <message>
         <source>This location&apos;s path is too long; choose a shorter one.</source>
         <translation>Le chemin de cet emplacement est trop long ; choisissez-en un plus court.</translation>
+    </message>
+    <message>
+        <source>The damaged settings used this data location: its users and recordings stay as they are.</source>
+        <translation>Les réglages endommagés utilisaient cet emplacement de données : ses utilisateurs et enregistrements restent tels quels.</translation>
     </message>
 </context>
 <context>

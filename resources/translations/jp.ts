@@ -99,6 +99,10 @@
         <source>NEXT</source>
         <translation>次へ</translation>
     </message>
+    <message>
+        <source>The station&apos;s settings were damaged: they are kept as %1 and the station is set up again. First, please select preferred display language</source>
+        <translation>ステーションの設定が破損していました。%1 として保存し、ステーションを設定し直します。まず、表示言語を選択してください</translation>
+    </message>
 </context>
 <context>
     <name>LoadingForm</name>
@@ -565,6 +569,10 @@ RECORDING</source>
     <message>
         <source>This location&apos;s path is too long; choose a shorter one.</source>
         <translation>この場所のパスは長すぎます。短いパスを選んでください。</translation>
+    </message>
+    <message>
+        <source>The damaged settings used this data location: its users and recordings stay as they are.</source>
+        <translation>破損した設定はこのデータの保存場所を使用していました。ユーザーと録画はそのまま残ります。</translation>
     </message>
 </context>
 <context>

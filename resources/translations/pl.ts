@@ -99,6 +99,10 @@
         <source>NEXT</source>
         <translation>DALEJ</translation>
     </message>
+    <message>
+        <source>The station&apos;s settings were damaged: they are kept as %1 and the station is set up again. First, please select preferred display language</source>
+        <translation>Ustawienia stacji były uszkodzone: zachowano je jako %1, a stacja jest konfigurowana od nowa. Na początek wybierz preferowany język interfejsu</translation>
+    </message>
 </context>
 <context>
     <name>LoadingForm</name>
@@ -565,6 +569,10 @@ NAGRYWANIA</translation>
     <message>
         <source>This location&apos;s path is too long; choose a shorter one.</source>
         <translation>Ścieżka tej lokalizacji jest za długa; wybierz krótszą.</translation>
+    </message>
+    <message>
+        <source>The damaged settings used this data location: its users and recordings stay as they are.</source>
+        <translation>Uszkodzone ustawienia używały tej lokalizacji danych: jej użytkownicy i nagrania pozostają bez zmian.</translation>
     </message>
 </context>
 <context>

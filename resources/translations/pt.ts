@@ -99,6 +99,10 @@
         <source>NEXT</source>
         <translation>SEGUINTE</translation>
     </message>
+    <message>
+        <source>The station&apos;s settings were damaged: they are kept as %1 and the station is set up again. First, please select preferred display language</source>
+        <translation>As configurações da estação estavam danificadas: foram guardadas como %1 e a estação será configurada novamente. Primeiro, selecione o idioma de exibição preferido</translation>
+    </message>
 </context>
 <context>
     <name>LoadingForm</name>
@@ -565,6 +569,10 @@ GRAVAR</translation>
     <message>
         <source>This location&apos;s path is too long; choose a shorter one.</source>
         <translation>O caminho deste local é demasiado longo; escolha um mais curto.</translation>
+    </message>
+    <message>
+        <source>The damaged settings used this data location: its users and recordings stay as they are.</source>
+        <translation>As configurações danificadas usavam este local de dados: os seus utilizadores e gravações ficam como estão.</translation>
     </message>
 </context>
 <context>

@@ -99,6 +99,10 @@
         <source>NEXT</source>
         <translation>ДАЛЕЕ</translation>
     </message>
+    <message>
+        <source>The station&apos;s settings were damaged: they are kept as %1 and the station is set up again. First, please select preferred display language</source>
+        <translation>Настройки станции были повреждены: они сохранены как %1, и станция настраивается заново. Сначала выберите язык интерфейса</translation>
+    </message>
 </context>
 <context>
     <name>LoadingForm</name>
@@ -565,6 +569,10 @@ RECORDING</source>
     <message>
         <source>This location&apos;s path is too long; choose a shorter one.</source>
         <translation>Путь к этому месту слишком длинный; выберите более короткий.</translation>
+    </message>
+    <message>
+        <source>The damaged settings used this data location: its users and recordings stay as they are.</source>
+        <translation>Повреждённые настройки использовали это место хранения данных: его пользователи и записи остаются без изменений.</translation>
     </message>
 </context>
 <context>

@@ -300,7 +300,8 @@ private slots:
 
         QProcess station;
         station.setProcessEnvironment(stationEnvironment(base));
-        station.setProcessChannelMode(QProcess::SeparateChannels);
+        // The station's own log (and a sanitizer's report) stays in the test's output.
+        station.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         station.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--station"), how});
         QVERIFY(station.waitForStarted());
         // The working file appears when the recording starts, the first frame in it soon after.
@@ -336,6 +337,7 @@ private slots:
             // The station binary itself, started again, finishes the recording.
             QProcess restart;
             restart.setProcessEnvironment(stationEnvironment(base));
+            restart.setProcessChannelMode(QProcess::ForwardedChannels);
             restart.start(QStringLiteral(KORVEX_STATION_BINARY), QStringList());
             QVERIFY(restart.waitForStarted());
             const bool finished = waitFor([&] { return filesIn(folder, QStringLiteral("*.part")).isEmpty() && filesIn(folder, QStringLiteral("*.mp4")).size() == 1; }, 20000);
