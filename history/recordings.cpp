@@ -2,6 +2,7 @@
 
 #include "app/globals.h"
 #include "capture/videowriter.h"
+#include "history/traininglog.h"
 #include "users/userstore.h"
 
 #include <QDebug>
@@ -106,7 +107,17 @@ int finishTemporary(int fd, const QByteArray &temporary, const QString &target, 
     return error;
 }
 
-// Copies one video to the first free name of target, reporting each block. 0 or an errno.
+// Forces what was written to fd onto the medium; 0 or an errno. A file system that cannot sync
+// (EINVAL) has nothing to wait for.
+int syncData(int fd)
+{
+    if (::fdatasync(fd) == 0 || errno == EINVAL)
+        return 0;
+    return errno;
+}
+
+// Copies one video to the first free name of target, reporting the bytes that have reached the
+// medium. 0 or an errno.
 int exportOne(const QString &videoPath, const QString &target, const std::atomic_bool *cancel,
               const std::function<void(qint64)> &copied, QString *written)
 {
@@ -122,6 +133,7 @@ int exportOne(const QString &videoPath, const QString &target, const std::atomic
     }
     std::vector<char> block(copyBlock);
     int error = 0;
+    qint64 unsynced = 0;
     for (;;) {
         if (cancel && cancel->load()) {
             error = ECANCELED;
@@ -140,7 +152,13 @@ int exportOne(const QString &videoPath, const QString &target, const std::atomic
             error = errno;
             break;
         }
-        copied(got);
+        unsynced += got;
+        if (unsynced >= exportSyncBytes) {
+            if ((error = syncData(out)))
+                break;
+            copied(unsynced);
+            unsynced = 0;
+        }
     }
     ::close(in);
     if (error) {
@@ -148,7 +166,10 @@ int exportOne(const QString &videoPath, const QString &target, const std::atomic
         ::unlink(temporary.constData());
         return error;
     }
-    return finishTemporary(out, temporary, target, written);
+    error = finishTemporary(out, temporary, target, written);
+    if (!error && unsynced > 0)
+        copied(unsynced);
+    return error;
 }
 } // namespace
 
@@ -314,9 +335,23 @@ QString exportCandidatePath(const QString &target, int n)
     if (n <= 1)
         return target;
     const QString number = QStringLiteral(" (%1)").arg(n);
-    if (target.endsWith(videoExtension, Qt::CaseInsensitive))
-        return target.left(target.size() - videoExtension.size()) + number + target.right(videoExtension.size());
+    const int nameStart = target.lastIndexOf(QLatin1Char('/')) + 1;
+    const int dot = target.lastIndexOf(QLatin1Char('.'));
+    if (dot > nameStart)
+        return target.left(dot) + number + target.mid(dot);
     return target + number;
+}
+
+QString portableFileName(const QString &name)
+{
+    static const QString refused = QStringLiteral("\"*/:<>?\\|");
+    QString portable;
+    portable.reserve(name.size());
+    for (const QChar c : name)
+        portable += c.unicode() < 0x20 || c.unicode() == 0x7f || refused.contains(c) ? QLatin1Char('_') : c;
+    while (portable.endsWith(QLatin1Char('.')) || portable.endsWith(QLatin1Char(' ')))
+        portable.chop(1);
+    return portable.isEmpty() ? QStringLiteral("_") : portable;
 }
 
 ExportReport exportRecordings(const QStringList &videoPaths, const QString &dir, const std::atomic_bool *cancel,
@@ -435,6 +470,7 @@ void resetTotalTime()
 {
     if (!currentUser)
         return;
+    logTotalReset(quint32(currentUser->totalTime));
     currentUser->totalTime = 0;
     saveCurrentUser();
 }

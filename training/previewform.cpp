@@ -269,11 +269,13 @@ void PreviewForm::finishSession()
     countdownTimer.stop();
     disconnect(&countdownTimer, &QTimer::timeout, this, &PreviewForm::timeoutDialog);
 
-    if (!timeAccounted && currentUser)
-        currentUser->totalTime = totalAfterSession(currentUser->totalTime, sessionClock.elapsed(), SessionEnd::Stopped);
+    // The session ends now: its time goes to the total and, once the recording has ended, with
+    // what was recorded to the training log.
+    const bool accounting = !timeAccounted && sessionClock.isValid();
+    const qint64 sessionMs = accounting ? sessionClock.elapsed() : 0;
+    if (accounting && currentUser)
+        currentUser->totalTime = totalAfterSession(currentUser->totalTime, sessionMs, SessionEnd::Stopped);
     timeAccounted = true;
-    if (sessionClock.isValid())
-        logFinishedTraining(sessionClock.elapsed(), currentTimerType, timerDuration, currentUser && currentUser->recordVideo, currentVideoPath);
     sessionClock.invalidate();
     saveUser();
 
@@ -283,6 +285,8 @@ void PreviewForm::finishSession()
     }
     takePendingThumbnail();
     stopLiveView();
+    if (accounting)
+        logFinishedTraining(sessionMs, currentTimerType, timerDuration, recordingMade());
     endRecordingChecks();
 }
 
@@ -357,13 +361,15 @@ void PreviewForm::timeoutDialog()
     tickTimer.stop();
     takePendingThumbnail();
     stopLiveView();
+    const QString recording = recordingMade();
     endRecordingChecks();
     countdownTimer.stop();
 
     if (currentUser) {
         currentUser->totalTime = totalAfterSession(currentUser->totalTime, sessionMs, SessionEnd::CountdownRan);
-        // Saved at once, so the time is kept even if the station goes down before OK.
+        // Saved and logged at once, so neither is lost if the station goes down before OK.
         saveUser();
+        logFinishedTraining(sessionMs, currentTimerType, timerDuration, recording);
     }
     timeAccounted = true;
 
@@ -452,6 +458,12 @@ void PreviewForm::showWaitingRecordings()
                         qMax(0, ui->widget->height() - finishMessage->height() - 20));
     finishMessage->raise();
     finishMessage->show();
+}
+
+// The video of the session that has just ended, when pictures were recorded into it; else empty.
+QString PreviewForm::recordingMade() const
+{
+    return sessionRecorded && captureThread && captureThread->framesRecorded() > 0 ? videoPath : QString();
 }
 
 // The recording has ended: no thumbnail stays without its video.

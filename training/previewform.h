@@ -72,6 +72,7 @@ private:
     void watchRecording();
     void endRecordingChecks();
     void showWaitingRecordings();
+    QString recordingMade() const;
 
     Ui::PreviewForm *ui;
     QPointer<VideoWidget> fullScreenVideo;

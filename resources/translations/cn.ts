@@ -369,6 +369,10 @@ RECORDING</source>
         <translation>训练记录已导出。</translation>
     </message>
     <message>
+        <source>The recordings are already in this folder. Choose another folder to export them to.</source>
+        <translation>录像已在此文件夹中。请选择其他文件夹进行导出。</translation>
+    </message>
+    <message>
         <source>Not enough space on the target</source>
         <translation>目标位置空间不足</translation>
     </message>
@@ -605,8 +609,20 @@ RECORDING</source>
         <translation>分钟</translation>
     </message>
     <message>
-        <source>Longest streak: %1 days in a row    Total: %2 in %3 sessions</source>
-        <translation>最长连续训练：%1 天    总计：%3 次训练，共 %2</translation>
+        <source>Reading the training log...</source>
+        <translation>正在读取训练记录...</translation>
+    </message>
+    <message>
+        <source>Longest streak: %1 days in a row</source>
+        <translation>最长连续训练：%1 天</translation>
+    </message>
+    <message>
+        <source>Since %1: %2 in %3 sessions</source>
+        <translation>自 %1 起：%3 次训练，共 %2</translation>
+    </message>
+    <message>
+        <source>Total training time reset on %1 (it was %2)</source>
+        <translation>训练总时长已于 %1 清零（原为 %2）</translation>
     </message>
     <message>
         <source>Training per week</source>

@@ -369,6 +369,10 @@ AUFZEICHNUNG</translation>
         <translation>Das Trainingsprotokoll wurde exportiert.</translation>
     </message>
     <message>
+        <source>The recordings are already in this folder. Choose another folder to export them to.</source>
+        <translation>Die Aufnahmen liegen bereits in diesem Ordner. Wählen Sie einen anderen Ordner für den Export.</translation>
+    </message>
+    <message>
         <source>Not enough space on the target</source>
         <translation>Nicht genug Platz auf dem Ziel</translation>
     </message>
@@ -605,8 +609,20 @@ AUFZEICHNUNG</translation>
         <translation>Minuten</translation>
     </message>
     <message>
-        <source>Longest streak: %1 days in a row    Total: %2 in %3 sessions</source>
-        <translation>Längste Serie: %1 Tage in Folge    Gesamt: %2 in %3 Trainings</translation>
+        <source>Reading the training log...</source>
+        <translation>Trainingsprotokoll wird gelesen...</translation>
+    </message>
+    <message>
+        <source>Longest streak: %1 days in a row</source>
+        <translation>Längste Serie: %1 Tage in Folge</translation>
+    </message>
+    <message>
+        <source>Since %1: %2 in %3 sessions</source>
+        <translation>Seit %1: %2 in %3 Trainings</translation>
+    </message>
+    <message>
+        <source>Total training time reset on %1 (it was %2)</source>
+        <translation>Gesamte Trainingszeit am %1 zurückgesetzt (sie betrug %2)</translation>
     </message>
     <message>
         <source>Training per week</source>

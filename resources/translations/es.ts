@@ -369,6 +369,10 @@ GRABAR</translation>
         <translation>Se exportó el registro de entrenamiento.</translation>
     </message>
     <message>
+        <source>The recordings are already in this folder. Choose another folder to export them to.</source>
+        <translation>Las grabaciones ya están en esta carpeta. Elija otra carpeta para exportarlas.</translation>
+    </message>
+    <message>
         <source>Not enough space on the target</source>
         <translation>No hay suficiente espacio en el destino</translation>
     </message>
@@ -605,8 +609,20 @@ GRABAR</translation>
         <translation>minutos</translation>
     </message>
     <message>
-        <source>Longest streak: %1 days in a row    Total: %2 in %3 sessions</source>
-        <translation>Racha más larga: %1 días seguidos    Total: %2 en %3 sesiones</translation>
+        <source>Reading the training log...</source>
+        <translation>Leyendo el registro de entrenamiento...</translation>
+    </message>
+    <message>
+        <source>Longest streak: %1 days in a row</source>
+        <translation>Racha más larga: %1 días seguidos</translation>
+    </message>
+    <message>
+        <source>Since %1: %2 in %3 sessions</source>
+        <translation>Desde el %1: %2 en %3 sesiones</translation>
+    </message>
+    <message>
+        <source>Total training time reset on %1 (it was %2)</source>
+        <translation>Tiempo total de entrenamiento puesto a cero el %1 (era %2)</translation>
     </message>
     <message>
         <source>Training per week</source>

@@ -369,6 +369,10 @@ ENREGISTRER</translation>
         <translation>Le journal d&apos;entraînement a été exporté.</translation>
     </message>
     <message>
+        <source>The recordings are already in this folder. Choose another folder to export them to.</source>
+        <translation>Les enregistrements sont déjà dans ce dossier. Choisissez un autre dossier pour les exporter.</translation>
+    </message>
+    <message>
         <source>Not enough space on the target</source>
         <translation>Espace insuffisant sur la destination</translation>
     </message>
@@ -605,8 +609,20 @@ ENREGISTRER</translation>
         <translation>minutes</translation>
     </message>
     <message>
-        <source>Longest streak: %1 days in a row    Total: %2 in %3 sessions</source>
-        <translation>Plus longue série : %1 jours d&apos;affilée    Total : %2 en %3 séances</translation>
+        <source>Reading the training log...</source>
+        <translation>Lecture du journal d&apos;entraînement...</translation>
+    </message>
+    <message>
+        <source>Longest streak: %1 days in a row</source>
+        <translation>Plus longue série : %1 jours d&apos;affilée</translation>
+    </message>
+    <message>
+        <source>Since %1: %2 in %3 sessions</source>
+        <translation>Depuis le %1 : %2 en %3 séances</translation>
+    </message>
+    <message>
+        <source>Total training time reset on %1 (it was %2)</source>
+        <translation>Temps d’entraînement total remis à zéro le %1 (il était de %2)</translation>
     </message>
     <message>
         <source>Training per week</source>

@@ -369,6 +369,10 @@ RECORDING</source>
         <translation>トレーニング記録をエクスポートしました。</translation>
     </message>
     <message>
+        <source>The recordings are already in this folder. Choose another folder to export them to.</source>
+        <translation>録画はすでにこのフォルダーにあります。エクスポート先には別のフォルダーを選んでください。</translation>
+    </message>
+    <message>
         <source>Not enough space on the target</source>
         <translation>保存先の空き容量が足りません</translation>
     </message>
@@ -605,8 +609,20 @@ RECORDING</source>
         <translation>分</translation>
     </message>
     <message>
-        <source>Longest streak: %1 days in a row    Total: %2 in %3 sessions</source>
-        <translation>最長連続記録：%1 日    合計：%3 回で %2</translation>
+        <source>Reading the training log...</source>
+        <translation>トレーニング記録を読み込んでいます...</translation>
+    </message>
+    <message>
+        <source>Longest streak: %1 days in a row</source>
+        <translation>最長連続記録：%1 日</translation>
+    </message>
+    <message>
+        <source>Since %1: %2 in %3 sessions</source>
+        <translation>%1 以降：%3 回で %2</translation>
+    </message>
+    <message>
+        <source>Total training time reset on %1 (it was %2)</source>
+        <translation>合計トレーニング時間を %1 にリセットしました（リセット前 %2）</translation>
     </message>
     <message>
         <source>Training per week</source>

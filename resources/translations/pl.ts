@@ -369,6 +369,10 @@ NAGRYWANIA</translation>
         <translation>Dziennik treningów został wyeksportowany.</translation>
     </message>
     <message>
+        <source>The recordings are already in this folder. Choose another folder to export them to.</source>
+        <translation>Nagrania są już w tym folderze. Wybierz inny folder, do którego chcesz je wyeksportować.</translation>
+    </message>
+    <message>
         <source>Not enough space on the target</source>
         <translation>Za mało miejsca w miejscu docelowym</translation>
     </message>
@@ -605,8 +609,20 @@ NAGRYWANIA</translation>
         <translation>minuty</translation>
     </message>
     <message>
-        <source>Longest streak: %1 days in a row    Total: %2 in %3 sessions</source>
-        <translation>Najdłuższa seria: %1 dni z rzędu    Razem: %2 w %3 treningach</translation>
+        <source>Reading the training log...</source>
+        <translation>Wczytywanie dziennika treningów...</translation>
+    </message>
+    <message>
+        <source>Longest streak: %1 days in a row</source>
+        <translation>Najdłuższa seria: %1 dni z rzędu</translation>
+    </message>
+    <message>
+        <source>Since %1: %2 in %3 sessions</source>
+        <translation>Od %1: %2 w %3 treningach</translation>
+    </message>
+    <message>
+        <source>Total training time reset on %1 (it was %2)</source>
+        <translation>Łączny czas treningów wyzerowano %1 (wynosił %2)</translation>
     </message>
     <message>
         <source>Training per week</source>

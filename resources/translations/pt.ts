@@ -369,6 +369,10 @@ GRAVAR</translation>
         <translation>O registo de treino foi exportado.</translation>
     </message>
     <message>
+        <source>The recordings are already in this folder. Choose another folder to export them to.</source>
+        <translation>As gravações já estão nesta pasta. Escolha outra pasta para as exportar.</translation>
+    </message>
+    <message>
         <source>Not enough space on the target</source>
         <translation>Espaço insuficiente no destino</translation>
     </message>
@@ -605,8 +609,20 @@ GRAVAR</translation>
         <translation>minutos</translation>
     </message>
     <message>
-        <source>Longest streak: %1 days in a row    Total: %2 in %3 sessions</source>
-        <translation>Maior sequência: %1 dias seguidos    Total: %2 em %3 sessões</translation>
+        <source>Reading the training log...</source>
+        <translation>A ler o registo de treino...</translation>
+    </message>
+    <message>
+        <source>Longest streak: %1 days in a row</source>
+        <translation>Maior sequência: %1 dias seguidos</translation>
+    </message>
+    <message>
+        <source>Since %1: %2 in %3 sessions</source>
+        <translation>Desde %1: %2 em %3 sessões</translation>
+    </message>
+    <message>
+        <source>Total training time reset on %1 (it was %2)</source>
+        <translation>Tempo total de treino reposto a zero em %1 (era %2)</translation>
     </message>
     <message>
         <source>Training per week</source>

@@ -369,6 +369,10 @@ RECORDING</source>
         <translation>Журнал тренировок экспортирован.</translation>
     </message>
     <message>
+        <source>The recordings are already in this folder. Choose another folder to export them to.</source>
+        <translation>Записи уже находятся в этой папке. Выберите для экспорта другую папку.</translation>
+    </message>
+    <message>
         <source>Not enough space on the target</source>
         <translation>Недостаточно места на носителе</translation>
     </message>
@@ -605,8 +609,20 @@ RECORDING</source>
         <translation>минуты</translation>
     </message>
     <message>
-        <source>Longest streak: %1 days in a row    Total: %2 in %3 sessions</source>
-        <translation>Самая длинная серия: %1 дн. подряд    Всего: %2 за %3 трен.</translation>
+        <source>Reading the training log...</source>
+        <translation>Чтение журнала тренировок...</translation>
+    </message>
+    <message>
+        <source>Longest streak: %1 days in a row</source>
+        <translation>Самая длинная серия: %1 дн. подряд</translation>
+    </message>
+    <message>
+        <source>Since %1: %2 in %3 sessions</source>
+        <translation>С %1: %2 за %3 трен.</translation>
+    </message>
+    <message>
+        <source>Total training time reset on %1 (it was %2)</source>
+        <translation>Общее время тренировок обнулено %1 (было %2)</translation>
     </message>
     <message>
         <source>Training per week</source>

@@ -110,7 +110,7 @@ private:
         files.removeAll(QStringLiteral("training_log.txt"));
         return files;
     }
-    QVector<TrainingSession> trainingLog() const { return readTrainingLog(trainingLogPath(userFolder())); }
+    QVector<TrainingSession> trainingLog() const { return readTrainingLog(trainingLogPath(userFolder())).sessions; }
     VideoWidget *fullScreenVideo() const { return child<VideoWidget>(window, "fullScreenVideo"); }
     QLabel *timerText() const { return child<QLabel>(fullScreenVideo()->findChild<TimerWidget *>(), "label"); }
     QLabel *recordMark() const { return child<QLabel>(fullScreenVideo()->findChild<TimerWidget *>(), "rec"); }
@@ -320,9 +320,27 @@ void TestPreviewForm::countdownSession()
     QVERIFY2(videoAtTimeUp > 5, qPrintable(QStringLiteral("video of %1 s when time was up").arg(videoAtTimeUp)));
     QCOMPARE(currentUser->totalTime, 104);
     QCOMPARE(userOnDisk().totalTime, 104);
+    // Logged with the total, from the same time, before the trainee answers.
+    const auto loggedOnce = [this] {
+        const QVector<TrainingSession> logged = trainingLog();
+        QCOMPARE(logged.size(), 1);
+        QCOMPARE(logged.first().seconds, 6);
+        QCOMPARE(logged.first().timer, TimerCountdown);
+        QCOMPARE(logged.first().countdownSeconds, 5);
+        QVERIFY(logged.first().recorded);
+        QCOMPARE(logged.first().videoName, QFileInfo(currentVideoPath).fileName());
+    };
+    loggedOnce();
+    if (QTest::currentTestFailed())
+        return;
+    // The trainee reads the message for a while: that is no training.
+    QTest::qWait(2500);
 
     QSignalSpy loading(form, &PreviewForm::ShowNextFormWithLoading);
     QVERIFY(pressOk());
+    loggedOnce();
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(loading.count(), 1);
     QCOMPARE(loading.at(0).at(0).value<FormEnum>(), FormPreview);
     QCOMPARE(loading.at(0).at(1).toInt(), 1000);

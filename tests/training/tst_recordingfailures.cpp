@@ -13,6 +13,7 @@
 #include "capture/videowidget.h"
 #include "capture/videowriter.h"
 #include "history/recordings.h"
+#include "history/traininglog.h"
 #include "training/previewform.h"
 #include "users/userstore.h"
 
@@ -153,6 +154,11 @@ private slots:
         QCOMPARE(liveViewRecording, false);
         QTest::qWait(500);
         form->endSession();
+        // The training log says what happened: a training without a recording.
+        const QVector<TrainingSession> logged = readTrainingLog(trainingLogPath(small + QLatin1Char('/'))).sessions;
+        QCOMPARE(logged.size(), 1);
+        QVERIFY(!logged.first().recorded);
+        QCOMPARE(logged.first().videoName, QString());
 
         // Something else has taken most of it: 28 MB are left, room for a recording of 6 MB and
         // the copy that finishes it, beside the reserve.
@@ -326,6 +332,11 @@ private slots:
         QVERIFY2(qAbs(gst - seconds) <= 0.2, qPrintable(QStringLiteral("GStreamer %1 s, FFmpeg %2 s").arg(gst).arg(seconds)));
         // The thumbnail of a recording with frames stays.
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(screenshotPathFor(folder() + videos.first())), 10000);
+        // The log names the recording that was kept.
+        const QVector<TrainingSession> logged = readTrainingLog(trainingLogPath(folder())).sessions;
+        QCOMPARE(logged.size(), 1);
+        QVERIFY(logged.first().recorded);
+        QCOMPARE(logged.first().videoName, videos.first());
     }
 
     // The recordings folder cannot be written (as an ordinary user): the message comes at once,
