@@ -60,7 +60,6 @@ PreviewForm::PreviewForm(QWidget *parent)
     // The title of the task being trained, over the top of the live image.
     taskTitle = new QLabel(ui->widget);
     taskTitle->setObjectName(QStringLiteral("taskTitle"));
-    taskTitle->setWordWrap(true);
     taskTitle->setAlignment(Qt::AlignCenter);
     taskTitle->setAttribute(Qt::WA_TransparentForMouseEvents);
     taskTitle->setStyleSheet(QStringLiteral(

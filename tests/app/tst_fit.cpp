@@ -229,9 +229,12 @@ private slots:
             const auto *video = TestEnv::child<QWidget>(&form, "widget");
             QVERIFY(title->isVisible());
             QCOMPARE(title->text(), currentTitle(task));
+            // On one line, whole, over the top of the image.
             QVERIFY2(video->rect().contains(title->geometry()), qPrintable(title->text()));
-            // One line at most two: the image stays in view.
-            QVERIFY2(title->height() < video->height() / 4, qPrintable(title->text()));
+            QVERIFY2(title->fontMetrics().horizontalAdvance(title->text()) <= title->contentsRect().width(),
+                     qPrintable(title->text()));
+            QVERIFY2(title->height() >= title->sizeHint().height(), qPrintable(title->text()));
+            QVERIFY2(title->height() < video->height() / 6, qPrintable(title->text()));
         }
         currentTask = TrainingTask();
         stopLiveView();
