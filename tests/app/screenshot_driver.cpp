@@ -44,6 +44,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QStandardPaths>
 #include <QTimeEdit>
 #include <QTimer>
@@ -436,6 +437,8 @@ int main(int argc, char *argv[])
         for (QScenarioFrame *card : cards) {
             if (card->id() != place)
                 continue;
+            if (auto *list = catalogue->findChild<QScrollArea *>(QStringLiteral("listFrame")))
+                list->ensureWidgetVisible(card);
             const QPoint point(card->width() / 2, card->height() / 2);
             QMouseEvent press(QEvent::MouseButtonPress, point, card->mapToGlobal(point), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
             QMouseEvent release(QEvent::MouseButtonRelease, point, card->mapToGlobal(point), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
