@@ -3,21 +3,21 @@
 #include "catalogue/scenariorecord.h"
 
 #include <QDebug>
-#include <QVBoxLayout>
-
-#include <algorithm>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
-// Where the parts of a card sit before it shows a record, in pixels from its top left.
-constexpr QPoint IconPos(30, 28);
-constexpr QPoint TitlePos(150, 35);
+// The card's left margin, before the author icon; the author label, hidden, sits apart from the
+// layout, in pixels from the card's top left.
+constexpr int LeftMargin = 30;
 constexpr QPoint AuthorPos(670, 41);
 constexpr int IconHeight = 50;
 constexpr int PictureHeight = 100;
@@ -110,13 +110,10 @@ QScenarioFrame::QScenarioFrame(QWidget *parent)
     iconLabel->setObjectName(QStringLiteral("iconLabel"));
     iconLabel->setFixedHeight(IconHeight);
     iconLabel->setScaledContents(true);
-    iconLabel->move(IconPos);
 
     titleLabel->setObjectName(QStringLiteral("titleLabel"));
     eliding(titleLabel)->setFullText(QStringLiteral("TITLE_LABEL"));
     titleLabel->setFont(QFont(QStringLiteral("Corbel"), 22, 75));
-    titleLabel->move(TitlePos);
-    titleLabel->resize(titleLabel->sizeHint());
 
     for (QLabel *label : {detailsLabel, progressLabel}) {
         label->setFont(QFont(QStringLiteral("Corbel"), 15));
@@ -157,7 +154,7 @@ QScenarioFrame::QScenarioFrame(QWidget *parent)
     texts->addWidget(progressLabel);
     texts->addStretch();
     auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(IconPos.x(), 5, 20, 5);
+    row->setContentsMargins(LeftMargin, 5, 20, 5);
     row->setSpacing(16);
     row->addWidget(iconLabel, 0, Qt::AlignVCenter);
     row->addLayout(texts, 1);
