@@ -55,6 +55,7 @@ CurrentUserRef::operator UserRecord *() const
 }
 bool guestMode = false;
 QVector<ScenarioRecord> scenarioList;
+TrainingTask currentTask;
 CaptureControl *captureThread = new CaptureControl;
 XmlConfigReader *xmlConfigReader = new XmlConfigReader;
 QString currentVideoPath;

@@ -45,7 +45,8 @@ private:
 };
 extern CurrentUserRef currentUser; // start-up, first-run set-up, loginByPin; loadUsers clears it
 extern bool guestMode;           // login form
-extern QVector<ScenarioRecord> scenarioList; // nobody (the catalogue has no source)
+extern QVector<ScenarioRecord> scenarioList; // start-up; again once the first-run set-up has chosen the data location
+extern TrainingTask currentTask; // catalogue at a choice; training screen: its timing dialog during a task, RETURN
 extern CaptureControl *captureThread; // static initialisation; never replaced
 extern XmlConfigReader *xmlConfigReader; // static initialisation; readConfig sets its targets
 extern QString currentVideoPath; // training screen at a session start; history on a row pick

@@ -9,6 +9,7 @@
 #include "app/language.h"
 #include "capture/cameras.h"
 #include "capture/recordingrecovery.h"
+#include "catalogue/scenariofile.h"
 #include "dialogs/dialogform.h"
 #include "dialogs/menu.h"
 #include "users/userstore.h"
@@ -65,6 +66,7 @@ void MainWindow::showEvent(QShowEvent *event)
         }
         recoverRecordingsInBackground(working);
     }
+    scenarioList = loadScenarios(scenariosPathOf(dataPath));
     configured = !userList.isEmpty();
     if (!configured)
         qDebug() << "user does not exist";
@@ -198,6 +200,8 @@ void MainWindow::refuseSecondStation()
 
 void MainWindow::finishFirstRun()
 {
+    // The data location is chosen now: an instructor's scenarios there join the station's own.
+    scenarioList = loadScenarios(scenariosPathOf(dataPath));
     currentUser = &userList.first();
     HideDialogForm();
     configured = true;

@@ -44,7 +44,45 @@ void ChooseTrainingForm::showEvent(QShowEvent *event)
     ui->retranslateUi(this);
     actualWidget = this;
     actualForm = FormChooseTraining;
+    // Built again at every show: the titles follow the interface language.
+    ResultsFromDatabaseAppended();
     QWidget::showEvent(event);
+}
+
+void ChooseTrainingForm::hideEvent(QHideEvent *event)
+{
+    animationTimer.stop();
+    scrollVelocity = 0.0;
+    pressed = false;
+    QWidget::hideEvent(event);
+}
+
+void ChooseTrainingForm::on_returnButton_clicked()
+{
+    emit ShowNextForm(FormMenu);
+}
+
+void ChooseTrainingForm::on_freeTrainingBtn_clicked()
+{
+    currentTask = TrainingTask();
+    emit ShowNextForm(FormPreview);
+}
+
+void ChooseTrainingForm::on_chooseButton_clicked()
+{
+    openTask(selectedCard);
+}
+
+void ChooseTrainingForm::openTask(int cardId)
+{
+    for (const ScenarioRecord &record : qAsConst(scenarioList)) {
+        if (record.cardId != cardId)
+            continue;
+        currentTask = trainingTaskOf(record);
+        lastChosenId = record.id;
+        emit ShowNextForm(FormPreview);
+        return;
+    }
 }
 
 bool ChooseTrainingForm::eventFilter(QObject *watched, QEvent *event)
@@ -101,19 +139,36 @@ void ChooseTrainingForm::clearList()
 void ChooseTrainingForm::ResultsFromDatabaseAppended()
 {
     clearList();
+    selectedCard = -1;
     ui->chooseButton->setEnabled(false);
     scrollVelocity = 0.0;
 
+    QScenarioFrame *chosen = nullptr;
     for (const ScenarioRecord &record : qAsConst(scenarioList)) {
         auto *card = new QScenarioFrame(this);
         card->setProperty("parent", true);
         card->setScenario(record);
         listLayout->addWidget(card);
+        // Shown now rather than once the event loop gets to it, so the list can be laid out at once.
+        card->show();
         card->markUnselected();
         connect(card, &QScenarioFrame::selected, this, [this, card] { cardSelected(card); });
+        connect(card, &QScenarioFrame::dblClick, this, &ChooseTrainingForm::openTask);
         cards.append(card);
+        if (record.id == lastChosenId)
+            chosen = card;
     }
     listLayout->addStretch();
+    // The task chosen last is selected again.
+    if (chosen) {
+        chosen->markSelected();
+        cardSelected(chosen);
+        // The list is laid out now, so that it can scroll to show the card at once.
+        listLayout->activate();
+        listContainer->resize(listContainer->width(),
+                              qMax(ui->listFrame->viewport()->height(), listLayout->minimumSize().height()));
+        ui->listFrame->ensureWidgetVisible(chosen);
+    }
     animationTimer.start(KineticScroll::TickMs);
 }
 
@@ -123,4 +178,6 @@ void ChooseTrainingForm::cardSelected(QScenarioFrame *card)
         if (other != card)
             other->markUnselected();
     }
+    selectedCard = card->id();
+    ui->chooseButton->setEnabled(true);
 }

@@ -18,8 +18,9 @@ class ChooseTrainingForm;
 
 // The training catalogue: a title, a list of scenario cards (one per record of scenarioList) that
 // scrolls by dragging with momentum, and the buttons BACK, FREE TRAINING and CHOOSE TRAINING.
-// The cards are built when the scenario loader announces results; the station has no scenario
-// source yet, so the list stays empty and the buttons have no behaviour.
+// The cards are built at every show, in the interface language, with the task last chosen
+// selected. A tap selects a card; CHOOSE TRAINING or a double tap on a card opens the training
+// screen for that task, FREE TRAINING opens it for a free training, BACK returns to the menu.
 class ChooseTrainingForm : public QWidget
 {
     Q_OBJECT
@@ -34,16 +35,22 @@ signals:
     void ShowDialogForm(DialogOpt opt);
 
 public slots:
+    void on_returnButton_clicked();
+    void on_freeTrainingBtn_clicked();
+    void on_chooseButton_clicked();
     void animationMainLoop();
     void scrollList(int dx, int dy);
     void ResultsFromDatabaseAppended();
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
     void clearList();
     void cardSelected(QScenarioFrame *card);
+    // Opens the training screen for the task of a card.
+    void openTask(int cardId);
 
     std::unique_ptr<Ui::ChooseTrainingForm> ui;
     QWidget *listContainer;
@@ -54,4 +61,6 @@ private:
     bool pressed = false;
     GetOnlineTrainingsThread *onlineTrainings;
     QVector<QScenarioFrame *> cards;
+    int selectedCard = -1; // the cardId of the selected card, -1 for none
+    int lastChosenId = -1; // the id of the scenario chosen last, -1 for none
 };

@@ -2,8 +2,9 @@
 
 #include <QThread>
 
-// The loader that is to announce new scenarios of the catalogue. The station has no scenario
-// source yet: the thread has no work of its own, is never started and never announces anything.
+// The loader that is to announce scenarios of the catalogue from a source beyond the scenario
+// files (which start-up reads into scenarioList). It has no work of its own yet: it is never
+// started and never announces anything.
 class GetOnlineTrainingsThread : public QThread
 {
     Q_OBJECT

@@ -9,21 +9,19 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
-// Where the parts of a card sit, in pixels from its top left.
-constexpr QPoint IconPos(30, 28);
-constexpr QPoint TitlePos(150, 35);
+// The card's left margin, before the author icon; the author label, hidden, sits apart from the
+// layout, in pixels from the card's top left.
+constexpr int LeftMargin = 30;
 constexpr QPoint AuthorPos(670, 41);
-constexpr QPoint PicturePos(950, 5);
-constexpr QPoint ScenarioPicturePos(890, 5);
-constexpr QPoint ToolsPos(1080, 28);
 constexpr int IconHeight = 50;
 constexpr int PictureHeight = 100;
 constexpr int ScenarioHeight = 110;
-// A longer title is cut short with an ellipsis before the scenario picture.
-constexpr int TitleMaxWidth = ScenarioPicturePos.x() - TitlePos.x() - 20;
 
 const char CheckedIcon[] = ":/graphics/application_layout/checked_checkbox.png";
 const char UncheckedIcon[] = ":/graphics/application_layout/unchecked_checkbox.png";
@@ -35,6 +33,41 @@ QLabel *makeToolLabel(QWidget *parent, const char *name)
     label->setFixedSize(65, 31);
     label->setScaledContents(true);
     return label;
+}
+
+// A one-line label that shows as much of its text as its width allows, ending in an ellipsis
+// when it cannot show all of it. The layout gives it its width; its text never widens it.
+class ElidingLabel : public QLabel
+{
+public:
+    explicit ElidingLabel(QWidget *parent)
+        : QLabel(parent)
+    {
+        setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    }
+
+    void setFullText(const QString &text)
+    {
+        full = text;
+        fit();
+    }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override
+    {
+        QLabel::resizeEvent(event);
+        fit();
+    }
+
+private:
+    void fit() { setText(fontMetrics().elidedText(full, Qt::ElideRight, width())); }
+
+    QString full;
+};
+
+ElidingLabel *eliding(QLabel *label)
+{
+    return static_cast<ElidingLabel *>(label);
 }
 
 } // namespace
@@ -60,7 +93,9 @@ QScenarioFrame::QScenarioFrame(QWidget *parent)
     , tickBox(new QPushButton(this))
     , authorLabel(new QLabel(this))
     , iconLabel(new QLabel(this))
-    , titleLabel(new QLabel(this))
+    , titleLabel(new ElidingLabel(this))
+    , detailsLabel(new ElidingLabel(this))
+    , progressLabel(new ElidingLabel(this))
     , toolsFrame(new QFrame(this))
     , dissectorLabel(makeToolLabel(toolsFrame, "dissectorLabel"))
     , grasperLabel(makeToolLabel(toolsFrame, "grasperLabel"))
@@ -75,22 +110,27 @@ QScenarioFrame::QScenarioFrame(QWidget *parent)
     iconLabel->setObjectName(QStringLiteral("iconLabel"));
     iconLabel->setFixedHeight(IconHeight);
     iconLabel->setScaledContents(true);
-    iconLabel->move(IconPos);
 
     titleLabel->setObjectName(QStringLiteral("titleLabel"));
-    titleLabel->setText(QStringLiteral("TITLE_LABEL"));
+    eliding(titleLabel)->setFullText(QStringLiteral("TITLE_LABEL"));
     titleLabel->setFont(QFont(QStringLiteral("Corbel"), 22, 75));
-    titleLabel->move(TitlePos);
+
+    for (QLabel *label : {detailsLabel, progressLabel}) {
+        label->setFont(QFont(QStringLiteral("Corbel"), 15));
+        label->hide();
+    }
+    detailsLabel->setObjectName(QStringLiteral("detailsLabel"));
+    progressLabel->setObjectName(QStringLiteral("progressLabel"));
 
     authorLabel->setObjectName(QStringLiteral("authorLabel"));
     authorLabel->setText(QStringLiteral("AUTHOR_LABEL"));
     authorLabel->setFont(QFont(QStringLiteral("Corbel"), 15));
     authorLabel->move(AuthorPos);
+    authorLabel->adjustSize();
 
     pictureLabel->setObjectName(QStringLiteral("pictureLabel"));
     pictureLabel->setFixedHeight(PictureHeight);
     pictureLabel->setScaledContents(true);
-    pictureLabel->move(PicturePos);
     pictureLabel->hide();
 
     toolsFrame->setObjectName(QStringLiteral("toolsFrame"));
@@ -99,7 +139,26 @@ QScenarioFrame::QScenarioFrame(QWidget *parent)
     tools->setContentsMargins(0, 0, 0, 0);
     for (QLabel *tool : {dissectorLabel, grasperLabel, scissorsLabel, needleHolderLabel})
         tools->addWidget(tool);
-    toolsFrame->adjustSize();
+
+    // Icon, texts and picture side by side; the texts take what the others leave: the title, the
+    // proficiency time with the instruments beside it, the progress.
+    auto *detailsRow = new QHBoxLayout;
+    detailsRow->setSpacing(16);
+    detailsRow->addWidget(detailsLabel, 1);
+    detailsRow->addWidget(toolsFrame, 0, Qt::AlignVCenter);
+    auto *texts = new QVBoxLayout;
+    texts->setSpacing(2);
+    texts->addStretch();
+    texts->addWidget(titleLabel);
+    texts->addLayout(detailsRow);
+    texts->addWidget(progressLabel);
+    texts->addStretch();
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(LeftMargin, 5, 20, 5);
+    row->setSpacing(16);
+    row->addWidget(iconLabel, 0, Qt::AlignVCenter);
+    row->addLayout(texts, 1);
+    row->addWidget(pictureLabel, 0, Qt::AlignVCenter);
 
     tickBox->setObjectName(QStringLiteral("tickBox"));
     tickBox->setAccessibleName(tr("Select training"));
@@ -111,17 +170,12 @@ QScenarioFrame::QScenarioFrame(QWidget *parent)
     tickBox->hide();
 
     setTextColour(180, 180, 180);
-    titleLabel->adjustSize();
-    authorLabel->adjustSize();
     QMetaObject::connectSlotsByName(this);
 }
 
 void QScenarioFrame::setScenario(ScenarioRecord record)
 {
     setFixedHeight(ScenarioHeight);
-    iconLabel->move(IconPos);
-    titleLabel->move(TitlePos);
-    pictureLabel->move(ScenarioPicturePos);
     authorLabel->hide();
 
     const QPixmap icon = authorIcon(record);
@@ -129,8 +183,10 @@ void QScenarioFrame::setScenario(ScenarioRecord record)
     iconLabel->setPixmap(icon);
     iconLabel->setFixedWidth(widthAtHeight(icon.width(), icon.height(), IconHeight));
 
-    titleLabel->setText(titleLabel->fontMetrics().elidedText(currentTitle(record), Qt::ElideRight, TitleMaxWidth));
-    titleLabel->adjustSize();
+    eliding(titleLabel)->setFullText(currentTitle(record));
+    const QString time = record.proficiency_time > 0 ? tr("Proficiency time: %1 s").arg(record.proficiency_time) : QString();
+    eliding(detailsLabel)->setFullText(time);
+    detailsLabel->setVisible(!time.isEmpty());
 
     picture.load(record.picturePath);
     const int pictureWidth = scenarioPictureWidth(picture.width(), picture.height());
@@ -146,26 +202,60 @@ void QScenarioFrame::setScenario(ScenarioRecord record)
         pictureLabel->hide();
     }
 
-    for (const QString &tool : record.allowed_tools) {
-        if (tool.compare(QLatin1String("scissors"), Qt::CaseInsensitive) == 0)
-            scissorsLabel->setPixmap(QPixmap(QStringLiteral(":/graphics/tools/scissors_logo.png")));
-        else if (tool.compare(QLatin1String("dissector"), Qt::CaseInsensitive) == 0)
-            dissectorLabel->setPixmap(QPixmap(QStringLiteral(":/graphics/tools/dissector_icon.png")));
-        else if (tool.compare(QLatin1String("grasper"), Qt::CaseInsensitive) == 0)
-            grasperLabel->setPixmap(QPixmap(QStringLiteral(":/graphics/tools/grasper_icon.png")));
-        else if (tool.compare(QLatin1String("needle_holder"), Qt::CaseInsensitive) == 0)
-            needleHolderLabel->setPixmap(QPixmap(QStringLiteral(":/graphics/tools/tool_holder.png")));
+    const struct {
+        const char *name;
+        QLabel *label;
+        const char *icon;
+        QString words;
+    } tools[] = {
+        {"dissector", dissectorLabel, ":/graphics/tools/dissector_icon.png", tr("Dissector")},
+        {"grasper", grasperLabel, ":/graphics/tools/grasper_icon.png", tr("Grasper")},
+        {"scissors", scissorsLabel, ":/graphics/tools/scissors_logo.png", tr("Scissors")},
+        {"needle_holder", needleHolderLabel, ":/graphics/tools/tool_holder.png", tr("Needle holder")},
+    };
+    for (const auto &tool : tools) {
+        const bool allowed = std::any_of(record.allowed_tools.cbegin(), record.allowed_tools.cend(), [&](const QString &name) {
+            return name.compare(QLatin1String(tool.name), Qt::CaseInsensitive) == 0;
+        });
+        if (allowed)
+            tool.label->setPixmap(QPixmap(QLatin1String(tool.icon)));
+        else
+            tool.label->clear();
+        tool.label->setAccessibleName(allowed ? tool.words : QString());
+        tool.label->setToolTip(allowed ? tool.words : QString());
     }
 
-    toolsFrame->move(ToolsPos);
     cardId = record.cardId;
+}
+
+void QScenarioFrame::setProgress(const ProficiencyProgress &progress)
+{
+    const QString text = progressText(progress);
+    eliding(progressLabel)->setFullText(text);
+    progressLabel->setVisible(!text.isEmpty());
+}
+
+QString QScenarioFrame::progressText(const ProficiencyProgress &progress)
+{
+    if (progress.attempts == 0)
+        return QString();
+    QStringList parts;
+    if (progress.bestSeconds >= 0)
+        parts << tr("Best time: %1 s").arg(progress.bestSeconds);
+    if (progress.proficient())
+        parts << tr("Proficient");
+    else if (!progress.consecutiveReached())
+        parts << tr("%1 of %2 passes in a row").arg(progress.passesInRow).arg(progress.consecutiveNeeded);
+    else
+        parts << tr("%1 of %2 further passes").arg(progress.furtherPasses).arg(progress.furtherNeeded);
+    return parts.join(QStringLiteral(" · "));
 }
 
 void QScenarioFrame::setTextColour(int red, int green, int blue)
 {
     const QString rule = QStringLiteral("color: rgb(%1,%2,%3);").arg(red).arg(green).arg(blue);
-    titleLabel->setStyleSheet(rule);
-    authorLabel->setStyleSheet(rule);
+    for (QLabel *label : {titleLabel, detailsLabel, progressLabel, authorLabel})
+        label->setStyleSheet(rule);
 }
 
 void QScenarioFrame::markSelected()

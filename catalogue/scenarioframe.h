@@ -1,5 +1,6 @@
 #pragma once
 
+#include "catalogue/proficiency.h"
 #include "history/kineticscroll.h"
 
 #include <QFrame>
@@ -20,10 +21,13 @@ int widthAtHeight(int width, int height, int shownHeight);
 constexpr int MaxScenarioPictureWidth = 480;
 int scenarioPictureWidth(int width, int height);
 
-// One card of the training catalogue: the author icon, the title in the interface language, the
-// scenario picture and the instruments the scenario allows. A tap (under 40 pixels of travel)
-// gives the card the selected look and reports it; the card never consumes a touch, so a drag
-// also reaches the list beneath and scrolls it. The tick box is built but stays hidden.
+// One card of the training catalogue, from left to right: the author icon; the title in the
+// interface language above the proficiency time with the instruments the scenario allows and,
+// once the trainee has trained the task, their best time and proficiency progress; the scenario
+// picture. The parts are laid out for the card's width; a text too long for it ends in an
+// ellipsis. A tap (under 40 pixels of travel) gives the card the selected look and reports it;
+// the card never consumes a touch, so a drag also reaches the list beneath and scrolls it. The
+// tick box is built but stays hidden.
 class QScenarioFrame : public QFrame
 {
     Q_OBJECT
@@ -32,12 +36,18 @@ public:
 
     bool eventFilter(QObject *object, QEvent *event) override;
 
-    // Shows a record; the card keeps only its cardId and the pictures it shows.
+    // Shows a record; the card keeps only its cardId, its texts and the pictures it shows.
     void setScenario(ScenarioRecord record);
+    // Shows the trainee's best time and proficiency progress; hidden while there is no attempt.
+    void setProgress(const ProficiencyProgress &progress);
     int id() const { return cardId; }
 
     void markSelected();
     void markUnselected();
+
+    // "Best time: 52 s · 1 of 2 passes in a row", "... · 3 of 10 further passes", "... ·
+    // Proficient"; empty without attempts.
+    static QString progressText(const ProficiencyProgress &progress);
 
 signals:
     void selected(int id);
@@ -57,6 +67,8 @@ private:
     QLabel *authorLabel;
     QLabel *iconLabel;
     QLabel *titleLabel;
+    QLabel *detailsLabel;
+    QLabel *progressLabel;
     QFrame *toolsFrame;
     QLabel *dissectorLabel;
     QLabel *grasperLabel;

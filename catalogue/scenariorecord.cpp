@@ -12,27 +12,63 @@ bool isMissing(const QString &text)
     return text == QLatin1String(" ");
 }
 
+// The text of the slot of currentLanguage, else the first one present; null when all are missing.
+const QString *textInForce(const SlotTexts &texts)
+{
+    const QString &own = texts[languageSlot(languageCode(currentLanguage))];
+    if (!isMissing(own))
+        return &own;
+    for (const QString &text : texts) {
+        if (!isMissing(text))
+            return &text;
+    }
+    return nullptr;
+}
+
 } // namespace
 
-int languageSlot(const QString &code)
+TrainingTask trainingTaskOf(const ScenarioRecord &record)
+{
+    TrainingTask task;
+    task.scenarioId = record.id;
+    task.timer = TimerCountdown;
+    task.timerSeconds = record.max_time;
+    return task;
+}
+
+const ScenarioRecord *scenarioById(int id)
+{
+    for (const ScenarioRecord &record : qAsConst(scenarioList)) {
+        if (record.id == id)
+            return &record;
+    }
+    return nullptr;
+}
+
+int exactLanguageSlot(const QString &code)
 {
     for (int slot = 0; slot < int(std::size(slotCodes)); ++slot) {
         if (code.compare(QLatin1String(slotCodes[slot]), Qt::CaseInsensitive) == 0)
             return slot;
     }
-    return 0;
+    return -1;
+}
+
+int languageSlot(const QString &code)
+{
+    return qMax(0, exactLanguageSlot(code));
+}
+
+QString currentText(const SlotTexts &texts)
+{
+    const QString *text = textInForce(texts);
+    return text ? *text : QString();
 }
 
 QString currentTitle(const ScenarioRecord &record)
 {
-    const QString &own = record.titles[languageSlot(languageCode(currentLanguage))];
-    if (!isMissing(own))
-        return own;
-    for (const QString &title : record.titles) {
-        if (!isMissing(title))
-            return title;
-    }
-    return QStringLiteral("<no name>");
+    const QString *title = textInForce(record.titles);
+    return title ? *title : QStringLiteral("<no name>");
 }
 
 QPixmap authorIcon(ScenarioRecord &record)

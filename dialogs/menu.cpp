@@ -67,7 +67,7 @@ void Menu::on_trainingButton_clicked()
 {
     if (currentUser)
         qDebug() << "stopwatch timer" << currentUser->timerOn << currentUser->stopwatchOn;
-    emit ShowNextForm(FormPreview);
+    emit ShowNextForm(FormChooseTraining);
 }
 
 void Menu::on_tutorialsBtn_clicked()

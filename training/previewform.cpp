@@ -58,6 +58,19 @@ PreviewForm::PreviewForm(QWidget *parent)
 
     connect(fullScreenVideo, &VideoWidget::mouseClicked, this, &PreviewForm::closeDialog);
 
+    // The title of the task being trained, over the top of the live image.
+    taskTitle = new QLabel(ui->widget);
+    taskTitle->setObjectName(QStringLiteral("taskTitle"));
+    taskTitle->setAlignment(Qt::AlignCenter);
+    taskTitle->setAttribute(Qt::WA_TransparentForMouseEvents);
+    taskTitle->setStyleSheet(QStringLiteral(
+        "background-color: rgba(0, 0, 0, 160); color: white; padding: 8px 24px; border-radius: 10px; font: bold 22pt \"Corbel\";"));
+    auto *overVideo = new QVBoxLayout(ui->widget);
+    overVideo->setContentsMargins(20, 16, 20, 16);
+    overVideo->addWidget(taskTitle, 0, Qt::AlignTop | Qt::AlignHCenter);
+    overVideo->addStretch();
+    taskTitle->hide();
+
     // What goes wrong with a recording is said over the image as soon as it is known.
     recordingMessage = new QLabel(fullScreenVideo);
     recordingMessage->setObjectName(QStringLiteral("recordingMessage"));
@@ -140,6 +153,10 @@ void PreviewForm::showEvent(QShowEvent *event)
     startLiveView(ui->widget, false, false, QString());
     showWaitingRecordings();
 
+    const ScenarioRecord *task = currentTask.isTask() ? scenarioById(currentTask.scenarioId) : nullptr;
+    taskTitle->setText(task ? currentTitle(*task) : QString());
+    taskTitle->setVisible(task != nullptr);
+
     const bool trainee = !guestMode;
     ui->recordBtn->setEnabled(trainee);
     ui->settingsBtn->setEnabled(trainee);
@@ -154,10 +171,15 @@ void PreviewForm::showEvent(QShowEvent *event)
     ui->record->setChecked(currentUser->recordVideo != 0);
     ui->sound->setChecked(currentUser->recordSound != 0);
 
-    if (currentUser->stopwatchOn)
+    // A task starts with its own timing; a free training with the user's.
+    if (task)
+        applyTiming(currentTask.timer, timeOfDay(currentTask.timerSeconds));
+    else if (currentUser->stopwatchOn)
         timingSlot(TimerStopwatch, QTime(0, 0));
     else if (currentUser->timerOn)
         timingSlot(TimerCountdown, timeOfDay(currentUser->timerSeconds));
+    else
+        applyTiming(TimerNone, timeOfDay(currentUser->timerSeconds));
     QWidget::showEvent(event);
 }
 
@@ -171,6 +193,7 @@ void PreviewForm::hideEvent(QHideEvent *event)
 void PreviewForm::on_returnBtn_clicked()
 {
     currentTimerType = TimerNone;
+    currentTask = TrainingTask();
     stopLiveView();
     emit ShowNextForm(guestMode ? FormLogin : FormMenu);
 }
@@ -334,9 +357,8 @@ void PreviewForm::on_settingsBtn_clicked()
         connect(dialogForm, &DialogForm::okButtonTimingDialog, this, &PreviewForm::timingSlot, Qt::UniqueConnection);
 }
 
-void PreviewForm::timingSlot(TimerType type, QTime time)
+void PreviewForm::applyTiming(TimerType type, QTime time)
 {
-    disconnectDialogButtons();
     if (type == TimerStopwatch || type == TimerCountdown) {
         tickTimer.stop();
         currentTimerType = type;
@@ -345,6 +367,18 @@ void PreviewForm::timingSlot(TimerType type, QTime time)
         currentTimerType = TimerNone;
     }
     timerDuration = time;
+}
+
+void PreviewForm::timingSlot(TimerType type, QTime time)
+{
+    disconnectDialogButtons();
+    applyTiming(type, time);
+    // A task's timing holds for that task only: the user's own choice for free trainings stays.
+    if (currentTask.isTask()) {
+        currentTask.timer = currentTimerType;
+        currentTask.timerSeconds = secondsOfDay(time);
+        return;
+    }
     if (!currentUser)
         return;
     currentUser->stopwatchOn = currentTimerType == TimerStopwatch ? 1 : 0;

@@ -23,6 +23,8 @@ class PreviewForm;
 // sound switches, the timing choice and the start button. A session replaces the whole window
 // by a full-screen live image with the timer in its corner; a tap asks whether to finish, a
 // countdown that runs out finishes by itself, and the session's time goes to the user's total.
+// For a task of the catalogue (currentTask) it shows the task's title over the image and starts
+// with the task's timing, a countdown of its cut-off, which the trainee may change for that task.
 class PreviewForm : public QWidget
 {
     Q_OBJECT
@@ -65,6 +67,8 @@ protected:
     void hideEvent(QHideEvent *event) override;
 
 private:
+    // Makes a timing the one of the next session, without storing it.
+    void applyTiming(TimerType type, QTime time);
     void saveUser();
     void takePendingThumbnail();
     void startSession(bool record);
@@ -84,6 +88,7 @@ private:
     QTimer recordingWatch;
     QLabel *recordingMessage;
     QLabel *finishMessage;
+    QLabel *taskTitle;
     QFrame *spaceQuestion;
     QLabel *spaceText;
     QPushButton *trainWithoutRecordingBtn;

@@ -34,9 +34,11 @@ void TimingSettingsDialog::showEvent(QShowEvent *event)
     const UserRecord user = currentUser ? *currentUser : UserRecord();
     qDebug() << "timer" << user.stopwatchOn;
     qDebug() << "stopw" << user.timerOn;
-    on_timer_toggled(user.stopwatchOn != 0);
-    on_stopwatch_toggled(user.timerOn != 0);
-    ui->timeEdit->setTime(timeOfDay(user.timerSeconds));
+    // During a task the task's timing is shown, else the user's own.
+    const bool task = currentTask.isTask();
+    on_timer_toggled(task ? currentTask.timer == TimerStopwatch : user.stopwatchOn != 0);
+    on_stopwatch_toggled(task ? currentTask.timer == TimerCountdown : user.timerOn != 0);
+    ui->timeEdit->setTime(timeOfDay(task ? currentTask.timerSeconds : user.timerSeconds));
     event->accept();
 }
 

@@ -10,8 +10,8 @@ class TimingSettingsDialog;
 }
 
 // Chooses the timing of a training: stopwatch, countdown of a set duration, or neither.
-// It reads the current user's choice at every show and stores nothing itself: the training
-// screen stores what OK sends.
+// It reads the current user's choice (during a task of the catalogue, the task's timing) at every
+// show and stores nothing itself: the training screen stores what OK sends.
 class TimingSettingsDialog : public QWidget
 {
     Q_OBJECT

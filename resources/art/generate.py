@@ -1055,6 +1055,202 @@ add("operation_form", "finishIcon.png", badge("#239468", '<path d="M 28,52 L 44,
                                               % line_style("#ffffff", 10), 80, light="#49c693"))
 
 
+# Instrument tips for the catalogue's cards, shown at 65 x 31: the shaft comes in from the left
+# and the working end points right.
+
+def tool_tip(kind, w=130, h=62):
+    ink, accent = INK, TEAL
+    y = h / 2
+    shaft = ('<path d="M 6,%s H 70" %s/>' % (fmt(y), line_style(INK_SOFT, 9)) +
+             '<path d="M 70,%s H 78" %s/>' % (fmt(y), line_style(ink, 11)))
+    if kind == "grasper":
+        # straight jaws, slightly open, with a window in each
+        jaws = ('<path d="M 78,%s L 122,%s L 122,%s Q 100,%s 78,%s Z" fill="%s"/>'
+                % (fmt(y - 2), fmt(y - 13), fmt(y - 8), fmt(y - 3), fmt(y + 1), ink) +
+                '<path d="M 78,%s L 122,%s L 122,%s Q 100,%s 78,%s Z" fill="%s"/>'
+                % (fmt(y + 2), fmt(y + 13), fmt(y + 8), fmt(y + 3), fmt(y - 1), ink) +
+                '<path d="M 92,%s L 112,%s M 92,%s L 112,%s" %s/>'
+                % (fmt(y - 5), fmt(y - 9.5), fmt(y + 5), fmt(y + 9.5), line_style("#10242e", 2.5)))
+    elif kind == "dissector":
+        # slender curved jaws, closed to a point
+        jaws = ('<path d="M 78,%s C 96,%s 110,%s 124,%s C 110,%s 96,%s 78,%s Z" fill="%s"/>'
+                % (fmt(y - 6), fmt(y - 8), fmt(y - 10), fmt(y - 18), fmt(y - 5), fmt(y + 2), fmt(y + 6), ink) +
+                '<path d="M 84,%s C 98,%s 110,%s 120,%s" %s/>'
+                % (fmt(y), fmt(y - 2), fmt(y - 6), fmt(y - 13), line_style("#10242e", 1.5)))
+    elif kind == "scissors":
+        # two curved blades, open
+        jaws = ('<path d="M 78,%s C 96,%s 112,%s 124,%s L 122,%s C 108,%s 94,%s 78,%s Z" fill="%s"/>'
+                % (fmt(y - 4), fmt(y - 8), fmt(y - 16), fmt(y - 24), fmt(y - 19), fmt(y - 11), fmt(y - 2), fmt(y + 2), ink) +
+                '<path d="M 78,%s C 96,%s 112,%s 124,%s L 121,%s C 106,%s 94,%s 78,%s Z" fill="%s"/>'
+                % (fmt(y + 4), fmt(y + 4), fmt(y + 2), fmt(y - 4), fmt(y + 1), fmt(y + 6), fmt(y + 7), fmt(y - 2), INK_SOFT) +
+                '<circle cx="80" cy="%s" r="3" fill="%s"/>' % (fmt(y), accent))
+    else:
+        # needle holder: short heavy jaws holding a curved needle
+        jaws = ('<path d="M 78,%s L 108,%s L 108,%s L 78,%s Z" fill="%s"/>'
+                % (fmt(y - 7), fmt(y - 5), fmt(y - 1), fmt(y - 1), ink) +
+                '<path d="M 78,%s L 108,%s L 108,%s L 78,%s Z" fill="%s"/>'
+                % (fmt(y + 7), fmt(y + 5), fmt(y + 1), fmt(y + 1), ink) +
+                '<path d="M 102,%s A 14,14 0 0 1 118,%s" %s/>'
+                % (fmt(y + 14), fmt(y - 12), line_style(accent, 3.5)))
+    return doc(w, h, shaft + jaws)
+
+
+for kind, name in (("dissector", "dissector_icon.png"), ("grasper", "grasper_icon.png"),
+                   ("scissors", "scissors_logo.png"), ("needle_holder", "tool_holder.png")):
+    add("tools", name, tool_tip(kind))
+
+
+# Pictures of the catalogue's tasks: the training field as the box camera sees it, 320 x 200
+# (shown 160 x 100).
+
+def field(w, h, defs, body):
+    """The round-cornered view of the box with its dark floor, a soft light from above."""
+    defs += rad("light", [(0, "#ffffff", 0.10), (1, "#ffffff", 0)], 0.5, 0.3, 0.7)
+    defs += lin("floor", [(0, "#243a45", 1), (1, "#101d24", 1)])
+    defs += blur("sh", 3, 3, 4, 0.55)
+    return doc(w, h,
+               '<rect width="%d" height="%d" rx="14" fill="url(#floor)"/>' % (w, h) + body +
+               '<rect width="%d" height="%d" rx="14" fill="url(#light)"/>' % (w, h) +
+               '<rect x="1.5" y="1.5" width="%d" height="%d" rx="13" fill="none" stroke="%s" '
+               'stroke-opacity="0.7" stroke-width="3"/>' % (w - 3, h - 3, BLUE), defs)
+
+
+def shaft(x0, y0, x1, y1, jaws):
+    """An instrument entering the view at (x0, y0) with its working end at (x1, y1)."""
+    return ('<path d="M %s,%s L %s,%s" %s/>' % (fmt(x0), fmt(y0), fmt(x1), fmt(y1), line_style("#0a1217", 13)) +
+            '<path d="M %s,%s L %s,%s" %s/>' % (fmt(x0), fmt(y0), fmt(x1), fmt(y1), line_style("#7d909b", 9)) +
+            '<path d="M %s,%s L %s,%s" %s/>' % (fmt(x0), fmt(y0), fmt(x1), fmt(y1), line_style("#c3d0d7", 2.5)) +
+            jaws)
+
+
+def triangle_object(cx, cy, r, colour, rot=0):
+    p = [(cx + r * math.cos(math.radians(rot - 90 + 120 * i)), cy + r * math.sin(math.radians(rot - 90 + 120 * i)))
+         for i in range(3)]
+    return ('<polygon points="%s" fill="%s" stroke="#000000" stroke-opacity="0.3" stroke-width="1.5" '
+            'stroke-linejoin="round" filter="url(#sh)"/>' % (pts(p), colour) +
+            '<polygon points="%s" fill="%s" stroke="#000000" stroke-opacity="0.3" stroke-width="1.5" '
+            'stroke-linejoin="round"/>' % (pts(p), colour) +
+            '<circle cx="%s" cy="%s" r="%s" fill="#5d4a2e"/>' % (fmt(cx), fmt(cy), fmt(r * 0.28)))
+
+
+def peg(cx, cy):
+    return ('<circle cx="%s" cy="%s" r="6" fill="#000000" fill-opacity="0.35" transform="translate(2 3)"/>'
+            % (fmt(cx), fmt(cy)) +
+            '<circle cx="%s" cy="%s" r="5.5" fill="#d8cdb8"/>' % (fmt(cx), fmt(cy)) +
+            '<circle cx="%s" cy="%s" r="2.5" fill="#f4efe4"/>' % (fmt(cx - 1.5), fmt(cy - 1.5)))
+
+
+def picture_peg_transfer(w=320, h=200):
+    defs = lin("board", [(0, "#b09468", 1), (1, "#8a7048", 1)])
+    board = '<rect x="40" y="34" width="240" height="140" rx="10" fill="url(#board)" filter="url(#sh)"/>'
+    board += '<rect x="40" y="34" width="240" height="140" rx="10" fill="url(#board)"/>'
+    left = [(78, 66), (104, 66), (66, 104), (116, 104), (78, 142), (104, 142)]
+    right = [(216, 66), (242, 66), (204, 104), (254, 104), (216, 142), (242, 142)]
+    body = board + "".join(peg(x, y) for x, y in left + right)
+    colours = ["#e0584e", "#e0584e", "#e0584e", "#e0584e", "#e0584e"]
+    for (x, y), c in zip(left[1:], colours):
+        body += triangle_object(x, y, 13, c, rot=10)
+    body += triangle_object(216, 66, 13, "#e0584e", rot=-12)
+    # a grasper lifting the last object on its way across
+    jaws = ('<path d="M 150,86 L 164,96 M 156,80 L 168,92" %s/>' % line_style("#c3d0d7", 4))
+    body += shaft(-10, 210, 152, 84, jaws)
+    body += triangle_object(168, 84, 13, "#f07a6f", rot=25)
+    body += shaft(330, 210, 262, 150, '<path d="M 262,150 L 252,142 M 262,150 L 254,156" %s/>'
+                  % line_style("#c3d0d7", 4))
+    return field(w, h, defs, body)
+
+
+def gauze(x, y, w, h):
+    weave = "".join('<path d="M %s,%s V %s" stroke="#c9c2b2" stroke-width="1"/>' % (fmt(x + i), fmt(y), fmt(y + h))
+                    for i in range(6, int(w), 8))
+    weave += "".join('<path d="M %s,%s H %s" stroke="#c9c2b2" stroke-width="1"/>' % (fmt(x), fmt(y + i), fmt(x + w))
+                     for i in range(6, int(h), 8))
+    return ('<rect x="%s" y="%s" width="%s" height="%s" fill="#ece6d8" filter="url(#sh)"/>' % (fmt(x), fmt(y), fmt(w), fmt(h)) +
+            '<rect x="%s" y="%s" width="%s" height="%s" fill="#ece6d8"/>' % (fmt(x), fmt(y), fmt(w), fmt(h)) + weave)
+
+
+def picture_precision_cutting(w=320, h=200):
+    body = gauze(60, 22, 200, 158)
+    body += '<circle cx="160" cy="101" r="58" fill="none" stroke="#1b1b1b" stroke-width="2.5"/>'
+    body += '<circle cx="160" cy="101" r="46" fill="none" stroke="#1b1b1b" stroke-width="2.5"/>'
+    # the part already cut: the gauze lifts along the cut between the two lines
+    body += '<path d="%s" fill="none" stroke="#10242e" stroke-width="5" stroke-linecap="round"/>' % arc_path(160, 101, 52, 200, 330)
+    body += '<path d="%s" fill="none" stroke="%s" stroke-width="2" stroke-linecap="round"/>' % (arc_path(160, 101, 52, 200, 330), TEAL)
+    scissors = ('<path d="M 196,52 L 212,36 M 196,52 L 216,46" %s/>' % line_style("#c3d0d7", 4))
+    body += shaft(330, -10, 198, 52, scissors)
+    grasp = '<path d="M 108,58 L 98,48 M 108,58 L 96,56" %s/>' % line_style("#c3d0d7", 4)
+    body += shaft(-10, -10, 108, 58, grasp)
+    return field(w, h, "", body)
+
+
+def picture_ligating_loop(w=320, h=200):
+    defs = lin("foam", [(0, "#f0d4b8", 1), (1, "#c99f7c", 1)], 0, 0, 1, 0)
+    # a foam appendage standing up from the floor, with its mark
+    body = ('<path d="M 132,190 L 132,70 Q 132,44 160,44 Q 188,44 188,70 L 188,190 Z" fill="url(#foam)" filter="url(#sh)"/>'
+            '<path d="M 132,190 L 132,70 Q 132,44 160,44 Q 188,44 188,70 L 188,190 Z" fill="url(#foam)"/>'
+            '<path d="M 132,118 H 188" stroke="#1b1b1b" stroke-width="3"/>')
+    # the loop, pulled tight on the mark, its thread running up to the knot pusher
+    body += ('<ellipse cx="160" cy="116" rx="31" ry="7" fill="none" stroke="#f4f7f8" stroke-width="3"/>'
+             '<path d="M 190,114 Q 220,90 236,54" fill="none" stroke="#f4f7f8" stroke-width="2"/>'
+             '<circle cx="191" cy="114" r="4" fill="%s"/>' % TEAL)
+    body += shaft(330, -10, 236, 54, "")
+    grasp = '<path d="M 108,150 L 120,140 M 108,150 L 122,150" %s/>' % line_style("#c3d0d7", 4)
+    body += shaft(-10, 210, 108, 150, grasp)
+    return field(w, h, defs, body)
+
+
+def drain(y, slit=True):
+    """A pale rubber drain lying across the field, with its slit and the marks either side."""
+    defs = lin("drain", [(0, "#f3e6b8", 1), (0.5, "#e2cf8e", 1), (1, "#b9a262", 1)])
+    body = ('<rect x="20" y="%s" width="280" height="54" rx="26" fill="url(#drain)" filter="url(#sh)"/>' % fmt(y) +
+            '<rect x="20" y="%s" width="280" height="54" rx="26" fill="url(#drain)"/>' % fmt(y))
+    if slit:
+        body += '<path d="M 110,%s H 210" stroke="#5d4a2e" stroke-width="3" stroke-linecap="round"/>' % fmt(y + 27)
+    for x in (146, 174):
+        for dy in (12, 42):
+            body += '<circle cx="%s" cy="%s" r="3" fill="#1b1b1b"/>' % (fmt(x), fmt(y + dy))
+    return defs, body
+
+
+def stitch(x, y0, y1):
+    return ('<path d="M %s,%s C %s,%s %s,%s %s,%s" fill="none" stroke="#3b2a55" stroke-width="3" '
+            'stroke-linecap="round"/>' % (fmt(x), fmt(y0), fmt(x + 16), fmt(y0 - 4), fmt(x + 16), fmt(y1 + 4),
+                                         fmt(x), fmt(y1)))
+
+
+def picture_extracorporeal_suturing(w=320, h=200):
+    defs, body = drain(74)
+    body += stitch(146, 86, 116)
+    # the thread runs out of the box to the knot tied outside; the knot pusher brings it down
+    body += '<path d="M 160,100 Q 200,80 214,-5" fill="none" stroke="#3b2a55" stroke-width="2.5"/>'
+    body += '<path d="M 162,100 Q 230,70 300,-5" fill="none" stroke="#3b2a55" stroke-width="2.5"/>'
+    body += shaft(250, -10, 196, 74, '<circle cx="196" cy="74" r="5" fill="%s"/>' % TEAL)
+    grasp = '<path d="M 100,150 L 112,140 M 100,150 L 114,150" %s/>' % line_style("#c3d0d7", 4)
+    body += shaft(-10, 210, 100, 150, grasp)
+    return field(w, h, defs, body)
+
+
+def picture_intracorporeal_suturing(w=320, h=200):
+    defs, body = drain(74)
+    body += stitch(146, 86, 116)
+    # a curved needle held in the needle holder, its thread trailing back to the stitch
+    body += '<path d="M 154,118 Q 190,150 206,140" fill="none" stroke="#3b2a55" stroke-width="2.5"/>'
+    body += ('<path d="%s" fill="none" stroke="#e8eef1" stroke-width="3.5" stroke-linecap="round"/>'
+             % arc_path(216, 128, 16, 100, 300))
+    holder = '<path d="M 226,112 L 212,122 M 226,112 L 214,110" %s/>' % line_style("#c3d0d7", 5)
+    body += shaft(330, 40, 226, 112, holder)
+    grasp = '<path d="M 104,60 L 116,70 M 104,60 L 118,60" %s/>' % line_style("#c3d0d7", 4)
+    body += shaft(-10, -10, 104, 60, grasp)
+    return field(w, h, defs, body)
+
+
+for name, draw in (("peg_transfer", picture_peg_transfer), ("precision_cutting", picture_precision_cutting),
+                   ("ligating_loop", picture_ligating_loop),
+                   ("extracorporeal_suturing", picture_extracorporeal_suturing),
+                   ("intracorporeal_suturing", picture_intracorporeal_suturing)):
+    add("scenarios", name + ".png", draw())
+
+
 # ---------------------------------------------------------------------------------------------
 
 def main():

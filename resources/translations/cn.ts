@@ -299,6 +299,42 @@ RECORDING</source>
         <source>Select training</source>
         <translation>选择训练</translation>
     </message>
+    <message>
+        <source>Proficiency time: %1 s</source>
+        <translation>熟练标准时间：%1 秒</translation>
+    </message>
+    <message>
+        <source>Best time: %1 s</source>
+        <translation>最佳时间：%1 秒</translation>
+    </message>
+    <message>
+        <source>Proficient</source>
+        <translation>已达熟练</translation>
+    </message>
+    <message>
+        <source>%1 of %2 passes in a row</source>
+        <translation>连续通过 %1/%2 次</translation>
+    </message>
+    <message>
+        <source>%1 of %2 further passes</source>
+        <translation>另外通过 %1/%2 次</translation>
+    </message>
+    <message>
+        <source>Dissector</source>
+        <translation>分离钳</translation>
+    </message>
+    <message>
+        <source>Grasper</source>
+        <translation>抓钳</translation>
+    </message>
+    <message>
+        <source>Scissors</source>
+        <translation>剪刀</translation>
+    </message>
+    <message>
+        <source>Needle holder</source>
+        <translation>持针器</translation>
+    </message>
 </context>
 <context>
     <name>ResultsListForm</name>

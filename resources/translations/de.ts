@@ -299,6 +299,42 @@ AUFZEICHNUNG</translation>
         <source>Select training</source>
         <translation>Training auswählen</translation>
     </message>
+    <message>
+        <source>Proficiency time: %1 s</source>
+        <translation>Zielzeit: %1 s</translation>
+    </message>
+    <message>
+        <source>Best time: %1 s</source>
+        <translation>Bestzeit: %1 s</translation>
+    </message>
+    <message>
+        <source>Proficient</source>
+        <translation>Kompetenz erreicht</translation>
+    </message>
+    <message>
+        <source>%1 of %2 passes in a row</source>
+        <translation>%1 von %2 in Folge bestanden</translation>
+    </message>
+    <message>
+        <source>%1 of %2 further passes</source>
+        <translation>%1 von %2 weiteren bestanden</translation>
+    </message>
+    <message>
+        <source>Dissector</source>
+        <translation>Dissektor</translation>
+    </message>
+    <message>
+        <source>Grasper</source>
+        <translation>Fasszange</translation>
+    </message>
+    <message>
+        <source>Scissors</source>
+        <translation>Schere</translation>
+    </message>
+    <message>
+        <source>Needle holder</source>
+        <translation>Nadelhalter</translation>
+    </message>
 </context>
 <context>
     <name>ResultsListForm</name>

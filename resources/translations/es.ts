@@ -299,6 +299,42 @@ GRABAR</translation>
         <source>Select training</source>
         <translation>Seleccionar entrenamiento</translation>
     </message>
+    <message>
+        <source>Proficiency time: %1 s</source>
+        <translation>Tiempo de competencia: %1 s</translation>
+    </message>
+    <message>
+        <source>Best time: %1 s</source>
+        <translation>Mejor tiempo: %1 s</translation>
+    </message>
+    <message>
+        <source>Proficient</source>
+        <translation>Competencia alcanzada</translation>
+    </message>
+    <message>
+        <source>%1 of %2 passes in a row</source>
+        <translation>%1 de %2 aprobados seguidos</translation>
+    </message>
+    <message>
+        <source>%1 of %2 further passes</source>
+        <translation>%1 de %2 aprobados adicionales</translation>
+    </message>
+    <message>
+        <source>Dissector</source>
+        <translation>Disector</translation>
+    </message>
+    <message>
+        <source>Grasper</source>
+        <translation>Pinza de agarre</translation>
+    </message>
+    <message>
+        <source>Scissors</source>
+        <translation>Tijeras</translation>
+    </message>
+    <message>
+        <source>Needle holder</source>
+        <translation>Portaagujas</translation>
+    </message>
 </context>
 <context>
     <name>ResultsListForm</name>

@@ -299,6 +299,42 @@ ENREGISTRER</translation>
         <source>Select training</source>
         <translation>Sélectionner l’entraînement</translation>
     </message>
+    <message>
+        <source>Proficiency time: %1 s</source>
+        <translation>Temps de maîtrise : %1 s</translation>
+    </message>
+    <message>
+        <source>Best time: %1 s</source>
+        <translation>Meilleur temps : %1 s</translation>
+    </message>
+    <message>
+        <source>Proficient</source>
+        <translation>Maîtrise atteinte</translation>
+    </message>
+    <message>
+        <source>%1 of %2 passes in a row</source>
+        <translation>%1 sur %2 réussites d'affilée</translation>
+    </message>
+    <message>
+        <source>%1 of %2 further passes</source>
+        <translation>%1 sur %2 réussites supplémentaires</translation>
+    </message>
+    <message>
+        <source>Dissector</source>
+        <translation>Dissecteur</translation>
+    </message>
+    <message>
+        <source>Grasper</source>
+        <translation>Pince à préhension</translation>
+    </message>
+    <message>
+        <source>Scissors</source>
+        <translation>Ciseaux</translation>
+    </message>
+    <message>
+        <source>Needle holder</source>
+        <translation>Porte-aiguille</translation>
+    </message>
 </context>
 <context>
     <name>ResultsListForm</name>

@@ -299,6 +299,42 @@ RECORDING</source>
         <source>Select training</source>
         <translation>トレーニングを選択</translation>
     </message>
+    <message>
+        <source>Proficiency time: %1 s</source>
+        <translation>習熟基準タイム：%1 秒</translation>
+    </message>
+    <message>
+        <source>Best time: %1 s</source>
+        <translation>ベストタイム：%1 秒</translation>
+    </message>
+    <message>
+        <source>Proficient</source>
+        <translation>習熟達成</translation>
+    </message>
+    <message>
+        <source>%1 of %2 passes in a row</source>
+        <translation>連続合格 %1/%2 回</translation>
+    </message>
+    <message>
+        <source>%1 of %2 further passes</source>
+        <translation>追加合格 %1/%2 回</translation>
+    </message>
+    <message>
+        <source>Dissector</source>
+        <translation>剥離鉗子</translation>
+    </message>
+    <message>
+        <source>Grasper</source>
+        <translation>把持鉗子</translation>
+    </message>
+    <message>
+        <source>Scissors</source>
+        <translation>はさみ</translation>
+    </message>
+    <message>
+        <source>Needle holder</source>
+        <translation>持針器</translation>
+    </message>
 </context>
 <context>
     <name>ResultsListForm</name>

@@ -299,6 +299,42 @@ NAGRYWANIA</translation>
         <source>Select training</source>
         <translation>Zaznacz trening</translation>
     </message>
+    <message>
+        <source>Proficiency time: %1 s</source>
+        <translation>Czas wzorcowy: %1 s</translation>
+    </message>
+    <message>
+        <source>Best time: %1 s</source>
+        <translation>Najlepszy czas: %1 s</translation>
+    </message>
+    <message>
+        <source>Proficient</source>
+        <translation>Biegłość osiągnięta</translation>
+    </message>
+    <message>
+        <source>%1 of %2 passes in a row</source>
+        <translation>%1 z %2 zaliczeń z rzędu</translation>
+    </message>
+    <message>
+        <source>%1 of %2 further passes</source>
+        <translation>%1 z %2 kolejnych zaliczeń</translation>
+    </message>
+    <message>
+        <source>Dissector</source>
+        <translation>Dysektor</translation>
+    </message>
+    <message>
+        <source>Grasper</source>
+        <translation>Chwytak</translation>
+    </message>
+    <message>
+        <source>Scissors</source>
+        <translation>Nożyczki</translation>
+    </message>
+    <message>
+        <source>Needle holder</source>
+        <translation>Imadło</translation>
+    </message>
 </context>
 <context>
     <name>ResultsListForm</name>

@@ -299,6 +299,42 @@ GRAVAR</translation>
         <source>Select training</source>
         <translation>Selecionar treino</translation>
     </message>
+    <message>
+        <source>Proficiency time: %1 s</source>
+        <translation>Tempo de proficiência: %1 s</translation>
+    </message>
+    <message>
+        <source>Best time: %1 s</source>
+        <translation>Melhor tempo: %1 s</translation>
+    </message>
+    <message>
+        <source>Proficient</source>
+        <translation>Proficiência alcançada</translation>
+    </message>
+    <message>
+        <source>%1 of %2 passes in a row</source>
+        <translation>%1 de %2 aprovações seguidas</translation>
+    </message>
+    <message>
+        <source>%1 of %2 further passes</source>
+        <translation>%1 de %2 aprovações adicionais</translation>
+    </message>
+    <message>
+        <source>Dissector</source>
+        <translation>Dissetor</translation>
+    </message>
+    <message>
+        <source>Grasper</source>
+        <translation>Pinça de preensão</translation>
+    </message>
+    <message>
+        <source>Scissors</source>
+        <translation>Tesoura</translation>
+    </message>
+    <message>
+        <source>Needle holder</source>
+        <translation>Porta-agulhas</translation>
+    </message>
 </context>
 <context>
     <name>ResultsListForm</name>

@@ -299,6 +299,42 @@ RECORDING</source>
         <source>Select training</source>
         <translation>Выбрать тренировку</translation>
     </message>
+    <message>
+        <source>Proficiency time: %1 s</source>
+        <translation>Норматив времени: %1 с</translation>
+    </message>
+    <message>
+        <source>Best time: %1 s</source>
+        <translation>Лучшее время: %1 с</translation>
+    </message>
+    <message>
+        <source>Proficient</source>
+        <translation>Навык освоен</translation>
+    </message>
+    <message>
+        <source>%1 of %2 passes in a row</source>
+        <translation>%1 из %2 зачётов подряд</translation>
+    </message>
+    <message>
+        <source>%1 of %2 further passes</source>
+        <translation>%1 из %2 дополнительных зачётов</translation>
+    </message>
+    <message>
+        <source>Dissector</source>
+        <translation>Диссектор</translation>
+    </message>
+    <message>
+        <source>Grasper</source>
+        <translation>Зажим</translation>
+    </message>
+    <message>
+        <source>Scissors</source>
+        <translation>Ножницы</translation>
+    </message>
+    <message>
+        <source>Needle holder</source>
+        <translation>Иглодержатель</translation>
+    </message>
 </context>
 <context>
     <name>ResultsListForm</name>

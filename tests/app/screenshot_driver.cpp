@@ -17,6 +17,8 @@
 #include "capture/cameraselectdialog.h"
 #include "capture/settingsdialog.h"
 #include "capture/videowidget.h"
+#include "catalogue/choosetrainingform.h"
+#include "catalogue/scenarioframe.h"
 #include "dialogs/decisiondialog.h"
 #include "dialogs/dialogform.h"
 #include "dialogs/languageselectdialog.h"
@@ -42,6 +44,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QStandardPaths>
 #include <QTimeEdit>
 #include <QTimer>
@@ -250,16 +253,25 @@ int main(int argc, char *argv[])
         return form ? form->findChild<QPushButton *>(QLatin1String(name)) : nullptr;
     };
     const auto sessionVideo = [&window] { return window.findChild<VideoWidget *>(QStringLiteral("fullScreenVideo")); };
-    steps.append({QStringLiteral("the training screen"),
-                  [&window] {
-                      Menu *menu = menuForm(&window);
-                      auto *button = menu ? menu->findChild<QPushButton *>(QStringLiteral("trainingButton")) : nullptr;
-                      if (!button || !menu->isVisible())
-                          return false;
-                      button->click();
-                      return true;
-                  },
-                  2000, QString()});
+    const auto openCatalogue = [&window] {
+        Menu *menu = menuForm(&window);
+        auto *button = menu ? menu->findChild<QPushButton *>(QStringLiteral("trainingButton")) : nullptr;
+        if (!button || !menu->isVisible())
+            return false;
+        button->click();
+        return true;
+    };
+    const auto tapCatalogue = [&window](const char *name) {
+        auto *catalogue = window.findChild<ChooseTrainingForm *>();
+        auto *button = catalogue ? catalogue->findChild<QPushButton *>(QLatin1String(name)) : nullptr;
+        if (!button || !catalogue->isVisible() || !button->isEnabled())
+            return false;
+        button->click();
+        return true;
+    };
+    steps.append({QStringLiteral("the catalogue"), openCatalogue, 1200, QStringLiteral("08-catalogue")});
+    steps.append({QStringLiteral("the training screen"), [tapCatalogue] { return tapCatalogue("freeTrainingBtn"); }, 2000,
+                  QString()});
     steps.append({QStringLiteral("the training screen with recording on"),
                   [trainingButton] {
                       QPushButton *record = trainingButton("record");
@@ -416,6 +428,52 @@ int main(int argc, char *argv[])
                       return true;
                   },
                   800, QString()});
+    // A task of the catalogue: selected, chosen, its training screen and its timing.
+    const auto selectTask = [&window](int place) {
+        auto *catalogue = window.findChild<ChooseTrainingForm *>();
+        const QList<QScenarioFrame *> cards = catalogue ? catalogue->findChildren<QScenarioFrame *>() : QList<QScenarioFrame *>();
+        if (!catalogue || !catalogue->isVisible() || cards.size() <= place)
+            return false;
+        for (QScenarioFrame *card : cards) {
+            if (card->id() != place)
+                continue;
+            if (auto *list = catalogue->findChild<QScrollArea *>(QStringLiteral("listFrame")))
+                list->ensureWidgetVisible(card);
+            const QPoint point(card->width() / 2, card->height() / 2);
+            QMouseEvent press(QEvent::MouseButtonPress, point, card->mapToGlobal(point), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+            QMouseEvent release(QEvent::MouseButtonRelease, point, card->mapToGlobal(point), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(card, &press);
+            QCoreApplication::sendEvent(card, &release);
+            return true;
+        }
+        return false;
+    };
+    steps.append({QStringLiteral("the catalogue again"), openCatalogue, 1200, QString()});
+    steps.append({QStringLiteral("the peg transfer selected"), [selectTask] { return selectTask(0); }, 600,
+                  QStringLiteral("21-catalogue-selected")});
+    steps.append({QStringLiteral("the training screen for the peg transfer"),
+                  [tapCatalogue] { return tapCatalogue("chooseButton"); }, 2000, QStringLiteral("22-task-training-screen")});
+    steps.append({QStringLiteral("the task's countdown in the timing dialog"),
+                  [trainingButton] {
+                      QPushButton *timer = trainingButton("settingsBtn");
+                      if (!timer)
+                          return false;
+                      timer->click();
+                      auto *dialog = hosted<TimingSettingsDialog>();
+                      return shown<TimingSettingsDialog>()
+                             && dialog->findChild<QTimeEdit *>(QStringLiteral("timeEdit"))->time() == QTime(0, 5, 0);
+                  },
+                  1200, QStringLiteral("23-task-timing-dialog")});
+    steps.append({QStringLiteral("the task's countdown kept"), [] { return tap<TimingSettingsDialog>("pushButton"); }, 1000, QString()});
+    steps.append({QStringLiteral("RETURN from the task to the menu"),
+                  [trainingButton] {
+                      QPushButton *back = trainingButton("returnBtn");
+                      if (!back || !back->isVisible())
+                          return false;
+                      back->click();
+                      return true;
+                  },
+                  1000, QString()});
     const QStringList languages = {QStringLiteral("PL"), QStringLiteral("RU"), QStringLiteral("CN"), QStringLiteral("JP")};
     for (const QString &code : languages) {
         steps.append({QStringLiteral("the menu in ") + code,
@@ -480,6 +538,18 @@ int main(int argc, char *argv[])
                       },
                       800, QString()});
     }
+
+    // The catalogue and a task's training screen in Russian, whose texts are among the longest.
+    steps.append({QStringLiteral("the catalogue in RU"),
+                  [&window] {
+                      emit dialogForm->languageChanged(QStringLiteral("RU"));
+                      return showForm(&window, FormChooseTraining);
+                  },
+                  1200, QString()});
+    steps.append({QStringLiteral("the intracorporeal suturing selected in RU"), [selectTask] { return selectTask(4); }, 600,
+                  QStringLiteral("24-catalogue-ru")});
+    steps.append({QStringLiteral("the training screen for the intracorporeal suturing in RU"),
+                  [tapCatalogue] { return tapCatalogue("chooseButton"); }, 2000, QStringLiteral("25-task-training-screen-ru")});
 
     Driver driver(&window, folder, steps);
     driver.start();

@@ -7,6 +7,8 @@
 #include "capture/cameraselectdialog.h"
 #include "capture/capturecontrol.h"
 #include "catalogue/choosetrainingform.h"
+#include "catalogue/scenariofile.h"
+#include "catalogue/scenarioframe.h"
 #include "dialogs/dialogform.h"
 #include "dialogs/languageselectdialog.h"
 #include "dialogs/loadingform.h"
@@ -115,6 +117,7 @@ private slots:
         QVERIFY(createUser(QStringLiteral("anna"), QStringLiteral("1234")));
         QVERIFY(loginByPin(QStringLiteral("1234")));
         screenGeometry = QRect(0, 0, 1024, 768);
+        scenarioList = loadScenarios(QString());
     }
 
     void texts_data()
@@ -167,6 +170,75 @@ private slots:
         QVERIFY2(measured > 50, qPrintable(QString::number(measured)));
         found.removeDuplicates();
         QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
+    }
+
+    // The catalogue's cards show their texts whole (none cut short with an ellipsis), with the
+    // longest progress a trainee can have, and a task's title stays over the training screen's
+    // image, at both screen sizes and in every language.
+    void catalogueAndTaskScreen_data() { touchTargets_data(); }
+
+    void catalogueAndTaskScreen()
+    {
+        QFETCH(QSize, screen);
+        QFETCH(int, language);
+        QTranslator translator;
+        applyLanguage(translator, Language(language));
+        screenGeometry = QRect(QPoint(0, 0), screen);
+        QCOMPARE(scenarioList.size(), 5);
+
+        ChooseTrainingForm catalogue;
+        catalogue.resize(screen);
+        catalogue.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&catalogue));
+        const QList<QScenarioFrame *> cards = catalogue.findChildren<QScenarioFrame *>();
+        QCOMPARE(cards.size(), 5);
+        QStringList cut;
+        for (int i = 0; i < cards.size(); ++i) {
+            ProficiencyProgress progress;
+            progress.attempts = 30;
+            progress.bestSeconds = 599;
+            progress.consecutiveNeeded = 2;
+            progress.passesInRow = i % 2 ? 2 : 1;
+            progress.furtherNeeded = i % 2 ? 10 : 0;
+            progress.furtherPasses = 9;
+            cards[i]->setProgress(progress);
+        }
+        // The cards take the list's width, less its margins.
+        const QWidget *list = TestEnv::child<QWidget>(&catalogue, "listContainer");
+        QTRY_COMPARE(cards.first()->width(), list->width() - 60);
+        QVERIFY2(list->width() >= qMin(screen.width(), 1500) - 120, qPrintable(QString::number(list->width())));
+        for (QScenarioFrame *card : cards) {
+            for (const char *name : {"titleLabel", "detailsLabel", "progressLabel"}) {
+                const auto *label = TestEnv::child<QLabel>(card, name);
+                QVERIFY2(label->isVisible() && !label->text().isEmpty(), name);
+                if (label->text().endsWith(QChar(0x2026)))
+                    cut << QStringLiteral("%1: \"%2\" in %3 px").arg(QLatin1String(name), label->text()).arg(label->width());
+            }
+            const auto *tools = TestEnv::child<QWidget>(card, "toolsFrame");
+            QVERIFY(card->rect().contains(QRect(tools->mapTo(card, QPoint(0, 0)), tools->size())));
+        }
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+        catalogue.hide();
+
+        for (const ScenarioRecord &task : qAsConst(scenarioList)) {
+            currentTask = trainingTaskOf(task);
+            PreviewForm form;
+            form.resize(screen);
+            form.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&form));
+            const auto *title = TestEnv::child<QLabel>(&form, "taskTitle");
+            const auto *video = TestEnv::child<QWidget>(&form, "widget");
+            QVERIFY(title->isVisible());
+            QCOMPARE(title->text(), currentTitle(task));
+            // On one line, whole, over the top of the image.
+            QVERIFY2(video->rect().contains(title->geometry()), qPrintable(title->text()));
+            QVERIFY2(title->fontMetrics().horizontalAdvance(title->text()) <= title->contentsRect().width(),
+                     qPrintable(title->text()));
+            QVERIFY2(title->height() >= title->sizeHint().height(), qPrintable(title->text()));
+            QVERIFY2(title->height() < video->height() / 6, qPrintable(title->text()));
+        }
+        currentTask = TrainingTask();
+        stopLiveView();
     }
 
     // Every NEXT of the first-run chain looks the same.

@@ -473,8 +473,7 @@ private slots:
     }
 
     // "New Training" and then, while the menu is still fading out, "Settings": the second tap is
-    // dropped, so no dialog opens over the training screen. A form under a dialog takes no tap
-    // either.
+    // dropped, so no dialog opens over the catalogue. A form under a dialog takes no tap either.
     void noInputToAFormLeavingOrUnderADialog()
     {
         startWindow();
@@ -495,7 +494,7 @@ private slots:
         QCOMPARE(dialogs.count(), 0);
         QCOMPARE(forms.count(), 1);
         QVERIFY(!dialogForm->isVisible());
-        QCOMPARE(actualWidget, form(FormPreview));
+        QCOMPARE(actualWidget, form(FormChooseTraining));
 
         // Back on the menu, the menu takes taps again; under a dialog it does not.
         switchTo(FormMenu);

@@ -91,6 +91,12 @@ private slots:
             QTest::newRow(name) << QStringLiteral(":/graphics/common_icons/") + QLatin1String(name) << any;
         for (const char *name : {"top_bar.png", "abortIcon.png", "settingsIcon.png", "finishIcon.png"})
             QTest::newRow(name) << QStringLiteral(":/graphics/operation_form/") + QLatin1String(name) << any;
+        // The catalogue's instruments at twice their 65 x 31 labels, and its tasks' pictures.
+        for (const char *name : {"scissors_logo.png", "dissector_icon.png", "grasper_icon.png", "tool_holder.png"})
+            QTest::newRow(name) << QStringLiteral(":/graphics/tools/") + QLatin1String(name) << QSize(130, 62);
+        for (const char *name : {"peg_transfer.png", "precision_cutting.png", "ligating_loop.png",
+                                 "extracorporeal_suturing.png", "intracorporeal_suturing.png"})
+            QTest::newRow(name) << QStringLiteral(":/graphics/scenarios/") + QLatin1String(name) << QSize(320, 200);
     }
 
     void namedImagesOpen()
@@ -200,9 +206,7 @@ private slots:
     void unshippedImagesStayAbsent_data()
     {
         QTest::addColumn<QString>("path");
-        for (const char *name : {"tools/scissors_logo.png", "tools/dissector_icon.png", "tools/grasper_icon.png",
-                                 "tools/tool_holder.png", "flags/frr.png", "flags/ess.png", "flags/frr_g.png",
-                                 "flags/ess_g.png"})
+        for (const char *name : {"flags/frr.png", "flags/ess.png", "flags/frr_g.png", "flags/ess_g.png"})
             QTest::newRow(name) << QStringLiteral(":/graphics/") + QLatin1String(name);
     }
 

@@ -16,6 +16,7 @@
 #include "app/shutdown.h"
 #include "capture/capturecontrol.h"
 #include "capture/videowidget.h"
+#include "catalogue/choosetrainingform.h"
 #include "dialogs/decisiondialog.h"
 #include "dialogs/dialogform.h"
 #include "dialogs/menu.h"
@@ -80,6 +81,15 @@ int runStation(int argc, char *argv[])
             button->click();
         return button != nullptr;
     };
+    *steps << [&window] {
+        auto *catalogue = window.findChild<ChooseTrainingForm *>();
+        // Once the catalogue has faded in: a form on its way in or out takes no tap.
+        const bool settled = catalogue && catalogue->isVisible() && !catalogue->graphicsEffect();
+        auto *button = settled ? catalogue->findChild<QPushButton *>(QStringLiteral("freeTrainingBtn")) : nullptr;
+        if (button)
+            button->click();
+        return button != nullptr;
+    };
     *steps << [&window, &start] {
         start = window.findChild<QPushButton *>(QStringLiteral("recordBtn"));
         if (!start || !start->isVisible() || !start->isEnabled())
@@ -136,11 +146,12 @@ int runStation(int argc, char *argv[])
         }
         if (next >= steps->size())
             return;
-        const bool stopping = next == 3 && how != QLatin1String("countdown");
+        // Steps: New Training, FREE TRAINING, START, YES, then the way the training ends.
+        const bool stopping = next == 4 && how != QLatin1String("countdown");
         if (stopping && sinceStart.elapsed() < 5000)
             return;
         if ((*steps)[next]()) {
-            if (next == 2)
+            if (next == 3)
                 sinceStart.start();
             ++next;
         }

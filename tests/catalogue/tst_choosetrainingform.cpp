@@ -22,9 +22,12 @@ ScenarioRecord scenario(int cardId, const QString &title)
 {
     ScenarioRecord record;
     record.cardId = cardId;
+    record.id = 100 + cardId;
     record.author = QStringLiteral("Korvex Training");
     record.titles.fill(QStringLiteral(" "));
     record.titles[0] = title;
+    record.max_time = 60 * (cardId + 1);
+    record.proficiency_time = 30;
     return record;
 }
 
@@ -53,8 +56,11 @@ private slots:
     void cleanup();
     void showGivesTitleLogoEmptyListAndButtons();
     void textsFollowTheTranslationAtEveryShow();
-    void buttonsOnlyShowThePress_data();
-    void buttonsOnlyShowThePress();
+    void buttons_data();
+    void buttons();
+    void doubleTapOpensTheTask();
+    void showSelectsTheTaskChosenLast();
+    void cardsFollowTheLanguage();
     void emptyResultsLeaveAnEmptyList();
     void resultsBuildOneCardPerRecord();
     void loaderIsWiredButIdle();
@@ -149,7 +155,9 @@ void TestChooseTrainingForm::showGivesTitleLogoEmptyListAndButtons()
                                           {"chooseButton", "CHOOSE TRAINING"}};
     for (const char *name : Buttons) {
         auto *button = TestEnv::child<QPushButton>(form, name);
-        QVERIFY2(button->isVisible() && button->isEnabled(), name);
+        QVERIFY(button->isVisible());
+        // Nothing to choose: CHOOSE TRAINING waits for a card.
+        QCOMPARE(button->isEnabled(), qstrcmp(name, "chooseButton") != 0);
         QCOMPARE(button->text(), texts.value(QLatin1String(name)));
         QVERIFY2(button->width() >= 200 && button->height() >= 77, name);
     }
@@ -173,38 +181,125 @@ void TestChooseTrainingForm::textsFollowTheTranslationAtEveryShow()
     QCOMPARE(TestEnv::child<QPushButton>(form, "chooseButton")->text(), QStringLiteral("CHOOSE TRAINING"));
 }
 
-void TestChooseTrainingForm::buttonsOnlyShowThePress_data()
+void TestChooseTrainingForm::buttons_data()
 {
     QTest::addColumn<QByteArray>("name");
-    QTest::addColumn<bool>("afterResults");
-    for (const char *name : Buttons)
-        QTest::newRow(name) << QByteArray(name) << false;
-    QTest::newRow("chooseButton disabled") << QByteArray("chooseButton") << true;
+    QTest::addColumn<int>("tapCard");
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<int>("next");
+    QTest::addColumn<int>("task");
+    QTest::newRow("BACK") << QByteArray("returnButton") << -1 << true << int(FormMenu) << 7;
+    QTest::newRow("BACK with a card selected") << QByteArray("returnButton") << 1 << true << int(FormMenu) << 7;
+    QTest::newRow("FREE TRAINING") << QByteArray("freeTrainingBtn") << -1 << true << int(FormPreview) << -1;
+    QTest::newRow("FREE TRAINING with a card selected") << QByteArray("freeTrainingBtn") << 1 << true << int(FormPreview) << -1;
+    QTest::newRow("CHOOSE TRAINING without a card") << QByteArray("chooseButton") << -1 << false << int(FormNone) << 7;
+    QTest::newRow("CHOOSE TRAINING first card") << QByteArray("chooseButton") << 0 << true << int(FormPreview) << 0;
+    QTest::newRow("CHOOSE TRAINING second card") << QByteArray("chooseButton") << 1 << true << int(FormPreview) << 1;
 }
 
-void TestChooseTrainingForm::buttonsOnlyShowThePress()
+// Each button shows the press, then leads where it says; a chosen task becomes the training
+// screen's task with a countdown of its cut-off, a free training clears it. "task" is the card
+// whose task is chosen after the tap, -1 for a free training, 7 for the task chosen before.
+void TestChooseTrainingForm::buttons()
 {
     QFETCH(QByteArray, name);
-    QFETCH(bool, afterResults);
-    if (afterResults)
-        form->ResultsFromDatabaseAppended();
-    auto *button = TestEnv::child<QPushButton>(form, name.constData());
-    QCOMPARE(button->isEnabled(), !afterResults);
-    QSignalSpy clicked(button, &QPushButton::clicked);
+    QFETCH(int, tapCard);
+    QFETCH(bool, enabled);
+    QFETCH(int, next);
+    QFETCH(int, task);
+    scenarioList = {scenario(0, QStringLiteral("Peg transfer")), scenario(1, QStringLiteral("Suturing"))};
+    const TrainingTask before = trainingTaskOf(scenario(7, QStringLiteral("Earlier")));
+    currentTask = before;
+    form->hide();
+    form->show();
+    QCOMPARE(cards().size(), 2);
+    if (tapCard >= 0)
+        QTest::mouseClick(cards().at(tapCard), Qt::LeftButton, Qt::NoModifier, QPoint(400, 50));
 
+    auto *button = TestEnv::child<QPushButton>(form, name.constData());
+    QCOMPARE(button->isEnabled(), enabled);
     QTest::mousePress(button, Qt::LeftButton);
     QVERIFY(button->property("touched").toBool());
     QTest::mouseRelease(button, Qt::LeftButton);
     QVERIFY(!button->property("touched").toBool());
-    QCOMPARE(clicked.count(), afterResults ? 0 : 1);
 
     QCoreApplication::processEvents();
-    QVERIFY(formRequests.isEmpty());
     QVERIFY(dialogRequests.isEmpty());
-    QCOMPARE(actualForm, FormChooseTraining);
-    QCOMPARE(actualWidget, form);
-    QVERIFY(form->isVisible());
-    QVERIFY(cards().isEmpty());
+    if (next == FormNone)
+        QVERIFY(formRequests.isEmpty());
+    else
+        QCOMPARE(formRequests, QList<FormEnum>{FormEnum(next)});
+    if (task == 7) {
+        QCOMPARE(currentTask.scenarioId, before.scenarioId);
+    } else if (task < 0) {
+        QVERIFY(!currentTask.isTask());
+    } else {
+        QCOMPARE(currentTask.scenarioId, 100 + task);
+        QCOMPARE(currentTask.timer, TimerCountdown);
+        QCOMPARE(currentTask.timerSeconds, 60 * (task + 1));
+    }
+}
+
+void TestChooseTrainingForm::doubleTapOpensTheTask()
+{
+    scenarioList = {scenario(0, QStringLiteral("Peg transfer")), scenario(1, QStringLiteral("Suturing"))};
+    form->ResultsFromDatabaseAppended();
+    QCoreApplication::processEvents();
+    QScenarioFrame *card = cards().at(1);
+    QTest::mouseDClick(card, Qt::LeftButton, Qt::NoModifier, QPoint(400, 50));
+    QCOMPARE(formRequests, QList<FormEnum>{FormPreview});
+    QCOMPARE(currentTask.scenarioId, 101);
+    QCOMPARE(currentTask.timer, TimerCountdown);
+    QCOMPARE(currentTask.timerSeconds, 120);
+    QVERIFY(looksSelected(card));
+    QVERIFY(!looksSelected(cards().at(0)));
+}
+
+// Back in the catalogue, the task chosen last is selected again and ready to choose; a free
+// training in between does not change that.
+void TestChooseTrainingForm::showSelectsTheTaskChosenLast()
+{
+    for (int i = 0; i < 8; ++i)
+        scenarioList << scenario(i, QStringLiteral("Task %1").arg(i));
+    form->hide();
+    form->show();
+    QCoreApplication::processEvents();
+    QVERIFY(!TestEnv::child<QPushButton>(form, "chooseButton")->isEnabled());
+    form->ResultsFromDatabaseAppended();
+    QCoreApplication::processEvents();
+    cards().at(6)->markSelected();
+    emit cards().at(6)->dblClick(6);
+    QCOMPARE(currentTask.scenarioId, 106);
+    QTest::mouseClick(TestEnv::child<QPushButton>(form, "freeTrainingBtn"), Qt::LeftButton);
+    QVERIFY(!currentTask.isTask());
+
+    form->hide();
+    form->show();
+    QTRY_VERIFY(scrollBar()->value() > 0);
+    const QList<QScenarioFrame *> built = cards();
+    for (int i = 0; i < built.size(); ++i)
+        QCOMPARE(looksSelected(built[i]), i == 6);
+    QScenarioFrame *chosen = built[6];
+    const QRect shown(chosen->mapTo(TestEnv::child<QScrollArea>(form, "listFrame")->viewport(), QPoint(0, 0)), chosen->size());
+    QVERIFY(TestEnv::child<QScrollArea>(form, "listFrame")->viewport()->rect().contains(shown));
+    formRequests.clear();
+    QTest::mouseClick(TestEnv::child<QPushButton>(form, "chooseButton"), Qt::LeftButton);
+    QCOMPARE(formRequests, QList<FormEnum>{FormPreview});
+    QCOMPARE(currentTask.scenarioId, 106);
+}
+
+void TestChooseTrainingForm::cardsFollowTheLanguage()
+{
+    ScenarioRecord record = scenario(0, QStringLiteral("Peg transfer"));
+    record.titles[1] = QStringLiteral("Przenoszenie kołków");
+    scenarioList = {record};
+    form->hide();
+    form->show();
+    QTRY_COMPARE(TestEnv::child<QLabel>(cards().first(), "titleLabel")->text(), QStringLiteral("Peg transfer"));
+    currentLanguage = PL;
+    form->hide();
+    form->show();
+    QTRY_COMPARE(TestEnv::child<QLabel>(cards().first(), "titleLabel")->text(), QStringLiteral("Przenoszenie kołków"));
 }
 
 void TestChooseTrainingForm::emptyResultsLeaveAnEmptyList()
@@ -256,9 +351,11 @@ void TestChooseTrainingForm::resultsBuildOneCardPerRecord()
         QVERIFY(!looksSelected(card));
         QVERIFY(card->styleSheet().contains(QLatin1String("item_background.png")));
     }
-    // The instrument icons are not shipped: their labels stay empty.
-    for (const char *tool : {"dissectorLabel", "grasperLabel", "scissorsLabel", "needleHolderLabel"})
-        QVERIFY2(TestEnv::child<QLabel>(built[0], tool)->pixmap(Qt::ReturnByValue).isNull(), tool);
+    // The instruments the first record allows show their icons; the others allow none.
+    for (const char *tool : {"dissectorLabel", "grasperLabel", "scissorsLabel", "needleHolderLabel"}) {
+        QVERIFY2(!TestEnv::child<QLabel>(built[0], tool)->pixmap(Qt::ReturnByValue).isNull(), tool);
+        QVERIFY2(TestEnv::child<QLabel>(built[1], tool)->pixmap(Qt::ReturnByValue).isNull(), tool);
+    }
     QVERIFY(!TestEnv::child<QLabel>(built[0], "pictureLabel")->isVisible());
     auto *picture = TestEnv::child<QLabel>(built[1], "pictureLabel");
     QVERIFY(picture->isVisible());
@@ -319,6 +416,10 @@ void TestChooseTrainingForm::aTapSelectsOneCard()
     QCOMPARE(first.count(), 1);
     QVERIFY(formRequests.isEmpty());
     QCOMPARE(actualForm, FormChooseTraining);
+    // A tap only selects; CHOOSE TRAINING then opens the selected card's task.
+    QVERIFY(!currentTask.isTask());
+    QTest::mouseClick(TestEnv::child<QPushButton>(form, "chooseButton"), Qt::LeftButton);
+    QCOMPARE(currentTask.scenarioId, 112);
 }
 
 void TestChooseTrainingForm::dragScrollsTheListWithMomentum()

@@ -55,6 +55,10 @@ private slots:
     void widths_data();
     void widths();
     void showsTheRecord();
+    void layoutFitsTheCard_data();
+    void layoutFitsTheCard();
+    void progressText_data();
+    void progressText();
     void longTitleEndsBeforeThePicture();
     void picture_data();
     void picture();
@@ -140,7 +144,8 @@ void TestScenarioFrame::showsTheRecord()
     auto *title = TestEnv::child<QLabel>(card, "titleLabel");
     QCOMPARE(title->text(), QStringLiteral("Cholecystektomia"));
     QVERIFY(title->isVisible());
-    QCOMPARE(title->pos(), QPoint(150, 35));
+    QCoreApplication::processEvents();
+    QVERIFY(title->x() > TestEnv::child<QLabel>(card, "iconLabel")->geometry().right());
     QVERIFY2(title->width() >= title->sizeHint().width(), "the whole title fits");
     QVERIFY(!TestEnv::child<QLabel>(card, "authorLabel")->isVisible());
     QVERIFY(!TestEnv::child<QPushButton>(card, "tickBox")->isVisible());
@@ -149,20 +154,119 @@ void TestScenarioFrame::showsTheRecord()
     const QImage userIcon(QStringLiteral(":/graphics/common_icons/user_icon.png"));
     QCOMPARE(premultiplied(icon->pixmap(Qt::ReturnByValue).toImage()), premultiplied(userIcon));
     QCOMPARE(icon->text(), QString());
-    QCOMPARE(icon->geometry(), QRect(30, 28, 50 * userIcon.width() / userIcon.height(), 50));
-    QCOMPARE(TestEnv::child<QFrame>(card, "toolsFrame")->pos(), QPoint(1080, 28));
+    QCOMPARE(icon->geometry(), QRect(30, 30, 50 * userIcon.width() / userIcon.height(), 50));
+    // Without attempts the card shows no progress, and no figure stands in for one.
+    QVERIFY(!TestEnv::child<QLabel>(card, "progressLabel")->isVisible());
+}
+
+void TestScenarioFrame::layoutFitsTheCard_data()
+{
+    QTest::addColumn<int>("width");
+    // The list's width at 1920 and at 1024 pixels, less its margins and scroll bar.
+    QTest::newRow("1920") << 1840;
+    QTest::newRow("1024") << 930;
+}
+
+// Icon, texts and picture sit side by side inside the card, whatever its width; the instruments
+// beside the proficiency time.
+void TestScenarioFrame::layoutFitsTheCard()
+{
+    QFETCH(int, width);
+    ScenarioRecord scenario = record(4, QStringLiteral("Extracorporeal suturing"));
+    scenario.picturePath = QStringLiteral(":/graphics/scenarios/extracorporeal_suturing.png");
+    scenario.allowed_tools = QStringList{"needle_holder", "grasper", "scissors"};
+    scenario.proficiency_time = 136;
+    card->setScenario(scenario);
+    ProficiencyProgress progress;
+    progress.attempts = 3;
+    progress.bestSeconds = 140;
+    progress.passesInRow = 1;
+    card->setProgress(progress);
+    card->setGeometry(0, 0, width, 110);
+    QCoreApplication::processEvents();
+
+    const auto at = [this](const char *name) {
+        QWidget *widget = TestEnv::child<QWidget>(card, name);
+        return QRect(widget->mapTo(card, QPoint(0, 0)), widget->size());
+    };
+    const QRect icon = at("iconLabel");
+    const QRect title = at("titleLabel");
+    const QRect details = at("detailsLabel");
+    const QRect progressText = at("progressLabel");
+    const QRect picture = at("pictureLabel");
+    const QRect tools = at("toolsFrame");
+    QCOMPARE(icon.left(), 30);
+    QCOMPARE(picture.size(), QSize(160, 100));
+    QCOMPARE(tools.size(), QSize(4 * 65, 31));
+    QVERIFY(card->rect().contains(picture));
+    QVERIFY(picture.right() < width - 10);
+    for (const QRect &part : {title, details, tools, progressText}) {
+        QVERIFY(icon.right() < part.left());
+        QVERIFY(part.right() < picture.left());
+        QVERIFY(card->rect().contains(part));
+    }
+    QVERIFY(details.right() < tools.left());
+    QVERIFY(title.bottom() <= qMin(details.top(), tools.top()));
+    QVERIFY(qMax(details.bottom(), tools.bottom()) <= progressText.top());
+    QCOMPARE(TestEnv::child<QLabel>(card, "titleLabel")->text(), QStringLiteral("Extracorporeal suturing"));
+    QCOMPARE(TestEnv::child<QLabel>(card, "detailsLabel")->text(), QStringLiteral("Proficiency time: 136 s"));
+    QCOMPARE(TestEnv::child<QLabel>(card, "progressLabel")->text(), QStringLiteral("Best time: 140 s · 1 of 2 passes in a row"));
+}
+
+void TestScenarioFrame::progressText_data()
+{
+    QTest::addColumn<int>("attempts");
+    QTest::addColumn<int>("best");
+    QTest::addColumn<int>("inRow");
+    QTest::addColumn<int>("further");
+    QTest::addColumn<int>("furtherNeeded");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("no attempt") << 0 << -1 << 0 << 0 << 0 << "";
+    QTest::newRow("no time with every check met") << 2 << -1 << 0 << 0 << 0 << "0 of 2 passes in a row";
+    QTest::newRow("one pass") << 1 << 45 << 1 << 0 << 0 << "Best time: 45 s · 1 of 2 passes in a row";
+    QTest::newRow("proficient") << 4 << 41 << 2 << 0 << 0 << "Best time: 41 s · Proficient";
+    QTest::newRow("further passes to go") << 9 << 40 << 2 << 3 << 10 << "Best time: 40 s · 3 of 10 further passes";
+    QTest::newRow("further passes done") << 20 << 39 << 2 << 10 << 10 << "Best time: 39 s · Proficient";
+}
+
+void TestScenarioFrame::progressText()
+{
+    QFETCH(int, attempts);
+    QFETCH(int, best);
+    QFETCH(int, inRow);
+    QFETCH(int, further);
+    QFETCH(int, furtherNeeded);
+    QFETCH(QString, text);
+    ProficiencyProgress progress;
+    progress.attempts = attempts;
+    progress.bestSeconds = best;
+    progress.passesInRow = inRow;
+    progress.furtherPasses = further;
+    progress.furtherNeeded = furtherNeeded;
+    QCOMPARE(QScenarioFrame::progressText(progress), text);
+
+    card->setScenario(record(1, QStringLiteral("Peg transfer")));
+    card->setProgress(progress);
+    auto *label = TestEnv::child<QLabel>(card, "progressLabel");
+    QCOMPARE(label->isVisible(), !text.isEmpty());
+    if (!text.isEmpty())
+        QCOMPARE(label->text(), text);
 }
 
 void TestScenarioFrame::longTitleEndsBeforeThePicture()
 {
     const QString title = QStringLiteral("Suturing and knot tying with a needle holder and a grasper, "
                                          "two instruments, in a confined space");
-    card->setScenario(record(1, title));
+    ScenarioRecord scenario = record(1, title);
+    scenario.picturePath = QStringLiteral(":/graphics/scenarios/peg_transfer.png");
+    card->setScenario(scenario);
+    QCoreApplication::processEvents();
     auto *label = TestEnv::child<QLabel>(card, "titleLabel");
     QVERIFY2(label->text().endsWith(QChar(0x2026)), qPrintable(label->text()));
     QVERIFY(title.startsWith(label->text().chopped(1)));
     QVERIFY(label->text().size() > 10);
-    QVERIFY2(label->geometry().right() < 890, "the title ends before the picture");
+    QVERIFY(label->fontMetrics().horizontalAdvance(label->text()) <= label->width());
+    QVERIFY2(label->geometry().right() < TestEnv::child<QLabel>(card, "pictureLabel")->x(), "the title ends before the picture");
 }
 
 void TestScenarioFrame::picture_data()
@@ -210,7 +314,8 @@ void TestScenarioFrame::picture()
         QVERIFY(label->pixmap(Qt::ReturnByValue).isNull());
     } else {
         QVERIFY(label->isVisible());
-        QCOMPARE(label->geometry(), QRect(890, 5, expectedWidth, 100));
+        QCoreApplication::processEvents();
+        QCOMPARE(label->geometry(), QRect(card->width() - 20 - expectedWidth, 5, expectedWidth, 100));
         QCOMPARE(label->pixmap(Qt::ReturnByValue).size(), size);
     }
     QCOMPARE(card->id(), 3);
@@ -251,8 +356,10 @@ void TestScenarioFrame::tools()
             const QImage icon(it.value());
             QVERIFY2(!icon.isNull(), qPrintable(it.value()));
             QCOMPARE(premultiplied(shownImage), premultiplied(icon));
+            QVERIFY2(!label->accessibleName().isEmpty(), qPrintable(it.key()));
         } else {
             QVERIFY2(shownImage.isNull(), qPrintable(it.key()));
+            QVERIFY2(label->accessibleName().isEmpty(), qPrintable(it.key()));
         }
     }
     // The strip holds dissector, grasper, scissors, needle holder from left to right.

@@ -39,6 +39,7 @@ void resetGlobals()
     currentUser = nullptr;
     guestMode = false;
     scenarioList.clear();
+    currentTask = TrainingTask();
     currentVideoPath.clear();
     currentTimerType = TimerNone;
     mainWindow = nullptr;

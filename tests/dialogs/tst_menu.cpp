@@ -150,7 +150,7 @@ void TestMenu::tilesAskTheMainWindow_data()
     QTest::addColumn<int>("form");   // ShowNextForm, or -1
     QTest::addColumn<int>("dialog"); // ShowDialogForm, or -1
 
-    QTest::newRow("new training") << "trainingButton" << int(FormPreview) << -1;
+    QTest::newRow("new training") << "trainingButton" << int(FormChooseTraining) << -1;
     QTest::newRow("history") << "resultsButton" << int(FormResults) << -1;
     QTest::newRow("settings") << "camSettingsBtn" << -1 << int(DialogSettings);
 }

@@ -8,6 +8,7 @@
 #include "capture/capturecontrol.h"
 #include "capture/simulatedcamera.h"
 #include "capture/videowidget.h"
+#include "catalogue/choosetrainingform.h"
 #include "dialogs/decisiondialog.h"
 #include "dialogs/dialogform.h"
 #include "dialogs/infodialog.h"
@@ -93,6 +94,7 @@ private:
     };
     // camera: the configured camera; empty for the first listed one.
     void startStation(const Prefs &prefs, const QString &camera = QString());
+    void openFreeTraining();
     void openTrainingScreen();
     // START, then YES; clock starts right before the YES.
     void startSession(QElapsedTimer *clock);
@@ -177,13 +179,21 @@ void TestPreviewForm::startStation(const Prefs &prefs, const QString &camera)
     QVERIFY(!fullScreenVideo()->isVisible());
 }
 
-void TestPreviewForm::openTrainingScreen()
+// From the menu through the catalogue's FREE TRAINING, as a trainee does.
+void TestPreviewForm::openFreeTraining()
 {
-    // From the menu, as a trainee does.
     auto *menu = window->findChild<Menu *>();
     QTRY_VERIFY_WITH_TIMEOUT(menu->isVisible() && !menu->graphicsEffect(), 10000);
     QTest::mouseClick(child<QPushButton>(menu, "trainingButton"), Qt::LeftButton);
+    auto *catalogue = window->findChild<ChooseTrainingForm *>();
+    QTRY_VERIFY_WITH_TIMEOUT(catalogue->isVisible() && !catalogue->graphicsEffect(), 10000);
+    QTest::mouseClick(child<QPushButton>(catalogue, "freeTrainingBtn"), Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(form->isVisible() && !form->graphicsEffect(), 10000);
+}
+
+void TestPreviewForm::openTrainingScreen()
+{
+    openFreeTraining();
     QCOMPARE(actualWidget, form);
     QCOMPARE(liveViewWidget, child<VideoWidget>(form, "widget"));
     QVERIFY(!liveViewRecording);
@@ -780,10 +790,7 @@ void TestPreviewForm::configuredCameraAbsentAtStart()
     QVERIFY(!cameraDeviceNames().contains(late));
     startStation(Prefs(), late);
     QCOMPARE(actualCamera, late);
-    auto *menu = window->findChild<Menu *>();
-    QTRY_VERIFY_WITH_TIMEOUT(menu->isVisible() && !menu->graphicsEffect(), 10000);
-    QTest::mouseClick(child<QPushButton>(menu, "trainingButton"), Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(form->isVisible() && !form->graphicsEffect(), 10000);
+    openFreeTraining();
     VideoWidget *video = child<VideoWidget>(form, "widget");
     QTRY_COMPARE_WITH_TIMEOUT(video->message(), VideoWidget::NoCamera, 5000);
     QCOMPARE(video->messageText(), QStringLiteral("No camera connected"));

@@ -20,6 +20,8 @@ private slots:
     void newUserSeesNoChoice();
     void restoresTheUsersChoice_data();
     void restoresTheUsersChoice();
+    void showsTheTasksTiming_data();
+    void showsTheTasksTiming();
     void countdownOfTenMinutes();
     void rowsAreExclusive();
     void clickingACheckedRowUnchecksIt();
@@ -151,6 +153,51 @@ void TestTimingDialog::restoresTheUsersChoice()
     QCOMPARE(currentUser->stopwatchOn, stopwatchOn);
     QCOMPARE(currentUser->timerOn, timerOn);
     QCOMPARE(currentUser->timerSeconds, timerSeconds);
+}
+
+void TestTimingDialog::showsTheTasksTiming_data()
+{
+    QTest::addColumn<int>("userStopwatch");
+    QTest::addColumn<int>("userTimer");
+    QTest::addColumn<int>("taskTimer");
+    QTest::addColumn<int>("taskSeconds");
+    QTest::addColumn<bool>("stopwatchChecked");
+    QTest::addColumn<bool>("countdownChecked");
+    QTest::addColumn<QTime>("shown");
+    QTest::newRow("cut-off over the user's stopwatch") << 1 << 0 << int(TimerCountdown) << 300 << false << true << QTime(0, 5, 0);
+    QTest::newRow("cut-off over the user's countdown") << 0 << 1 << int(TimerCountdown) << 180 << false << true << QTime(0, 3, 0);
+    QTest::newRow("stopwatch chosen for the task") << 0 << 1 << int(TimerStopwatch) << 420 << true << false << QTime(0, 7, 0);
+    QTest::newRow("no timing chosen for the task") << 1 << 0 << int(TimerNone) << 600 << false << false << QTime(0, 10, 0);
+}
+
+// During a task the dialog shows the task's timing, and the user's own stays as it is.
+void TestTimingDialog::showsTheTasksTiming()
+{
+    QFETCH(int, userStopwatch);
+    QFETCH(int, userTimer);
+    QFETCH(int, taskTimer);
+    QFETCH(int, taskSeconds);
+    QFETCH(bool, stopwatchChecked);
+    QFETCH(bool, countdownChecked);
+    QFETCH(QTime, shown);
+    currentTask.scenarioId = 1;
+    currentTask.timer = TimerType(taskTimer);
+    currentTask.timerSeconds = taskSeconds;
+    showFor(userStopwatch, userTimer, 600);
+    QCOMPARE(stopwatchRow()->isChecked(), stopwatchChecked);
+    QCOMPARE(countdownRow()->isChecked(), countdownChecked);
+    QCOMPARE(editor()->time(), shown);
+    QCOMPARE(pressOk(), qMakePair(TimerType(taskTimer), shown));
+    QCOMPARE(currentUser->stopwatchOn, userStopwatch);
+    QCOMPARE(currentUser->timerOn, userTimer);
+    QCOMPARE(currentUser->timerSeconds, 600);
+
+    // A free training shows the user's own again.
+    currentTask = TrainingTask();
+    showFor(userStopwatch, userTimer, 600);
+    QCOMPARE(stopwatchRow()->isChecked(), userStopwatch == 1);
+    QCOMPARE(countdownRow()->isChecked(), userTimer == 1);
+    QCOMPARE(editor()->time(), QTime(0, 10, 0));
 }
 
 void TestTimingDialog::countdownOfTenMinutes()

@@ -4,6 +4,7 @@
 #include "app/globals.h"
 #include "app/mainwindow.h"
 #include "capture/capturecontrol.h"
+#include "catalogue/choosetrainingform.h"
 #include "dialogs/menu.h"
 #include "training/previewform.h"
 #include "dialogs/decisiondialog.h"
@@ -595,6 +596,9 @@ void TestLoginForm::guestAndLoginInTheStation()
     // A guest session that this form started earlier ends on the training screen's return.
     guestMode = true;
     QTest::mouseClick(TestEnv::child<QPushButton>(menu, "trainingButton"), Qt::LeftButton);
+    auto *catalogue = station.findChild<ChooseTrainingForm *>();
+    QTRY_VERIFY_WITH_TIMEOUT(settled(catalogue), 10000);
+    QTest::mouseClick(TestEnv::child<QPushButton>(catalogue, "freeTrainingBtn"), Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(settled(preview), 10000);
     QTest::mouseClick(TestEnv::child<QPushButton>(preview, "returnBtn"), Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(settled(form), 10000);
