@@ -6,7 +6,9 @@
 #include <QDebug>
 #include <QDomDocument>
 #include <QFile>
+#include <QFileInfo>
 #include <QXmlInputSource>
+#include <QXmlStreamReader>
 
 namespace {
 const QString defaultConfigResource = QStringLiteral(":/config.xml");
@@ -71,8 +73,8 @@ void cleanNode(QDomNode node)
 }
 
 // Marks a file the station cannot use: kept beside it as "<name>.broken" and replaced by the
-// default.
-void setDamagedFileAside(const QString &path, ConfigFile::Damage damage)
+// default. Returns where it was kept, empty when it could not be.
+QString setDamagedFileAside(const QString &path, ConfigFile::Damage damage)
 {
     const QString aside = path + QStringLiteral(".broken");
     QFile::remove(aside);
@@ -81,10 +83,31 @@ void setDamagedFileAside(const QString &path, ConfigFile::Damage damage)
     qDebug().noquote() << path << "is damaged (" + ConfigFile::damageText(damage) + ")," << (kept ? "kept as" : "cannot keep it as")
                        << aside << "and replaced by the default";
     replaceWithDefault(path);
+    return kept ? aside : QString();
 }
 } // namespace
 
 namespace ConfigFile {
+
+namespace {
+// The ">" that ends a tag opened before from: a ">" inside a quoted attribute value does not.
+int tagEnd(const QByteArray &bytes, int from)
+{
+    char quote = 0;
+    for (int i = from; i < bytes.size(); ++i) {
+        const char c = bytes.at(i);
+        if (quote) {
+            if (c == quote)
+                quote = 0;
+        } else if (c == '"' || c == '\'') {
+            quote = c;
+        } else if (c == '>') {
+            return i;
+        }
+    }
+    return -1;
+}
+} // namespace
 
 Damage checkBytes(const QByteArray &bytes)
 {
@@ -108,7 +131,7 @@ Damage checkBytes(const QByteArray &bytes)
             return Declarations;
         else if (startsWith("<?"))
             end = "?>";
-        const int close = bytes.indexOf(end, at + 1);
+        const int close = end == ">" ? tagEnd(bytes, at + 1) : bytes.indexOf(end, at + 1);
         if (close < 0)
             break; // the reader reports the rest
         if (end == ">") {
@@ -120,6 +143,48 @@ Damage checkBytes(const QByteArray &bytes)
         at = close + end.size();
     }
     return Sound;
+}
+
+Damage checkDocument(const QByteArray &bytes)
+{
+    const Damage damage = checkBytes(bytes);
+    if (damage != Sound)
+        return damage;
+    // A strict reader: text that is not UTF-8 (or the encoding declared), characters XML forbids
+    // and references to them are errors here, where a lenient reader would let them through and
+    // a rewrite would change the values.
+    QXmlStreamReader reader(bytes);
+    while (!reader.atEnd()) {
+        if (reader.readNext() == QXmlStreamReader::DTD)
+            return Declarations;
+    }
+    return reader.hasError() ? NotXml : Sound;
+}
+
+QString dataLocationIn(const QByteArray &bytes)
+{
+    const QByteArray open = "<recordingPath>";
+    const QByteArray close = "</recordingPath>";
+    const int start = bytes.indexOf(open);
+    const int end = start < 0 ? -1 : bytes.indexOf(close, start + open.size());
+    if (end < 0)
+        return QString();
+    // The value alone, read strictly in the file's declared encoding: damage elsewhere in the file
+    // does not hide it, damage inside it leaves nothing that was read exactly.
+    QByteArray value;
+    if (bytes.startsWith("<?xml")) {
+        const int declarationEnd = bytes.indexOf("?>");
+        if (declarationEnd > 0 && declarationEnd < start)
+            value = bytes.left(declarationEnd + 2);
+    }
+    value += "<v>" + bytes.mid(start + open.size(), end - start - open.size()) + "</v>";
+    QXmlStreamReader reader(value);
+    if (!reader.readNextStartElement())
+        return QString();
+    const QString text = reader.readElementText(QXmlStreamReader::ErrorOnUnexpectedElement).simplified();
+    if (reader.hasError() || !isConfigValueText(text))
+        return QString();
+    return text;
 }
 
 QString damageText(Damage damage)
@@ -135,6 +200,8 @@ QString damageText(Damage damage)
         return QStringLiteral("nested over %1 levels").arg(MaxDepth);
     case NotXml:
         return QStringLiteral("not well-formed XML");
+    case Incomplete:
+        return QStringLiteral("lacks an element name");
     }
     return QString();
 }
@@ -204,7 +271,7 @@ XmlConfigReader::XmlConfigReader()
     reader.setContentHandler(&handler);
 }
 
-bool prepareConfigFile()
+bool prepareConfigFile(KeptConfig *kept)
 {
     bool configExisted = false;
     QFile file(configPath);
@@ -216,16 +283,23 @@ bool prepareConfigFile()
         const QByteArray bytes = readBounded(file);
         file.close();
         const QString text = QString::fromUtf8(bytes);
-        ConfigFile::Damage damage = ConfigFile::checkBytes(bytes);
-        if (damage == ConfigFile::Sound && !QDomDocument().setContent(bytes))
-            damage = ConfigFile::NotXml;
+        ConfigFile::Damage damage = ConfigFile::checkDocument(bytes);
         if (!text.contains(QLatin1String("recordingPath")) || !text.contains(QLatin1String("language"))
-            || !text.contains(QLatin1String("selected_camera"))) {
+            || !text.contains(QLatin1String("selected_camera")))
+            damage = ConfigFile::Incomplete;
+        if (bytes.isEmpty()) {
+            // Nothing to keep: a cut write, or a file this user cannot read.
             configExisted = false;
             replaceWithDefault(configPath);
         } else if (damage != ConfigFile::Sound) {
             configExisted = false;
-            setDamagedFileAside(configPath, damage);
+            const QString aside = setDamagedFileAside(configPath, damage);
+            if (kept && !aside.isEmpty()) {
+                kept->keptAs = aside;
+                const QString location = ConfigFile::dataLocationIn(bytes);
+                if (!location.isEmpty() && QFileInfo(location).isDir() && dataLocationFits(location))
+                    kept->dataLocation = location;
+            }
         }
     } else {
         QFile::copy(defaultConfigResource, configPath);
@@ -282,7 +356,8 @@ void setConfigElement(const QString &path, const QString &element, const QString
         QFile::setPermissions(path, QFileDevice::WriteUser);
     };
 
-    const ConfigFile::Damage damage = ConfigFile::checkBytes(bytes);
+    // Every value of the file is written back as it was read, or the file is left alone.
+    const ConfigFile::Damage damage = ConfigFile::checkDocument(bytes);
     if (damage != ConfigFile::Sound)
         return fail(ConfigFile::damageText(damage));
     QDomDocument document;

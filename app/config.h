@@ -38,11 +38,19 @@ namespace ConfigFile {
 constexpr int MaxBytes = 64 * 1024;
 constexpr int MaxDepth = 8;
 
-enum Damage { Sound, TooLarge, Declarations, TooDeep, NotXml };
+enum Damage { Sound, TooLarge, Declarations, TooDeep, NotXml, Incomplete };
 
 // Sound, or why the bytes are not a usable file: over MaxBytes, a DOCTYPE or other declaration,
-// or elements nested deeper than MaxDepth. Well-formedness is left to the reader.
+// or elements nested deeper than MaxDepth (quoted attribute values are no tags). Well-formedness
+// is left to the reader.
 Damage checkBytes(const QByteArray &bytes);
+// checkBytes, then a strict read of the whole document: not well-formed, text that is not in its
+// encoding (UTF-8 unless declared), characters XML forbids or references to them give NotXml.
+// Only a document that passes is read back exactly as its bytes say.
+Damage checkDocument(const QByteArray &bytes);
+// The data location a (possibly damaged) file names, read exactly; empty when it names none or
+// the reader fails before the value is whole.
+QString dataLocationIn(const QByteArray &bytes);
 // A few words for the log.
 QString damageText(Damage damage);
 } // namespace ConfigFile
@@ -58,12 +66,19 @@ struct XmlConfigReader {
     QString *camera = nullptr;
 };
 
+// A damaged config.xml that start-up set aside: where it was kept, and the data location it names
+// when that can be read exactly and is still a folder (else empty).
+struct KeptConfig {
+    QString keptAs;
+    QString dataLocation;
+};
+
 // Makes sure configPath holds a complete configuration file, copying the default ":/config.xml"
-// when it is missing or lacks an element name. A file that holds the names but is damaged (see
-// ConfigFile::checkBytes, or not well-formed) is kept beside it as "config.xml.broken" and
-// replaced by the default as well. Returns whether a usable file was already there.
-// Leaves the file owner-write only.
-bool prepareConfigFile();
+// when it is missing. A file that lacks an element name or is damaged (see
+// ConfigFile::checkDocument) is kept beside it as "config.xml.broken" and replaced by the default
+// as well; kept (optional) then says where, and which data location it named. Returns whether a
+// usable file was already there. Leaves the file owner-write only.
+bool prepareConfigFile(KeptConfig *kept = nullptr);
 
 // Parses the file at path into the three targets. Values read before a parse error stay; a
 // damaged file is not parsed. The targets are forgotten when the call returns.

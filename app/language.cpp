@@ -62,6 +62,20 @@ Language languageFromCode(const QString &code)
     return EN;
 }
 
+QLocale languageLocale(Language language)
+{
+    static const QLocale locales[] = {
+        QLocale(QLocale::English, QLocale::UnitedStates), QLocale(QLocale::Polish, QLocale::Poland),
+        QLocale(QLocale::Chinese, QLocale::China),        QLocale(QLocale::Portuguese, QLocale::Portugal),
+        QLocale(QLocale::Russian, QLocale::Russia),       QLocale(QLocale::German, QLocale::Germany),
+        QLocale(QLocale::Japanese, QLocale::Japan),       QLocale(QLocale::Spanish, QLocale::Spain),
+        QLocale(QLocale::French, QLocale::France),
+    };
+    const QLocale &usual = locales[isLanguage(language) ? language : EN];
+    const QLocale system = QLocale::system();
+    return system.language() == usual.language() ? system : usual;
+}
+
 QString translationFile(Language language)
 {
     if (!isLanguage(language))

@@ -2,6 +2,7 @@
 
 #include "app/enums.h"
 
+#include <QLocale>
 #include <QString>
 
 class QTranslator;
@@ -19,6 +20,11 @@ QString languageCode();
 
 // The language of a code, compared ignoring case; an unknown or empty code gives EN.
 Language languageFromCode(const QString &code);
+
+// The conventions of a language (dates, the first day of the week, the decimal point): the
+// system's locale when it speaks that language, else the language's usual country (en_US, pl_PL,
+// zh_CN, pt_PT, ru_RU, de_DE, ja_JP, es_ES, fr_FR).
+QLocale languageLocale(Language language);
 
 // The translation file of a language in the resource bundle (":/qm/pl.qm"); empty for a value
 // outside the enumeration.

@@ -2,6 +2,7 @@
 
 #include "app/enums.h"
 
+#include <QLockFile>
 #include <QMainWindow>
 #include <QPixmap>
 #include <QPointer>
@@ -109,8 +110,17 @@ private:
     void finishTransition();
     // The last step of the first-run set-up: the first user becomes current, the overlay closes.
     void finishFirstRun();
+    // One station at a time per account (its configuration folder) and per data location: takes
+    // the lock file of each; false when another running station holds one.
+    bool lockStation();
+    // Says that the station is already running, and quits.
+    void refuseSecondStation();
 
     std::unique_ptr<Ui::MainWindow> ui;
+    std::unique_ptr<QLockFile> configLock;
+    QString configLockPath;
+    std::unique_ptr<QLockFile> dataLock;
+    QString dataLockPath;
     LoginForm *loginForm = nullptr;
     bool configured = false;
     ChooseTrainingForm *chooseTrainingForm = nullptr;

@@ -50,6 +50,9 @@ void installQuitSignals()
 void finishRecordingsBeforeQuit()
 {
     stopLiveView();
-    if (!waitForRecordingsToFinish(10000))
-        qDebug() << "recordings still being finished at quit; finished at the next start";
+    if (waitForRecordingsToFinish(10000))
+        return;
+    // Their working files stay as they are; the next start finishes them.
+    for (const QString &working : recordingsBeingFinished())
+        qDebug() << "Recording not finished at quit, finished at the next start:" << working;
 }

@@ -6,5 +6,6 @@
 void installQuitSignals();
 
 // After the event loop: stops the live view and waits (up to 10 s) for recordings still being
-// finished, so the station leaves no working file behind when it can help it.
+// finished, so the station leaves no working file behind when it can help it; one still being
+// finished then is named on the log and finished at the next start.
 void finishRecordingsBeforeQuit();

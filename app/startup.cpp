@@ -15,9 +15,11 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QScreen>
 #include <QShowEvent>
+#include <QTimer>
 #include <QTranslator>
 
 void MainWindow::showEvent(QShowEvent *event)
@@ -29,10 +31,21 @@ void MainWindow::showEvent(QShowEvent *event)
     }
     startedUp = true;
 
-    const bool configExisted = prepareConfigFile();
-    qDebug() << "starting parser";
-    readConfig(configPath, &dataPath, &configLanguage, &selectedCamera);
-    qDebug() << "parsed";
+    // The account's lock before its configuration is touched, the data location's once it is read.
+    KeptConfig kept;
+    bool configExisted = false;
+    const bool alone = lockStation();
+    if (alone) {
+        configExisted = prepareConfigFile(&kept);
+        qDebug() << "starting parser";
+        readConfig(configPath, &dataPath, &configLanguage, &selectedCamera);
+        qDebug() << "parsed";
+    }
+    if (!alone || !lockStation()) {
+        refuseSecondStation();
+        event->accept();
+        return;
+    }
 
     createForms();
     applyConfigLanguage(*translator);
@@ -65,6 +78,7 @@ void MainWindow::showEvent(QShowEvent *event)
         menu->show();
     } else {
         menu->show();
+        dialogForm->setKeptSettings(kept.keptAs, kept.dataLocation);
         ShowDialogForm(DialogLanguage);
         connect(dialogForm, &DialogForm::rightButtonLanguageDialog, this,
                 QOverload<Language>::of(&MainWindow::languageSelectedSlot));
@@ -107,6 +121,10 @@ void MainWindow::locationSelectedSlot(QString loc)
     setConfigElement(configPath, QStringLiteral("recordingPath"), loc);
     createDataDirectories();
     computeDataPaths();
+    if (!lockStation()) {
+        refuseSecondStation();
+        return;
+    }
     // Users already kept at the chosen location are taken over as they are, never overwritten.
     loadUsers();
     if (!userList.isEmpty()) {
@@ -125,6 +143,57 @@ void MainWindow::newUserSlot(QString u, QString p)
         return;
     }
     finishFirstRun();
+}
+
+namespace {
+
+// Takes the lock file at path unless held already; false only when another running process
+// holds it. A place where no lock file can be made (read-only) does not stop the station.
+bool takeLock(std::unique_ptr<QLockFile> &held, QString &heldPath, const QString &path)
+{
+    if (held && heldPath == path)
+        return true;
+    auto lock = std::make_unique<QLockFile>(path);
+    // Held for as long as the station runs: never taken as stale while its process lives.
+    lock->setStaleLockTime(0);
+    if (lock->tryLock(0)) {
+        held = std::move(lock);
+        heldPath = path;
+        return true;
+    }
+    if (lock->error() != QLockFile::LockFailedError) {
+        qDebug() << "Cannot make lock file" << path << lock->error();
+        return true;
+    }
+    qint64 pid = 0;
+    QString host;
+    QString application;
+    lock->getLockInfo(&pid, &host, &application);
+    qDebug() << "Station already running:" << path << "pid" << pid << host;
+    return false;
+}
+
+} // namespace
+
+bool MainWindow::lockStation()
+{
+    if (!takeLock(configLock, configLockPath, QFileInfo(configPath).absolutePath() + QStringLiteral("/station.lock")))
+        return false;
+    const QString data = QString(dataPath).replace(QLatin1Char('\\'), QLatin1Char('/')) + QStringLiteral("Korvex/Meridan");
+    return dataPath.isEmpty() || !QFileInfo(data).isDir() || takeLock(dataLock, dataLockPath, data + QStringLiteral("/station.lock"));
+}
+
+void MainWindow::refuseSecondStation()
+{
+    auto *box = new QMessageBox(QMessageBox::Information, tr("Error"), tr("The station is already running."), QMessageBox::Ok, this);
+    box->setObjectName(QStringLiteral("alreadyRunningBox"));
+    // Read and answered by touch like the rest of the station.
+    box->setStyleSheet(QStringLiteral("QLabel { font: 16pt \"Corbel\"; } QPushButton { font: 14pt \"Corbel\"; min-width: 120px; min-height: 48px; }"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    connect(box, &QMessageBox::finished, qApp, [] { QCoreApplication::exit(1); });
+    // Unattended (a kiosk session starting it again) the station goes by itself.
+    QTimer::singleShot(10000, box, &QMessageBox::accept);
+    box->open();
 }
 
 void MainWindow::finishFirstRun()

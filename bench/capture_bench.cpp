@@ -134,6 +134,7 @@ struct Figures {
     std::vector<qint64> writeCosts;
     std::vector<qint64> latencies;
     int reconnects = 0;     // times a lost camera was found again
+    double recordingSeconds = 0; // from the recording's first written frame to its stop
 
     QString captureThread;  // names of the pipeline's capture and recorder threads
     QString recorderThread;
@@ -201,10 +202,12 @@ public:
         taken(sequence);
         ++skipped;
     }
-    void frameWritten(qint64 cpuNanoseconds) override
+    void frameWritten(qint64 cost) override
     {
+        if (written == 0)
+            firstWrittenNs = cpuNanoseconds(CLOCK_MONOTONIC);
         ++written;
-        writeCosts.push_back(cpuNanoseconds);
+        writeCosts.push_back(cost);
     }
 
     std::atomic<qint64> frames {0};
@@ -213,6 +216,7 @@ public:
     std::atomic<qint64> skipped {0};
     std::atomic<qint64> dropped {0};
     std::atomic<qint64> written {0};
+    std::atomic<qint64> firstWrittenNs {0}; // when the recording's first frame was written
     std::vector<qint64> decodeCosts;
     std::vector<qint64> writeCosts;
 
@@ -474,6 +478,8 @@ Figures runStation(const Run &run, const QString &name, const CaptureEconomies &
             return probe.frames + probe.dropped;
         },
         [&] {
+            if (probe.firstWrittenNs > 0)
+                figures.recordingSeconds = (cpuNanoseconds(CLOCK_MONOTONIC) - probe.firstWrittenNs) / 1e9;
             stopLiveView();
             waitForRecordingsToFinish(30000);
         });
@@ -724,8 +730,14 @@ int main(int argc, char *argv[])
 
     print(station, QString());
     printf("reconnects: %d\n", station.reconnects);
-    printf("latency_ms_median: %.2f\n", medianMs(station.latencies));
-    printf("latency_ms_p95: %.2f\n", percentileMs(station.latencies, 0.95));
+    // A driver that gives no time stamps on the monotonic clock leaves nothing to measure.
+    if (station.latencies.empty()) {
+        printf("latency_ms_median: n/a\n");
+        printf("latency_ms_p95: n/a\n");
+    } else {
+        printf("latency_ms_median: %.2f\n", medianMs(station.latencies));
+        printf("latency_ms_p95: %.2f\n", percentileMs(station.latencies, 0.95));
+    }
     if (baseline)
         print(results.first(), QStringLiteral("baseline_"));
     if (!run.recordFile.isEmpty()) {
@@ -735,6 +747,7 @@ int main(int argc, char *argv[])
             ++frames;
         const double fileFps = file.isOpened() ? file.get(cv::CAP_PROP_FPS) : 0;
         printf("file_seconds: %.2f\n", fileFps > 0 ? frames / fileFps : 0.0);
+        printf("recording_seconds: %.2f\n", station.recordingSeconds);
     }
     if (baseline) {
         const QString gui = mainThreadName();

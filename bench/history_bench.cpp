@@ -5,11 +5,19 @@
 // the process's peak memory.
 //
 //   history_bench --recordings N
+//
+// With --log-lines N it measures the training log instead: a log of N trainings (two a day) is
+// read five times (median parse time), then PROGRESS is touched on the history form and the
+// time until the chart shows and the longest GUI-thread stall meanwhile are printed.
+//
+//   history_bench --log-lines 50000
 
 #include "app/globals.h"
 #include "capture/videowriter.h"
+#include "history/progressview.h"
 #include "history/recordings.h"
 #include "history/resultslistform.h"
+#include "history/traininglog.h"
 #include "history/recordinglistmodel.h"
 #include "users/userstore.h"
 
@@ -20,8 +28,10 @@
 #include <QFile>
 #include <QListView>
 #include <QScrollBar>
+#include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -68,8 +78,7 @@ bool writeSampleVideo(const QString &path)
         if (!writer.write(frame))
             return false;
     }
-    QString why;
-    return writer.close() && finishRecording(working, path, &why);
+    return writer.close() && finishRecording(working, path).result == FinishOutcome::Finished;
 }
 
 bool writeSampleThumbnail(const QString &path)
@@ -108,6 +117,83 @@ bool detailsInSight(const ResultsListForm &form)
     return any;
 }
 
+qint64 median(std::vector<qint64> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0 : values.at(values.size() / 2);
+}
+
+int logBench(QApplication &app, int lines)
+{
+    const QString log = trainingLogPath(currentUser->recordingsFolder());
+    QFile file(log);
+    if (!file.open(QIODevice::WriteOnly))
+        return 1;
+    const QDateTime first = wallClock(QDateTime::currentDateTime()).addSecs(-qint64(lines) * 43200);
+    QByteArray content;
+    for (int i = 0; i < lines; ++i) {
+        TrainingSession session;
+        session.start = first.addSecs(qint64(i) * 43200);
+        session.seconds = 300 + i % 1500;
+        session.timer = i % 3 == 0 ? TimerCountdown : TimerStopwatch;
+        session.countdownSeconds = session.timer == TimerCountdown ? 900 : 0;
+        session.recorded = i % 2 == 0;
+        if (session.recorded)
+            session.videoName = recordingStamp(session.start) + videoExtension;
+        content += trainingLogLine(session).toUtf8() + '\n';
+    }
+    file.write(content);
+    file.close();
+
+    std::vector<qint64> parses;
+    int read = 0;
+    for (int run = 0; run < 5; ++run) {
+        QElapsedTimer parse;
+        parse.start();
+        read = readTrainingLog(log).sessions.size();
+        parses.push_back(parse.nsecsElapsed() / 1000);
+    }
+    if (read != lines)
+        return 1;
+
+    QWidget window;
+    window.resize(1920, 1080);
+    auto *layout = new QVBoxLayout(&window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    ResultsListForm form(&window);
+    layout->addWidget(&form);
+    window.show();
+    app.processEvents();
+    auto *summary = form.findChild<QLabel *>(QStringLiteral("progressSummary"));
+    auto *progress = form.findChild<QPushButton *>(QStringLiteral("progressBtn"));
+    if (!summary || !progress)
+        return 1;
+
+    QElapsedTimer beat;
+    std::vector<qint64> gaps;
+    QTimer heart;
+    heart.setInterval(1);
+    QObject::connect(&heart, &QTimer::timeout, [&] { gaps.push_back(beat.restart()); });
+    beat.start();
+    heart.start();
+    app.processEvents();
+    QElapsedTimer clock;
+    clock.start();
+    // A touch on PROGRESS comes through the event loop, as the heartbeat does.
+    QTimer::singleShot(0, progress, &QPushButton::click);
+    while (!summary->text().contains(QStringLiteral("Since")) && clock.elapsed() < 60000)
+        app.processEvents(QEventLoop::WaitForMoreEvents, 5);
+    const qint64 shown = clock.elapsed();
+    gaps.push_back(beat.restart());
+    heart.stop();
+
+    std::printf("log_lines %d\n", lines);
+    std::printf("log_parse_ms %.1f\n", median(parses) / 1000.0);
+    std::printf("progress_shown_ms %lld\n", shown);
+    std::printf("progress_max_gui_stall_ms %lld\n", *std::max_element(gaps.begin(), gaps.end()));
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -120,8 +206,11 @@ int main(int argc, char *argv[])
     parser.addHelpOption();
     parser.addOption({QStringLiteral("recordings"), QStringLiteral("Number of recordings."), QStringLiteral("N"),
                       QStringLiteral("2000")});
+    parser.addOption({QStringLiteral("log-lines"), QStringLiteral("Measure a training log of N lines instead."),
+                      QStringLiteral("N"), QStringLiteral("0")});
     parser.process(app);
     const int count = parser.value(QStringLiteral("recordings")).toInt();
+    const int logLines = parser.value(QStringLiteral("log-lines")).toInt();
 
     QTemporaryDir root;
     if (!root.isValid())
@@ -133,6 +222,8 @@ int main(int argc, char *argv[])
     if (!createUser(QStringLiteral("bench"), QStringLiteral("1234")) || userList.isEmpty())
         return 1;
     currentUser = &userList[0];
+    if (logLines > 0)
+        return logBench(app, logLines);
     const QString folder = currentUser->recordingsFolder();
     const QString sampleVideo = root.path() + QStringLiteral("/sample.mp4");
     const QString sampleThumbnail = root.path() + QStringLiteral("/sample.png");

@@ -3,6 +3,7 @@
 #include "app/globals.h"
 #include "app/config.h"
 #include "capture/framedecoder.h"
+#include "capture/recordingrecovery.h"
 #include "capture/simulatedcamera.h"
 #include "capture/videowidget.h"
 
@@ -68,28 +69,25 @@ namespace {
 
 std::mutex finishingLock;
 std::condition_variable finishingChanged;
-int finishingCount = 0; // guarded by finishingLock
+QStringList finishingFiles; // working files queued or being finished; guarded by finishingLock
 
 // Completes a recording's working file and turns it into the regular file, on a thread of its own.
-void finishInBackground(std::unique_ptr<VideoFileWriter> writer, const QString &videoPath, std::shared_ptr<FinishJob> job)
+void finishInBackground(std::unique_ptr<VideoFileWriter> writer, std::shared_ptr<FinishJob> job, CaptureProbe *probe)
 {
     auto *finishing = writer.release();
-    runFinishingJob([finishing, videoPath, job] {
+    runFinishingJob({finishing->path()}, [finishing, job, probe] {
         std::unique_ptr<VideoFileWriter> writer(finishing);
         const QString working = writer->path();
         const int64_t frames = writer->frames();
         writer->close();
         writer.reset();
+        if (probe)
+            probe->recordingFinishing(working);
         bool finished = false;
-        if (frames == 0) {
-            // Nothing was recorded: no file at all rather than an empty one.
-            QFile::remove(working);
-        } else {
-            QString why;
-            finished = finishRecording(working, videoPath, &why);
-            if (!finished)
-                qDebug() << "Cannot finish recording" << working << why;
-        }
+        if (frames == 0)
+            QFile::remove(working); // nothing was recorded: no file at all rather than an empty one
+        else
+            finished = recoverRecording(working).result == FinishOutcome::Finished;
         {
             std::lock_guard<std::mutex> locker(job->lock);
             job->done = true;
@@ -101,17 +99,18 @@ void finishInBackground(std::unique_ptr<VideoFileWriter> writer, const QString &
 
 } // namespace
 
-void runFinishingJob(std::function<void()> job)
+void runFinishingJob(const QStringList &workingFiles, std::function<void()> job)
 {
     {
         std::lock_guard<std::mutex> locker(finishingLock);
-        ++finishingCount;
+        finishingFiles << workingFiles;
     }
-    std::thread([job = std::move(job)] {
+    std::thread([workingFiles, job = std::move(job)] {
         pthread_setname_np(pthread_self(), "finishing");
         job();
         std::lock_guard<std::mutex> locker(finishingLock);
-        --finishingCount;
+        for (const QString &file : workingFiles)
+            finishingFiles.removeOne(file);
         finishingChanged.notify_all();
     }).detach();
 }
@@ -119,7 +118,13 @@ void runFinishingJob(std::function<void()> job)
 bool waitForRecordingsToFinish(int ms)
 {
     std::unique_lock<std::mutex> locker(finishingLock);
-    return finishingChanged.wait_for(locker, std::chrono::milliseconds(ms), [] { return finishingCount == 0; });
+    return finishingChanged.wait_for(locker, std::chrono::milliseconds(ms), [] { return finishingFiles.isEmpty(); });
+}
+
+QStringList recordingsBeingFinished()
+{
+    std::lock_guard<std::mutex> locker(finishingLock);
+    return finishingFiles;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -183,7 +188,7 @@ void Recorder::setFailure(Status failure)
     }
 }
 
-// Stops the recording, cleanly, when the recordings folder is (almost) full.
+// Stops the recording, cleanly, while its file system still has room to finish it.
 void Recorder::checkRoom()
 {
     const CaptureClock::time_point now = CaptureClock::now();
@@ -193,7 +198,7 @@ void Recorder::checkRoom()
     struct statvfs room {};
     if (statvfs(QFile::encodeName(QFileInfo(m_path).absolutePath()).constData(), &room) != 0)
         return;
-    if (qint64(room.f_bavail) * qint64(room.f_frsize) < minimumFreeBytes) {
+    if (!RecordingFormat::roomToFinish(qint64(room.f_bavail) * qint64(room.f_frsize), m_writer->bytesWritten())) {
         qDebug() << "Recording stopped: the data location is almost full" << m_path;
         setFailure(DiskFull);
     }
@@ -229,7 +234,6 @@ void Recorder::run()
     if (!opened) {
         m_status = CannotOpen;
         m_writer.reset();
-        QFile::remove(working);
     }
     const CaptureClock::time_point openedAt = CaptureClock::now();
     m_nextRoomCheck = openedAt;
@@ -292,7 +296,7 @@ void Recorder::run()
         const Status last = m_status;
         if (m_framesWritten > 0 && (last == Writing || last == Starting))
             m_status = Ended;
-        finishInBackground(std::move(m_writer), m_path, m_finishing);
+        finishInBackground(std::move(m_writer), m_finishing, capture->probe);
     } else {
         std::lock_guard<std::mutex> locker(m_finishing->lock);
         m_finishing->done = true;
@@ -383,7 +387,7 @@ bool CapThread::displayWantsFrame(const VideoViewState *view) const
     return display && imagesInFlight->load() < maxImagesInFlight && (!view || view->live);
 }
 
-bool CapThread::show(const cv::Mat &frame)
+bool CapThread::show(const cv::Mat &frame, qint64 captured)
 {
     VideoWidget *widget = display;
     if (!widget || imagesInFlight->load() >= maxImagesInFlight)
@@ -391,7 +395,6 @@ bool CapThread::show(const cv::Mat &frame)
     ++*imagesInFlight;
     const QImage image = displayImage(frame);
     const std::shared_ptr<std::atomic_int> inFlight = imagesInFlight;
-    const qint64 captured = qint64(buffer.timestamp.tv_sec) * 1000000 + buffer.timestamp.tv_usec;
     QMetaObject::invokeMethod(
         widget,
         [widget, image, inFlight, captured] {
@@ -597,6 +600,11 @@ bool CapThread::streamFrames()
         if (bytes > 0)
             std::memcpy(scratch.data(), bufferStart, bytes);
         const uint32_t sequence = buffer.sequence;
+        // The driver's time stamp, read before the buffer goes back (queuing it may clear it); 0
+        // when the driver's clock is not the monotonic one.
+        const qint64 captured = (buffer.flags & V4L2_BUF_FLAG_TIMESTAMP_MASK) == V4L2_BUF_FLAG_TIMESTAMP_MONOTONIC
+            ? qint64(buffer.timestamp.tv_sec) * 1000000 + buffer.timestamp.tv_usec
+            : 0;
         device->ioctl(fd, VIDIOC_QBUF, &buffer);
         if (!dequeued) {
             // An unplugged camera: the driver says the device is gone, or fails every request.
@@ -627,7 +635,7 @@ bool CapThread::streamFrames()
             // OpenCV refused this one frame (no memory for it): undecodable, as a damaged frame.
             frame = CameraFrame();
         }
-        const bool shown = (wanted || !economies.skipUnneeded) && show(frame.picture);
+        const bool shown = (wanted || !economies.skipUnneeded) && show(frame.picture, captured);
         if (recordingNow && !frame.picture.empty())
             recorder.addFrame(frame);
         if (CaptureProbe *p = probe) {
@@ -708,7 +716,6 @@ QString CapThread::lookFor(const QString &cameraIdentity, const QString &name, Q
 void CapThread::run()
 {
     qDebug() << "Start";
-    recorder.capture = this;
     imagesInFlight = std::make_shared<std::atomic_int>(0);
     uint64_t stale = 0;
     (void)!::read(wakeFd, &stale, sizeof stale);
@@ -849,8 +856,9 @@ bool CaptureControl::stop()
     const bool ended = thread.wait(deadline);
     if (!ended)
         qDebug() << "capture thread did not stop within 3 s" << thread.deviceName;
-    if (!thread.recorder.finishFile(deadline))
-        qDebug() << "recording is finished in the background";
+    // The recorder writes the slots still due and hands its file to a finishing thread.
+    if (!thread.recorder.wait(deadline))
+        qDebug() << "recorder did not stop within 3 s" << thread.recordingPath;
     return ended;
 }
 
@@ -859,7 +867,8 @@ bool CaptureControl::startRecording(const QString &path, bool)
     // A recording still ending keeps its own file: the new one waits for it (briefly) and never
     // takes over its thread or its frames.
     endRecording();
-    if (!thread.recorder.wait(QDeadlineTimer(3000))) {
+    refused = !thread.recorder.wait(QDeadlineTimer(3000));
+    if (refused) {
         qDebug() << "previous recording still ending; not recording" << path;
         return false;
     }
@@ -935,7 +944,7 @@ QString CaptureControl::cameraIdentity()
 // ---------------------------------------------------------------------------------------------
 // Live view
 
-void startLiveView(VideoWidget *widget, bool record, bool sound, const QString &recordingPath)
+bool startLiveView(VideoWidget *widget, bool record, bool sound, const QString &recordingPath)
 {
     if (!captureThread)
         captureThread = new CaptureControl;
@@ -945,8 +954,11 @@ void startLiveView(VideoWidget *widget, bool record, bool sound, const QString &
     liveViewSound = sound;
     widget->show();
     captureThread->start(widget);
-    if (record)
-        captureThread->startRecording(recordingPath, sound);
+    if (record && !captureThread->startRecording(recordingPath, sound)) {
+        liveViewRecording = false;
+        return false;
+    }
+    return true;
 }
 
 void stopLiveView()

@@ -8,6 +8,7 @@
 #include <QDeadlineTimer>
 #include <QMutex>
 #include <QString>
+#include <QStringList>
 #include <QThread>
 #include <QVector>
 #include <QWaitCondition>
@@ -46,6 +47,8 @@ public:
     virtual void frameUndecodable(uint32_t sequence, qint64 cpuNanoseconds) { Q_UNUSED(sequence) Q_UNUSED(cpuNanoseconds) }
     // Capture thread: a dequeued frame left undecoded because nothing would show or record it.
     virtual void frameSkipped(uint32_t sequence) { Q_UNUSED(sequence) }
+    // Finishing thread: a recording's working file, complete and closed, is about to be finished.
+    virtual void recordingFinishing(const QString &workingPath) { Q_UNUSED(workingPath) }
 };
 
 // Ways the capture thread saves work, all on by default; the capture benchmark turns them off one
@@ -84,7 +87,8 @@ struct FinishJob {
 // of the recording, the newest frame that had arrived by then (repeated when the camera is slower,
 // skipped when it is faster), counted from the first frame. While it runs the video goes to a
 // working file beside the recording ("<name>.part"); when it ends a worker thread completes that
-// file and turns it into the regular one.
+// file and turns it into the regular one. The recording stops while its file system still has
+// room to finish it.
 class Recorder : public QThread
 {
 public:
@@ -92,8 +96,6 @@ public:
     static constexpr std::chrono::milliseconds slot {50};
     // No frame written this long after the start: the recording is reported as failing.
     static constexpr std::chrono::milliseconds firstFrameLimit {3000};
-    // Below this much free room in the recordings folder the recording stops.
-    static constexpr qint64 minimumFreeBytes = 100LL * 1024 * 1024;
 
     enum Status {
         Idle,        // no recording yet
@@ -102,8 +104,9 @@ public:
         Ended,       // the recording has ended with frames in it
         CannotOpen,  // the file cannot be created
         NoFrames,    // no frame arrived within firstFrameLimit
-        DiskFull,    // recording stopped: no room left (or almost none)
+        DiskFull,    // recording stopped: no room left (or only the room to finish it)
         WriteFailed, // recording stopped: the file cannot be written
+        Refused,     // not started: the previous recording had not ended
     };
 
     explicit Recorder(CapThread *owner);
@@ -125,7 +128,7 @@ public:
     Status status() const { return m_status; }
     int64_t framesWritten() const { return m_framesWritten; }
 
-    CapThread *capture;
+    CapThread *const capture;
     std::atomic_bool busy {false};
 
 protected:
@@ -151,8 +154,11 @@ private:
 // Recordings whose files are still being finished by worker threads; waits at most `ms` for
 // them (the station does so before it quits). True when none is left.
 bool waitForRecordingsToFinish(int ms);
-// Runs job on a worker thread that waitForRecordingsToFinish waits for.
-void runFinishingJob(std::function<void()> job);
+// Runs job, which finishes the given working files, on a worker thread that
+// waitForRecordingsToFinish waits for.
+void runFinishingJob(const QStringList &workingFiles, std::function<void()> job);
+// The working files queued or being finished now.
+QStringList recordingsBeingFinished();
 
 // The capture thread: opens the V4L2 device, streams, decodes, shows and offers frames for recording.
 // When the camera is gone (unplugged) it closes the device, says so over the picture and looks for
@@ -217,7 +223,7 @@ private:
     void clearBuffer();
     int waitForFrame();
     void pause();
-    bool show(const cv::Mat &frame);
+    bool show(const cv::Mat &frame, qint64 captured);
     bool displayWantsFrame(const VideoViewState *view) const;
     void stopStreaming();
 
@@ -242,14 +248,16 @@ public:
     // (empty when not known: whatever camera is under that node).
     void setDevice(const QString &deviceName, const QString &identity);
     bool start(VideoWidget *display);
+    // Stops the camera and ends a recording; the recording's file is finished in the background.
     bool stop();
+    // False when the previous recording has not ended within 3 s: nothing is recorded then.
     bool startRecording(const QString &path, bool withSound);
     void saveScreenshot(const QString &path);
     void setControl(int control, long value);
     void setAutoWhiteBalance(bool on);
     // The state of the current (or last) recording and its frames written so far.
-    Recorder::Status recordingStatus() const { return thread.recorder.status(); }
-    int64_t framesRecorded() const { return thread.recorder.framesWritten(); }
+    Recorder::Status recordingStatus() const { return refused ? Recorder::Refused : thread.recorder.status(); }
+    int64_t framesRecorded() const { return refused ? 0 : thread.recorder.framesWritten(); }
 
     // The image controls of the open camera with their current values; empty when none is open.
     QVector<CameraControlInfo> controls();
@@ -262,10 +270,13 @@ public:
 
 private:
     void endRecording();
+
+    bool refused = false; // the last recording asked for did not start
 };
 
-// Live view: move the camera image from one widget to another.
-void startLiveView(VideoWidget *widget, bool record, bool sound, const QString &recordingPath);
+// Live view: move the camera image from one widget to another. False when a recording was asked
+// for and did not start (liveViewRecording is then false).
+bool startLiveView(VideoWidget *widget, bool record, bool sound, const QString &recordingPath);
 void stopLiveView();
 bool isLiveViewActive();
 void takeScreenshot(const QString &path);

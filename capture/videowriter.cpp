@@ -1,6 +1,7 @@
 #include "capture/videowriter.h"
 
 #include "capture/planescale.h"
+#include "history/recordings.h"
 
 #include <QDebug>
 #include <QFile>
@@ -18,10 +19,13 @@ extern "C" {
 
 #include <fcntl.h>
 #include <pthread.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <opencv2/imgproc.hpp>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -116,6 +120,7 @@ int VideoFileWriter::writePacket(void *opaque, uint8_t *data, int size)
         }
         data += written;
         left -= int(written);
+        writer->m_written += written;
     }
     return size;
 }
@@ -137,15 +142,24 @@ bool VideoFileWriter::open(const QString &path)
     m_frames = 0;
     m_failure = NoFailure;
     m_errno = 0;
+    m_written = 0;
+    {
+        std::lock_guard<std::mutex> locker(m_syncLock);
+        m_syncWanted = m_synced = 0;
+    }
     m_lastSource.release();
 
-    m_fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    const QByteArray name = QFile::encodeName(path);
+    m_fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (m_fd < 0) {
         m_failure = CannotOpen;
         m_errno = errno;
         qDebug() << "Cannot open recording" << path << "errno" << m_errno;
         return false;
     }
+    // Held until the file is closed; a file system without locks records all the same.
+    if (::flock(m_fd, LOCK_EX | LOCK_NB) != 0 && errno != ENOLCK && errno != EOPNOTSUPP)
+        qDebug() << "Cannot lock recording" << path << "errno" << errno;
     syncFolderOf(path);
 
     const AVCodec *codec = avcodec_find_encoder(AV_CODEC_ID_MPEG4);
@@ -204,9 +218,10 @@ bool VideoFileWriter::open(const QString &path)
             m_failure = CannotOpen;
         qDebug() << "Cannot open recording" << path;
         release();
+        // The file was made here, so it goes again.
+        ::unlink(name.constData());
         return false;
     }
-    m_lastSync = std::chrono::steady_clock::now();
     return true;
 }
 
@@ -321,26 +336,44 @@ bool VideoFileWriter::encode(AVFrame *frame)
                 fail(error == ENOSPC || error == EDQUOT ? DiskFull : WriteFailed, error);
                 return false;
             }
-            if (std::chrono::steady_clock::now() - m_lastSync >= RecordingFormat::syncInterval)
-                syncInBackground();
+            syncInBackground();
         }
     }
 }
 
 void VideoFileWriter::syncInBackground()
 {
-    // A disk still busy with the last one gets the next request at the next fragment.
-    if (m_syncRunning)
-        return;
+    {
+        std::lock_guard<std::mutex> locker(m_syncLock);
+        m_syncWanted = m_written;
+        // A disk still busy with the last fragment takes this one in its next round.
+        if (m_syncRunning)
+            return;
+        m_syncRunning = true;
+    }
     joinSync();
-    m_lastSync = std::chrono::steady_clock::now();
-    m_syncRunning = true;
     m_syncer = std::thread([this, fd = m_fd] {
         pthread_setname_np(pthread_self(), "disk sync");
-        if (::fdatasync(fd) != 0)
-            m_syncError = errno;
+        std::unique_lock<std::mutex> locker(m_syncLock);
+        while (m_synced < m_syncWanted) {
+            const qint64 target = m_syncWanted;
+            locker.unlock();
+            const int error = ::fdatasync(fd) == 0 ? 0 : errno;
+            locker.lock();
+            if (error) {
+                m_syncError = error;
+                break;
+            }
+            m_synced = target;
+        }
         m_syncRunning = false;
     });
+}
+
+qint64 VideoFileWriter::syncedBytes() const
+{
+    std::lock_guard<std::mutex> locker(m_syncLock);
+    return m_synced;
 }
 
 void VideoFileWriter::joinSync()
@@ -359,7 +392,8 @@ bool VideoFileWriter::sync()
         fail(errno == ENOSPC || errno == EDQUOT ? DiskFull : WriteFailed, errno);
         return false;
     }
-    m_lastSync = std::chrono::steady_clock::now();
+    std::lock_guard<std::mutex> locker(m_syncLock);
+    m_synced = m_syncWanted = m_written;
     return true;
 }
 
@@ -407,10 +441,103 @@ void VideoFileWriter::release()
 // ---------------------------------------------------------------------------------------------
 // Finishing
 
-bool finishRecording(const QString &workingPath, const QString &videoPath, QString *why)
+namespace {
+
+// The errno an FFmpeg error code carries, or 0 for one of FFmpeg's own codes (end of file,
+// invalid data, ...).
+int errnoOf(int code)
+{
+    return code < 0 && code > -4096 ? -code : 0;
+}
+
+// Whether two files hold the same bytes.
+bool sameContent(const QString &a, const QString &b)
+{
+    QFile first(a);
+    QFile second(b);
+    if (!first.open(QIODevice::ReadOnly) || !second.open(QIODevice::ReadOnly) || first.size() != second.size())
+        return false;
+    constexpr qint64 block = 1 << 20;
+    while (!first.atEnd()) {
+        const QByteArray one = first.read(block);
+        if (one.isEmpty() || one != second.read(block))
+            return false;
+    }
+    return true;
+}
+
+// Closes the working file's lock when finishing ends, whichever way.
+struct HeldLock {
+    int fd;
+    ~HeldLock()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+};
+
+} // namespace
+
+int renameWithoutReplacing(const QString &from, const QString &to)
+{
+    const QByteArray source = QFile::encodeName(from);
+    const QByteArray target = QFile::encodeName(to);
+    if (::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) == 0)
+        return 0;
+    if (errno != EINVAL && errno != ENOSYS)
+        return errno;
+    // A file system without the no-replace rename: a hard link never replaces either.
+    if (::link(source.constData(), target.constData()) == 0) {
+        ::unlink(source.constData());
+        return 0;
+    }
+    if (errno == EEXIST)
+        return EEXIST;
+    // Nor hard links (FAT): look first, then rename.
+    struct stat existing;
+    if (::lstat(target.constData(), &existing) == 0)
+        return EEXIST;
+    return ::rename(source.constData(), target.constData()) == 0 ? 0 : errno;
+}
+
+int lockWorkingFile(const QString &workingPath, int *error)
+{
+    const QByteArray name = QFile::encodeName(workingPath);
+    const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        *error = errno;
+        return -1;
+    }
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno != ENOLCK && errno != EOPNOTSUPP) {
+        *error = errno;
+        ::close(fd);
+        return -1;
+    }
+    // Finished and removed by another between the open and the lock: nothing left to do here.
+    struct stat held;
+    struct stat named;
+    if (::fstat(fd, &held) != 0 || ::stat(name.constData(), &named) != 0 || held.st_ino != named.st_ino || held.st_dev != named.st_dev) {
+        *error = ENOENT;
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+FinishOutcome finishRecording(const QString &workingPath, const QString &videoPath)
 {
     quietLibraries();
-    QString reason;
+    FinishOutcome outcome;
+    outcome.videoPath = videoPath;
+    int lockError = 0;
+    const HeldLock lock {lockWorkingFile(workingPath, &lockError)};
+    if (lock.fd < 0) {
+        outcome.result = lockError == EWOULDBLOCK || lockError == ENOENT ? FinishOutcome::InUse : FinishOutcome::Kept;
+        outcome.error = lockError;
+        outcome.why = lockError == EWOULDBLOCK ? QStringLiteral("in use") : QStringLiteral("cannot open");
+        return outcome;
+    }
+
     const QByteArray input = QFile::encodeName(workingPath);
     const QString temporary = videoPath + QStringLiteral(".tmp");
     const QByteArray output = QFile::encodeName(temporary);
@@ -419,15 +546,29 @@ bool finishRecording(const QString &workingPath, const QString &videoPath, QStri
     AVPacket *packet = av_packet_alloc();
     int64_t copied = 0;
     int videoIndex = -1;
+    // A failure to read the working file: an I/O error passes, anything else is the file itself.
+    const auto readFailed = [&outcome](int code, const QString &what) {
+        outcome.error = errnoOf(code);
+        outcome.result = outcome.error ? FinishOutcome::Kept : FinishOutcome::Unreadable;
+        outcome.why = what + averror(code);
+    };
+    const auto writeFailed = [&outcome, &temporary](int code) {
+        outcome.error = errnoOf(code) ? errnoOf(code) : EIO;
+        outcome.result = FinishOutcome::Kept;
+        outcome.why = QStringLiteral("cannot write ") + temporary + QStringLiteral(": ") + averror(code);
+    };
+    bool failed = true;
     int result = avformat_open_input(&in, input.constData(), nullptr, nullptr);
     if (result >= 0)
         result = avformat_find_stream_info(in, nullptr);
-    if (result >= 0)
+    if (result >= 0) {
         videoIndex = av_find_best_stream(in, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
-    if (result < 0 || videoIndex < 0) {
-        reason = QStringLiteral("cannot read: ") + averror(result < 0 ? result : videoIndex);
+        result = std::min(result, videoIndex);
+    }
+    if (result < 0) {
+        readFailed(result, QStringLiteral("cannot read: "));
     } else if (avformat_alloc_output_context2(&out, nullptr, "mp4", output.constData()) < 0 || !packet) {
-        reason = QStringLiteral("no MP4 muxer");
+        writeFailed(AVERROR(ENOMEM));
     } else {
         AVStream *source = in->streams[videoIndex];
         AVStream *target = avformat_new_stream(out, nullptr);
@@ -444,28 +585,39 @@ bool finishRecording(const QString &workingPath, const QString &videoPath, QStri
         if (result >= 0)
             result = avformat_write_header(out, &options);
         av_dict_free(&options);
+        int readError = 0;
         if (result >= 0) {
             // Until the end of the file, or the first fragment cut short by the crash.
-            while (av_read_frame(in, packet) >= 0) {
+            for (;;) {
+                const int read = av_read_frame(in, packet);
+                if (read < 0) {
+                    if (errnoOf(read))
+                        readError = read;
+                    break;
+                }
                 if (packet->stream_index == videoIndex && packet->size > 0) {
                     packet->stream_index = 0;
                     packet->pos = -1;
                     av_packet_rescale_ts(packet, source->time_base, target->time_base);
-                    if (av_interleaved_write_frame(out, packet) < 0) {
-                        result = -1;
+                    result = av_interleaved_write_frame(out, packet);
+                    if (result < 0)
                         break;
-                    }
                     ++copied;
                 }
                 av_packet_unref(packet);
             }
-            if (result >= 0 && copied > 0)
+            av_packet_unref(packet);
+            if (result >= 0 && !readError && copied > 0)
                 result = av_write_trailer(out);
         }
         if (result < 0)
-            reason = QStringLiteral("cannot write ") + temporary + QStringLiteral(": ") + averror(result);
+            writeFailed(result);
+        else if (readError)
+            readFailed(readError, QStringLiteral("cannot read: "));
         else if (copied == 0)
-            reason = QStringLiteral("no frame in it");
+            readFailed(AVERROR_INVALIDDATA, QStringLiteral("no frame in it: "));
+        else
+            failed = false;
         if (out->pb)
             avio_closep(&out->pb);
     }
@@ -473,20 +625,49 @@ bool finishRecording(const QString &workingPath, const QString &videoPath, QStri
     avformat_free_context(out);
     avformat_close_input(&in);
 
-    if (reason.isEmpty() && !syncFile(temporary))
-        reason = QStringLiteral("cannot put ") + temporary + QStringLiteral(" on disk");
-    if (reason.isEmpty() && ::rename(output.constData(), QFile::encodeName(videoPath).constData()) != 0)
-        reason = QStringLiteral("cannot rename ") + temporary + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(errno));
-    if (!reason.isEmpty()) {
-        QFile::remove(temporary);
-        if (why)
-            *why = reason;
-        return false;
+    if (!failed && !syncFile(temporary)) {
+        failed = true;
+        outcome.result = FinishOutcome::Kept;
+        outcome.error = errno;
+        outcome.why = QStringLiteral("cannot put ") + temporary + QStringLiteral(" on disk");
     }
-    syncFolderOf(videoPath);
-    QFile::remove(workingPath);
-    syncFolderOf(videoPath);
-    return true;
+    bool ownThumbnail = false;
+    if (!failed) {
+        int placed = renameWithoutReplacing(temporary, videoPath);
+        if (placed == EEXIST && sameContent(temporary, videoPath)) {
+            // This very recording was finished before a crash kept its working file.
+            QFile::remove(temporary);
+            placed = 0;
+        }
+        // The name is taken by another recording: the next free one, never over it.
+        for (int n = 1; placed == EEXIST && n <= 3600; ++n) {
+            const QString candidate = recordingPathAfter(videoPath, n);
+            if (!recordingNameFree(candidate))
+                continue;
+            placed = renameWithoutReplacing(temporary, candidate);
+            if (placed == 0) {
+                outcome.videoPath = candidate;
+                ownThumbnail = true;
+            }
+        }
+        if (placed != 0) {
+            failed = true;
+            outcome.result = FinishOutcome::Kept;
+            outcome.error = placed;
+            outcome.why = QStringLiteral("cannot rename ") + temporary;
+        }
+    }
+    if (failed) {
+        QFile::remove(temporary);
+        return outcome;
+    }
+    syncFolderOf(outcome.videoPath);
+    if (ownThumbnail)
+        saveThumbnailFromVideo(outcome.videoPath, screenshotPathFor(outcome.videoPath));
+    ::unlink(input.constData());
+    syncFolderOf(outcome.videoPath);
+    outcome.result = FinishOutcome::Finished;
+    return outcome;
 }
 
 bool saveThumbnailFromVideo(const QString &videoPath, const QString &pngPath)

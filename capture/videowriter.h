@@ -11,6 +11,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <mutex>
 #include <thread>
 
 struct AVCodecContext;
@@ -26,10 +27,19 @@ constexpr int height = 720;
 constexpr int framesPerSecond = 20;
 // Fixed quantiser of every frame (1 best, 31 worst).
 constexpr int quantiser = 3;
-// A key frame, and so a fragment of the working file, every second.
+// A key frame, and so a fragment of the working file, every second; each fragment is forced to
+// disk as soon as the next key frame has closed it.
 constexpr int keyFrameInterval = framesPerSecond;
-// The working file is forced to disk at least this often.
-constexpr std::chrono::milliseconds syncInterval {1000};
+// Room kept free beyond a working file's own size while it is recorded, so that it can always be
+// finished beside itself: the finished file's index, two seconds of video between two looks at
+// the free room, the thumbnail and the station's small files.
+constexpr qint64 finishReserveBytes = 16LL * 1024 * 1024;
+// Whether a file system with freeBytes available has room to finish a working file of
+// workingBytes (a copy of it beside it, and the reserve).
+constexpr bool roomToFinish(qint64 freeBytes, qint64 workingBytes)
+{
+    return freeBytes - workingBytes >= finishReserveBytes;
+}
 // Name of the working file of a recording: "<stamp>.mp4.part" beside "<stamp>.mp4".
 extern const QString workingSuffix;
 // Name a working file that cannot be finished is kept under.
@@ -40,8 +50,10 @@ extern const QString unfinishedSuffix;
 // (black bars beside or above and below); even coordinates, as 4:2:0 chroma needs.
 QRect letterboxRect(const QSize &source);
 
-// Writes one recording as a fragmented MP4 (a fragment every second, forced to disk every
-// second), so that whatever was written before a crash or a power cut can still be finished.
+// Writes one recording as a fragmented MP4 (a fragment every second, each forced to disk once the
+// next has begun), so that whatever was written before a crash or a power cut can still be
+// finished. The file is created new (an existing file is never truncated) and holds an advisory
+// lock (flock) while it is open, so that no other thread or process finishes it meanwhile.
 // Frames are blue, green, red, x (four bytes a pixel) of any size; each is converted to 4:2:0 and
 // scaled to 1280x720, letterboxed. Used by one thread at a time.
 class VideoFileWriter
@@ -62,7 +74,7 @@ public:
     VideoFileWriter(const VideoFileWriter &) = delete;
     VideoFileWriter &operator=(const VideoFileWriter &) = delete;
 
-    // Creates path (truncating) and writes the file's header.
+    // Creates path, which must not exist yet, and writes the file's header.
     bool open(const QString &path);
     // Appends one frame of 1/20 s. The same frame (same pixels) given again is encoded again
     // without a second conversion. With the JPEG's colour planes (the same frame), the recording
@@ -77,6 +89,10 @@ public:
     Failure failure() const { return m_failure; }
     int error() const { return m_errno; }
     const QString &path() const { return m_path; }
+    // Bytes handed to the file so far.
+    qint64 bytesWritten() const { return m_written; }
+    // Bytes of the file known to be on disk (any thread).
+    qint64 syncedBytes() const;
 
 private:
     bool convert(const cv::Mat &frame, const YccPlanes &planes);
@@ -101,18 +117,47 @@ private:
     int64_t m_frames = 0;
     Failure m_failure = NoFailure;
     int m_errno = 0;
-    std::chrono::steady_clock::time_point m_lastSync;
+    qint64 m_written = 0;
     // Forcing the file to disk can take long on a busy disk: while recording it runs on a thread
-    // of its own, so frames keep being written meanwhile.
+    // of its own, so frames keep being written meanwhile. A fragment closed while it runs is put
+    // on disk by the same thread right after.
     std::thread m_syncer;
+    mutable std::mutex m_syncLock; // guards the three below
+    qint64 m_syncWanted = 0;       // bytes to put on disk
+    qint64 m_synced = 0;           // bytes known to be on disk
+    bool m_syncRunning = false;
     std::atomic_int m_syncError {0};
-    std::atomic_bool m_syncRunning {false};
+};
+
+// What became of a working file handed to finishRecording.
+struct FinishOutcome {
+    enum Result {
+        Finished,   // the regular recording exists (videoPath) and the working file is gone
+        Kept,       // not finished now (no room, an I/O error): the working file is kept as it is
+        Unreadable, // the working file holds no frame that can be read; it is left as it is
+        InUse,      // another thread or process holds the working file (recording or finishing it)
+    };
+    Result result = Kept;
+    QString videoPath; // the recording written: the name asked for, or the next free one if taken
+    int error = 0;     // the errno of the failure, when one is known
+    QString why;       // what failed, for the log
 };
 
 // Turns a working file into the regular recording: stream copy into "<video>.tmp" with the index
-// at the front, forced to disk, renamed to videoPath, then the working file is removed. False
-// (the working file left as it is) when it holds no frame or anything fails; why says what.
-bool finishRecording(const QString &workingPath, const QString &videoPath, QString *why = nullptr);
+// at the front, forced to disk and renamed to videoPath without replacing anything, then the
+// working file is removed. The working file is locked (flock) meanwhile. When videoPath exists
+// already with other content, the recording takes the next free name and a thumbnail made from
+// its own video; when it holds exactly this recording (finished before a crash), only the working
+// file goes.
+FinishOutcome finishRecording(const QString &workingPath, const QString &videoPath);
+
+// Renames from to to, never over an existing file (also where the file system has no
+// no-replace rename). 0, or an errno: EEXIST when to exists.
+int renameWithoutReplacing(const QString &from, const QString &to);
+
+// Opens a working file and locks it (flock) for finishing: the descriptor, or -1 with *error set
+// (EWOULDBLOCK when another holds it). A file system without locks is used unlocked.
+int lockWorkingFile(const QString &workingPath, int *error);
 
 // Writes a PNG of a frame from about two seconds into a recording (or its first frame when it is
 // shorter) to pngPath. False when no frame decodes or the picture cannot be saved.

@@ -152,6 +152,12 @@ void DialogForm::showDialog()
     activateWindow();
 }
 
+void DialogForm::setKeptSettings(const QString &keptAs, const QString &dataLocation)
+{
+    languageSelectDialog->setKeptSettings(keptAs);
+    writeLocationDialog->setEarlierLocation(dataLocation);
+}
+
 void DialogForm::setProgress(const QString &text, int value, int maximum)
 {
     progressDialog->setProgress(text, value, maximum);

@@ -45,6 +45,9 @@ public:
 
     // The message DialogReport shows; written by the requester right before asking for it.
     QString reportText;
+    // What the first-run dialogs say of settings found damaged at start-up: where they were kept
+    // and the data location they named (each empty when there is none).
+    void setKeptSettings(const QString &keptAs, const QString &dataLocation);
     // What DialogProgress shows: a line of text and a bar at value of maximum.
     void setProgress(const QString &text, int value, int maximum);
 

@@ -32,8 +32,19 @@ void LanguageSelectDialog::on_nextBtn_clicked()
     setTexts();
 }
 
+void LanguageSelectDialog::setKeptSettings(const QString &path)
+{
+    keptSettings = path;
+    setTexts();
+}
+
 void LanguageSelectDialog::setTexts()
 {
-    ui->label->setText(tr("Welcome to KORVEX application. First, please select preferred display language"));
+    if (keptSettings.isEmpty())
+        ui->label->setText(tr("Welcome to KORVEX application. First, please select preferred display language"));
+    else
+        ui->label->setText(tr("The station's settings were damaged: they are kept as %1 and the station is set up again. "
+                              "First, please select preferred display language")
+                               .arg(keptSettings));
     ui->nextBtn->setText(tr("NEXT"));
 }

@@ -19,6 +19,10 @@ public:
     explicit LanguageSelectDialog(QWidget *parent = nullptr);
     ~LanguageSelectDialog() override;
 
+    // Where settings found damaged at start-up were kept (empty: none were): the dialog says so
+    // above the flags.
+    void setKeptSettings(const QString &path);
+
 signals:
     void okClicked(Language language);
 
@@ -29,4 +33,5 @@ private:
     void setTexts();
 
     std::unique_ptr<Ui::LanguageSelectDialog> ui;
+    QString keptSettings;
 };

@@ -17,11 +17,23 @@ WriteLocationDialog::WriteLocationDialog(QWidget *parent)
 
 WriteLocationDialog::~WriteLocationDialog() = default;
 
+void WriteLocationDialog::setEarlierLocation(const QString &location)
+{
+    earlierLocation = location;
+}
+
 void WriteLocationDialog::showEvent(QShowEvent *event)
 {
     ui->label->setText(tr("Select data directory:"));
     ui->nextBtn->setText(tr("NEXT"));
-    ui->label_2->setText(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation));
+    if (earlierLocation.isEmpty()) {
+        ui->label_2->setText(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation));
+        ui->noteLabel->hide();
+    } else {
+        ui->label_2->setText(earlierLocation);
+        ui->noteLabel->setText(tr("The damaged settings used this data location: its users and recordings stay as they are."));
+        ui->noteLabel->show();
+    }
     event->accept();
 }
 

@@ -9,13 +9,18 @@ class WriteLocationDialog;
 }
 
 // First-run choice of the data directory. Every show proposes the per-user application data
-// location; the directory button opens the standard chooser.
+// location, or the data location of settings found damaged at start-up when one was set; the
+// directory button opens the standard chooser.
 class WriteLocationDialog : public QWidget
 {
     Q_OBJECT
 public:
     explicit WriteLocationDialog(QWidget *parent = nullptr);
     ~WriteLocationDialog() override;
+
+    // The data location the damaged settings named (empty: none), proposed with a word on where
+    // it comes from.
+    void setEarlierLocation(const QString &location);
 
 signals:
     void okClicked(QString location);
@@ -29,4 +34,5 @@ private slots:
 
 private:
     std::unique_ptr<Ui::WriteLocationDialog> ui;
+    QString earlierLocation;
 };

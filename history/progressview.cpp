@@ -35,9 +35,15 @@ ProgressView::ProgressView(QWidget *parent)
     layout->addWidget(summary);
 }
 
-void ProgressView::showProgress(const QVector<TrainingSession> &sessions, const QDate &today)
+void ProgressView::showReading()
 {
-    const TrainingProgress progress = summarizeTraining(sessions, today);
+    summary->setText(tr("Reading the training log..."));
+}
+
+void ProgressView::showProgress(const TrainingLog &log, const QDate &today, const QLocale &locale)
+{
+    const TrainingProgress progress = summarizeTraining(log, today, 12, locale.firstDayOfWeek());
+    const QString dayMonth = dayMonthFormat(locale);
 
     auto *minutes = new QBarSet(tr("Minutes of training"));
     minutes->setColor(QColor(68, 140, 203));
@@ -59,7 +65,7 @@ void ProgressView::showProgress(const QVector<TrainingSession> &sessions, const 
         most = qMax(most, value);
         perWeek->append(i, week.sessions);
         mostSessions = qMax(mostSessions, week.sessions);
-        weeks << week.monday.toString(QStringLiteral("dd.MM"));
+        weeks << locale.toString(week.first, dayMonth);
     }
     auto *series = new QBarSeries;
     series->append(minutes);
@@ -112,8 +118,17 @@ void ProgressView::showProgress(const QVector<TrainingSession> &sessions, const 
     chartView->setChart(chart);
     delete old;
 
-    summary->setText(tr("Longest streak: %1 days in a row    Total: %2 in %3 sessions")
-                         .arg(progress.longestStreakDays)
-                         .arg(durationText(qint64(progress.totalSeconds) * 1000))
-                         .arg(progress.totalSessions));
+    // The log's total counts from the first logged training; the history's total training time
+    // counts from its latest reset, which is named here as well.
+    QStringList lines;
+    lines << tr("Longest streak: %1 days in a row").arg(progress.longestStreakDays);
+    if (progress.firstDay.isValid())
+        lines << tr("Since %1: %2 in %3 sessions")
+                     .arg(locale.toString(progress.firstDay, QLocale::ShortFormat))
+                     .arg(durationText(progress.totalSeconds * 1000))
+                     .arg(progress.totalSessions);
+    if (progress.lastReset.isValid())
+        lines << tr("Total training time reset on %1 (it was %2)")
+                     .arg(locale.toString(progress.lastReset, QLocale::ShortFormat), secondsToHms(int(progress.lastResetTotal)));
+    summary->setText(lines.join(QLatin1Char('\n')));
 }

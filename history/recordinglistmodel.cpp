@@ -4,12 +4,35 @@
 #include <QDateTime>
 #include <QDebug>
 #include <QFileInfo>
+#include <QBuffer>
 #include <QImageReader>
+#include <QMutex>
 #include <QPainter>
 
+#include <cerrno>
+#include <fcntl.h>
 #include <pthread.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+// Where a reading task hands its answer: the model while it lives, nobody afterwards.
+struct RecordingListModel::Mailbox {
+    QMutex lock;
+    RecordingListModel *model = nullptr;
+};
 
 namespace {
+// A thumbnail is a picture of the screen; anything much larger is no thumbnail.
+const qint64 largestThumbnail = 32 * 1024 * 1024;
+// How long the model's end waits for a detail being read.
+const int lastReadWaitMs = 1000;
+
+bool isRegularFile(const QString &path)
+{
+    struct stat file;
+    return ::stat(QFile::encodeName(path).constData(), &file) == 0 && S_ISREG(file.st_mode);
+}
+
 QString fileVersion(const QString &path)
 {
     const QFileInfo file(path);
@@ -34,21 +57,31 @@ const QPixmap &picture(const char *resource, const QSize &size)
 RecordingListModel::RecordingListModel(QObject *parent)
     : QAbstractListModel(parent)
     , thumbnails(KeptThumbnails)
+    , reader(new QThreadPool)
+    , mailbox(std::make_shared<Mailbox>())
 {
-    reader.setMaxThreadCount(1);
+    reader->setMaxThreadCount(1);
+    mailbox->model = this;
 }
 
 RecordingListModel::~RecordingListModel()
 {
+    {
+        QMutexLocker locked(&mailbox->lock);
+        mailbox->model = nullptr;
+    }
     stopReading();
+    if (reader->waitForDone(lastReadWaitMs))
+        delete reader;
+    else
+        qDebug() << "thumbnail reader still busy: left to finish on its own";
 }
 
 void RecordingListModel::stopReading()
 {
     ++generation;
     waiting.clear();
-    reader.clear();
-    reader.waitForDone();
+    reader->clear();
     reading = false;
 }
 
@@ -132,13 +165,14 @@ void RecordingListModel::readNext() const
     const QString thumbnailVersion = knownThumbnail ? knownThumbnail->version : QString();
     const QString folder = userFolder;
     const int listGeneration = generation;
-    auto *model = const_cast<RecordingListModel *>(this);
-    reader.start([model, listGeneration, id, recording, knownDuration, thumbnailVersion, folder] {
+    const std::shared_ptr<Mailbox> box = mailbox;
+    reader->start([box, listGeneration, id, recording, knownDuration, thumbnailVersion, folder] {
         pthread_setname_np(pthread_self(), "thumbnails");
         Details details;
         details.videoVersion = fileVersion(recording.videoPath);
         if (details.videoVersion != knownDuration.version) {
-            details.durationMs = readVideoDurationMs(recording.videoPath);
+            // Only a regular file: a FIFO in its place would hold the reader for good.
+            details.durationMs = isRegularFile(recording.videoPath) ? readVideoDurationMs(recording.videoPath) : -1;
             details.durationRead = true;
         }
         details.thumbnailVersion = fileVersion(recording.screenshotPath);
@@ -147,9 +181,11 @@ void RecordingListModel::readNext() const
             details.thumbnail = loadThumbnail(recording.screenshotPath);
             details.thumbnailRead = true;
         }
-        QMetaObject::invokeMethod(
-            model, [model, listGeneration, id, details] { model->detailsRead(listGeneration, id, details); },
-            Qt::QueuedConnection);
+        QMutexLocker locked(&box->lock);
+        if (RecordingListModel *model = box->model)
+            QMetaObject::invokeMethod(
+                model, [model, listGeneration, id, details] { model->detailsRead(listGeneration, id, details); },
+                Qt::QueuedConnection);
     });
 }
 
@@ -219,7 +255,29 @@ void RecordingListModel::select(int id)
 
 QImage RecordingListModel::loadThumbnail(const QString &path)
 {
-    QImageReader reader(path, "PNG");
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return QImage();
+    struct stat file;
+    if (::fstat(fd, &file) != 0 || !S_ISREG(file.st_mode) || file.st_size > largestThumbnail) {
+        qDebug() << "screenshot is no regular file of a thumbnail's size:" << path;
+        ::close(fd);
+        return QImage();
+    }
+    QByteArray bytes(int(file.st_size), Qt::Uninitialized);
+    qint64 got = 0;
+    while (got < bytes.size()) {
+        const ssize_t n = ::read(fd, bytes.data() + got, size_t(bytes.size() - got));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        got += n;
+    }
+    ::close(fd);
+    bytes.truncate(int(got));
+    QBuffer buffer(&bytes);
+    QImageReader reader(&buffer, "PNG");
     reader.setScaledSize(thumbnailSize());
     const QImage picture = reader.read();
     if (picture.isNull())

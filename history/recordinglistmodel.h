@@ -11,6 +11,8 @@
 #include <QThreadPool>
 #include <QVector>
 
+#include <memory>
+
 // The recordings of the training history as a list model, newest in row 0. Each row carries its
 // check state (the multiple choice DELETE and EXPORT use), whether it is the selected recording,
 // and its thumbnail and duration. Thumbnails and durations are read on a worker thread only for
@@ -37,12 +39,14 @@ public:
     static QSize thumbnailSize() { return QSize(120, 65); }
 
     explicit RecordingListModel(QObject *parent = nullptr);
+    // Waits a moment for a detail being read; a reader still busy then (a medium that does not
+    // answer) is left to finish on its own and delivers nothing.
     ~RecordingListModel() override;
 
     // Shows these recordings (oldest first, as listRecordings gives them) from the user's folder:
     // none checked, the oldest selected. Details read before are kept if their files are unchanged.
     void setRecordings(const QVector<RecordingEntry> &recordings, const QString &folder);
-    // Stops reading details for the current list.
+    // Stops reading details for the current list, without waiting for the one being read.
     void stopReading();
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
@@ -63,8 +67,11 @@ public:
     int selectedId() const { return selected; }
     void select(int id);
 
-    // A thumbnail file read as PNG at the thumbnail size; null when it cannot be read. Any thread.
+    // A thumbnail file read as PNG at the thumbnail size; null when it cannot be read or is no
+    // regular file (a FIFO there is never waited for). Any thread.
     static QImage loadThumbnail(const QString &path);
+
+    struct Mailbox;
 
 private:
     struct Details {
@@ -98,7 +105,8 @@ private:
         QPixmap picture;
     };
     QCache<QString, Thumbnail> thumbnails; // by thumbnail file
-    mutable QThreadPool reader;
+    QThreadPool *reader;
+    std::shared_ptr<Mailbox> mailbox;
 };
 
 // Paints a row of the training history: the row background (highlighted for the selected one),

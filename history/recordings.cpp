@@ -1,6 +1,8 @@
 #include "history/recordings.h"
 
 #include "app/globals.h"
+#include "capture/videowriter.h"
+#include "history/traininglog.h"
 #include "users/userstore.h"
 
 #include <QDebug>
@@ -105,7 +107,17 @@ int finishTemporary(int fd, const QByteArray &temporary, const QString &target, 
     return error;
 }
 
-// Copies one video to the first free name of target, reporting each block. 0 or an errno.
+// Forces what was written to fd onto the medium; 0 or an errno. A file system that cannot sync
+// (EINVAL) has nothing to wait for.
+int syncData(int fd)
+{
+    if (::fdatasync(fd) == 0 || errno == EINVAL)
+        return 0;
+    return errno;
+}
+
+// Copies one video to the first free name of target, reporting the bytes that have reached the
+// medium. 0 or an errno.
 int exportOne(const QString &videoPath, const QString &target, const std::atomic_bool *cancel,
               const std::function<void(qint64)> &copied, QString *written)
 {
@@ -121,6 +133,7 @@ int exportOne(const QString &videoPath, const QString &target, const std::atomic
     }
     std::vector<char> block(copyBlock);
     int error = 0;
+    qint64 unsynced = 0;
     for (;;) {
         if (cancel && cancel->load()) {
             error = ECANCELED;
@@ -139,7 +152,13 @@ int exportOne(const QString &videoPath, const QString &target, const std::atomic
             error = errno;
             break;
         }
-        copied(got);
+        unsynced += got;
+        if (unsynced >= exportSyncBytes) {
+            if ((error = syncData(out)))
+                break;
+            copied(unsynced);
+            unsynced = 0;
+        }
     }
     ::close(in);
     if (error) {
@@ -147,7 +166,10 @@ int exportOne(const QString &videoPath, const QString &target, const std::atomic
         ::unlink(temporary.constData());
         return error;
     }
-    return finishTemporary(out, temporary, target, written);
+    error = finishTemporary(out, temporary, target, written);
+    if (!error && unsynced > 0)
+        copied(unsynced);
+    return error;
 }
 } // namespace
 
@@ -162,7 +184,38 @@ QString recordingStamp(const QDateTime &when)
 RecordingPaths makeRecordingPaths(const QString &folder, const QDateTime &when)
 {
     const QString stamp = recordingStamp(when);
-    return {folder + stamp + videoExtension, folder + stamp + screenshotSuffix};
+    QString videoPath = folder + stamp + videoExtension;
+    // An hour of stamps at most; past that the name is refused when the recording opens it.
+    for (int n = 1; n <= 3600 && !recordingNameFree(videoPath); ++n)
+        videoPath = recordingPathAfter(folder + stamp + videoExtension, n);
+    return {videoPath, screenshotPathFor(videoPath)};
+}
+
+QString recordingPathAfter(const QString &videoPath, int n)
+{
+    const int slash = videoPath.lastIndexOf(QLatin1Char('/')) + 1;
+    const int dot = videoPath.indexOf(QLatin1Char('.'), slash);
+    const QString base = videoPath.mid(slash, dot < 0 ? -1 : dot - slash);
+    const QString rest = dot < 0 ? QString() : videoPath.mid(dot);
+    // The stamp read as a plain date and time, without a time zone, so that no daylight-saving
+    // change skips or repeats a name.
+    const QDate date = QDate::fromString(base.left(10), QStringLiteral("yyyy_MM_dd"));
+    const QTime time = QTime::fromString(base.mid(11), QStringLiteral("HH_mm_ss"));
+    if (base.size() == 19 && base.at(10) == QLatin1Char('T') && date.isValid() && time.isValid())
+        return videoPath.left(slash) + recordingStamp(QDateTime(date, time, Qt::UTC).addSecs(n)) + rest;
+    return videoPath.left(slash) + base + QStringLiteral(" (%1)").arg(n + 1) + rest;
+}
+
+bool recordingNameFree(const QString &videoPath)
+{
+    const QString screenshot = screenshotPathFor(videoPath);
+    for (const QString &path : {videoPath, videoPath + RecordingFormat::workingSuffix, videoPath + QStringLiteral(".tmp"),
+                                videoPath + RecordingFormat::unfinishedSuffix, screenshot}) {
+        struct stat file;
+        if (!path.isEmpty() && ::lstat(QFile::encodeName(path).constData(), &file) == 0)
+            return false;
+    }
+    return true;
 }
 
 RecordingPaths makeRecordingPaths()
@@ -282,9 +335,23 @@ QString exportCandidatePath(const QString &target, int n)
     if (n <= 1)
         return target;
     const QString number = QStringLiteral(" (%1)").arg(n);
-    if (target.endsWith(videoExtension, Qt::CaseInsensitive))
-        return target.left(target.size() - videoExtension.size()) + number + target.right(videoExtension.size());
+    const int nameStart = target.lastIndexOf(QLatin1Char('/')) + 1;
+    const int dot = target.lastIndexOf(QLatin1Char('.'));
+    if (dot > nameStart)
+        return target.left(dot) + number + target.mid(dot);
     return target + number;
+}
+
+QString portableFileName(const QString &name)
+{
+    static const QString refused = QStringLiteral("\"*/:<>?\\|");
+    QString portable;
+    portable.reserve(name.size());
+    for (const QChar c : name)
+        portable += c.unicode() < 0x20 || c.unicode() == 0x7f || refused.contains(c) ? QLatin1Char('_') : c;
+    while (portable.endsWith(QLatin1Char('.')) || portable.endsWith(QLatin1Char(' ')))
+        portable.chop(1);
+    return portable.isEmpty() ? QStringLiteral("_") : portable;
 }
 
 ExportReport exportRecordings(const QStringList &videoPaths, const QString &dir, const std::atomic_bool *cancel,
@@ -403,6 +470,7 @@ void resetTotalTime()
 {
     if (!currentUser)
         return;
+    logTotalReset(quint32(currentUser->totalTime));
     currentUser->totalTime = 0;
     saveCurrentUser();
 }

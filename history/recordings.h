@@ -27,8 +27,18 @@ struct RecordingPaths {
 // "yyyy_MM_ddThh_mm_ss" of a local date and time, 24-hour clock.
 QString recordingStamp(const QDateTime &when);
 
-// The two files of a recording started at `when` in folder (which ends with "/").
+// The two files of a recording started at `when` in folder (which ends with "/"), under a free
+// name: when the stamp of `when` is taken (the clock was set back, or two recordings began within
+// one second), the first free stamp after it.
 RecordingPaths makeRecordingPaths(const QString &folder, const QDateTime &when);
+
+// The n-th name after a recording's own (n from 1): its stamp n seconds later, so that it still
+// lists with its date and its thumbnail follows as "<stamp>mi.png"; a name that is no stamp gets
+// " (n+1)" before its extension.
+QString recordingPathAfter(const QString &videoPath, int n);
+// Whether a new recording may take this name: neither the video, its working, temporary or
+// unfinished file, nor its thumbnail exists.
+bool recordingNameFree(const QString &videoPath);
 // The two files of a recording that starts now in the current user's folder; empty paths when
 // there is no current user.
 RecordingPaths makeRecordingPaths();
@@ -62,8 +72,13 @@ QVector<RecordingFailure> deleteRecordings(const QStringList &videoPaths);
 
 // Where a video is copied by an export into dir: dir + "/" + base name + videoExtension.
 QString exportTargetPath(const QString &videoPath, const QString &dir);
-// The n-th name tried for a target (n from 1): the target itself, then "<name> (n)" + extension.
+// The n-th name tried for a target (n from 1): the target itself, then "<name> (n)" followed by
+// the extension (what follows the last "." of the file name, when that is not its first letter).
 QString exportCandidatePath(const QString &target, int n);
+// A file name every medium an export may go to accepts (FAT refuses control characters and
+// " * / : < > ? \ |, and ignores trailing dots and spaces): each refused character becomes "_",
+// trailing dots and spaces go; an empty result becomes "_".
+QString portableFileName(const QString &name);
 
 // Progress of an export: files finished and bytes copied so far, of the totals.
 struct ExportProgress {
@@ -72,6 +87,8 @@ struct ExportProgress {
     qint64 bytesDone = 0;
     qint64 bytes = 0;
 };
+
+constexpr qint64 exportSyncBytes = 4 * 1024 * 1024;
 
 struct ExportReport {
     QStringList exported;              // the paths written, in order
@@ -83,6 +100,9 @@ struct ExportReport {
 // free name "<name> (2).mp4", "(3)", ... Each copy is written under a temporary name and renamed
 // once complete, so a failed or cancelled copy leaves nothing behind. Thumbnails stay. Runs on any
 // thread; progress (optional) is called on that thread, cancel (optional) is polled between blocks.
+// The copy is forced to the medium every exportSyncBytes, and bytes count as done only once they
+// are there: on a slow medium (a USB stick) the progress follows the medium, not the page cache,
+// and a cancel acts within one such step.
 ExportReport exportRecordings(const QStringList &videoPaths, const QString &dir,
                               const std::atomic_bool *cancel = nullptr,
                               const std::function<void(const ExportProgress &)> &progress = {});
@@ -100,7 +120,8 @@ qint64 readVideoDurationMs(const QString &path);
 // "m:ss", or "h:mm:ss" from one hour on; empty for a negative duration.
 QString durationText(qint64 ms);
 
-// Sets the current user's totalTime to 0 and saves the record.
+// Marks the reset in the current user's training log with the total it ends, then sets totalTime
+// to 0 and saves the record.
 void resetTotalTime();
 
 // "hh:mm:ss" of a count of seconds taken as unsigned 32 bits, modulo one day (-1 gives 06:28:15).

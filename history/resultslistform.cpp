@@ -2,6 +2,8 @@
 #include "ui_resultslistform.h"
 
 #include "app/globals.h"
+#include "capture/recordingrecovery.h"
+#include "app/language.h"
 #include "dialogs/dialogform.h"
 #include "dialogs/touchfeedback.h"
 #include "history/progressview.h"
@@ -12,6 +14,7 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -19,18 +22,22 @@
 #include <QIcon>
 #include <QListView>
 #include <QMouseEvent>
+#include <QResizeEvent>
 #include <QScrollBar>
 #include <QShowEvent>
 #include <QThread>
 
 #include <cerrno>
 #include <cstring>
+#include <utility>
 
 namespace {
 const QString checkedIcon = QStringLiteral(":/graphics/application_layout/checked_checkbox.png");
 const QString uncheckedIcon = QStringLiteral(":/graphics/application_layout/unchecked_checkbox.png");
 // Failures named one by one in a report; the rest are counted.
 const int NamedFailures = 3;
+// Air a button of the bottom bar keeps at each side of its text, the rounded edge included.
+const int ButtonTextPadding = 12;
 
 QString megabytes(qint64 bytes)
 {
@@ -67,6 +74,8 @@ ResultsListForm::ResultsListForm(QWidget *parent)
         button->installEventFilter(this);
     ui->label_2->hide();
     ui->userLabel->hide();
+    for (QPushButton *button : {ui->resetTimeBtn, ui->deleteBtn, ui->exportBtn, ui->playBtn})
+        designedWidths.insert(button, {button->minimumWidth(), button->maximumWidth()});
 
     progressBtn = new QPushButton(ui->frame_5);
     progressBtn->setObjectName(QStringLiteral("progressBtn"));
@@ -82,7 +91,10 @@ ResultsListForm::ResultsListForm(QWidget *parent)
     progressView->setMaximumSize(ui->scrollArea->maximumSize());
     progressView->hide();
     ui->horizontalLayout_3->addWidget(progressView);
+    logReader = new TrainingLogReader(this);
+    connect(logReader, &TrainingLogReader::logRead, this, &ResultsListForm::trainingLogRead);
 
+    connect(RecordingFinisher::instance(), &RecordingFinisher::recordingFinished, this, &ResultsListForm::recordingFinished);
 }
 
 ResultsListForm::~ResultsListForm()
@@ -92,6 +104,28 @@ ResultsListForm::~ResultsListForm()
         job->wait();
         delete job;
     }
+}
+
+void ResultsListForm::fitBottomBar()
+{
+    for (auto it = designedWidths.cbegin(); it != designedWidths.cend(); ++it) {
+        QPushButton *button = it.key();
+        const int needed = button->fontMetrics().horizontalAdvance(button->text()) + 2 * ButtonTextPadding;
+        button->setMinimumWidth(qMax(it->first, needed));
+        button->setMaximumWidth(qMax(it->second, needed));
+    }
+    // Where one line leaves the buttons too little room (1024 px), the caption of the total
+    // breaks into two.
+    ui->label_3->setWordWrap(false);
+    ui->horizontalLayout->invalidate();
+    const QMargins outer = ui->verticalLayout->contentsMargins();
+    ui->label_3->setWordWrap(ui->horizontalLayout->minimumSize().width() > width() - outer.left() - outer.right());
+}
+
+void ResultsListForm::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    fitBottomBar();
 }
 
 QListView *ResultsListForm::list() const
@@ -119,6 +153,7 @@ void ResultsListForm::showEvent(QShowEvent *event)
     actualForm = FormResults;
 
     progressBtn->setText(tr("PROGRESS"));
+    fitBottomBar();
     if (progressBtn->isChecked())
         progressBtn->setChecked(false);
     buildList();
@@ -130,6 +165,9 @@ void ResultsListForm::showEvent(QShowEvent *event)
         ui->pushButton->setIcon(QIcon(uncheckedIcon));
     animationTimer.start();
     QWidget::showEvent(event);
+    // What a delete that ended while the trainee was elsewhere could not do is said now.
+    if (!pendingReport.isEmpty())
+        showReport(std::exchange(pendingReport, QString()));
 }
 
 void ResultsListForm::hideEvent(QHideEvent *event)
@@ -227,6 +265,9 @@ void ResultsListForm::on_playBtn_clicked()
 
 void ResultsListForm::acceptDblClickSlot(int id, QString video)
 {
+    // PLAY is off while a delete or an export runs; so is the double tap.
+    if (job)
+        return;
     model->select(id);
     currentVideoPath = video;
     on_playBtn_clicked();
@@ -285,11 +326,18 @@ void ResultsListForm::deleteItem()
 void ResultsListForm::deleteFinished(const QVector<RecordingFailure> &failures)
 {
     endJob();
-    buildList();
-    if (failures.isEmpty())
+    const QString report = failures.isEmpty() ? QString()
+                                              : tr("Recordings that could not be deleted: %1").arg(failures.size())
+            + QLatin1Char('\n') + reasonText(failures.first().error);
+    // The trainee has left the history: the list, the selection (and with it currentVideoPath,
+    // which a training started meanwhile has taken) and the report wait for its next showing.
+    if (!isVisible()) {
+        pendingReport = report;
         return;
-    showReport(tr("Recordings that could not be deleted: %1").arg(failures.size()) + QLatin1Char('\n')
-               + reasonText(failures.first().error));
+    }
+    buildList();
+    if (!report.isEmpty())
+        showReport(report);
 }
 
 void ResultsListForm::on_exportBtn_clicked()
@@ -306,6 +354,12 @@ void ResultsListForm::on_exportBtn_clicked()
     const QStringList paths = targets();
     if (paths.isEmpty())
         return;
+    // Copies there would be recordings of the history twice over.
+    const QString own = currentUser ? QFileInfo(currentUser->recordingsFolder()).canonicalFilePath() : QString();
+    if (!own.isEmpty() && QFileInfo(dir).canonicalFilePath() == own) {
+        showReport(tr("The recordings are already in this folder. Choose another folder to export them to."));
+        return;
+    }
     cancelJob = false;
     emit ShowDialogForm(DialogProgress);
     if (dialogForm)
@@ -365,12 +419,22 @@ void ResultsListForm::exportFinished(const ExportReport &report)
 
 void ResultsListForm::exportTrainingLog(const QString &dir)
 {
-    if (!currentUser)
+    if (!currentUser || job)
         return;
-    const QVector<TrainingSession> sessions = readTrainingLog(trainingLogPath(currentUser->recordingsFolder()));
-    int error = 0;
-    const QString written = writeNewFile(dir, currentUser->name() + QStringLiteral(" training log.csv"),
-                                         trainingLogCsv(sessions), &error);
+    const QString log = trainingLogPath(currentUser->recordingsFolder());
+    const QString name = portableFileName(currentUser->name() + QStringLiteral(" training log.csv"));
+    const QChar separator = csvSeparator(languageLocale(currentLanguage));
+    startJob(QStringLiteral("historyLogExport"), [this, log, dir, name, separator] {
+        int error = 0;
+        const QString written = writeNewFile(dir, name, trainingLogCsv(readTrainingLog(log).sessions, separator), &error);
+        QMetaObject::invokeMethod(this, [this, written, error] { trainingLogExported(written, error); },
+                                  Qt::QueuedConnection);
+    });
+}
+
+void ResultsListForm::trainingLogExported(const QString &written, int error)
+{
+    endJob();
     if (written.isEmpty())
         showReport(tr("The training log could not be exported.") + QLatin1Char('\n') + reasonText(error));
     else
@@ -379,6 +443,10 @@ void ResultsListForm::exportTrainingLog(const QString &dir)
 
 void ResultsListForm::showReport(const QString &text)
 {
+    if (!isVisible()) {
+        pendingReport = text;
+        return;
+    }
     if (!dialogForm)
         return;
     dialogForm->reportText = text;
@@ -448,10 +516,24 @@ void ResultsListForm::showProgressView(bool shown)
     ui->scrollArea->setVisible(!shown);
     ui->pushButton->setVisible(!shown);
     progressView->setVisible(shown);
-    if (shown && currentUser)
-        progressView->showProgress(readTrainingLog(trainingLogPath(currentUser->recordingsFolder())),
-                                   QDate::currentDate());
+    if (shown)
+        readTrainingLogForProgress();
     setBusy(job != nullptr);
+}
+
+void ResultsListForm::readTrainingLogForProgress()
+{
+    if (!currentUser)
+        return;
+    progressView->showReading();
+    logReader->read(trainingLogPath(currentUser->recordingsFolder()));
+}
+
+void ResultsListForm::trainingLogRead(const QString &path, const TrainingLog &log)
+{
+    if (!progressBtn->isChecked() || !currentUser || path != trainingLogPath(currentUser->recordingsFolder()))
+        return;
+    progressView->showProgress(log, QDate::currentDate(), languageLocale(currentLanguage));
 }
 
 void ResultsListForm::on_resetTimeBtn_clicked()
@@ -469,6 +551,8 @@ void ResultsListForm::resetConfirmed()
     disconnectDialogForm();
     resetTotalTime();
     ui->timeLabel->setText(secondsToHms(currentUser ? currentUser->totalTime : 0));
+    if (progressBtn->isChecked())
+        readTrainingLogForProgress();
 }
 
 void ResultsListForm::on_pushButton_toggled(bool checked)
@@ -486,6 +570,28 @@ void ResultsListForm::scrollList(int dx, int dy)
 void ResultsListForm::animationMainLoop()
 {
     scrollVelocity = KineticScroll::coast(ui->scrollArea->verticalScrollBar(), scrollVelocity);
+}
+
+// A recording finished in the background while the history is shown joins the list at once; the
+// checked and the selected recordings stay as they are.
+void ResultsListForm::recordingFinished(const QString &videoPath)
+{
+    if (!isVisible() || job || !currentUser
+        || QFileInfo(videoPath).absolutePath() != QDir(currentUser->recordingsFolder()).absolutePath())
+        return;
+    const QStringList checkedBefore = model->checkedVideos();
+    const QString selectedBefore = model->selectedId() >= 0 ? model->entry(model->selectedId()).videoPath : QString();
+    model->setRecordings(listRecordings(), currentUser->recordingsFolder());
+    for (int id = 0; id < model->count(); ++id) {
+        const QString path = model->entry(id).videoPath;
+        if (checkedBefore.contains(path))
+            model->setChecked(id, true);
+        if (path == selectedBefore)
+            model->select(id);
+    }
+    if (selectedBefore.isEmpty() && model->count() > 0)
+        currentVideoPath = model->entry(0).videoPath;
+    setBusy(false);
 }
 
 void ResultsListForm::buildList()

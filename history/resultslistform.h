@@ -4,7 +4,9 @@
 #include "history/kineticscroll.h"
 #include "history/recordings.h"
 
+#include <QHash>
 #include <QModelIndex>
+#include <QPair>
 #include <QPoint>
 #include <QString>
 #include <QTimer>
@@ -19,6 +21,8 @@ class QListView;
 class QPushButton;
 class QThread;
 class RecordingListModel;
+class TrainingLogReader;
+struct TrainingLog;
 
 namespace Ui {
 class ResultsListForm;
@@ -32,8 +36,10 @@ class ResultsListForm;
 // thumbnails and durations of the rows in sight are read on a worker thread, so a history of
 // thousands of recordings opens at once. DELETE and EXPORT work on a
 // thread of their own and report what failed in the overlay; EXPORT shows its progress there and
-// can be cancelled. PROGRESS switches the list for the training per week; EXPORT then writes the
-// training log as CSV. RESET asks first.
+// can be cancelled; a delete that ends after the trainee has left the history changes nothing
+// there and says what failed at the next showing. PROGRESS switches the list for the training
+// per week, read from the training log on a thread of its own; EXPORT then writes the training
+// log as CSV. RESET asks first, and leaves a mark in the training log.
 class ResultsListForm : public QWidget
 {
     Q_OBJECT
@@ -77,9 +83,14 @@ public slots:
 protected:
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void buildList();
+    void recordingFinished(const QString &videoPath);
+    // The buttons of the bottom bar as wide as their texts in the language in force need, the
+    // caption of the total on two lines where one would leave them too little room.
+    void fitBottomBar();
     // The videos DELETE and EXPORT work on: the checked rows', or else the selected row's.
     QStringList targets() const;
     // Touches on the list: taps select or check, double taps play, drags scroll.
@@ -92,6 +103,10 @@ private:
     void exportProgress(const ExportProgress &progress);
     void exportFinished(const ExportReport &report);
     void exportTrainingLog(const QString &dir);
+    void trainingLogExported(const QString &written, int error);
+    void readTrainingLogForProgress();
+    void trainingLogRead(const QString &path, const TrainingLog &log);
+    // Says text in the overlay; while the history is not shown, at its next showing.
     void showReport(const QString &text);
     void showProgressView(bool shown);
     // Why a file could not be handled, in words.
@@ -111,4 +126,7 @@ private:
     std::atomic_bool cancelJob {false};
     QPushButton *progressBtn;
     ProgressView *progressView;
+    TrainingLogReader *logReader;
+    QString pendingReport;
+    QHash<QPushButton *, QPair<int, int>> designedWidths; // minimum and maximum of the form's design
 };

@@ -5,8 +5,11 @@
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
+#include <QMetaObject>
+#include <QMutex>
 #include <QSet>
 #include <QStringList>
+#include <QThread>
 
 #include <algorithm>
 #include <cerrno>
@@ -18,9 +21,11 @@
 #include <unistd.h>
 
 namespace {
-const QString startFormat = QStringLiteral("yyyy-MM-ddThh:mm:ss");
-// The last field of every line: a line cut short anywhere before it is not a session.
-const QString endMark = QStringLiteral(".");
+// The last field of every line: a line cut short anywhere before it is not an event.
+const char endMark[] = ".";
+const char resetKind[] = "reset";
+// A log this large is no log the station wrote (fifty years of trainings every minute).
+const qint64 largestLog = 256LL * 1024 * 1024;
 
 QString timerName(TimerType timer)
 {
@@ -35,80 +40,83 @@ QString timerName(TimerType timer)
     return QStringLiteral("none");
 }
 
-bool timerFromName(const QString &name, TimerType *timer)
+QString wallClockText(const QDateTime &when)
 {
-    for (TimerType t : {TimerNone, TimerStopwatch, TimerCountdown}) {
-        if (name == timerName(t)) {
-            *timer = t;
-            return true;
-        }
+    const QDate date = when.date();
+    const QTime time = when.time();
+    return QString::asprintf("%04d-%02d-%02dT%02d:%02d:%02d", date.year(), date.month(), date.day(), time.hour(),
+                             time.minute(), time.second());
+}
+
+// A field of a line: [begin, end).
+struct Field {
+    const char *begin;
+    const char *end;
+    int size() const { return int(end - begin); }
+    bool is(const char *text) const
+    {
+        const size_t length = std::strlen(text);
+        return size_t(size()) == length && std::memcmp(begin, text, length) == 0;
     }
-    return false;
-}
+};
 
-QDate mondayOf(const QDate &day)
+// Digits only, no sign; false past maximum.
+bool parseCount(const Field &field, qint64 maximum, qint64 *value)
 {
-    return day.addDays(1 - day.dayOfWeek());
-}
-
-QString csvField(const QString &text)
-{
-    if (!text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('"')) && !text.contains(QLatin1Char('\n')))
-        return text;
-    QString quoted = text;
-    quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-    return QLatin1Char('"') + quoted + QLatin1Char('"');
-}
-} // namespace
-
-QString trainingLogPath(const QString &folder)
-{
-    return folder + QStringLiteral("training_log.txt");
-}
-
-QString trainingLogLine(const TrainingSession &session)
-{
-    QString video = session.videoName;
-    video.remove(QLatin1Char('\t')).remove(QLatin1Char('\n')).remove(QLatin1Char('\r'));
-    return QStringList{session.start.toString(startFormat), QString::number(session.seconds), timerName(session.timer),
-                       QString::number(session.countdownSeconds), session.recorded ? QStringLiteral("1") : QStringLiteral("0"),
-                       video, endMark}
-        .join(QLatin1Char('\t'));
-}
-
-bool parseTrainingLogLine(const QString &line, TrainingSession *session)
-{
-    const QStringList fields = line.split(QLatin1Char('\t'));
-    if (fields.size() != 7 || fields.at(6) != endMark)
+    if (field.size() == 0 || field.size() > 19)
         return false;
-    TrainingSession parsed;
-    parsed.start = QDateTime::fromString(fields.at(0), startFormat);
-    bool secondsOk = false;
-    bool countdownOk = false;
-    parsed.seconds = fields.at(1).toInt(&secondsOk);
-    parsed.countdownSeconds = fields.at(3).toInt(&countdownOk);
-    if (!parsed.start.isValid() || !secondsOk || parsed.seconds < 0 || !countdownOk || parsed.countdownSeconds < 0
-        || !timerFromName(fields.at(2), &parsed.timer)
-        || (fields.at(4) != QLatin1String("0") && fields.at(4) != QLatin1String("1")))
-        return false;
-    parsed.recorded = fields.at(4) == QLatin1String("1");
-    parsed.videoName = fields.at(5);
-    *session = parsed;
+    qint64 n = 0;
+    for (const char *c = field.begin; c != field.end; ++c) {
+        if (*c < '0' || *c > '9')
+            return false;
+        n = n * 10 + (*c - '0');
+        if (n > maximum)
+            return false;
+    }
+    *value = n;
     return true;
 }
 
-bool appendTrainingSession(const QString &path, const TrainingSession &session)
+int twoDigits(const char *c, bool *ok)
 {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+    if (c[0] < '0' || c[0] > '9' || c[1] < '0' || c[1] > '9')
+        *ok = false;
+    return (c[0] - '0') * 10 + (c[1] - '0');
+}
+
+// "yyyy-MM-ddThh:mm:ss" read by hand: a format string is most of the cost of a long log.
+bool parseWallClock(const Field &field, QDateTime *when)
+{
+    const char *c = field.begin;
+    if (field.size() != 19 || c[4] != '-' || c[7] != '-' || c[10] != 'T' || c[13] != ':' || c[16] != ':')
+        return false;
+    bool ok = true;
+    const int year = twoDigits(c, &ok) * 100 + twoDigits(c + 2, &ok);
+    const QDate date(year, twoDigits(c + 5, &ok), twoDigits(c + 8, &ok));
+    const QTime time(twoDigits(c + 11, &ok), twoDigits(c + 14, &ok), twoDigits(c + 17, &ok));
+    if (!ok || !date.isValid() || !time.isValid())
+        return false;
+    *when = QDateTime(date, time, Qt::UTC);
+    return true;
+}
+
+bool appendLine(const QString &path, const QString &text)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0644);
     if (fd < 0) {
         qDebug() << "cannot open training log" << path << std::strerror(errno);
         return false;
     }
-    QByteArray line = trainingLogLine(session).toUtf8() + '\n';
-    // A line cut short by a power failure stays a line of its own, which reading skips.
     struct stat file;
+    if (::fstat(fd, &file) != 0 || !S_ISREG(file.st_mode)) {
+        qDebug() << "training log is not a regular file" << path;
+        ::close(fd);
+        return false;
+    }
+    QByteArray line = text.toUtf8() + '\n';
+    // A line cut short by a power failure stays a line of its own, which reading skips.
     char last = '\n';
-    if (::fstat(fd, &file) == 0 && file.st_size > 0 && ::pread(fd, &last, 1, file.st_size - 1) == 1 && last != '\n')
+    if (file.st_size > 0 && ::pread(fd, &last, 1, file.st_size - 1) == 1 && last != '\n')
         line.prepend('\n');
     bool done = ::write(fd, line.constData(), size_t(line.size())) == ssize_t(line.size());
     if (!done)
@@ -119,65 +127,252 @@ bool appendTrainingSession(const QString &path, const TrainingSession &session)
     return done;
 }
 
-QVector<TrainingSession> readTrainingLog(const QString &path)
+QString csvField(const QString &text, QChar separator)
 {
-    QVector<TrainingSession> sessions;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return sessions;
-    const QByteArray content = file.readAll();
-    // Only whole lines count: what follows the last line end was never finished.
-    const QList<QByteArray> lines = content.left(content.lastIndexOf('\n') + 1).split('\n');
-    for (const QByteArray &line : lines) {
-        TrainingSession session;
-        if (parseTrainingLogLine(QString::fromUtf8(line), &session))
-            sessions.append(session);
-    }
-    return sessions;
+    if (!text.contains(separator) && !text.contains(QLatin1Char('"')) && !text.contains(QLatin1Char('\n'))
+        && !text.contains(QLatin1Char('\r')))
+        return text;
+    QString quoted = text;
+    quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QLatin1Char('"') + quoted + QLatin1Char('"');
 }
 
-void logFinishedTraining(qint64 elapsedMs, TimerType timer, const QTime &countdown, bool recorded,
-                         const QString &videoPath)
+QDate firstDayOfWeek(const QDate &day, Qt::DayOfWeek weekStart)
+{
+    return day.addDays(-((day.dayOfWeek() - int(weekStart) + 7) % 7));
+}
+} // namespace
+
+QString trainingLogPath(const QString &folder)
+{
+    return folder + QStringLiteral("training_log.txt");
+}
+
+QDateTime wallClock(const QDateTime &local)
+{
+    return QDateTime(local.date(), local.time(), Qt::UTC);
+}
+
+QString trainingLogLine(const TrainingSession &session)
+{
+    QString video = session.videoName;
+    video.remove(QLatin1Char('\t')).remove(QLatin1Char('\n')).remove(QLatin1Char('\r'));
+    return QStringList{wallClockText(session.start), QString::number(session.seconds), timerName(session.timer),
+                       QString::number(session.countdownSeconds), session.recorded ? QStringLiteral("1") : QStringLiteral("0"),
+                       video, QLatin1String(endMark)}
+        .join(QLatin1Char('\t'));
+}
+
+QString totalResetLine(const TotalTimeReset &reset)
+{
+    return QStringList{wallClockText(reset.when), QLatin1String(resetKind), QString::number(reset.totalBefore),
+                       QLatin1String(endMark)}
+        .join(QLatin1Char('\t'));
+}
+
+bool parseTrainingLogLine(const QByteArray &line, TrainingLog *log)
+{
+    // The fields a reader knows come first; any later ones (newer writers) are passed over.
+    constexpr int known = 7;
+    Field fields[known];
+    int count = 0;
+    const char *begin = line.constData();
+    const char *end = begin + line.size();
+    if (end > begin && end[-1] == '\r')
+        --end;
+    const char *lastField = begin;
+    for (const char *at = begin;;) {
+        const char *tab = static_cast<const char *>(std::memchr(at, '\t', size_t(end - at)));
+        const char *fieldEnd = tab ? tab : end;
+        if (count < known)
+            fields[count] = {at, fieldEnd};
+        ++count;
+        lastField = at;
+        if (!tab)
+            break;
+        at = tab + 1;
+    }
+    if (count < 4 || !Field{lastField, end}.is(endMark))
+        return false;
+
+    if (fields[1].is(resetKind)) {
+        TotalTimeReset reset;
+        if (!parseWallClock(fields[0], &reset.when) || !parseCount(fields[2], std::numeric_limits<qint64>::max() / 10, &reset.totalBefore))
+            return false;
+        log->resets.append(reset);
+        return true;
+    }
+
+    if (count < known)
+        return false;
+    TrainingSession session;
+    qint64 seconds = 0;
+    qint64 countdown = 0;
+    if (!parseWallClock(fields[0], &session.start) || !parseCount(fields[1], std::numeric_limits<int>::max(), &seconds)
+        || !parseCount(fields[3], std::numeric_limits<int>::max(), &countdown))
+        return false;
+    if (fields[2].is("none"))
+        session.timer = TimerNone;
+    else if (fields[2].is("stopwatch"))
+        session.timer = TimerStopwatch;
+    else if (fields[2].is("countdown"))
+        session.timer = TimerCountdown;
+    else
+        return false;
+    if (!fields[4].is("0") && !fields[4].is("1"))
+        return false;
+    session.seconds = int(seconds);
+    session.countdownSeconds = int(countdown);
+    session.recorded = fields[4].is("1");
+    if (fields[5].size() > 0)
+        session.videoName = QString::fromUtf8(fields[5].begin, fields[5].size());
+    log->sessions.append(session);
+    return true;
+}
+
+bool appendTrainingSession(const QString &path, const TrainingSession &session)
+{
+    return appendLine(path, trainingLogLine(session));
+}
+
+bool appendTotalReset(const QString &path, const TotalTimeReset &reset)
+{
+    return appendLine(path, totalResetLine(reset));
+}
+
+TrainingLog readTrainingLog(const QString &path)
+{
+    TrainingLog log;
+    // Without waiting: a FIFO in the log's place must not hold the reader.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return log;
+    struct stat file;
+    if (::fstat(fd, &file) != 0 || !S_ISREG(file.st_mode) || file.st_size > largestLog) {
+        qDebug() << "training log not read" << path;
+        ::close(fd);
+        return log;
+    }
+    QByteArray content(int(file.st_size), Qt::Uninitialized);
+    qint64 got = 0;
+    while (got < content.size()) {
+        const ssize_t n = ::read(fd, content.data() + got, size_t(content.size() - got));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        got += n;
+    }
+    ::close(fd);
+    content.truncate(int(got));
+    // Only whole lines count: what follows the last line end was never finished.
+    const char *at = content.constData();
+    const char *end = at + content.size();
+    int lines = 0;
+    for (const char *c = at; c != end; ++c)
+        lines += *c == '\n';
+    log.sessions.reserve(lines);
+    while (at < end) {
+        const char *newline = static_cast<const char *>(std::memchr(at, '\n', size_t(end - at)));
+        if (!newline)
+            break;
+        parseTrainingLogLine(QByteArray::fromRawData(at, int(newline - at)), &log);
+        at = newline + 1;
+    }
+    return log;
+}
+
+void logFinishedTraining(qint64 elapsedMs, TimerType timer, const QTime &countdown, const QString &videoPath)
 {
     if (!currentUser || currentUser->recordingsFolder().isEmpty())
         return;
     TrainingSession session;
-    session.start = QDateTime::currentDateTime().addMSecs(-qMax<qint64>(0, elapsedMs));
+    session.start = wallClock(QDateTime::currentDateTime().addMSecs(-qMax<qint64>(0, elapsedMs)));
     session.seconds = int(qBound<qint64>(0, elapsedMs / 1000, std::numeric_limits<int>::max()));
     session.timer = timer;
     session.countdownSeconds = timer == TimerCountdown && countdown.isValid() ? QTime(0, 0).secsTo(countdown) : 0;
-    session.recorded = recorded;
-    session.videoName = recorded ? QFileInfo(videoPath).fileName() : QString();
+    session.recorded = !videoPath.isEmpty();
+    session.videoName = QFileInfo(videoPath).fileName();
     appendTrainingSession(trainingLogPath(currentUser->recordingsFolder()), session);
 }
 
-QByteArray trainingLogCsv(const QVector<TrainingSession> &sessions)
+void logTotalReset(qint64 totalBefore)
 {
-    QString csv = QStringLiteral("start,duration_seconds,timer,countdown_seconds,recorded,video\n");
+    if (!currentUser || currentUser->recordingsFolder().isEmpty())
+        return;
+    TotalTimeReset reset;
+    reset.when = wallClock(QDateTime::currentDateTime());
+    reset.totalBefore = qMax<qint64>(0, totalBefore);
+    appendTotalReset(trainingLogPath(currentUser->recordingsFolder()), reset);
+}
+
+QChar csvSeparator(const QLocale &locale)
+{
+    return locale.decimalPoint() == QLatin1Char(',') ? QLatin1Char(';') : QLatin1Char(',');
+}
+
+QByteArray trainingLogCsv(const QVector<TrainingSession> &sessions, QChar separator)
+{
+    QString csv = QStringList{QStringLiteral("start"), QStringLiteral("duration_seconds"), QStringLiteral("timer"),
+                              QStringLiteral("countdown_seconds"), QStringLiteral("recorded"), QStringLiteral("video")}
+                      .join(separator)
+        + QLatin1Char('\n');
     for (const TrainingSession &session : sessions) {
-        csv += QStringList{session.start.toString(startFormat), QString::number(session.seconds),
-                           timerName(session.timer), QString::number(session.countdownSeconds),
-                           session.recorded ? QStringLiteral("yes") : QStringLiteral("no"), csvField(session.videoName)}
-                   .join(QLatin1Char(','))
+        csv += QStringList{wallClockText(session.start), QString::number(session.seconds), timerName(session.timer),
+                           QString::number(session.countdownSeconds),
+                           session.recorded ? QStringLiteral("yes") : QStringLiteral("no"),
+                           csvField(session.videoName, separator)}
+                   .join(separator)
             + QLatin1Char('\n');
     }
     return csv.toUtf8();
 }
 
-TrainingProgress summarizeTraining(const QVector<TrainingSession> &sessions, const QDate &today, int weeks)
+QString dayMonthFormat(const QLocale &locale)
+{
+    const QString format = locale.dateFormat(QLocale::ShortFormat);
+    const int year = format.indexOf(QLatin1Char('y'));
+    if (year < 0)
+        return format;
+    int yearEnd = year;
+    while (yearEnd < format.size() && format.at(yearEnd) == QLatin1Char('y'))
+        ++yearEnd;
+    const auto isField = [](QChar c) { return c.isLetter(); };
+    int from = year;
+    int to = yearEnd;
+    if (yearEnd == format.size()) {
+        // At the end: the separator before it goes with it.
+        while (from > 0 && !isField(format.at(from - 1)))
+            --from;
+    } else {
+        while (to < format.size() && !isField(format.at(to)))
+            ++to;
+    }
+    QString dayMonth = format;
+    dayMonth.remove(from, to - from);
+    return dayMonth.trimmed();
+}
+
+TrainingProgress summarizeTraining(const TrainingLog &log, const QDate &today, int weeks, Qt::DayOfWeek weekStart)
 {
     TrainingProgress progress;
-    const QDate first = mondayOf(today).addDays(-7 * (weeks - 1));
+    const QDate first = firstDayOfWeek(today, weekStart).addDays(-7 * (weeks - 1));
     for (int i = 0; i < weeks; ++i)
         progress.weeks.append({first.addDays(7 * i), 0, 0});
     QSet<qint64> days;
-    for (const TrainingSession &session : sessions) {
+    if (!log.resets.isEmpty()) {
+        progress.lastReset = log.resets.last().when.date();
+        progress.lastResetTotal = log.resets.last().totalBefore;
+    }
+    for (const TrainingSession &session : log.sessions) {
         const QDate day = session.start.date();
         progress.totalSeconds += session.seconds;
         ++progress.totalSessions;
+        if (!progress.firstDay.isValid() || day < progress.firstDay)
+            progress.firstDay = day;
         days.insert(day.toJulianDay());
-        const qint64 week = first.daysTo(mondayOf(day)) / 7;
-        if (day <= today && week >= 0 && week < weeks) {
+        const qint64 week = first.daysTo(firstDayOfWeek(day, weekStart)) / 7;
+        if (day <= today && day >= first && week < weeks) {
             progress.weeks[int(week)].seconds += session.seconds;
             ++progress.weeks[int(week)].sessions;
         }
@@ -190,4 +385,49 @@ TrainingProgress summarizeTraining(const QVector<TrainingSession> &sessions, con
         progress.longestStreakDays = qMax(progress.longestStreakDays, run);
     }
     return progress;
+}
+
+// Where a reading thread hands its answer: the reader while it lives, nobody afterwards.
+struct TrainingLogReader::Mailbox {
+    QMutex lock;
+    TrainingLogReader *reader = nullptr;
+};
+
+TrainingLogReader::TrainingLogReader(QObject *parent)
+    : QObject(parent)
+    , mailbox(std::make_shared<Mailbox>())
+{
+    qRegisterMetaType<TrainingLog>();
+    mailbox->reader = this;
+}
+
+TrainingLogReader::~TrainingLogReader()
+{
+    QMutexLocker locked(&mailbox->lock);
+    mailbox->reader = nullptr;
+}
+
+void TrainingLogReader::read(const QString &path)
+{
+    const int serial = ++latest;
+    pending = true;
+    const std::shared_ptr<Mailbox> box = mailbox;
+    QThread *thread = QThread::create([box, serial, path] {
+        const TrainingLog log = readTrainingLog(path);
+        QMutexLocker locked(&box->lock);
+        if (TrainingLogReader *reader = box->reader)
+            QMetaObject::invokeMethod(
+                reader, [reader, serial, path, log] { reader->delivered(serial, path, log); }, Qt::QueuedConnection);
+    });
+    thread->setObjectName(QStringLiteral("trainingLog"));
+    connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    thread->start();
+}
+
+void TrainingLogReader::delivered(int serial, const QString &path, const TrainingLog &log)
+{
+    if (serial != latest)
+        return;
+    pending = false;
+    emit logRead(path, log);
 }

@@ -4,16 +4,40 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QLocale>
+#include <QMetaType>
+#include <QObject>
 #include <QString>
 #include <QTime>
 #include <QVector>
 
-// The training log of a user: one line per finished training in the file "training_log.txt" of
-// the user's recordings folder, tab-separated fields ending with a "." field. Lines are appended
-// whole and flushed to the medium; a line cut short by a power failure lacks its end field and is
-// ignored when the log is read, and the next append starts on a line of its own.
+#include <memory>
+
+// The training log of a user: the file "training_log.txt" in the user's recordings folder, UTF-8,
+// one line per event, the fields of a line separated by tabs. Lines are appended whole and
+// flushed to the medium.
+//
+// A finished training:
+//     <start> TAB <seconds> TAB <timer> TAB <countdown> TAB <recorded> TAB <video> TAB .
+//   start      the local date and time the training began, yyyy-MM-ddThh:mm:ss as on the clock
+//   seconds    how long it ran, whole seconds
+//   timer      "none", "stopwatch" or "countdown"
+//   countdown  the countdown's target in seconds; 0 without a countdown
+//   recorded   "1" when a recording with pictures was made, else "0"
+//   video      the recording's file name; empty when none was made
+// A reset of the total training time (RESET in the history):
+//     <when> TAB reset TAB <total before, seconds> TAB .
+//
+// Every line ends with the field "." (the end mark). Later fields are added before the end
+// mark: a reader takes the fields it knows and passes over the ones after them, so older lines
+// and newer ones are both read. A line without its end mark (cut short by a power failure) is
+// skipped, and the next append starts on a line of its own. A reader that predates the reset
+// line skips it as a line it does not know.
+
+// Dates and times of the log are wall-clock values as written, held as Qt::UTC without a time
+// zone, so that no daylight-saving change makes one invalid or moves it.
 struct TrainingSession {
-    QDateTime start;       // local time the full-screen training began
+    QDateTime start;       // wall clock: when the full-screen training began
     int seconds = 0;       // how long it ran
     TimerType timer = TimerNone;
     int countdownSeconds = 0; // the countdown's target; 0 without a countdown
@@ -21,29 +45,56 @@ struct TrainingSession {
     QString videoName;     // file name of the recording, empty when none was made
 };
 
+struct TotalTimeReset {
+    QDateTime when;          // wall clock
+    qint64 totalBefore = 0;  // the total training time it set to zero, seconds
+};
+
+struct TrainingLog {
+    QVector<TrainingSession> sessions; // in file order
+    QVector<TotalTimeReset> resets;    // in file order
+};
+Q_DECLARE_METATYPE(TrainingLog)
+
 // The log file of a recordings folder (which ends with "/").
 QString trainingLogPath(const QString &folder);
 
-// One line of the log, without its line end; and back. False for a line that is not a session.
-QString trainingLogLine(const TrainingSession &session);
-bool parseTrainingLogLine(const QString &line, TrainingSession *session);
+// A date and time of the local clock as the log holds it.
+QDateTime wallClock(const QDateTime &local);
 
-// Appends one session to the log at path. False (with a debug line) when it cannot be written.
+// One line of the log, without its line end.
+QString trainingLogLine(const TrainingSession &session);
+QString totalResetLine(const TotalTimeReset &reset);
+// Adds what one line (without its line end) holds to log. False for a line that is neither a
+// training nor a reset.
+bool parseTrainingLogLine(const QByteArray &line, TrainingLog *log);
+
+// Appends one event to the log at path. False (with a debug line) when it cannot be written.
 bool appendTrainingSession(const QString &path, const TrainingSession &session);
-// The sessions of the log at path, in file order; an unreadable or missing log gives none.
-QVector<TrainingSession> readTrainingLog(const QString &path);
+bool appendTotalReset(const QString &path, const TotalTimeReset &reset);
+// The content of the log at path; an unreadable or missing log, or anything but a regular file,
+// gives none. Any thread.
+TrainingLog readTrainingLog(const QString &path);
 
 // Logs the full-screen training that has just ended for the current user: it ran elapsedMs up to
-// now with that timer (countdown is the countdown's target), recording videoPath when recorded.
-void logFinishedTraining(qint64 elapsedMs, TimerType timer, const QTime &countdown, bool recorded,
-                         const QString &videoPath);
+// now with that timer (countdown is the countdown's target); videoPath is the recording made, or
+// empty when none was.
+void logFinishedTraining(qint64 elapsedMs, TimerType timer, const QTime &countdown, const QString &videoPath);
+// Logs that the current user's total training time, totalBefore seconds, is being set to zero.
+void logTotalReset(qint64 totalBefore);
 
-// The log as CSV for a spreadsheet: a header line, then one line per session.
-QByteArray trainingLogCsv(const QVector<TrainingSession> &sessions);
+// The field separator spreadsheets of that locale expect: ";" where the decimal point is a comma,
+// else ",".
+QChar csvSeparator(const QLocale &locale);
+// The training sessions as CSV for a spreadsheet: a header line, then one line per session.
+QByteArray trainingLogCsv(const QVector<TrainingSession> &sessions, QChar separator = QLatin1Char(','));
 
-// Training per week, weeks starting on Monday.
+// A day and month without the year in the locale's order and separators ("dd.MM", "M/d").
+QString dayMonthFormat(const QLocale &locale);
+
+// Training per week.
 struct TrainingWeek {
-    QDate monday;
+    QDate first; // the week's first day
     int seconds = 0;
     int sessions = 0;
 };
@@ -51,9 +102,42 @@ struct TrainingWeek {
 struct TrainingProgress {
     QVector<TrainingWeek> weeks; // the last `weeks` weeks, oldest first, the current one last
     int longestStreakDays = 0;   // most consecutive calendar days with at least one training
-    int totalSeconds = 0;
+    qint64 totalSeconds = 0;
     int totalSessions = 0;
+    QDate firstDay;              // of the earliest training logged; null without one
+    QDate lastReset;             // day of the latest reset of the total time; null without one
+    qint64 lastResetTotal = 0;   // the total that reset set to zero
 };
 
-// Sums the sessions by week of their start, for the weeks up to and including today's.
-TrainingProgress summarizeTraining(const QVector<TrainingSession> &sessions, const QDate &today, int weeks = 12);
+// Sums the sessions by week of their start, for the weeks up to and including today's, weeks
+// starting on weekStart.
+TrainingProgress summarizeTraining(const TrainingLog &log, const QDate &today, int weeks = 12,
+                                   Qt::DayOfWeek weekStart = Qt::Monday);
+
+// Reads training logs on a thread of its own ("trainingLog") and hands each content back to the
+// GUI thread through the queued signal logRead; only the answer to the latest request is
+// delivered. The reader never waits for its thread: one still reading when the reader goes away
+// finishes on its own and delivers nothing.
+class TrainingLogReader : public QObject
+{
+    Q_OBJECT
+public:
+    explicit TrainingLogReader(QObject *parent = nullptr);
+    ~TrainingLogReader() override;
+
+    // GUI thread.
+    void read(const QString &path);
+    bool isReading() const { return pending; }
+
+    struct Mailbox;
+
+signals:
+    void logRead(const QString &path, const TrainingLog &log);
+
+private:
+    void delivered(int serial, const QString &path, const TrainingLog &log);
+
+    std::shared_ptr<Mailbox> mailbox;
+    int latest = 0;
+    bool pending = false;
+};

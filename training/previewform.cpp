@@ -4,6 +4,7 @@
 #include "app/globals.h"
 #include "app/mainwindow.h"
 #include "capture/capturecontrol.h"
+#include "capture/recordingrecovery.h"
 #include "capture/videowidget.h"
 #include "dialogs/dialogform.h"
 #include "dialogs/touchfeedback.h"
@@ -68,6 +69,17 @@ PreviewForm::PreviewForm(QWidget *parent)
     recordingWatch.setInterval(250);
     connect(&recordingWatch, &QTimer::timeout, this, &PreviewForm::watchRecording);
 
+    // A recording that could not be finished (no room, a disk error) is said over the training
+    // screen's image for as long as it waits.
+    finishMessage = new QLabel(ui->widget);
+    finishMessage->setObjectName(QStringLiteral("finishMessage"));
+    finishMessage->setWordWrap(true);
+    finishMessage->setAlignment(Qt::AlignCenter);
+    finishMessage->setStyleSheet(recordingMessage->styleSheet().replace(QStringLiteral("20pt"), QStringLiteral("16pt")));
+    finishMessage->hide();
+    ui->widget->installEventFilter(this);
+    connect(RecordingFinisher::instance(), &RecordingFinisher::waitingChanged, this, &PreviewForm::showWaitingRecordings);
+
     // Asked when the data location has too little room left to record a training.
     spaceQuestion = new QFrame(this);
     spaceQuestion->setObjectName(QStringLiteral("spaceQuestion"));
@@ -111,6 +123,8 @@ PreviewForm::~PreviewForm()
 
 bool PreviewForm::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == ui->widget && event->type() == QEvent::Resize)
+        showWaitingRecordings();
     TouchFeedback::apply(watched, event, TouchFeedback::AllButtons);
     return QWidget::eventFilter(watched, event);
 }
@@ -124,6 +138,7 @@ void PreviewForm::showEvent(QShowEvent *event)
     actualWidget = this;
     ui->logo->setVisible(logoFitsScreen(screenGeometry));
     startLiveView(ui->widget, false, false, QString());
+    showWaitingRecordings();
 
     const bool trainee = !guestMode;
     ui->recordBtn->setEnabled(trainee);
@@ -205,8 +220,8 @@ void PreviewForm::startSession(bool recordWanted)
     // No picture of an earlier session may be taken for this one's.
     fullScreenVideo->setImage(QImage());
     recordingMessage->hide();
-    sessionRecorded = record;
-    startLiveView(fullScreenVideo, record, sound, currentVideoPath);
+    // A recording that cannot start (the previous one has not ended) is said at once.
+    sessionRecorded = startLiveView(fullScreenVideo, record, sound, currentVideoPath) && record;
 
     connect(&countdownTimer, &QTimer::timeout, this, &PreviewForm::timeoutDialog, Qt::UniqueConnection);
     sessionClock.start();
@@ -223,9 +238,11 @@ void PreviewForm::startSession(bool recordWanted)
     }
     tickTimer.start();
 
-    if (record) {
+    if (sessionRecorded)
         thumbnailTimer.start(2000);
+    if (record) {
         recordingWatch.start();
+        watchRecording();
     }
 }
 
@@ -252,11 +269,13 @@ void PreviewForm::finishSession()
     countdownTimer.stop();
     disconnect(&countdownTimer, &QTimer::timeout, this, &PreviewForm::timeoutDialog);
 
-    if (!timeAccounted && currentUser)
-        currentUser->totalTime = totalAfterSession(currentUser->totalTime, sessionClock.elapsed(), SessionEnd::Stopped);
+    // The session ends now: its time goes to the total and, once the recording has ended, with
+    // what was recorded to the training log.
+    const bool accounting = !timeAccounted && sessionClock.isValid();
+    const qint64 sessionMs = accounting ? sessionClock.elapsed() : 0;
+    if (accounting && currentUser)
+        currentUser->totalTime = totalAfterSession(currentUser->totalTime, sessionMs, SessionEnd::Stopped);
     timeAccounted = true;
-    if (sessionClock.isValid())
-        logFinishedTraining(sessionClock.elapsed(), currentTimerType, timerDuration, currentUser && currentUser->recordVideo, currentVideoPath);
     sessionClock.invalidate();
     saveUser();
 
@@ -266,6 +285,8 @@ void PreviewForm::finishSession()
     }
     takePendingThumbnail();
     stopLiveView();
+    if (accounting)
+        logFinishedTraining(sessionMs, currentTimerType, timerDuration, recordingMade());
     endRecordingChecks();
 }
 
@@ -340,13 +361,15 @@ void PreviewForm::timeoutDialog()
     tickTimer.stop();
     takePendingThumbnail();
     stopLiveView();
+    const QString recording = recordingMade();
     endRecordingChecks();
     countdownTimer.stop();
 
     if (currentUser) {
         currentUser->totalTime = totalAfterSession(currentUser->totalTime, sessionMs, SessionEnd::CountdownRan);
-        // Saved at once, so the time is kept even if the station goes down before OK.
+        // Saved and logged at once, so neither is lost if the station goes down before OK.
         saveUser();
+        logFinishedTraining(sessionMs, currentTimerType, timerDuration, recording);
     }
     timeAccounted = true;
 
@@ -411,9 +434,36 @@ QString PreviewForm::recordingProblemText(int recorderStatus)
         return tr("Recording stopped: the data location is full. The part recorded so far is kept.");
     case Recorder::WriteFailed:
         return tr("Recording stopped: the video file cannot be written. The part recorded so far is kept.");
+    case Recorder::Refused:
+        return tr("This training is not being recorded: the previous recording is still being saved.");
     default:
         return QString();
     }
+}
+
+void PreviewForm::showWaitingRecordings()
+{
+    const bool waiting = currentUser && !RecordingFinisher::instance()->waiting(currentUser->recordingsFolder()).isEmpty();
+    if (!waiting) {
+        finishMessage->hide();
+        return;
+    }
+    finishMessage->setText(tr("A recording could not be saved yet: the data location is full or cannot be written. "
+                              "It is kept and will be saved as soon as there is room; deleting old recordings makes room."));
+    finishMessage->setFixedWidth(qBound(200, ui->widget->width() - 40, 900));
+    finishMessage->ensurePolished();
+    // A fixed height would bound what heightForWidth gives at the next width.
+    finishMessage->resize(finishMessage->width(), finishMessage->heightForWidth(finishMessage->width()));
+    finishMessage->move((ui->widget->width() - finishMessage->width()) / 2,
+                        qMax(0, ui->widget->height() - finishMessage->height() - 20));
+    finishMessage->raise();
+    finishMessage->show();
+}
+
+// The video of the session that has just ended, when pictures were recorded into it; else empty.
+QString PreviewForm::recordingMade() const
+{
+    return sessionRecorded && captureThread && captureThread->framesRecorded() > 0 ? videoPath : QString();
 }
 
 // The recording has ended: no thumbnail stays without its video.

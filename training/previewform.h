@@ -71,6 +71,8 @@ private:
     void finishSession();
     void watchRecording();
     void endRecordingChecks();
+    void showWaitingRecordings();
+    QString recordingMade() const;
 
     Ui::PreviewForm *ui;
     QPointer<VideoWidget> fullScreenVideo;
@@ -81,6 +83,7 @@ private:
     QTimer thumbnailTimer;
     QTimer recordingWatch;
     QLabel *recordingMessage;
+    QLabel *finishMessage;
     QFrame *spaceQuestion;
     QLabel *spaceText;
     QPushButton *trainWithoutRecordingBtn;

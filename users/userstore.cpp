@@ -22,9 +22,10 @@ const QDir::Filters userFileFilter = QDir::Files | QDir::CaseSensitive;
 
 // Where a record of userList came from, by its place in the list.
 struct RecordSource {
-    QString path;       // the file it was loaded from or created as
-    QString name;       // its name then: a different name at that place means the list changed
-    bool totalTimeRead; // the file reached past totalTime
+    QString path;         // the file it was loaded from or created as
+    QString name;         // its name then: a different name at that place means the list changed
+    QByteArray shortFile; // what a file shorter than a record held, kept beside it at the first save
+    bool isShort = false;
 };
 QVector<RecordSource> sources;
 
@@ -71,6 +72,24 @@ bool readRecordFile(const QString &path, QByteArray *bytes)
     return true;
 }
 
+// Keeps what a short record file held as "<file>.short" beside it, once: an earlier copy is never
+// replaced. The record is saved whole even when the copy cannot be made.
+void keepShortOriginal(RecordSource *source)
+{
+    const QString copy = source->path + QStringLiteral(".short");
+    const int fd = ::open(QFile::encodeName(copy).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        qDebug() << "cannot keep the short user file as" << copy << std::strerror(errno);
+    } else {
+        const QByteArray &bytes = source->shortFile;
+        const bool kept = ::write(fd, bytes.constData(), size_t(bytes.size())) == ssize_t(bytes.size()) && ::fsync(fd) == 0;
+        if (::close(fd) != 0 || !kept)
+            qDebug() << "cannot write" << copy << std::strerror(errno);
+    }
+    source->isShort = false;
+    source->shortFile.clear();
+}
+
 bool writeCurrentUser()
 {
     UserRecord *user = currentUser;
@@ -82,10 +101,10 @@ bool writeCurrentUser()
     bool written = false;
     if (path.isEmpty() || !QFileInfo(path).isFile()) {
         qDebug() << "no user file for" << user->name();
-    } else if (known && !sources.at(index).totalTimeRead) {
-        qDebug() << "user file" << path << "ended before the total time: not written";
     } else {
-        written = replaceFileAtomically(path, user->toBytes());
+        if (known && sources.at(index).isShort)
+            keepShortOriginal(&sources[index]);
+        written = replaceFileContent(path, user->toBytes());
         if (!written)
             qDebug() << "cannot write user file" << path;
     }
@@ -152,15 +171,36 @@ void loadUsers()
             continue;
         UserRecord record;
         record.overlayBytes(bytes);
-        // A recordings path the file does not hold whole would send recordings elsewhere.
+        // A file cut inside the name (a power cut during a truncating write leaves none at all)
+        // still names its user.
+        const bool nameCut = bytes.size() < int(sizeof(UserRecord::userName)) && !bytes.contains('\0');
+        if (record.name().isEmpty() || nameCut) {
+            const QString fileName = info.fileName();
+            const QString fromFile = fileName.left(fileName.size() - userFileSuffix.size());
+            if (!isValidUserName(fromFile)) {
+                qDebug() << "user file" << info.filePath() << "names no user: skipped";
+                continue;
+            }
+            qDebug() << "user file" << info.filePath() << "holds no whole name, using" << fromFile;
+            record.setName(fromFile);
+        }
+        const QString standard = recordsPath + record.name() + QLatin1Char('/');
+        // A recordings path the file does not hold whole would send recordings elsewhere; an
+        // empty or relative one into the station's working folder.
         const int pathBytesRead = qBound(0, bytes.size() - 105, int(sizeof(UserRecord::recPath)));
-        if (std::memchr(record.recPath, 0, size_t(pathBytesRead)) == nullptr) {
-            const QString standard = recordsPath + record.name() + QLatin1Char('/');
-            qDebug() << "user file" << info.filePath() << "holds no whole recordings path, using" << standard;
+        const QString folder = record.recordingsFolder();
+        if (std::memchr(record.recPath, 0, size_t(pathBytesRead)) == nullptr || !folder.startsWith(QLatin1Char('/'))) {
+            qDebug() << "user file" << info.filePath() << "holds no whole absolute recordings path, using" << standard;
             record.setRecordingsFolder(standard);
+        } else if (!folder.endsWith(QLatin1Char('/'))) {
+            // Recordings are named by appending to the folder: without its "/" they would land
+            // beside it, where the history never looks.
+            const QString withSlash = folder + QLatin1Char('/');
+            record.setRecordingsFolder(withSlash.toUtf8().size() < int(sizeof(UserRecord::recPath)) ? withSlash : standard);
         }
         userList.append(record);
-        sources.append({info.filePath(), record.name(), bytes.size() >= 312});
+        const bool isShort = bytes.size() < UserRecord::Size;
+        sources.append({info.filePath(), record.name(), isShort ? bytes : QByteArray(), isShort});
     }
 }
 
@@ -227,7 +267,7 @@ bool createUser(const QString &name, const QString &pin, CreateUserError *error)
     // Appending cannot disturb currentUser: it is held by its place in the list.
     userList.append(record);
     sources.resize(userList.size() - 1);
-    sources.append({filePath, record.name(), true});
+    sources.append({filePath, record.name(), QByteArray(), false});
     return true;
 }
 

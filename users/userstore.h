@@ -9,16 +9,19 @@
 // Replaces userList by the records of all "*.usr" files in usersPath (regular or links to regular
 // files, not hidden, lower-case suffix, not recursive; anything else, such as a FIFO or a device,
 // is skipped unread). Each record remembers the file it came from.
-// A record whose file ends inside the recordings path, or whose path has no NUL, gets the
-// standard path recordsPath + name + "/".
+// A record whose name is empty, or whose file ends inside the name, takes its name from the file
+// name; a file whose name cannot name a user then is skipped. A record whose file ends inside
+// the recordings path, or whose path has no NUL, is empty or relative, gets the standard path
+// recordsPath + name + "/"; an absolute path without its final "/" gets one.
 // currentUser no longer designates a record afterwards (it becomes null).
 void loadUsers();
 
 // Writes currentUser to the file it was loaded from (or created as); for a record the store did
-// not load, to the file named after its userName. False when there is no current user, no such
-// file, the file ended before the total time (that time was never read, so it is not written
-// back), or the write failed. A failure with a current user is announced by
-// userStoreEvents()->saveFailed.
+// not load, to the file named after its userName. The file is replaced whole in one rename, or,
+// in a users folder where no new file can be made, written over in place. A file that was
+// shorter than a record is first kept as it was, once, as "<file>.short" beside it. False when
+// there is no current user, no such file, or the write failed. A failure with a current user is
+// announced by userStoreEvents()->saveFailed.
 bool saveCurrentUser();
 
 // Gives currentUser the new PIN (kept in memory even when the write fails), then writes it as

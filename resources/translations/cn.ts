@@ -99,6 +99,10 @@
         <source>NEXT</source>
         <translation>下一步</translation>
     </message>
+    <message>
+        <source>The station&apos;s settings were damaged: they are kept as %1 and the station is set up again. First, please select preferred display language</source>
+        <translation>工作站的设置已损坏：已保存为 %1，工作站将重新设置。首先，请选择显示语言</translation>
+    </message>
 </context>
 <context>
     <name>LoadingForm</name>
@@ -181,6 +185,10 @@
     <message>
         <source>Your data could not be saved. Training time and settings changed now will be lost when the station is closed.</source>
         <translation>无法保存您的数据。关闭工作站后，训练时间和现在更改的设置将会丢失。</translation>
+    </message>
+    <message>
+        <source>The station is already running.</source>
+        <translation>工作站已在运行。</translation>
     </message>
 </context>
 <context>
@@ -276,6 +284,14 @@ RECORDING</source>
         <source>Recording stopped: the video file cannot be written. The part recorded so far is kept.</source>
         <translation>录制已停止：无法写入视频文件。已录制的部分已保留。</translation>
     </message>
+    <message>
+        <source>This training is not being recorded: the previous recording is still being saved.</source>
+        <translation>本次训练未在录制：上一段录像仍在保存中。</translation>
+    </message>
+    <message>
+        <source>A recording could not be saved yet: the data location is full or cannot be written. It is kept and will be saved as soon as there is room; deleting old recordings makes room.</source>
+        <translation>一段录像尚未能保存：数据位置已满或无法写入。录像已保留，一旦有空间便会保存；删除旧录像可腾出空间。</translation>
+    </message>
 </context>
 <context>
     <name>QScenarioFrame</name>
@@ -351,6 +367,10 @@ RECORDING</source>
     <message>
         <source>The training log was exported.</source>
         <translation>训练记录已导出。</translation>
+    </message>
+    <message>
+        <source>The recordings are already in this folder. Choose another folder to export them to.</source>
+        <translation>录像已在此文件夹中。请选择其他文件夹进行导出。</translation>
     </message>
     <message>
         <source>Not enough space on the target</source>
@@ -562,6 +582,10 @@ RECORDING</source>
         <source>Choose Recording Directory</source>
         <translation>选择录像文件夹</translation>
     </message>
+    <message>
+        <source>The damaged settings used this data location: its users and recordings stay as they are.</source>
+        <translation>损坏的设置使用此数据位置：其中的用户和录像保持不变。</translation>
+    </message>
 </context>
 <context>
     <name>VideoWidget</name>
@@ -585,8 +609,20 @@ RECORDING</source>
         <translation>分钟</translation>
     </message>
     <message>
-        <source>Longest streak: %1 days in a row    Total: %2 in %3 sessions</source>
-        <translation>最长连续训练：%1 天    总计：%3 次训练，共 %2</translation>
+        <source>Reading the training log...</source>
+        <translation>正在读取训练记录...</translation>
+    </message>
+    <message>
+        <source>Longest streak: %1 days in a row</source>
+        <translation>最长连续训练：%1 天</translation>
+    </message>
+    <message>
+        <source>Since %1: %2 in %3 sessions</source>
+        <translation>自 %1 起：%3 次训练，共 %2</translation>
+    </message>
+    <message>
+        <source>Total training time reset on %1 (it was %2)</source>
+        <translation>训练总时长已于 %1 清零（原为 %2）</translation>
     </message>
     <message>
         <source>Training per week</source>

@@ -99,6 +99,10 @@
         <source>NEXT</source>
         <translation>WEITER</translation>
     </message>
+    <message>
+        <source>The station&apos;s settings were damaged: they are kept as %1 and the station is set up again. First, please select preferred display language</source>
+        <translation>Die Einstellungen der Station waren beschädigt: Sie wurden als %1 aufbewahrt, und die Station wird neu eingerichtet. Wählen Sie zuerst die gewünschte Anzeigesprache</translation>
+    </message>
 </context>
 <context>
     <name>LoadingForm</name>
@@ -181,6 +185,10 @@
     <message>
         <source>Your data could not be saved. Training time and settings changed now will be lost when the station is closed.</source>
         <translation>Ihre Daten konnten nicht gespeichert werden. Trainingszeit und jetzt geänderte Einstellungen gehen verloren, wenn die Station geschlossen wird.</translation>
+    </message>
+    <message>
+        <source>The station is already running.</source>
+        <translation>Die Station läuft bereits.</translation>
     </message>
 </context>
 <context>
@@ -276,6 +284,14 @@ AUFZEICHNUNG</translation>
         <source>Recording stopped: the video file cannot be written. The part recorded so far is kept.</source>
         <translation>Aufzeichnung beendet: die Videodatei kann nicht geschrieben werden. Der bisher aufgezeichnete Teil bleibt erhalten.</translation>
     </message>
+    <message>
+        <source>This training is not being recorded: the previous recording is still being saved.</source>
+        <translation>Dieses Training wird nicht aufgezeichnet: die vorige Aufzeichnung wird noch gespeichert.</translation>
+    </message>
+    <message>
+        <source>A recording could not be saved yet: the data location is full or cannot be written. It is kept and will be saved as soon as there is room; deleting old recordings makes room.</source>
+        <translation>Eine Aufzeichnung konnte noch nicht gespeichert werden: der Speicherort ist voll oder nicht beschreibbar. Sie bleibt erhalten und wird gespeichert, sobald Platz ist; das Löschen alter Aufzeichnungen schafft Platz.</translation>
+    </message>
 </context>
 <context>
     <name>QScenarioFrame</name>
@@ -351,6 +367,10 @@ AUFZEICHNUNG</translation>
     <message>
         <source>The training log was exported.</source>
         <translation>Das Trainingsprotokoll wurde exportiert.</translation>
+    </message>
+    <message>
+        <source>The recordings are already in this folder. Choose another folder to export them to.</source>
+        <translation>Die Aufnahmen liegen bereits in diesem Ordner. Wählen Sie einen anderen Ordner für den Export.</translation>
     </message>
     <message>
         <source>Not enough space on the target</source>
@@ -562,6 +582,10 @@ AUFZEICHNUNG</translation>
         <source>This location&apos;s path is too long; choose a shorter one.</source>
         <translation>Der Pfad dieses Ortes ist zu lang; wählen Sie einen kürzeren.</translation>
     </message>
+    <message>
+        <source>The damaged settings used this data location: its users and recordings stay as they are.</source>
+        <translation>Die beschädigten Einstellungen nutzten diesen Datenort: Seine Benutzer und Aufnahmen bleiben erhalten.</translation>
+    </message>
 </context>
 <context>
     <name>VideoWidget</name>
@@ -585,8 +609,20 @@ AUFZEICHNUNG</translation>
         <translation>Minuten</translation>
     </message>
     <message>
-        <source>Longest streak: %1 days in a row    Total: %2 in %3 sessions</source>
-        <translation>Längste Serie: %1 Tage in Folge    Gesamt: %2 in %3 Trainings</translation>
+        <source>Reading the training log...</source>
+        <translation>Trainingsprotokoll wird gelesen...</translation>
+    </message>
+    <message>
+        <source>Longest streak: %1 days in a row</source>
+        <translation>Längste Serie: %1 Tage in Folge</translation>
+    </message>
+    <message>
+        <source>Since %1: %2 in %3 sessions</source>
+        <translation>Seit %1: %2 in %3 Trainings</translation>
+    </message>
+    <message>
+        <source>Total training time reset on %1 (it was %2)</source>
+        <translation>Gesamte Trainingszeit am %1 zurückgesetzt (sie betrug %2)</translation>
     </message>
     <message>
         <source>Training per week</source>

@@ -99,6 +99,10 @@
         <source>NEXT</source>
         <translation>SIGUIENTE</translation>
     </message>
+    <message>
+        <source>The station&apos;s settings were damaged: they are kept as %1 and the station is set up again. First, please select preferred display language</source>
+        <translation>La configuración de la estación estaba dañada: se ha guardado como %1 y la estación se vuelve a configurar. Primero, seleccione el idioma de visualización preferido</translation>
+    </message>
 </context>
 <context>
     <name>LoadingForm</name>
@@ -181,6 +185,10 @@
     <message>
         <source>Your data could not be saved. Training time and settings changed now will be lost when the station is closed.</source>
         <translation>No se han podido guardar sus datos. El tiempo de entrenamiento y los ajustes cambiados ahora se perderán al cerrar la estación.</translation>
+    </message>
+    <message>
+        <source>The station is already running.</source>
+        <translation>La estación ya está en ejecución.</translation>
     </message>
 </context>
 <context>
@@ -276,6 +284,14 @@ GRABAR</translation>
         <source>Recording stopped: the video file cannot be written. The part recorded so far is kept.</source>
         <translation>Grabación detenida: no se puede escribir el archivo de vídeo. Se conserva lo grabado hasta ahora.</translation>
     </message>
+    <message>
+        <source>This training is not being recorded: the previous recording is still being saved.</source>
+        <translation>Este entrenamiento no se está grabando: la grabación anterior todavía se está guardando.</translation>
+    </message>
+    <message>
+        <source>A recording could not be saved yet: the data location is full or cannot be written. It is kept and will be saved as soon as there is room; deleting old recordings makes room.</source>
+        <translation>Una grabación aún no se ha podido guardar: la ubicación de datos está llena o no se puede escribir. Se conserva y se guardará en cuanto haya espacio; borrar grabaciones antiguas libera espacio.</translation>
+    </message>
 </context>
 <context>
     <name>QScenarioFrame</name>
@@ -351,6 +367,10 @@ GRABAR</translation>
     <message>
         <source>The training log was exported.</source>
         <translation>Se exportó el registro de entrenamiento.</translation>
+    </message>
+    <message>
+        <source>The recordings are already in this folder. Choose another folder to export them to.</source>
+        <translation>Las grabaciones ya están en esta carpeta. Elija otra carpeta para exportarlas.</translation>
     </message>
     <message>
         <source>Not enough space on the target</source>
@@ -562,6 +582,10 @@ GRABAR</translation>
         <source>This location&apos;s path is too long; choose a shorter one.</source>
         <translation>La ruta de esta ubicación es demasiado larga; elija una más corta.</translation>
     </message>
+    <message>
+        <source>The damaged settings used this data location: its users and recordings stay as they are.</source>
+        <translation>La configuración dañada usaba esta ubicación de datos: sus usuarios y grabaciones se conservan tal como están.</translation>
+    </message>
 </context>
 <context>
     <name>VideoWidget</name>
@@ -585,8 +609,20 @@ GRABAR</translation>
         <translation>minutos</translation>
     </message>
     <message>
-        <source>Longest streak: %1 days in a row    Total: %2 in %3 sessions</source>
-        <translation>Racha más larga: %1 días seguidos    Total: %2 en %3 sesiones</translation>
+        <source>Reading the training log...</source>
+        <translation>Leyendo el registro de entrenamiento...</translation>
+    </message>
+    <message>
+        <source>Longest streak: %1 days in a row</source>
+        <translation>Racha más larga: %1 días seguidos</translation>
+    </message>
+    <message>
+        <source>Since %1: %2 in %3 sessions</source>
+        <translation>Desde el %1: %2 en %3 sesiones</translation>
+    </message>
+    <message>
+        <source>Total training time reset on %1 (it was %2)</source>
+        <translation>Tiempo total de entrenamiento puesto a cero el %1 (era %2)</translation>
     </message>
     <message>
         <source>Training per week</source>

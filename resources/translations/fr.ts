@@ -99,6 +99,10 @@
         <source>NEXT</source>
         <translation>SUIVANT</translation>
     </message>
+    <message>
+        <source>The station&apos;s settings were damaged: they are kept as %1 and the station is set up again. First, please select preferred display language</source>
+        <translation>Les réglages de la station étaient endommagés : ils sont conservés sous %1 et la station est reconfigurée. Choisissez d&apos;abord la langue d&apos;affichage</translation>
+    </message>
 </context>
 <context>
     <name>LoadingForm</name>
@@ -181,6 +185,10 @@
     <message>
         <source>Your data could not be saved. Training time and settings changed now will be lost when the station is closed.</source>
         <translation>Vos données n’ont pas pu être enregistrées. Le temps d’entraînement et les réglages modifiés maintenant seront perdus à la fermeture de la station.</translation>
+    </message>
+    <message>
+        <source>The station is already running.</source>
+        <translation>La station est déjà en cours d’exécution.</translation>
     </message>
 </context>
 <context>
@@ -276,6 +284,14 @@ ENREGISTRER</translation>
         <source>Recording stopped: the video file cannot be written. The part recorded so far is kept.</source>
         <translation>Enregistrement arrêté : le fichier vidéo ne peut pas être écrit. La partie déjà enregistrée est conservée.</translation>
     </message>
+    <message>
+        <source>This training is not being recorded: the previous recording is still being saved.</source>
+        <translation>Cet entraînement n'est pas enregistré : l'enregistrement précédent est encore en cours de sauvegarde.</translation>
+    </message>
+    <message>
+        <source>A recording could not be saved yet: the data location is full or cannot be written. It is kept and will be saved as soon as there is room; deleting old recordings makes room.</source>
+        <translation>Un enregistrement n'a pas encore pu être sauvegardé : l'emplacement des données est plein ou protégé en écriture. Il est conservé et sera sauvegardé dès qu'il y aura de la place ; supprimer d'anciens enregistrements libère de la place.</translation>
+    </message>
 </context>
 <context>
     <name>QScenarioFrame</name>
@@ -351,6 +367,10 @@ ENREGISTRER</translation>
     <message>
         <source>The training log was exported.</source>
         <translation>Le journal d&apos;entraînement a été exporté.</translation>
+    </message>
+    <message>
+        <source>The recordings are already in this folder. Choose another folder to export them to.</source>
+        <translation>Les enregistrements sont déjà dans ce dossier. Choisissez un autre dossier pour les exporter.</translation>
     </message>
     <message>
         <source>Not enough space on the target</source>
@@ -562,6 +582,10 @@ ENREGISTRER</translation>
         <source>This location&apos;s path is too long; choose a shorter one.</source>
         <translation>Le chemin de cet emplacement est trop long ; choisissez-en un plus court.</translation>
     </message>
+    <message>
+        <source>The damaged settings used this data location: its users and recordings stay as they are.</source>
+        <translation>Les réglages endommagés utilisaient cet emplacement de données : ses utilisateurs et enregistrements restent tels quels.</translation>
+    </message>
 </context>
 <context>
     <name>VideoWidget</name>
@@ -585,8 +609,20 @@ ENREGISTRER</translation>
         <translation>minutes</translation>
     </message>
     <message>
-        <source>Longest streak: %1 days in a row    Total: %2 in %3 sessions</source>
-        <translation>Plus longue série : %1 jours d&apos;affilée    Total : %2 en %3 séances</translation>
+        <source>Reading the training log...</source>
+        <translation>Lecture du journal d&apos;entraînement...</translation>
+    </message>
+    <message>
+        <source>Longest streak: %1 days in a row</source>
+        <translation>Plus longue série : %1 jours d&apos;affilée</translation>
+    </message>
+    <message>
+        <source>Since %1: %2 in %3 sessions</source>
+        <translation>Depuis le %1 : %2 en %3 séances</translation>
+    </message>
+    <message>
+        <source>Total training time reset on %1 (it was %2)</source>
+        <translation>Temps d’entraînement total remis à zéro le %1 (il était de %2)</translation>
     </message>
     <message>
         <source>Training per week</source>

@@ -99,6 +99,10 @@
         <source>NEXT</source>
         <translation>次へ</translation>
     </message>
+    <message>
+        <source>The station&apos;s settings were damaged: they are kept as %1 and the station is set up again. First, please select preferred display language</source>
+        <translation>ステーションの設定が破損していました。%1 として保存し、ステーションを設定し直します。まず、表示言語を選択してください</translation>
+    </message>
 </context>
 <context>
     <name>LoadingForm</name>
@@ -181,6 +185,10 @@
     <message>
         <source>Your data could not be saved. Training time and settings changed now will be lost when the station is closed.</source>
         <translation>データを保存できませんでした。トレーニング時間と今変更した設定は、ステーションを閉じると失われます。</translation>
+    </message>
+    <message>
+        <source>The station is already running.</source>
+        <translation>ステーションはすでに起動しています。</translation>
     </message>
 </context>
 <context>
@@ -276,6 +284,14 @@ RECORDING</source>
         <source>Recording stopped: the video file cannot be written. The part recorded so far is kept.</source>
         <translation>録画を停止しました：動画ファイルに書き込めません。録画済みの部分は保存されています。</translation>
     </message>
+    <message>
+        <source>This training is not being recorded: the previous recording is still being saved.</source>
+        <translation>このトレーニングは録画されていません：前の録画をまだ保存しています。</translation>
+    </message>
+    <message>
+        <source>A recording could not be saved yet: the data location is full or cannot be written. It is kept and will be saved as soon as there is room; deleting old recordings makes room.</source>
+        <translation>録画をまだ保存できません：データの保存場所がいっぱいか、書き込みできません。録画は保持され、空きができ次第保存されます。古い録画を削除すると空きができます。</translation>
+    </message>
 </context>
 <context>
     <name>QScenarioFrame</name>
@@ -351,6 +367,10 @@ RECORDING</source>
     <message>
         <source>The training log was exported.</source>
         <translation>トレーニング記録をエクスポートしました。</translation>
+    </message>
+    <message>
+        <source>The recordings are already in this folder. Choose another folder to export them to.</source>
+        <translation>録画はすでにこのフォルダーにあります。エクスポート先には別のフォルダーを選んでください。</translation>
     </message>
     <message>
         <source>Not enough space on the target</source>
@@ -562,6 +582,10 @@ RECORDING</source>
         <source>This location&apos;s path is too long; choose a shorter one.</source>
         <translation>この場所のパスは長すぎます。短いパスを選んでください。</translation>
     </message>
+    <message>
+        <source>The damaged settings used this data location: its users and recordings stay as they are.</source>
+        <translation>破損した設定はこのデータの保存場所を使用していました。ユーザーと録画はそのまま残ります。</translation>
+    </message>
 </context>
 <context>
     <name>VideoWidget</name>
@@ -585,8 +609,20 @@ RECORDING</source>
         <translation>分</translation>
     </message>
     <message>
-        <source>Longest streak: %1 days in a row    Total: %2 in %3 sessions</source>
-        <translation>最長連続記録：%1 日    合計：%3 回で %2</translation>
+        <source>Reading the training log...</source>
+        <translation>トレーニング記録を読み込んでいます...</translation>
+    </message>
+    <message>
+        <source>Longest streak: %1 days in a row</source>
+        <translation>最長連続記録：%1 日</translation>
+    </message>
+    <message>
+        <source>Since %1: %2 in %3 sessions</source>
+        <translation>%1 以降：%3 回で %2</translation>
+    </message>
+    <message>
+        <source>Total training time reset on %1 (it was %2)</source>
+        <translation>合計トレーニング時間を %1 にリセットしました（リセット前 %2）</translation>
     </message>
     <message>
         <source>Training per week</source>

@@ -99,6 +99,10 @@
         <source>NEXT</source>
         <translation>DALEJ</translation>
     </message>
+    <message>
+        <source>The station&apos;s settings were damaged: they are kept as %1 and the station is set up again. First, please select preferred display language</source>
+        <translation>Ustawienia stacji były uszkodzone: zachowano je jako %1, a stacja jest konfigurowana od nowa. Na początek wybierz preferowany język interfejsu</translation>
+    </message>
 </context>
 <context>
     <name>LoadingForm</name>
@@ -181,6 +185,10 @@
     <message>
         <source>Your data could not be saved. Training time and settings changed now will be lost when the station is closed.</source>
         <translation>Nie udało się zapisać Twoich danych. Czas treningu i zmienione teraz ustawienia zostaną utracone po zamknięciu stanowiska.</translation>
+    </message>
+    <message>
+        <source>The station is already running.</source>
+        <translation>Stanowisko jest już uruchomione.</translation>
     </message>
 </context>
 <context>
@@ -276,6 +284,14 @@ NAGRYWANIA</translation>
         <source>Recording stopped: the video file cannot be written. The part recorded so far is kept.</source>
         <translation>Nagrywanie zatrzymane: nie można zapisać pliku wideo. Dotychczas nagrana część zostaje zachowana.</translation>
     </message>
+    <message>
+        <source>This training is not being recorded: the previous recording is still being saved.</source>
+        <translation>Ten trening nie jest nagrywany: poprzednie nagranie jest jeszcze zapisywane.</translation>
+    </message>
+    <message>
+        <source>A recording could not be saved yet: the data location is full or cannot be written. It is kept and will be saved as soon as there is room; deleting old recordings makes room.</source>
+        <translation>Nagrania nie udało się jeszcze zapisać: miejsce na dane jest pełne lub nie można w nim zapisywać. Nagranie jest zachowane i zostanie zapisane, gdy tylko będzie miejsce; usunięcie starych nagrań zwalnia miejsce.</translation>
+    </message>
 </context>
 <context>
     <name>QScenarioFrame</name>
@@ -351,6 +367,10 @@ NAGRYWANIA</translation>
     <message>
         <source>The training log was exported.</source>
         <translation>Dziennik treningów został wyeksportowany.</translation>
+    </message>
+    <message>
+        <source>The recordings are already in this folder. Choose another folder to export them to.</source>
+        <translation>Nagrania są już w tym folderze. Wybierz inny folder, do którego chcesz je wyeksportować.</translation>
     </message>
     <message>
         <source>Not enough space on the target</source>
@@ -562,6 +582,10 @@ NAGRYWANIA</translation>
         <source>This location&apos;s path is too long; choose a shorter one.</source>
         <translation>Ścieżka tej lokalizacji jest za długa; wybierz krótszą.</translation>
     </message>
+    <message>
+        <source>The damaged settings used this data location: its users and recordings stay as they are.</source>
+        <translation>Uszkodzone ustawienia używały tej lokalizacji danych: jej użytkownicy i nagrania pozostają bez zmian.</translation>
+    </message>
 </context>
 <context>
     <name>VideoWidget</name>
@@ -585,8 +609,20 @@ NAGRYWANIA</translation>
         <translation>minuty</translation>
     </message>
     <message>
-        <source>Longest streak: %1 days in a row    Total: %2 in %3 sessions</source>
-        <translation>Najdłuższa seria: %1 dni z rzędu    Razem: %2 w %3 treningach</translation>
+        <source>Reading the training log...</source>
+        <translation>Wczytywanie dziennika treningów...</translation>
+    </message>
+    <message>
+        <source>Longest streak: %1 days in a row</source>
+        <translation>Najdłuższa seria: %1 dni z rzędu</translation>
+    </message>
+    <message>
+        <source>Since %1: %2 in %3 sessions</source>
+        <translation>Od %1: %2 w %3 treningach</translation>
+    </message>
+    <message>
+        <source>Total training time reset on %1 (it was %2)</source>
+        <translation>Łączny czas treningów wyzerowano %1 (wynosił %2)</translation>
     </message>
     <message>
         <source>Training per week</source>

@@ -99,6 +99,10 @@
         <source>NEXT</source>
         <translation>SEGUINTE</translation>
     </message>
+    <message>
+        <source>The station&apos;s settings were damaged: they are kept as %1 and the station is set up again. First, please select preferred display language</source>
+        <translation>As configurações da estação estavam danificadas: foram guardadas como %1 e a estação será configurada novamente. Primeiro, selecione o idioma de exibição preferido</translation>
+    </message>
 </context>
 <context>
     <name>LoadingForm</name>
@@ -181,6 +185,10 @@
     <message>
         <source>Your data could not be saved. Training time and settings changed now will be lost when the station is closed.</source>
         <translation>Não foi possível guardar os seus dados. O tempo de treino e as definições alteradas agora perder-se-ão quando a estação for fechada.</translation>
+    </message>
+    <message>
+        <source>The station is already running.</source>
+        <translation>A estação já está em execução.</translation>
     </message>
 </context>
 <context>
@@ -276,6 +284,14 @@ GRAVAR</translation>
         <source>Recording stopped: the video file cannot be written. The part recorded so far is kept.</source>
         <translation>Gravação parada: não é possível escrever o ficheiro de vídeo. A parte gravada até agora é mantida.</translation>
     </message>
+    <message>
+        <source>This training is not being recorded: the previous recording is still being saved.</source>
+        <translation>Este treino não está a ser gravado: a gravação anterior ainda está a ser guardada.</translation>
+    </message>
+    <message>
+        <source>A recording could not be saved yet: the data location is full or cannot be written. It is kept and will be saved as soon as there is room; deleting old recordings makes room.</source>
+        <translation>Ainda não foi possível guardar uma gravação: o local dos dados está cheio ou não pode ser escrito. A gravação é mantida e será guardada assim que houver espaço; apagar gravações antigas liberta espaço.</translation>
+    </message>
 </context>
 <context>
     <name>QScenarioFrame</name>
@@ -351,6 +367,10 @@ GRAVAR</translation>
     <message>
         <source>The training log was exported.</source>
         <translation>O registo de treino foi exportado.</translation>
+    </message>
+    <message>
+        <source>The recordings are already in this folder. Choose another folder to export them to.</source>
+        <translation>As gravações já estão nesta pasta. Escolha outra pasta para as exportar.</translation>
     </message>
     <message>
         <source>Not enough space on the target</source>
@@ -562,6 +582,10 @@ GRAVAR</translation>
         <source>This location&apos;s path is too long; choose a shorter one.</source>
         <translation>O caminho deste local é demasiado longo; escolha um mais curto.</translation>
     </message>
+    <message>
+        <source>The damaged settings used this data location: its users and recordings stay as they are.</source>
+        <translation>As configurações danificadas usavam este local de dados: os seus utilizadores e gravações ficam como estão.</translation>
+    </message>
 </context>
 <context>
     <name>VideoWidget</name>
@@ -585,8 +609,20 @@ GRAVAR</translation>
         <translation>minutos</translation>
     </message>
     <message>
-        <source>Longest streak: %1 days in a row    Total: %2 in %3 sessions</source>
-        <translation>Maior sequência: %1 dias seguidos    Total: %2 em %3 sessões</translation>
+        <source>Reading the training log...</source>
+        <translation>A ler o registo de treino...</translation>
+    </message>
+    <message>
+        <source>Longest streak: %1 days in a row</source>
+        <translation>Maior sequência: %1 dias seguidos</translation>
+    </message>
+    <message>
+        <source>Since %1: %2 in %3 sessions</source>
+        <translation>Desde %1: %2 em %3 sessões</translation>
+    </message>
+    <message>
+        <source>Total training time reset on %1 (it was %2)</source>
+        <translation>Tempo total de treino reposto a zero em %1 (era %2)</translation>
     </message>
     <message>
         <source>Training per week</source>

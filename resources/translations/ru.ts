@@ -99,6 +99,10 @@
         <source>NEXT</source>
         <translation>ДАЛЕЕ</translation>
     </message>
+    <message>
+        <source>The station&apos;s settings were damaged: they are kept as %1 and the station is set up again. First, please select preferred display language</source>
+        <translation>Настройки станции были повреждены: они сохранены как %1, и станция настраивается заново. Сначала выберите язык интерфейса</translation>
+    </message>
 </context>
 <context>
     <name>LoadingForm</name>
@@ -181,6 +185,10 @@
     <message>
         <source>Your data could not be saved. Training time and settings changed now will be lost when the station is closed.</source>
         <translation>Не удалось сохранить ваши данные. Время тренировки и изменённые сейчас настройки будут потеряны при закрытии станции.</translation>
+    </message>
+    <message>
+        <source>The station is already running.</source>
+        <translation>Станция уже запущена.</translation>
     </message>
 </context>
 <context>
@@ -276,6 +284,14 @@ RECORDING</source>
         <source>Recording stopped: the video file cannot be written. The part recorded so far is kept.</source>
         <translation>Запись остановлена: не удаётся записать видеофайл. Уже записанная часть сохранена.</translation>
     </message>
+    <message>
+        <source>This training is not being recorded: the previous recording is still being saved.</source>
+        <translation>Эта тренировка не записывается: предыдущая запись ещё сохраняется.</translation>
+    </message>
+    <message>
+        <source>A recording could not be saved yet: the data location is full or cannot be written. It is kept and will be saved as soon as there is room; deleting old recordings makes room.</source>
+        <translation>Запись пока не удалось сохранить: место хранения данных заполнено или недоступно для записи. Запись не потеряна и будет сохранена, как только появится место; удаление старых записей освобождает место.</translation>
+    </message>
 </context>
 <context>
     <name>QScenarioFrame</name>
@@ -351,6 +367,10 @@ RECORDING</source>
     <message>
         <source>The training log was exported.</source>
         <translation>Журнал тренировок экспортирован.</translation>
+    </message>
+    <message>
+        <source>The recordings are already in this folder. Choose another folder to export them to.</source>
+        <translation>Записи уже находятся в этой папке. Выберите для экспорта другую папку.</translation>
     </message>
     <message>
         <source>Not enough space on the target</source>
@@ -562,6 +582,10 @@ RECORDING</source>
         <source>This location&apos;s path is too long; choose a shorter one.</source>
         <translation>Путь к этому месту слишком длинный; выберите более короткий.</translation>
     </message>
+    <message>
+        <source>The damaged settings used this data location: its users and recordings stay as they are.</source>
+        <translation>Повреждённые настройки использовали это место хранения данных: его пользователи и записи остаются без изменений.</translation>
+    </message>
 </context>
 <context>
     <name>VideoWidget</name>
@@ -585,8 +609,20 @@ RECORDING</source>
         <translation>минуты</translation>
     </message>
     <message>
-        <source>Longest streak: %1 days in a row    Total: %2 in %3 sessions</source>
-        <translation>Самая длинная серия: %1 дн. подряд    Всего: %2 за %3 трен.</translation>
+        <source>Reading the training log...</source>
+        <translation>Чтение журнала тренировок...</translation>
+    </message>
+    <message>
+        <source>Longest streak: %1 days in a row</source>
+        <translation>Самая длинная серия: %1 дн. подряд</translation>
+    </message>
+    <message>
+        <source>Since %1: %2 in %3 sessions</source>
+        <translation>С %1: %2 за %3 трен.</translation>
+    </message>
+    <message>
+        <source>Total training time reset on %1 (it was %2)</source>
+        <translation>Общее время тренировок обнулено %1 (было %2)</translation>
     </message>
     <message>
         <source>Training per week</source>

@@ -431,6 +431,39 @@ int main(int argc, char *argv[])
                       },
                       800, QStringLiteral("08-menu-") + code.toLower()});
     }
+    // The history and its progress in Polish: the longest button texts of the bottom bar, and the
+    // dates and weeks of a locale other than the English one.
+    steps.append({QStringLiteral("the training history in PL"),
+                  [&window] {
+                      emit dialogForm->languageChanged(QStringLiteral("PL"));
+                      Menu *menu = menuForm(&window);
+                      auto *button = menu ? menu->findChild<QPushButton *>(QStringLiteral("resultsButton")) : nullptr;
+                      if (!button || !menu->isVisible() || languageCode() != QLatin1String("pl"))
+                          return false;
+                      button->click();
+                      return true;
+                  },
+                  2000, QStringLiteral("21-training-history-pl")});
+    steps.append({QStringLiteral("the training progress in PL"),
+                  [history] {
+                      ResultsListForm *form = history();
+                      auto *button = form ? form->findChild<QPushButton *>(QStringLiteral("progressBtn")) : nullptr;
+                      if (!button || !form->isVisible())
+                          return false;
+                      button->click();
+                      return button->isChecked();
+                  },
+                  1000, QStringLiteral("22-training-progress-pl")});
+    steps.append({QStringLiteral("RETURN from the Polish history to the menu"),
+                  [history] {
+                      ResultsListForm *form = history();
+                      auto *button = form ? form->findChild<QPushButton *>(QStringLiteral("returnBtn")) : nullptr;
+                      if (!button || !form->isVisible())
+                          return false;
+                      button->click();
+                      return true;
+                  },
+                  800, QString()});
     // The settings dialog, with its camera image panel, in the two languages with the longest texts.
     for (const QString &code : {QStringLiteral("ES"), QStringLiteral("RU")}) {
         steps.append({QStringLiteral("the settings dialog in ") + code,

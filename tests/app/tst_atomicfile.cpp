@@ -29,6 +29,9 @@ private slots:
     void keepsOwnerOfReplacedFile();
     void cutShortKeepsOldFile();
     void worksForTheFilesOwner();
+    void contentReplacedInPlaceWhereNoFileCanBeMade_data();
+    void contentReplacedInPlaceWhereNoFileCanBeMade();
+    void contentCutShortKeepsOldFile();
 };
 
 void TestAtomicFile::replacesContentAndKeepsMode_data()
@@ -103,6 +106,66 @@ void TestAtomicFile::worksForTheFilesOwner()
     QCOMPARE(TestEnv::readFile(own), QByteArray("new"));
     QVERIFY(Unprivileged::run([&] { return !replaceFileAtomically(other, "new"); }));
     QCOMPARE(TestEnv::readFile(other), QByteArray("old"));
+}
+
+void TestAtomicFile::contentReplacedInPlaceWhereNoFileCanBeMade_data()
+{
+    QTest::addColumn<bool>("folderWritable");
+    QTest::addColumn<bool>("fileWritable");
+    QTest::addColumn<QByteArray>("before"); // empty: no file
+    QTest::addColumn<bool>("written");
+
+    const QByteArray longer = "the old content, longer than the new";
+    QTest::newRow("own folder") << true << true << longer << true;
+    QTest::newRow("folder refuses, file writable") << false << true << longer << true;
+    QTest::newRow("folder refuses, shorter file") << false << true << QByteArray("old") << true;
+    QTest::newRow("folder refuses, file read-only") << false << false << longer << false;
+    QTest::newRow("folder refuses, no file") << false << true << QByteArray() << false;
+}
+
+// The station's account may write a file in a folder where it may not make new ones: the content
+// is replaced in place. Nothing is created, and a file it may not write stays as it was.
+void TestAtomicFile::contentReplacedInPlaceWhereNoFileCanBeMade()
+{
+    QFETCH(bool, folderWritable);
+    QFETCH(bool, fileWritable);
+    QFETCH(QByteArray, before);
+    QFETCH(bool, written);
+
+    const QString folder = TestEnv::root() + "/inplace";
+    QDir(folder).removeRecursively();
+    QVERIFY(QDir().mkpath(folder));
+    const QString path = folder + "/anna.usr";
+    if (!before.isEmpty()) {
+        QVERIFY(TestEnv::writeFile(path, before));
+        Unprivileged::letReach(path);
+        if (fileWritable)
+            Unprivileged::handOver(path);
+    } else {
+        Unprivileged::letReach(folder);
+    }
+    if (folderWritable)
+        Unprivileged::handOver(folder);
+    QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 0755), 0);
+
+    QVERIFY(Unprivileged::run([&] { return replaceFileContent(path, "new content") == written; }));
+    QCOMPARE(TestEnv::readFile(path), written ? QByteArray("new content") : before);
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden).size(), before.isEmpty() ? 0 : 1);
+    if (written)
+        QCOMPARE(unsigned(statOf(path).st_uid), Unprivileged::id);
+}
+
+// A full disk while the new file is written does not fall back to writing in place.
+void TestAtomicFile::contentCutShortKeepsOldFile()
+{
+    const QString path = TestEnv::root() + "/contentshort/file";
+    QVERIFY(TestEnv::writeFile(path, "old"));
+    {
+        FileSizeLimit limit(100);
+        QVERIFY(limit.isActive());
+        QVERIFY(!replaceFileContent(path, QByteArray(1000, 'x')));
+    }
+    QCOMPARE(TestEnv::readFile(path), QByteArray("old"));
 }
 
 KORVEX_TEST_MAIN(TestAtomicFile)

@@ -39,6 +39,12 @@ QByteArray deeplyNested(int levels)
     return QByteArray("<n>").repeated(levels) + configWith("en", "/d/", "Cam") + QByteArray("</n>").repeated(levels);
 }
 
+// Levels of <n> elements whose attribute value holds "/>": each is a level all the same.
+QByteArray quotedSlashNested(int levels)
+{
+    return QByteArray("<n a=\"/>\">").repeated(levels) + configWith("en", "/d/", "Cam") + QByteArray("</n>").repeated(levels);
+}
+
 // One entity of 1,000 bytes used many times: a 13 KB file that grew to 10 MB when written back.
 QByteArray largeEntityUsedOften()
 {
@@ -60,6 +66,9 @@ private slots:
     void prepareSetsDamagedFileAside_data();
     void prepareSetsDamagedFileAside();
 
+    void dataLocationOfDamagedFile_data();
+    void dataLocationOfDamagedFile();
+    void prepareReportsWhatItKept();
     void readConfigValues_data();
     void readConfigValues();
     void readConfigMakesFileReadOnlyFirst();
@@ -127,6 +136,10 @@ void TestConfig::prepareChecksContent()
     QCOMPARE(prepareConfigFile(), kept);
     QCOMPARE(TestEnv::readFile(configPath), kept ? content : defaultConfig);
     QCOMPARE(modeOf(configPath), 0200);
+    // A replaced file is kept beside (a hand-edited one is never lost); an empty one holds nothing.
+    QCOMPARE(QFile::exists(configPath + ".broken"), !kept && !content.isEmpty());
+    if (!kept && !content.isEmpty())
+        QCOMPARE(TestEnv::readFile(configPath + ".broken"), content);
 }
 
 // A file that holds the three names but cannot be used: kept beside as config.xml.broken, replaced
@@ -144,6 +157,13 @@ void TestConfig::prepareSetsDamagedFileAside_data()
     QTest::newRow("large entity used often") << largeEntityUsedOften();
     QTest::newRow("doctype alone") << "<!DOCTYPE application_params>\n" + defaultConfig;
     QTest::newRow("over 64 KB") << configWith("en", "/d/", "Cam") + "<!--" + QByteArray(65536, ' ') + "-->";
+    // 100 levels written back one space deeper each would grow the file past the size limit.
+    QTest::newRow("levels behind quoted />") << quotedSlashNested(100);
+    QTest::newRow("Latin-1 text, no declaration") << configWith("en", "/home/stacja/Nagrania \xf3/", "Cam");
+    QTest::newRow("cut UTF-8 sequence") << configWith("en", "/d/", "Kamera \xc5");
+    QTest::newRow("control character") << configWith("en", "/d/", "Cam\x01");
+    QTest::newRow("reference to NUL") << configWith("en", "/d/", "A&#0;B");
+    QTest::newRow("reference to U+FFFE") << configWith("en", "/d/", "A&#xFFFE;B");
 }
 
 void TestConfig::prepareSetsDamagedFileAside()
@@ -165,6 +185,55 @@ void TestConfig::prepareSetsDamagedFileAside()
     QString location, language, camera;
     readConfig(configPath, &location, &language, &camera);
     QCOMPARE(location, QStringLiteral("/srv/R&D/"));
+}
+
+// What a set-aside file still tells: its data location, read exactly or not at all.
+void TestConfig::dataLocationOfDamagedFile_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("location");
+
+    QTest::newRow("sound") << configWith("en", "/srv/data/", "Cam") << "/srv/data/";
+    QTest::newRow("fault after it") << configWith("en", "/srv/data/", "Cam\x01") << "/srv/data/";
+    QTest::newRow("escaped and folded") << configWith("en", " /srv/R&amp;D  x/ ", "Cam") << "/srv/R&D x/";
+    QTest::newRow("lacks the camera") << configWith("en", "/srv/data/", "Cam").replace("selected_camera", "camera")
+                                      << "/srv/data/";
+    QTest::newRow("not UTF-8 inside it") << configWith("en", "/home/stacja/Nagrania \xf3/", "Cam") << "";
+    QTest::newRow("cut inside it") << configWith("en", "/srv/data/", "Cam").left(70) << "";
+    QTest::newRow("slash alone") << configWith("en", "/", "Cam") << "";
+    QTest::newRow("none") << QByteArray("<application_params/>") << "";
+    QTest::newRow("not UTF-8 elsewhere") << configWith("en", "/srv/data/", "Kamera \xf3") << "/srv/data/";
+    QTest::newRow("declared Latin-1") << "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n" + configWith("en", "/d\xe9/", "Cam\x01")
+                                      << QString::fromUtf8("/d\xc3\xa9/");
+    QTest::newRow("element inside it") << configWith("en", "/srv/<x/>data/", "Cam") << "";
+}
+
+void TestConfig::dataLocationOfDamagedFile()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, location);
+    QCOMPARE(ConfigFile::dataLocationIn(content), location);
+}
+
+// Start-up tells the set-up where the damaged file went and offers its location only while that
+// is still a folder.
+void TestConfig::prepareReportsWhatItKept()
+{
+    const QString location = TestEnv::root() + QStringLiteral("/kept-location/");
+    QVERIFY(QDir().mkpath(location));
+    const QByteArray damaged = configWith("en", location.toUtf8(), "Cam\x01");
+    for (const bool exists : {true, false}) {
+        if (!exists)
+            QVERIFY(QDir(location).removeRecursively());
+        QVERIFY(TestEnv::writeFile(configPath, damaged));
+        KeptConfig kept;
+        QCOMPARE(prepareConfigFile(&kept), false);
+        QCOMPARE(kept.keptAs, configPath + QStringLiteral(".broken"));
+        QCOMPARE(kept.dataLocation, exists ? location : QString());
+    }
+    KeptConfig none;
+    QCOMPARE(prepareConfigFile(&none), true);
+    QCOMPARE(none.keptAs, QString());
 }
 
 void TestConfig::readConfigValues_data()
@@ -211,6 +280,7 @@ void TestConfig::readConfigValues_data()
     QTest::newRow("6000 levels deep is not read") << deeplyNested(6000) << "" << "" << "";
     QTest::newRow("25000 levels deep is not read") << deeplyNested(25000) << "" << "" << "";
     QTest::newRow("large entity is not read") << largeEntityUsedOften() << "" << "" << "";
+    QTest::newRow("levels behind quoted /> are not read") << quotedSlashNested(100) << "" << "" << "";
 }
 
 void TestConfig::readConfigValues()
@@ -299,6 +369,9 @@ void TestConfig::setElementLeavesFileAlone_data()
     QTest::newRow("binary") << QByteArray("\x00\xff<language>en</language>", 25) << "language";
     QTest::newRow("6000 levels deep") << deeplyNested(6000) << "language";
     QTest::newRow("large entity used often") << largeEntityUsedOften() << "language";
+    QTest::newRow("levels behind quoted />") << quotedSlashNested(100) << "language";
+    QTest::newRow("Latin-1 text, no declaration") << configWith("en", "/home/stacja/Nagrania \xf3/", "Cam") << "language";
+    QTest::newRow("reference to NUL") << configWith("en", "/d/", "A&#0;B&#1;C") << "language";
 }
 
 void TestConfig::setElementLeavesFileAlone()
@@ -376,7 +449,7 @@ void TestConfig::setElementWritesNoForeignDeclaration()
 
 void TestConfig::setElementWritesNoForbiddenCharacter()
 {
-    QVERIFY(TestEnv::writeFile(configPath, configWith("en", "/d/", "A&#0;B&#1;C\x7f")));
+    QVERIFY(TestEnv::writeFile(configPath, configWith("en", "/d/", "ABC\x7f")));
     setConfigElement(configPath, QStringLiteral("selected_camera"), QString::fromUtf8("X\x01Y\x00Z", 6) + QChar(0xFFFE));
     setConfigElement(configPath, QStringLiteral("language"), QStringLiteral("de"));
     const QByteArray written = TestEnv::readFile(configPath);

@@ -30,7 +30,7 @@
 namespace {
 
 // Room a push button keeps free at each side of its text: the rounded edge of the button image.
-const int ButtonEdge = 5;
+const int ButtonPadding = 5;
 
 QString path(const QWidget *widget)
 {
@@ -45,7 +45,8 @@ QString path(const QWidget *widget)
 
 // Every push button and label under root, shown or hidden, whose width is fixed or limited and
 // whose text (each line, as the widget breaks it) is wider than the widget can show, measured in
-// the widget's own font.
+// the widget's own font. A shown widget has the width the layout gave it at the screen's size,
+// a hidden one at most its maximum width; a button keeps its padding free at both sides.
 QStringList misfits(const QWidget *root, int *measured)
 {
     QStringList found;
@@ -57,11 +58,11 @@ QStringList misfits(const QWidget *root, int *measured)
         if (w->maximumWidth() >= QWIDGETSIZE_MAX)
             continue;
         QString text;
-        int room = w->maximumWidth();
+        int room = w->isVisible() ? w->width() : w->maximumWidth();
         bool wraps = false;
         if (const auto *button = qobject_cast<const QPushButton *>(w)) {
             text = button->text();
-            room -= 2 * ButtonEdge;
+            room -= 2 * ButtonPadding;
             if (!button->icon().isNull())
                 room -= button->iconSize().width() + 4;
         } else if (const auto *label = qobject_cast<const QLabel *>(w)) {

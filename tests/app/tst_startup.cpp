@@ -377,6 +377,56 @@ private slots:
         QCOMPARE(configElement(QStringLiteral("recordingPath")), location + QLatin1Char('/'));
     }
 
+    // Settings that start-up had to set aside: the first screen says where they were kept, and the
+    // location screen offers their data location when it can be read and still exists, so one
+    // NEXT brings the station back with its users.
+    void damagedSettingsAreSaid_data()
+    {
+        QTest::addColumn<QByteArray>("from");
+        QTest::addColumn<QByteArray>("to");
+        QTest::addColumn<bool>("locationExists");
+        QTest::addColumn<bool>("offered");
+        QTest::newRow("not UTF-8 after the location")
+            << QByteArray("</application_params>") << QByteArray("<note>Nagrania \xf3</note></application_params>") << true << true;
+        QTest::newRow("lacks an element name") << QByteArray("selected_camera") << QByteArray("camera") << true << true;
+        QTest::newRow("location gone") << QByteArray("</application_params>") << QByteArray("<n a=\"/>\">") << false << false;
+    }
+
+    void damagedSettingsAreSaid()
+    {
+        QFETCH(QByteArray, from);
+        QFETCH(QByteArray, to);
+        QFETCH(bool, locationExists);
+        QFETCH(bool, offered);
+        MessageBoxGuard guard;
+        prepare();
+        const QString location = base + QStringLiteral("/data/");
+        if (locationExists)
+            writeUser(location, QStringLiteral("usr"), QStringLiteral("1111"), 3600);
+        QByteArray config = configText(QStringLiteral("en"), location, QStringLiteral("simulated:video0"));
+        config.replace(from, to);
+        QVERIFY(TestEnv::writeFile(configPath, config));
+        start();
+        expectFirstRun();
+        const QString said = hosted<LanguageSelectDialog>()->findChild<QLabel *>(QStringLiteral("label"))->text();
+        QVERIFY2(said.contains(configPath + QStringLiteral(".broken")), qPrintable(said));
+        QCOMPARE(TestEnv::readFile(configPath + QStringLiteral(".broken")), config);
+        answerLanguage("en_label");
+        answerCamera();
+        auto *dialog = hosted<WriteLocationDialog>();
+        const QString proposed = dialog->findChild<QLabel *>(QStringLiteral("label_2"))->text();
+        QCOMPARE(proposed == location, offered);
+        QCOMPARE(dialog->findChild<QLabel *>(QStringLiteral("noteLabel"))->isVisible(), offered);
+        if (!offered)
+            return;
+        QTest::mouseClick(button(dialog, "nextBtn"), Qt::LeftButton);
+        QCOMPARE(guard.seen, QStringList());
+        QVERIFY(window->configured);
+        QVERIFY(currentUser);
+        QCOMPARE(currentUser->totalTime, 3600);
+        QCOMPARE(configElement(QStringLiteral("recordingPath")), location);
+    }
+
     // No camera at all: nothing is selected, and the set-up still passes the camera dialog.
     void firstRunWithoutCamera()
     {

@@ -300,7 +300,8 @@ private slots:
 
         QProcess station;
         station.setProcessEnvironment(stationEnvironment(base));
-        station.setProcessChannelMode(QProcess::SeparateChannels);
+        // The station's own log (and a sanitizer's report) stays in the test's output.
+        station.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         station.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--station"), how});
         QVERIFY(station.waitForStarted());
         // The working file appears when the recording starts, the first frame in it soon after.
@@ -336,6 +337,7 @@ private slots:
             // The station binary itself, started again, finishes the recording.
             QProcess restart;
             restart.setProcessEnvironment(stationEnvironment(base));
+            restart.setProcessChannelMode(QProcess::ForwardedChannels);
             restart.start(QStringLiteral(KORVEX_STATION_BINARY), QStringList());
             QVERIFY(restart.waitForStarted());
             const bool finished = waitFor([&] { return filesIn(folder, QStringLiteral("*.part")).isEmpty() && filesIn(folder, QStringLiteral("*.mp4")).size() == 1; }, 20000);
@@ -371,6 +373,64 @@ private slots:
         user.overlayBytes(TestEnv::readFile(base + QStringLiteral("/data/Korvex/Meridan/Users/usr.usr")));
         if (signal != SIGKILL)
             QVERIFY2(user.totalTime >= 2, qPrintable(QString::number(user.totalTime)));
+    }
+
+    void secondStation_data()
+    {
+        QTest::addColumn<bool>("sameAccount");
+        QTest::newRow("started again by the same account") << true;
+        QTest::newRow("another account on the same data location") << false;
+    }
+
+    // A second station started while the first records says it is already running and quits;
+    // the first one's recording goes on untouched and is finished whole.
+    void secondStation()
+    {
+        QFETCH(bool, sameAccount);
+        const QString base = TestEnv::root() + (sameAccount ? QStringLiteral("/second-same") : QStringLiteral("/second-other"));
+        const QString folder = prepareStation(base, 0);
+        const QString otherBase = base + QStringLiteral("-account");
+        QDir(otherBase).removeRecursively();
+        TestEnv::writeFile(otherBase + QStringLiteral("/home/.local/share/KorvexUnix/config.xml"),
+                           QStringLiteral("<application_params>\n <language>en</language>\n <recordingPath>%1</recordingPath>\n"
+                                          " <selected_camera>simulated:video0</selected_camera>\n</application_params>\n")
+                               .arg(base + QStringLiteral("/data/"))
+                               .toUtf8());
+        TestEnv::writeFile(otherBase + QStringLiteral("/station.ini"), "[station]\ndefault_pin=1111\n");
+
+        QProcess first;
+        first.setProcessEnvironment(stationEnvironment(base));
+        first.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--station"), QStringLiteral("stop")});
+        QVERIFY(first.waitForStarted());
+        QString output;
+        QVERIFY2(waitFor([&] {
+                     output += QString::fromUtf8(first.readAllStandardOutput());
+                     return output.contains(QLatin1String("recording started"));
+                 }, 20000),
+                 "no recording started");
+
+        QProcess second;
+        second.setProcessEnvironment(stationEnvironment(sameAccount ? base : otherBase));
+        second.start(QStringLiteral(KORVEX_STATION_BINARY), QStringList());
+        QVERIFY(second.waitForStarted());
+        QVERIFY2(waitFor([&] { return second.state() == QProcess::NotRunning; }, 30000), "the second station keeps running");
+        const QString said = QString::fromUtf8(second.readAllStandardError());
+        QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(second.exitCode(), 1);
+        QVERIFY2(said.contains(QLatin1String("Station already running")), qPrintable(said));
+
+        QVERIFY(waitFor([&] { return first.state() == QProcess::NotRunning; }, 30000));
+        output += QString::fromUtf8(first.readAllStandardOutput());
+        QCOMPARE(first.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(first.exitCode(), 0);
+        const QStringList videos = filesIn(folder, QStringLiteral("*.mp4"));
+        QCOMPARE(videos.size(), 1);
+        QCOMPARE(filesIn(folder, QStringLiteral("*.part")), QStringList());
+        const Probe probe = ffprobe(folder + videos.first());
+        const double recorded = (stationTime(output, "training stopped") - stationTime(output, "recording started")) / 1000.0;
+        QVERIFY2(qAbs(probe.seconds - recorded) <= 1.0, qPrintable(QStringLiteral("file %1 s, recorded %2 s").arg(probe.seconds).arg(recorded)));
+        const double gst = gstreamerSeconds(folder + videos.first());
+        QVERIFY2(qAbs(gst - probe.seconds) <= 0.2, qPrintable(QStringLiteral("GStreamer %1 s, ffprobe %2 s").arg(gst).arg(probe.seconds)));
     }
 };
 

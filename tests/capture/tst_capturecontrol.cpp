@@ -106,6 +106,7 @@ private slots:
         QTest::qWait(1200);
         stopLiveView();
         QVERIFY(!isLiveViewActive());
+        QVERIFY(waitForRecordingsToFinish(10000));
 
         std::vector<cv::Mat> pictures;
         const VideoFile video = readVideo(file, &pictures);
@@ -151,6 +152,7 @@ private slots:
         QTest::qWait(2500);
         const double seconds = wall.nsecsElapsed() / 1e9;
         stopLiveView();
+        QVERIFY(waitForRecordingsToFinish(10000));
 
         const VideoFile video = readVideo(file);
         QVERIFY(video.opened);
@@ -267,6 +269,7 @@ private slots:
         startLiveView(widget, true, false, file);
         QTRY_VERIFY_WITH_TIMEOUT(SimulatedCameras::instance().stats(name).framesDequeued >= before + 30, 10000);
         stopLiveView();
+        QVERIFY(waitForRecordingsToFinish(10000));
         const VideoFile video = readVideo(file);
         QCOMPARE(video.opened, pictures);
         if (pictures) {
@@ -341,6 +344,7 @@ private slots:
         stopLiveView();
         if (!record)
             return;
+        QVERIFY(waitForRecordingsToFinish(10000));
         const VideoFile video = readVideo(file);
         QVERIFY(video.opened);
         QCOMPARE(QSize(video.width, video.height), QSize(1280, 720));
@@ -451,6 +455,7 @@ private slots:
         QTest::qWait(2000);
         const double seconds = wall.nsecsElapsed() / 1e9;
         stopLiveView();
+        QVERIFY(waitForRecordingsToFinish(10000));
         // The file is complete and keeps time: the last picture stays until the recording stops.
         const VideoFile video = readVideo(file);
         QVERIFY(video.opened);

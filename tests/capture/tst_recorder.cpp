@@ -5,8 +5,10 @@
 #include "capture/framedecoder.h"
 #include "capture/recordingrecovery.h"
 #include "capture/videowriter.h"
+#include "history/recordings.h"
 
 #include <QElapsedTimer>
+#include <QImage>
 #include <QTemporaryDir>
 
 #include <opencv2/core.hpp>
@@ -14,7 +16,9 @@
 
 #include <turbojpeg.h>
 
+#include <condition_variable>
 #include <iterator>
+#include <mutex>
 
 using namespace CaptureTesting;
 
@@ -69,7 +73,30 @@ private:
         QThread::msleep(std::max(0, 60 - intervalMs));
         const double seconds = wall.nsecsElapsed() / 1e9;
         control.stop();
+        control.thread.recorder.finishFile(QDeadlineTimer(20000));
         return seconds;
+    }
+
+    // A working file as a crash leaves it: 3.5 s of frames, the last bytes cut off.
+    static bool writeCutOff(const QString &path, int firstColour = 0)
+    {
+        VideoFileWriter writer;
+        if (!writer.open(path + QStringLiteral(".whole")))
+            return false;
+        for (int i = 0; i < 70; ++i) {
+            if (!writer.write(frame(firstColour + i / 20)))
+                return false;
+        }
+        QFile whole(writer.path());
+        if (!whole.open(QIODevice::ReadOnly))
+            return false;
+        const QByteArray bytes = whole.readAll();
+        return whole.remove() && TestEnv::writeFile(path, bytes.left(bytes.size() - 100));
+    }
+
+    static QStringList filesIn(const QString &dir)
+    {
+        return QDir(dir).entryList(QDir::Files, QDir::Name);
     }
 
 private slots:
@@ -182,6 +209,7 @@ private slots:
             QThread::msleep(50);
         }
         control.stop();
+        QVERIFY(control.thread.recorder.finishFile(QDeadlineTimer(20000)));
         std::vector<cv::Mat> pictures;
         const VideoFile video = readVideo(file, &pictures);
         QVERIFY(video.opened);
@@ -311,40 +339,201 @@ private slots:
         QCOMPARE(readVideo(folder.filePath(QStringLiteral("nopicture.mp4.part"))).frames, 1);
     }
 
-    // Working files left by a crash: one cut off mid-write is finished with a thumbnail from its
-    // video; one that holds nothing readable is kept aside, without a thumbnail.
-    void recoveryAfterCrash()
+    // Working files left by a crash or kept for later, beside what else the folder holds: each is
+    // finished under a name no other file has, or kept aside, and no other file is lost.
+    void recovery_data()
     {
-        const QString stamp = folder.filePath(QStringLiteral("crash/2024_03_05T14_07_09"));
-        QVERIFY(QDir().mkpath(folder.filePath(QStringLiteral("crash"))));
-        {
-            VideoFileWriter writer;
-            QVERIFY(writer.open(folder.filePath(QStringLiteral("writing.mp4.part"))));
-            for (int i = 0; i < 70; ++i)
-                QVERIFY(writer.write(frame(i / 20)));
-            // The file as a power cut would leave it: what reached the disk so far, cut off.
-            QFile whole(writer.path());
-            QVERIFY(whole.open(QIODevice::ReadOnly));
-            const QByteArray bytes = whole.readAll();
-            QVERIFY(TestEnv::writeFile(stamp + QStringLiteral(".mp4.part"), bytes.left(bytes.size() - 100)));
+        QTest::addColumn<QString>("situation");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<QStringList>("after"); // the folder's files afterwards
+
+        const QString stamp = QStringLiteral("2024_03_05T14_07_09");
+        const QString next = QStringLiteral("2024_03_05T14_07_10");
+        QTest::newRow("cut off mid-write: finished, with a thumbnail from its video")
+            << "cut off" << int(FinishOutcome::Finished) << QStringList {stamp + ".mp4", stamp + "mi.png"};
+        QTest::newRow("nothing readable: kept aside, no thumbnail")
+            << "garbage" << int(FinishOutcome::Unreadable) << QStringList {stamp + ".mp4.unfinished"};
+        QTest::newRow("nothing readable, an older unfinished file beside it: both kept")
+            << "garbage, older unfinished" << int(FinishOutcome::Unreadable)
+            << QStringList {stamp + ".mp4.unfinished", stamp + ".mp4.unfinished.2"};
+        QTest::newRow("finished before the crash removed it: only the working file goes")
+            << "finished already" << int(FinishOutcome::Finished) << QStringList {stamp + ".mp4", stamp + "mi.png"};
+        QTest::newRow("another recording has its name: the next free one, with its own thumbnail")
+            << "name taken" << int(FinishOutcome::Finished)
+            << QStringList {stamp + ".mp4", stamp + "mi.png", next + ".mp4", next + "mi.png"};
+        QTest::newRow("held by its writer: left alone")
+            << "in use" << int(FinishOutcome::InUse) << QStringList {stamp + ".mp4.part"};
+    }
+
+    void recovery()
+    {
+        QFETCH(QString, situation);
+        QFETCH(int, result);
+        QFETCH(QStringList, after);
+
+        const QString dir = folder.filePath(QStringLiteral("recovery/") + QString::fromLatin1(QTest::currentDataTag()).left(20));
+        QDir(dir).removeRecursively();
+        QVERIFY(QDir().mkpath(dir));
+        const QString video = dir + QStringLiteral("/2024_03_05T14_07_09.mp4");
+        const QString working = video + RecordingFormat::workingSuffix;
+        std::unique_ptr<VideoFileWriter> writer;
+        QByteArray otherVideo;
+        QByteArray otherThumbnail;
+        QByteArray olderUnfinished;
+        if (situation == QLatin1String("cut off")) {
+            QVERIFY(writeCutOff(working));
+        } else if (situation.startsWith(QLatin1String("garbage"))) {
+            QVERIFY(TestEnv::writeFile(working, QByteArray(5000, 'x')));
+            if (situation.endsWith(QLatin1String("older unfinished"))) {
+                olderUnfinished = QByteArray(3000, 'o');
+                QVERIFY(TestEnv::writeFile(video + RecordingFormat::unfinishedSuffix, olderUnfinished));
+            }
+        } else if (situation == QLatin1String("finished already")) {
+            // The crash came after the rename and before the working file was removed.
+            QVERIFY(writeCutOff(working));
+            QVERIFY(QFile::copy(working, dir + QStringLiteral("/copy.part")));
+            QCOMPARE(finishRecording(dir + QStringLiteral("/copy.part"), video).result, FinishOutcome::Finished);
+            QVERIFY(saveThumbnailFromVideo(video, screenshotPathFor(video)));
+            otherVideo = TestEnv::readFile(video);
+            otherThumbnail = TestEnv::readFile(screenshotPathFor(video));
+        } else if (situation == QLatin1String("name taken")) {
+            // An earlier recording with the same stamp (the clock was set back meanwhile).
+            QVERIFY(writeCutOff(dir + QStringLiteral("/earlier.part"), 20));
+            QCOMPARE(finishRecording(dir + QStringLiteral("/earlier.part"), video).result, FinishOutcome::Finished);
+            QVERIFY(saveThumbnailFromVideo(video, screenshotPathFor(video)));
+            otherVideo = TestEnv::readFile(video);
+            otherThumbnail = TestEnv::readFile(screenshotPathFor(video));
+            QVERIFY(writeCutOff(working));
+        } else if (situation == QLatin1String("in use")) {
+            writer = std::make_unique<VideoFileWriter>();
+            QVERIFY(writer->open(working));
+            for (int i = 0; i < 30; ++i)
+                QVERIFY(writer->write(frame(i / 20)));
         }
-        QVERIFY(TestEnv::writeFile(folder.filePath(QStringLiteral("crash/2024_03_05T15_00_00.mp4.part")), QByteArray(5000, 'x')));
-        const QStringList working = leftoverWorkingFiles(folder.filePath(QStringLiteral("crash")));
-        QCOMPARE(working.size(), 2);
+        const QByteArray workingBefore = TestEnv::readFile(working);
+        QCOMPARE(leftoverWorkingFiles(dir), QStringList {working});
 
-        QVERIFY(recoverRecording(working.at(0)));
-        QVERIFY(!QFile::exists(stamp + QStringLiteral(".mp4.part")));
-        const double seconds = recordingSeconds(stamp + QStringLiteral(".mp4"));
-        // 3.5 s were written; at most the fragment under way and the one cut off are lost.
-        QVERIFY2(seconds >= 1.9 && seconds <= 3.0, qPrintable(QString::number(seconds)));
-        QCOMPARE(QImage(stamp + QStringLiteral("mi.png")).size(), QSize(1280, 720));
+        const FinishOutcome outcome = recoverRecording(working);
+        QCOMPARE(int(outcome.result), result);
+        QCOMPARE(filesIn(dir), after);
 
-        const QString broken = folder.filePath(QStringLiteral("crash/2024_03_05T15_00_00"));
-        QVERIFY(!recoverRecording(working.at(1)));
-        QVERIFY(QFile::exists(broken + QStringLiteral(".mp4.unfinished")));
-        QVERIFY(!QFile::exists(broken + QStringLiteral(".mp4")));
-        QVERIFY(!QFile::exists(broken + QStringLiteral("mi.png")));
-        QCOMPARE(leftoverWorkingFiles(folder.filePath(QStringLiteral("crash"))), QStringList());
+        if (!otherVideo.isEmpty()) {
+            QCOMPARE(TestEnv::readFile(video), otherVideo);
+            QCOMPARE(TestEnv::readFile(screenshotPathFor(video)), otherThumbnail);
+        }
+        if (!olderUnfinished.isEmpty())
+            QCOMPARE(TestEnv::readFile(video + RecordingFormat::unfinishedSuffix), olderUnfinished);
+        if (result == FinishOutcome::Unreadable)
+            QCOMPARE(TestEnv::readFile(dir + QLatin1Char('/') + after.last()), workingBefore);
+        if (result == FinishOutcome::Finished) {
+            QCOMPARE(outcome.videoPath, dir + QLatin1Char('/') + after.at(after.size() - 2));
+            std::vector<cv::Mat> pictures;
+            const VideoFile finished = readVideo(outcome.videoPath, &pictures);
+            // 3.5 s were written; at most the fragment under way and the one cut off are lost.
+            QVERIFY2(finished.seconds() >= 1.9 && finished.seconds() <= 3.0, qPrintable(QString::number(finished.seconds())));
+            QCOMPARE(indexOf(pictures.front(), 64), 0);
+            const QImage thumbnail(screenshotPathFor(outcome.videoPath));
+            QCOMPARE(thumbnail.size(), QSize(1280, 720));
+            const QColor middle = thumbnail.pixelColor(640, 360);
+            const cv::Scalar expected = colour(2);
+            QVERIFY2(qAbs(middle.blue() - expected[0]) < 20 && qAbs(middle.green() - expected[1]) < 20 && qAbs(middle.red() - expected[2]) < 20,
+                     "the thumbnail is not from this recording");
+        }
+        if (writer) {
+            // The writer goes on and completes its file.
+            QCOMPARE(TestEnv::readFile(working).left(workingBefore.size()), workingBefore);
+            QVERIFY(writer->write(frame(2)));
+            QVERIFY(writer->close());
+            QCOMPARE(readVideo(working).frames, 31);
+        }
+    }
+
+    // A working file is created new: one that exists already (a name that collided) is neither
+    // truncated nor removed when the recording cannot open it.
+    void existingWorkingFileStays()
+    {
+        const QString video = folder.filePath(QStringLiteral("existing.mp4"));
+        const QByteArray before(4000, 'k');
+        QVERIFY(TestEnv::writeFile(video + RecordingFormat::workingSuffix, before));
+        VideoFileWriter writer;
+        QVERIFY(!writer.open(video + RecordingFormat::workingSuffix));
+        QCOMPARE(writer.failure(), VideoFileWriter::CannotOpen);
+        QCOMPARE(writer.error(), EEXIST);
+
+        CaptureControl control;
+        QTest::ignoreMessage(QtDebugMsg, "start recorder");
+        control.startRecording(video, false);
+        control.thread.recorder.addFrame(frame(0));
+        QTest::qWait(120);
+        control.stop();
+        QVERIFY(waitForRecordingsToFinish(10000));
+        QCOMPARE(control.recordingStatus(), Recorder::CannotOpen);
+        QCOMPARE(TestEnv::readFile(video + RecordingFormat::workingSuffix), before);
+        QVERIFY(!QFile::exists(video));
+    }
+
+    // Each fragment (a second of video) goes to disk once the next key frame has closed it, also
+    // when frames come faster than real time and the disk is still busy with the one before.
+    void everyFragmentGoesToDisk()
+    {
+        VideoFileWriter writer;
+        QVERIFY(writer.open(folder.filePath(QStringLiteral("synced.mp4.part"))));
+        const qint64 header = writer.syncedBytes();
+        QVERIFY(header > 0);
+        for (int i = 1; i <= 3 * RecordingFormat::keyFrameInterval; ++i) {
+            QVERIFY(writer.write(frame(i)));
+            if (i % RecordingFormat::keyFrameInterval == 0) {
+                // The key frame just written closed the fragment before it.
+                const qint64 closed = writer.bytesWritten();
+                QVERIFY(closed > header);
+                QTRY_COMPARE_WITH_TIMEOUT(writer.syncedBytes(), closed, 5000);
+            }
+        }
+        QVERIFY(writer.close());
+        QCOMPARE(writer.syncedBytes(), QFileInfo(folder.filePath(QStringLiteral("synced.mp4.part"))).size());
+    }
+
+    // Stopping a recording does not wait for its file to be finished: that runs on its own thread
+    // while the screen goes on.
+    void stopLeavesTheFinishToItsThread()
+    {
+        // Holds the finish until the test has seen stop() return (or 2.5 s, below the 3 s the stop
+        // once waited, so that a stop still waiting would see the finish done).
+        struct HoldingProbe : CaptureProbe {
+            std::mutex lock;
+            std::condition_variable released;
+            bool stopped = false;
+            std::atomic_bool holding {false};
+            void frameDecoded(uint32_t, qint64, bool) override {}
+            void frameWritten(qint64) override {}
+            void recordingFinishing(const QString &) override
+            {
+                holding = true;
+                std::unique_lock<std::mutex> locker(lock);
+                released.wait_for(locker, std::chrono::milliseconds(2500), [this] { return stopped; });
+            }
+        } probe;
+        CaptureControl control;
+        control.thread.probe = &probe;
+        const QString file = folder.filePath(QStringLiteral("held.mp4"));
+        control.startRecording(file, false);
+        for (int i = 0; i < 10; ++i) {
+            control.thread.recorder.addFrame(frame(i));
+            QThread::msleep(50);
+        }
+        control.stop();
+        const bool finishedWhenStopReturned = control.thread.recorder.finishFile(QDeadlineTimer(0));
+        {
+            std::lock_guard<std::mutex> locker(probe.lock);
+            probe.stopped = true;
+        }
+        probe.released.notify_all();
+        QVERIFY(!finishedWhenStopReturned);
+        QVERIFY(control.thread.recorder.finishFile(QDeadlineTimer(20000)));
+        QVERIFY(probe.holding);
+        control.thread.probe = nullptr;
+        QVERIFY(QFile::exists(file));
+        QVERIFY(!QFile::exists(file + RecordingFormat::workingSuffix));
     }
 
     void missingFolder()

@@ -14,10 +14,25 @@
 
 #include <opencv2/videoio.hpp>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 namespace {
 const QDateTime baseTime(QDate(2021, 3, 4), QTime(9, 5, 7));
+
+// The kernel's count of a file's pages in the page cache (cachestat, Linux 6.5).
+struct PageCacheState {
+    quint64 cached, dirty, writeback, evicted, recentlyEvicted;
+};
+bool pageCacheState(int fd, PageCacheState *state)
+{
+    struct {
+        quint64 offset, length;
+    } range {0, 0};
+    return ::syscall(451, fd, &range, state, 0) == 0;
+}
 
 // A file of size bytes with the given modification time.
 bool writeRecording(const QString &path, int size, const QDateTime &modified)
@@ -46,6 +61,10 @@ private slots:
     void stamp();
     void pathsShareOneStamp();
     void pathsOfCurrentUserNow();
+    void freeName_data();
+    void freeName();
+    void nameAfter_data();
+    void nameAfter();
 
     void screenshotPath_data();
     void screenshotPath();
@@ -68,6 +87,11 @@ private slots:
     void exportNeverOverwrites();
     void exportWithoutDirectoryWritesNothing();
     void exportNameClashes();
+    void exportCandidate_data();
+    void exportCandidate();
+    void portableFileName_data();
+    void portableFileName();
+    void exportProgressFollowsTheMedium();
     void exportFailures_data();
     void exportFailures();
     void exportCancelLeavesNothing();
@@ -148,6 +172,78 @@ void TestRecordings::pathsOfCurrentUserNow()
     const RecordingPaths none = makeRecordingPaths();
     QVERIFY(none.videoPath.isEmpty());
     QVERIFY(none.screenshotPath.isEmpty());
+}
+
+// A stamp already taken by any file of a recording (after a clock step back, or two starts within
+// one second) gives the next free second; the name still lists with its date and its thumbnail
+// follows the rule.
+void TestRecordings::freeName_data()
+{
+    QTest::addColumn<QStringList>("existing");
+    QTest::addColumn<QDateTime>("when");
+    QTest::addColumn<QString>("stamp");
+
+    QTest::newRow("nothing there") << QStringList() << baseTime << "2021_03_04T09_05_07";
+    QTest::newRow("another stamp there") << QStringList {"2021_03_04T09_05_06.mp4"} << baseTime << "2021_03_04T09_05_07";
+    QTest::newRow("video taken") << QStringList {"2021_03_04T09_05_07.mp4"} << baseTime << "2021_03_04T09_05_08";
+    QTest::newRow("working file taken") << QStringList {"2021_03_04T09_05_07.mp4.part"} << baseTime << "2021_03_04T09_05_08";
+    QTest::newRow("unfinished file taken") << QStringList {"2021_03_04T09_05_07.mp4.unfinished"} << baseTime << "2021_03_04T09_05_08";
+    QTest::newRow("temporary file taken") << QStringList {"2021_03_04T09_05_07.mp4.tmp"} << baseTime << "2021_03_04T09_05_08";
+    QTest::newRow("thumbnail alone taken") << QStringList {"2021_03_04T09_05_07mi.png"} << baseTime << "2021_03_04T09_05_08";
+    QTest::newRow("two seconds taken") << QStringList {"2021_03_04T09_05_07.mp4", "2021_03_04T09_05_08mi.png"} << baseTime
+                                       << "2021_03_04T09_05_09";
+    QTest::newRow("last second of the year") << QStringList {"2021_12_31T23_59_59.mp4"}
+                                             << QDateTime(QDate(2021, 12, 31), QTime(23, 59, 59)) << "2022_01_01T00_00_00";
+}
+
+void TestRecordings::freeName()
+{
+    QFETCH(QStringList, existing);
+    QFETCH(QDateTime, when);
+    QFETCH(QString, stamp);
+    for (const QString &name : existing)
+        QVERIFY(writeRecording(m_folder + name, 100, baseTime));
+    const QStringList before = filesIn(m_folder);
+
+    const RecordingPaths paths = makeRecordingPaths(m_folder, when);
+    QCOMPARE(paths.videoPath, m_folder + stamp + ".mp4");
+    QCOMPARE(paths.screenshotPath, m_folder + stamp + "mi.png");
+    QCOMPARE(filesIn(m_folder), before);
+    QVERIFY(recordingNameFree(paths.videoPath));
+
+    // The recording made under that name lists with the date of its name.
+    QVERIFY(writeRecording(paths.videoPath, 100, baseTime.addDays(1)));
+    const QVector<RecordingEntry> listed = listRecordings();
+    QVERIFY(!listed.isEmpty());
+    QCOMPARE(listed.last().videoPath, paths.videoPath);
+    const QDateTime named = QDateTime::fromString(stamp, QStringLiteral("yyyy_MM_dd'T'HH_mm_ss"));
+    QCOMPARE(listed.last().dateText, named.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+    QCOMPARE(listed.last().screenshotPath, paths.screenshotPath);
+}
+
+void TestRecordings::nameAfter_data()
+{
+    QTest::addColumn<QString>("video");
+    QTest::addColumn<int>("n");
+    QTest::addColumn<QString>("after");
+
+    QTest::newRow("stamp, next second") << "/r/a/2021_03_04T09_05_07.mp4" << 1 << "/r/a/2021_03_04T09_05_08.mp4";
+    QTest::newRow("stamp, into the next minute") << "/r/a/2021_03_04T09_05_59.mp4" << 2 << "/r/a/2021_03_04T09_06_01.mp4";
+    QTest::newRow("stamp, across a leap day") << "/r/a/2024_02_28T23_59_59.mp4" << 1 << "/r/a/2024_02_29T00_00_00.mp4";
+    // 02:30 does not exist on the day clocks go forward in much of Europe; a name is no clock.
+    QTest::newRow("stamp in a daylight-saving gap") << "/r/a/2021_03_28T02_30_00.mp4" << 1 << "/r/a/2021_03_28T02_30_01.mp4";
+    QTest::newRow("stamp with a working suffix") << "/r/a/2021_03_04T09_05_07.mp4.part" << 1 << "/r/a/2021_03_04T09_05_08.mp4.part";
+    QTest::newRow("not a stamp") << "/r/a/paced.mp4" << 1 << "/r/a/paced (2).mp4";
+    QTest::newRow("not a stamp, third") << "/r/a/paced.mp4" << 2 << "/r/a/paced (3).mp4";
+    QTest::newRow("a dot in the folder") << "/r/a.b/2021_03_04T09_05_07.mp4" << 1 << "/r/a.b/2021_03_04T09_05_08.mp4";
+}
+
+void TestRecordings::nameAfter()
+{
+    QFETCH(QString, video);
+    QFETCH(int, n);
+    QFETCH(QString, after);
+    QCOMPARE(recordingPathAfter(video, n), after);
 }
 
 void TestRecordings::screenshotPath_data()
@@ -514,9 +610,101 @@ void TestRecordings::exportNameClashes()
     QCOMPARE(TestEnv::readFile(dir + "/cTd (3).mp4"), QByteArray("third"));
     QCOMPARE(TestEnv::readFile(dir + "/cTd.mp4"), QByteArray("someone else's"));
     QCOMPARE(filesIn(dir).size(), 5);
-    QCOMPARE(exportCandidatePath(dir + "/x.mp4", 1), dir + "/x.mp4");
-    QCOMPARE(exportCandidatePath(dir + "/x.MP4", 12), dir + "/x (12).MP4");
-    QCOMPARE(exportCandidatePath(dir + "/x", 2), dir + "/x (2)");
+}
+
+// The number goes before a file's extension, whatever the extension; never into a folder's name.
+void TestRecordings::exportCandidate_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<int>("n");
+    QTest::addColumn<QString>("candidate");
+
+    QTest::newRow("first: the target") << "/e/x.mp4" << 1 << "/e/x.mp4";
+    QTest::newRow("video") << "/e/x.MP4" << 12 << "/e/x (12).MP4";
+    QTest::newRow("no extension") << "/e/x" << 2 << "/e/x (2)";
+    QTest::newRow("training log") << "/e/usr training log.csv" << 2 << "/e/usr training log (2).csv";
+    QTest::newRow("two dots") << "/e/a.b.csv" << 3 << "/e/a.b (3).csv";
+    QTest::newRow("dot in the folder only") << "/e.d/x" << 2 << "/e.d/x (2)";
+    QTest::newRow("hidden file") << "/e/.x" << 2 << "/e/.x (2)";
+}
+
+void TestRecordings::exportCandidate()
+{
+    QFETCH(QString, target);
+    QFETCH(int, n);
+    QFETCH(QString, candidate);
+    QCOMPARE(exportCandidatePath(target, n), candidate);
+}
+
+// Names FAT accepts, so an export to a USB stick never fails on the name.
+void TestRecordings::portableFileName_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("portable");
+
+    QTest::newRow("plain") << "anna training log.csv" << "anna training log.csv";
+    QTest::newRow("non-ASCII stays") << QString::fromUtf8("Zo\xc3\xab \xc5\x82") << QString::fromUtf8("Zo\xc3\xab \xc5\x82");
+    QTest::newRow("refused characters") << "dr: a*b?<c>|\"d\".csv" << "dr_ a_b__c___d_.csv";
+    QTest::newRow("control characters") << QString("a\tb") + QChar(1) + "c" << "a_b_c";
+    QTest::newRow("trailing dots and spaces") << "anna. . " << "anna";
+    QTest::newRow("nothing left") << " ..." << "_";
+}
+
+void TestRecordings::portableFileName()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, portable);
+    QCOMPARE(::portableFileName(name), portable);
+}
+
+// Bytes count as exported once they are on the medium: at every progress report the part of the
+// copy counted is no longer waiting in the page cache (the kernel's own count of the file's dirty
+// and written-back pages).
+void TestRecordings::exportProgressFollowsTheMedium()
+{
+    const QString dir = dataPath + "slow medium";
+    QVERIFY(QDir().mkpath(dir));
+    const QString video = m_folder + "2021_03_04T09_05_07.mp4";
+    const qint64 size = 3 * exportSyncBytes + 12345;
+    QVERIFY(TestEnv::writeFile(video, QByteArray(int(size), 'v')));
+    {
+        const int fd = ::open(QFile::encodeName(video).constData(), O_RDONLY | O_CLOEXEC);
+        PageCacheState probe;
+        const bool works = pageCacheState(fd, &probe);
+        const int error = errno;
+        ::close(fd);
+        if (!works && error == ENOSYS)
+            QSKIP("this kernel cannot tell a file's dirty pages (cachestat)");
+        QVERIFY2(works, strerror(error));
+    }
+
+    QStringList failures;
+    QVector<qint64> reported;
+    bool measured = false;
+    const ExportReport report = exportRecordings({video}, dir, nullptr, [&](const ExportProgress &progress) {
+        reported << progress.bytesDone;
+        const QStringList working = QDir(dir).entryList({QStringLiteral(".korvex-export-*")}, QDir::Files | QDir::Hidden);
+        if (working.size() != 1 || progress.bytesDone == 0)
+            return;
+        const int fd = ::open(QFile::encodeName(dir + "/" + working.first()).constData(), O_RDONLY | O_CLOEXEC);
+        PageCacheState state;
+        const bool known = pageCacheState(fd, &state);
+        ::close(fd);
+        if (!known)
+            return;
+        measured = true;
+        const qint64 onMedium = QFileInfo(dir + "/" + working.first()).size() - 4096 * qint64(state.dirty + state.writeback);
+        if (progress.bytesDone > onMedium)
+            failures << QStringLiteral("%1 bytes counted, %2 on the medium").arg(progress.bytesDone).arg(onMedium);
+    });
+    QVERIFY(measured);
+    QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QLatin1Char('\n'))));
+    QCOMPARE(report.exported.size(), 1);
+    QCOMPARE(reported.last(), size);
+    // Steps of the sync size: the bar moves while the medium takes the data.
+    for (int i = 1; i < reported.size(); ++i)
+        QVERIFY2(reported.at(i) - reported.at(i - 1) <= exportSyncBytes, qPrintable(QString::number(reported.at(i))));
+    QVERIFY(reported.size() >= 4);
 }
 
 void TestRecordings::exportFailures_data()
@@ -577,7 +765,7 @@ void TestRecordings::exportCancelLeavesNothing()
     QVERIFY(QDir().mkpath(dir));
     const QString first = m_folder + "2021_03_04T09_05_07.mp4";
     const QString second = m_folder + "2021_03_05T09_05_07.mp4";
-    QVERIFY(TestEnv::writeFile(first, QByteArray(3 << 20, 'a')));
+    QVERIFY(TestEnv::writeFile(first, QByteArray(int(3 * exportSyncBytes), 'a')));
     QVERIFY(TestEnv::writeFile(second, QByteArray(100, 'b')));
     std::atomic_bool cancel {false};
     QVector<ExportProgress> seen;
@@ -595,7 +783,7 @@ void TestRecordings::exportCancelLeavesNothing()
     QCOMPARE(filesIn(dir), QStringList());
     QVERIFY(!seen.isEmpty());
     QCOMPARE(seen.first().files, 2);
-    QCOMPARE(seen.first().bytes, qint64(3 << 20) + 100);
+    QCOMPARE(seen.first().bytes, 3 * exportSyncBytes + 100);
 }
 
 void TestRecordings::deleteFailsAtOnce_data()

@@ -1,6 +1,10 @@
 #include "tests/common/testenv.h"
 
 #include "app/globals.h"
+#include "capture/capturecontrol.h"
+#include "capture/recordingrecovery.h"
+#include "capture/videowriter.h"
+#include "app/language.h"
 #include "dialogs/decisiondialog.h"
 #include "dialogs/dialogform.h"
 #include "dialogs/infodialog.h"
@@ -30,6 +34,11 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+
+#include <fcntl.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <opencv2/videoio.hpp>
 
@@ -90,6 +99,7 @@ private slots:
     void cleanup();
 
     void newestOnTopOldestSelected();
+    void finishedRecordingJoinsTheList();
     void tapSelectsDragDoesNot_data();
     void tapSelectsDragDoesNot();
     void doubleTapPlaysThatRow();
@@ -107,6 +117,12 @@ private slots:
     void exportCancelled();
     void rowsShowDurations();
     void progressView();
+    void trainingLogExportForSpreadsheets_data();
+    void trainingLogExportForSpreadsheets();
+    void exportRefusesTheOwnFolder_data();
+    void exportRefusesTheOwnFolder();
+    void deleteEndingElsewhere();
+    void fifoInPlaceOfAThumbnail();
     void emptyHistory_data();
     void emptyHistory();
     void userCaptionNeverShows();
@@ -289,6 +305,42 @@ QString TestResultsList::report() const
 bool TestResultsList::exists(const QString &video) const
 {
     return QFileInfo::exists(video) && QFileInfo::exists(screenshotPathFor(video));
+}
+
+// A recording finished in the background (the one just trained, its file renamed after the
+// trainee came to the history) appears at once, and the trainee's checks and choice stay.
+void TestResultsList::finishedRecordingJoinsTheList()
+{
+    for (int minutes : {0, 10})
+        QVERIFY(!addRecording(minutes).isEmpty());
+    showForm();
+    QVector<Row> rows = rowsOnScreen();
+    QCOMPARE(rows.size(), 2);
+    tapCheckBox(rows[0]);
+    QVERIFY(rows[0].isChecked());
+    const QString checkedVideo = rows[0].videoPath();
+    const QString selectedVideo = form->recordings()->entry(form->recordings()->selectedId()).videoPath;
+
+    const RecordingPaths paths = makeRecordingPaths(folder, firstStart.addSecs(3600));
+    const QString working = paths.videoPath + RecordingFormat::workingSuffix;
+    {
+        VideoFileWriter writer;
+        QVERIFY(writer.open(working));
+        for (int i = 0; i < 10; ++i)
+            QVERIFY(writer.write(cv::Mat(720, 1280, CV_8UC4, cv::Scalar(40, 90, 200, 255))));
+        QVERIFY(writer.close());
+    }
+    recoverRecordingsInBackground({working});
+    QVERIFY(waitForRecordingsToFinish(10000));
+    QTRY_COMPARE(form->recordings()->count(), 3);
+
+    rows = rowsOnScreen();
+    QCOMPARE(rows[0].videoPath(), paths.videoPath);
+    QCOMPARE(rows[0].date(), QStringLiteral("date: 2021-03-04 10:05:07"));
+    for (const Row &row : rows) {
+        QCOMPARE(row.isChecked(), row.videoPath() == checkedVideo);
+        QCOMPARE(row.isMarkedSelected(), row.videoPath() == selectedVideo);
+    }
 }
 
 void TestResultsList::newestOnTopOldestSelected()
@@ -715,7 +767,7 @@ void TestResultsList::progressView()
 {
     QVERIFY(!addRecording(0).isEmpty());
     const QString log = trainingLogPath(folder);
-    const QDateTime now = QDateTime::currentDateTime();
+    const QDateTime now = wallClock(QDateTime::currentDateTime());
     TrainingSession session;
     session.start = now;
     session.seconds = 600;
@@ -727,14 +779,19 @@ void TestResultsList::progressView()
     QTemporaryDir target;
     QVERIFY(target.isValid());
     form->setDirectoryChooser([&](QWidget *, const QString &) { return target.path(); });
+    currentUser->totalTime = 3600;
     showForm();
 
     QPushButton *progressBtn = button("progressBtn");
     QCOMPARE(progressBtn->text(), QStringLiteral("PROGRESS"));
     auto *view = form->findChild<ProgressView *>();
     QVERIFY(view && !view->isVisible());
+    auto *summary = TestEnv::child<QLabel>(view, "progressSummary");
     progressBtn->click();
     QVERIFY(view->isVisible());
+    // The log is read away from the screen: the view says so until it is there.
+    QCOMPARE(summary->text(), QStringLiteral("Reading the training log..."));
+    QTRY_VERIFY(summary->text() != QStringLiteral("Reading the training log..."));
     QVERIFY(!TestEnv::child<QListView>(form, "scrollArea")->isVisible());
     QVERIFY(!button("deleteBtn")->isEnabled());
     QVERIFY(!button("playBtn")->isEnabled());
@@ -746,13 +803,33 @@ void TestResultsList::progressView()
     QCOMPARE(minutes->count(), 12);
     QCOMPARE(minutes->at(11), 15.0);
     QCOMPARE(minutes->at(10), 5.0);
-    QVERIFY(TestEnv::child<QLabel>(view, "progressSummary")->text().contains(QStringLiteral("20:00")));
+    // The log's total says since when it counts (the record's total, beside it, counts since
+    // the last reset).
+    const QLocale locale = languageLocale(EN);
+    const QString firstDay = locale.toString(now.date().addDays(-7), QLocale::ShortFormat);
+    QVERIFY2(summary->text().contains(QStringLiteral("Since %1: 20:00 in 3 sessions").arg(firstDay)), qPrintable(summary->text()));
+    QVERIFY(!summary->text().contains(QStringLiteral("reset")));
 
-    // EXPORT now writes the log for a spreadsheet.
+    // RESET while the progress shows: the mark is in the log and on the screen.
+    button("resetTimeBtn")->click();
+    TestEnv::child<QPushButton>(overlay->findChild<DecisionDialog *>(), "rightBtn")->click();
+    QCOMPARE(TestEnv::child<QLabel>(form, "timeLabel")->text(), QStringLiteral("00:00:00"));
+    QTRY_VERIFY(summary->text().contains(QStringLiteral("Total training time reset on ")));
+    QVERIFY2(summary->text().contains(QStringLiteral("Total training time reset on %1 (it was 01:00:00)")
+                                          .arg(locale.toString(QDate::currentDate(), QLocale::ShortFormat))),
+             qPrintable(summary->text()));
+    QCOMPARE(readTrainingLog(log).resets.size(), 1);
+
+    // EXPORT now writes the log for a spreadsheet; a second export gets a name of its own.
     button("exportBtn")->click();
+    QVERIFY(form->waitForJob(10000));
     QCOMPARE(report(), QStringLiteral("The training log was exported.\nanna training log.csv"));
     QCOMPARE(TestEnv::readFile(target.filePath(QStringLiteral("anna training log.csv"))),
-             trainingLogCsv(readTrainingLog(log)));
+             trainingLogCsv(readTrainingLog(log).sessions));
+    TestEnv::child<QPushButton>(overlay->findChild<InfoDialog *>(), "pushButton")->click();
+    button("exportBtn")->click();
+    QVERIFY(form->waitForJob(10000));
+    QCOMPARE(report(), QStringLiteral("The training log was exported.\nanna training log (2).csv"));
     TestEnv::child<QPushButton>(overlay->findChild<InfoDialog *>(), "pushButton")->click();
 
     // Back to the list; the next showing starts with the list.
@@ -764,6 +841,158 @@ void TestResultsList::progressView()
     showForm();
     QVERIFY(!progressBtn->isChecked());
     QVERIFY(!view->isVisible());
+}
+
+// The CSV file is named for any medium, and split as the language's spreadsheets expect.
+void TestResultsList::trainingLogExportForSpreadsheets_data()
+{
+    QTest::addColumn<QString>("user");
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QString>("header");
+
+    QTest::newRow("English") << "bob" << int(EN) << "bob training log.csv"
+                             << "start,duration_seconds,timer,countdown_seconds,recorded,video";
+    QTest::newRow("German, a name FAT refuses") << "dr: a*b?" << int(DE) << "dr_ a_b_ training log.csv"
+                                                << "start;duration_seconds;timer;countdown_seconds;recorded;video";
+}
+
+void TestResultsList::trainingLogExportForSpreadsheets()
+{
+    QFETCH(QString, user);
+    QFETCH(int, language);
+    QFETCH(QString, fileName);
+    QFETCH(QString, header);
+    QVERIFY(createUser(user, QStringLiteral("5555")));
+    currentUser = &userList.last();
+    currentLanguage = Language(language);
+    TrainingSession session;
+    session.start = wallClock(QDateTime::currentDateTime());
+    session.seconds = 60;
+    QVERIFY(appendTrainingSession(trainingLogPath(currentUser->recordingsFolder()), session));
+    QTemporaryDir target;
+    QVERIFY(target.isValid());
+    form->setDirectoryChooser([&](QWidget *, const QString &) { return target.path(); });
+    showForm();
+    button("progressBtn")->click();
+    button("exportBtn")->click();
+    QVERIFY(form->waitForJob(10000));
+    QCOMPARE(report(), QStringLiteral("The training log was exported.\n") + fileName);
+    const QList<QByteArray> lines = TestEnv::readFile(target.filePath(fileName)).split('\n');
+    QCOMPARE(QString::fromUtf8(lines.first()), header);
+    QCOMPARE(lines.size(), 3);
+}
+
+// An export into the user's own recordings folder would list every exported recording twice.
+void TestResultsList::exportRefusesTheOwnFolder_data()
+{
+    QTest::addColumn<QString>("chosen"); // "own": the folder itself; "link": a link to it
+
+    QTest::newRow("the folder itself") << "own";
+    QTest::newRow("a link to it") << "link";
+}
+
+void TestResultsList::exportRefusesTheOwnFolder()
+{
+    QFETCH(QString, chosen);
+    for (int minutes : {0, 10})
+        QVERIFY(!addRecording(minutes).isEmpty());
+    QString dir = QDir(folder).absolutePath();
+    if (chosen == QLatin1String("link")) {
+        dir = TestEnv::root() + "/link to records";
+        QFile::remove(dir);
+        QVERIFY(QFile::link(folder, dir));
+    }
+    form->setDirectoryChooser([&](QWidget *, const QString &) { return dir; });
+    QSignalSpy dialogs(form, &ResultsListForm::ShowDialogForm);
+    showForm();
+    const QStringList before = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+    button("pushButton")->click();
+    button("exportBtn")->click();
+    QVERIFY(form->waitForJob(10000));
+    QCOMPARE(report(), QStringLiteral("The recordings are already in this folder. Choose another folder to export them to."));
+    QCOMPARE(dialogs.count(), 1);
+    QCOMPARE(dialogs.at(0).at(0).value<DialogOpt>(), DialogReport);
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), before);
+}
+
+// A delete still running when the trainee leaves the history (a file held busy keeps it going):
+// no double tap plays meanwhile, and when it ends it leaves the video of a training started since
+// alone and says what failed only when the history shows again.
+void TestResultsList::deleteEndingElsewhere()
+{
+    for (int minutes : {0, 10, 20, 30})
+        QVERIFY(!addRecording(minutes).isEmpty());
+    showForm();
+    const QVector<Row> rows = rowsOnScreen(); // videos[3] on top
+    for (int i : {1, 2, 3})
+        tapCheckBox(rows[i]);
+    // The oldest cannot be removed (a folder in its place); the one of 09:25 is busy a while.
+    QVERIFY(QFile::remove(videos[0]));
+    QVERIFY(QDir().mkpath(videos[0] + QStringLiteral("/inside")));
+    const QString holder = TestEnv::root() + QStringLiteral("/holder");
+    QVERIFY(TestEnv::writeFile(holder, "held"));
+    const QByteArray busy = QFile::encodeName(videos[2]);
+    if (::mount(QFile::encodeName(holder).constData(), busy.constData(), nullptr, MS_BIND, nullptr) != 0)
+        QSKIP("cannot bind-mount a file here");
+    struct Unmount {
+        QByteArray path;
+        ~Unmount() { ::umount2(path.constData(), MNT_DETACH); }
+    } unmount {busy};
+
+    button("deleteBtn")->click();
+    TestEnv::child<QPushButton>(overlay->findChild<DecisionDialog *>(), "rightBtn")->click();
+    QSignalSpy next(form, &ResultsListForm::ShowNextForm);
+    QTest::mouseDClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, onDate(rows[0]));
+    QCOMPARE(next.count(), 0);
+
+    // The trainee goes back and starts a training.
+    form->hide();
+    const QString training = folder + QStringLiteral("2026_12_14T10_00_00.mp4");
+    currentVideoPath = training;
+    QCOMPARE(::umount2(busy.constData(), MNT_DETACH), 0);
+    QVERIFY(form->waitForJob(10000));
+    QCOMPARE(currentVideoPath, training);
+    QVERIFY(!overlay->isVisible());
+
+    showForm();
+    QCOMPARE(report(), QStringLiteral("Recordings that could not be deleted: 1\n") + QString::fromLocal8Bit(strerror(EISDIR)));
+    QCOMPARE(rowsOnScreen().size(), 1);
+    QCOMPARE(rowsOnScreen().first().videoPath(), videos[3]);
+}
+
+// A FIFO where a thumbnail belongs is never opened to wait for a writer: the other rows get their
+// pictures, and leaving the history does not wait on it.
+void TestResultsList::fifoInPlaceOfAThumbnail()
+{
+    QVERIFY(!addRecording(0).isEmpty());
+    QVERIFY(!addRecording(10, false).isEmpty());
+    QVERIFY(!addRecording(20).isEmpty());
+    const QByteArray fifo = QFile::encodeName(screenshotPathFor(videos[1]));
+    QCOMPARE(::mkfifo(fifo.constData(), 0644), 0);
+    RecordingListModel *model = form->recordings();
+    QSet<int> answered;
+    connect(model, &QAbstractItemModel::dataChanged, this,
+            [&](const QModelIndex &from) { answered.insert(model->idOfRow(from.row())); });
+    showForm();
+    const bool all = QTest::qWaitFor([&] { return answered.size() == 3; }, 10000);
+    // Nobody may be left waiting in an open of the FIFO; one that is gets a writer and ends, so
+    // that the test itself ends.
+    const int writer = ::open(fifo.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    const int openError = errno;
+    if (writer >= 0)
+        ::close(writer);
+    QVERIFY2(all, qPrintable(QStringLiteral("rows answered: %1").arg(answered.size())));
+    QCOMPARE(writer, -1);
+    QCOMPARE(openError, ENXIO);
+    const QVector<Row> rows = rowsOnScreen();
+    QVERIFY(!rows[0].thumbnail().isNull());
+    QVERIFY(rows[1].thumbnail().isNull());
+    QVERIFY(!rows[2].thumbnail().isNull());
+
+    form->hide();
+    showForm();
+    QCOMPARE(rowsOnScreen().size(), 3);
 }
 
 void TestResultsList::emptyHistory_data()

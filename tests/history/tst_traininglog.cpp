@@ -1,11 +1,18 @@
 #include "tests/common/testenv.h"
 
 #include "app/globals.h"
+#include "app/language.h"
+#include "history/recordings.h"
 #include "history/traininglog.h"
 #include "users/userstore.h"
 
 #include <QDir>
 #include <QFile>
+#include <QSignalSpy>
+
+#include <cstdlib>
+#include <ctime>
+#include <sys/stat.h>
 
 namespace {
 TrainingSession session(const QDateTime &start, int seconds, TimerType timer = TimerNone, int countdown = 0,
@@ -27,13 +34,20 @@ bool same(const TrainingSession &a, const TrainingSession &b)
         && a.recorded == b.recorded && a.videoName == b.videoName;
 }
 
-const QDateTime monday(QDate(2026, 12, 14), QTime(9, 30, 0)); // a Monday
+// Wall-clock times, as the log holds them.
+const QDateTime monday(QDate(2026, 12, 14), QTime(9, 30, 0), Qt::UTC); // a Monday
+
+QDateTime at(const QDate &day, const QTime &time)
+{
+    return QDateTime(day, time, Qt::UTC);
+}
 } // namespace
 
 class TestTrainingLog : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void init();
 
     void appendAndReadBack();
@@ -41,14 +55,29 @@ private slots:
     void damagedLog();
     void finishedTrainingOfTheCurrentUser();
     void unwritableLogLosesNothingElse();
+    void resetMarks();
     void weeklySums();
+    void weeksStartOnTheLocalesDay_data();
+    void weeksStartOnTheLocalesDay();
+    void dayMonthOfTheLocale_data();
+    void dayMonthOfTheLocale();
     void longestStreak_data();
     void longestStreak();
+    void csv_data();
     void csv();
+    void readerDeliversTheLatestLog();
 
 private:
     QString m_log;
 };
+
+// A zone with daylight saving, so that a start in its spring gap is a real case.
+void TestTrainingLog::initTestCase()
+{
+    qputenv("TZ", "Europe/Warsaw");
+    tzset();
+    QVERIFY(!QDateTime(QDate(2026, 3, 29), QTime(2, 30), Qt::LocalTime).isValid());
+}
 
 void TestTrainingLog::init()
 {
@@ -71,7 +100,7 @@ void TestTrainingLog::appendAndReadBack()
     };
     for (const TrainingSession &s : written)
         QVERIFY(appendTrainingSession(m_log, s));
-    const QVector<TrainingSession> read = readTrainingLog(m_log);
+    const QVector<TrainingSession> read = readTrainingLog(m_log).sessions;
     QCOMPARE(read.size(), written.size());
     for (int i = 0; i < read.size(); ++i)
         QVERIFY2(same(read.at(i), written.at(i)), qPrintable(trainingLogLine(read.at(i))));
@@ -97,6 +126,17 @@ void TestTrainingLog::damagedLog_data()
     QTest::newRow("negative seconds") << QByteArray("2026-12-14T09:30:00\t-5\tnone\t0\t0\t\t.\n") << 1;
     QTest::newRow("unknown timer") << QByteArray("2026-12-14T09:30:00\t5\tegg\t0\t0\t\t.\n") << 1;
     QTest::newRow("zeros of a power cut") << good + QByteArray(30, '\0') << 2;
+    QTest::newRow("start in the daylight-saving gap")
+        << QByteArray("2026-03-29T02:30:00\t60\tnone\t0\t0\t\t.\n") << 2;
+    QTest::newRow("no such day") << QByteArray("2026-02-30T09:30:00\t60\tnone\t0\t0\t\t.\n") << 1;
+    QTest::newRow("later fields of a newer station")
+        << QByteArray("2026-12-14T09:30:00\t125\tcountdown\t300\t1\ta.mp4\t0.82\ttask-7\tpassed\t.\n") << 2;
+    QTest::newRow("later fields, end mark missing")
+        << QByteArray("2026-12-14T09:30:00\t125\tcountdown\t300\t1\ta.mp4\t0.82\n") << 1;
+    QTest::newRow("a field missing") << QByteArray("2026-12-14T09:30:00\t125\tcountdown\t300\t1\t.\n") << 1;
+    QTest::newRow("line end of another system") << QByteArray("2026-12-14T09:30:00\t5\tnone\t0\t0\t\t.\r\n") << 2;
+    QTest::newRow("reset mark is no training") << QByteArray("2026-12-14T10:00:00\treset\t3600\t.\n") + good << 2;
+    QTest::newRow("seconds beyond a number") << QByteArray("2026-12-14T09:30:00\t99999999999\tnone\t0\t0\t\t.\n") << 1;
 }
 
 // A line cut short (a power failure during the append) is skipped, and the next append does not
@@ -109,7 +149,7 @@ void TestTrainingLog::damagedLog()
         QVERIFY(TestEnv::writeFile(m_log, before));
     const TrainingSession next = session(monday.addDays(2), 42, TimerNone, 0, QString());
     QVERIFY(appendTrainingSession(m_log, next));
-    const QVector<TrainingSession> read = readTrainingLog(m_log);
+    const QVector<TrainingSession> read = readTrainingLog(m_log).sessions;
     QCOMPARE(read.size(), sessions);
     QVERIFY(same(read.last(), next));
     QVERIFY(TestEnv::readFile(m_log).endsWith('\n'));
@@ -117,10 +157,10 @@ void TestTrainingLog::damagedLog()
 
 void TestTrainingLog::finishedTrainingOfTheCurrentUser()
 {
-    const QDateTime before = QDateTime::currentDateTime();
-    logFinishedTraining(95500, TimerCountdown, QTime(0, 5, 0), true, currentUser->recordingsFolder() + "x.mp4");
-    logFinishedTraining(3000, TimerNone, QTime(0, 5, 0), false, currentUser->recordingsFolder() + "y.mp4");
-    const QVector<TrainingSession> read = readTrainingLog(m_log);
+    const QDateTime before = wallClock(QDateTime::currentDateTime());
+    logFinishedTraining(95500, TimerCountdown, QTime(0, 5, 0), currentUser->recordingsFolder() + "x.mp4");
+    logFinishedTraining(3000, TimerNone, QTime(0, 5, 0), QString());
+    const QVector<TrainingSession> read = readTrainingLog(m_log).sessions;
     QCOMPARE(read.size(), 2);
     QCOMPARE(read.at(0).seconds, 95);
     QCOMPARE(read.at(0).timer, TimerCountdown);
@@ -140,26 +180,58 @@ void TestTrainingLog::unwritableLogLosesNothingElse()
     // A folder in the log's place: the append fails and says so.
     QVERIFY(QDir().mkpath(m_log));
     QVERIFY(!appendTrainingSession(m_log, session(monday, 10)));
-    QCOMPARE(readTrainingLog(m_log).size(), 0);
+    QVERIFY(!appendTotalReset(m_log, {monday, 10}));
+    QCOMPARE(readTrainingLog(m_log).sessions.size(), 0);
     currentUser = nullptr;
-    logFinishedTraining(1000, TimerNone, QTime(), false, QString());
+    logFinishedTraining(1000, TimerNone, QTime(), QString());
+    logTotalReset(5);
+}
+
+// RESET leaves a mark in the log with the total it ends; the log's sessions stay.
+void TestTrainingLog::resetMarks()
+{
+    QVERIFY(appendTrainingSession(m_log, session(monday.addDays(-3), 600)));
+    currentUser->totalTime = 7322;
+    const QDateTime before = wallClock(QDateTime::currentDateTime());
+    ::resetTotalTime();
+    QCOMPARE(currentUser->totalTime, 0);
+    QVERIFY(appendTrainingSession(m_log, session(monday, 60)));
+    currentUser->totalTime = -1; // a damaged record: shown as 06:28:15, kept as that
+    ::resetTotalTime();
+
+    const TrainingLog log = readTrainingLog(m_log);
+    QCOMPARE(log.sessions.size(), 2);
+    QCOMPARE(log.resets.size(), 2);
+    QCOMPARE(log.resets.at(0).totalBefore, qint64(7322));
+    QVERIFY(qAbs(log.resets.at(0).when.secsTo(before)) <= 2);
+    QCOMPARE(log.resets.at(1).totalBefore, qint64(4294967295));
+    QCOMPARE(TestEnv::readFile(m_log).split('\n').at(1),
+             totalResetLine(log.resets.at(0)).toUtf8());
+    QVERIFY(totalResetLine(log.resets.at(0)).endsWith(QStringLiteral("\treset\t7322\t.")));
+
+    const TrainingProgress progress = summarizeTraining(log, monday.date());
+    QCOMPARE(progress.lastReset, log.resets.at(1).when.date());
+    QCOMPARE(progress.lastResetTotal, qint64(4294967295));
+    QCOMPARE(progress.totalSeconds, qint64(660));
+    QCOMPARE(progress.firstDay, monday.date().addDays(-3));
 }
 
 void TestTrainingLog::weeklySums()
 {
     const QDate today(2026, 12, 16); // Wednesday of the week of `monday`
-    const QVector<TrainingSession> sessions = {
-        session(monday, 600),                                    // this week
-        session(QDateTime(QDate(2026, 12, 13), QTime(23, 59)), 60), // Sunday: last week
-        session(QDateTime(QDate(2026, 12, 7), QTime(0, 0)), 120),   // Monday of last week
-        session(QDateTime(QDate(2026, 9, 28), QTime(0, 0)), 30),    // the first of the twelve weeks
-        session(QDateTime(QDate(2026, 9, 27), QTime(23, 59)), 999), // the Sunday before: too old
-        session(QDateTime(QDate(2026, 12, 17), QTime(8, 0)), 5),    // tomorrow: not shown yet
+    TrainingLog log;
+    log.sessions = {
+        session(monday, 600),                                  // this week
+        session(at(QDate(2026, 12, 13), QTime(23, 59)), 60),   // Sunday: last week
+        session(at(QDate(2026, 12, 7), QTime(0, 0)), 120),     // Monday of last week
+        session(at(QDate(2026, 9, 28), QTime(0, 0)), 30),      // the first of the twelve weeks
+        session(at(QDate(2026, 9, 27), QTime(23, 59)), 999),   // the Sunday before: too old
+        session(at(QDate(2026, 12, 17), QTime(8, 0)), 5),      // tomorrow: not shown yet
     };
-    const TrainingProgress progress = summarizeTraining(sessions, today);
+    const TrainingProgress progress = summarizeTraining(log, today);
     QCOMPARE(progress.weeks.size(), 12);
-    QCOMPARE(progress.weeks.last().monday, QDate(2026, 12, 14));
-    QCOMPARE(progress.weeks.first().monday, QDate(2026, 9, 28));
+    QCOMPARE(progress.weeks.last().first, QDate(2026, 12, 14));
+    QCOMPARE(progress.weeks.first().first, QDate(2026, 9, 28));
     QCOMPARE(progress.weeks.last().seconds, 600);
     QCOMPARE(progress.weeks.last().sessions, 1);
     QCOMPARE(progress.weeks.at(10).seconds, 180);
@@ -169,9 +241,64 @@ void TestTrainingLog::weeklySums()
     for (const TrainingWeek &week : progress.weeks)
         shown += week.seconds;
     QCOMPARE(shown, 810);
-    QCOMPARE(progress.totalSeconds, 600 + 60 + 120 + 30 + 999 + 5);
+    QCOMPARE(progress.totalSeconds, qint64(600 + 60 + 120 + 30 + 999 + 5));
     QCOMPARE(progress.totalSessions, 6);
+    QCOMPARE(progress.firstDay, QDate(2026, 9, 27));
+    QVERIFY(progress.lastReset.isNull());
     QCOMPARE(summarizeTraining({}, today).weeks.size(), 12);
+    QVERIFY(summarizeTraining({}, today).firstDay.isNull());
+}
+
+// A week starts on the day the interface language's locale starts it.
+void TestTrainingLog::weeksStartOnTheLocalesDay_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QDate>("thisWeek"); // first day of the week of Wednesday 16 December 2026
+    QTest::addColumn<int>("sundaySeconds"); // in this week
+
+    QTest::newRow("English (United States): Sunday") << int(EN) << QDate(2026, 12, 13) << 60;
+    QTest::newRow("Japanese: Sunday") << int(JP) << QDate(2026, 12, 13) << 60;
+    QTest::newRow("Polish: Monday") << int(PL) << QDate(2026, 12, 14) << 0;
+    QTest::newRow("German: Monday") << int(DE) << QDate(2026, 12, 14) << 0;
+}
+
+void TestTrainingLog::weeksStartOnTheLocalesDay()
+{
+    QFETCH(int, language);
+    QFETCH(QDate, thisWeek);
+    QFETCH(int, sundaySeconds);
+    TrainingLog log;
+    log.sessions = {session(at(QDate(2026, 12, 13), QTime(10, 0)), 60), session(monday, 600)};
+    const QLocale locale = languageLocale(Language(language));
+    const TrainingProgress progress = summarizeTraining(log, QDate(2026, 12, 16), 12, locale.firstDayOfWeek());
+    QCOMPARE(progress.weeks.last().first, thisWeek);
+    QCOMPARE(progress.weeks.last().seconds, 600 + sundaySeconds);
+    QCOMPARE(progress.weeks.at(10).seconds, 60 - sundaySeconds);
+}
+
+// Week labels show day and month as the language's locale writes them, without the year.
+void TestTrainingLog::dayMonthOfTheLocale_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("label"); // of 6 March
+
+    QTest::newRow("en") << int(EN) << "3/6";
+    QTest::newRow("pl") << int(PL) << "06.03";
+    QTest::newRow("cn") << int(CN) << "3/6";
+    QTest::newRow("pt") << int(PT) << "06/03";
+    QTest::newRow("ru") << int(RU) << "06.03";
+    QTest::newRow("de") << int(DE) << "06.03";
+    QTest::newRow("jp") << int(JP) << "03/06";
+    QTest::newRow("es") << int(ES) << "6/3";
+    QTest::newRow("fr") << int(FR) << "06/03";
+}
+
+void TestTrainingLog::dayMonthOfTheLocale()
+{
+    QFETCH(int, language);
+    QFETCH(QString, label);
+    const QLocale locale = languageLocale(Language(language));
+    QCOMPARE(locale.toString(QDate(2026, 3, 6), dayMonthFormat(locale)), label);
 }
 
 void TestTrainingLog::longestStreak_data()
@@ -189,18 +316,75 @@ void TestTrainingLog::longestStreak()
 {
     QFETCH(QVector<int>, days);
     QFETCH(int, streak);
-    QVector<TrainingSession> sessions;
+    TrainingLog log;
     for (int day : days)
-        sessions << session(monday.addDays(day), 60);
-    QCOMPARE(summarizeTraining(sessions, monday.date()).longestStreakDays, streak);
+        log.sessions << session(monday.addDays(day), 60);
+    QCOMPARE(summarizeTraining(log, monday.date()).longestStreakDays, streak);
+}
+
+// Spreadsheets of languages that write a decimal comma split CSV fields at ";".
+void TestTrainingLog::csv_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QByteArray>("csv");
+
+    QTest::newRow("en: comma") << int(EN)
+                               << QByteArray("start,duration_seconds,timer,countdown_seconds,recorded,video\n"
+                                             "2026-12-14T09:30:00,125,countdown,300,yes,\"a,b.mp4\"\n"
+                                             "2026-12-14T09:30:00,5,none,0,no,c;d.mp4\n");
+    QTest::newRow("jp: comma") << int(JP)
+                               << QByteArray("start,duration_seconds,timer,countdown_seconds,recorded,video\n"
+                                             "2026-12-14T09:30:00,125,countdown,300,yes,\"a,b.mp4\"\n"
+                                             "2026-12-14T09:30:00,5,none,0,no,c;d.mp4\n");
+    QTest::newRow("de: semicolon") << int(DE)
+                                   << QByteArray("start;duration_seconds;timer;countdown_seconds;recorded;video\n"
+                                                 "2026-12-14T09:30:00;125;countdown;300;yes;a,b.mp4\n"
+                                                 "2026-12-14T09:30:00;5;none;0;no;\"c;d.mp4\"\n");
+    QTest::newRow("pl: semicolon") << int(PL)
+                                   << QByteArray("start;duration_seconds;timer;countdown_seconds;recorded;video\n"
+                                                 "2026-12-14T09:30:00;125;countdown;300;yes;a,b.mp4\n"
+                                                 "2026-12-14T09:30:00;5;none;0;no;\"c;d.mp4\"\n");
 }
 
 void TestTrainingLog::csv()
 {
-    const QByteArray csv = trainingLogCsv({session(monday, 125, TimerCountdown, 300, "a,b.mp4"), session(monday, 5)});
-    QCOMPARE(csv, QByteArray("start,duration_seconds,timer,countdown_seconds,recorded,video\n"
-                             "2026-12-14T09:30:00,125,countdown,300,yes,\"a,b.mp4\"\n"
-                             "2026-12-14T09:30:00,5,none,0,no,\n"));
+    QFETCH(int, language);
+    QFETCH(QByteArray, csv);
+    TrainingSession unrecorded = session(monday, 5);
+    unrecorded.videoName = QStringLiteral("c;d.mp4"); // a name, though no recording was kept
+    QCOMPARE(trainingLogCsv({session(monday, 125, TimerCountdown, 300, "a,b.mp4"), unrecorded},
+                            csvSeparator(languageLocale(Language(language)))),
+             csv);
+}
+
+// The log is read away from the caller's thread, without waiting on a FIFO in its place; only the
+// answer to the latest request arrives.
+void TestTrainingLog::readerDeliversTheLatestLog()
+{
+    QVERIFY(appendTrainingSession(m_log, session(monday, 60)));
+    const QString other = TestEnv::root() + "/other_log.txt";
+    QVERIFY(TestEnv::writeFile(other, "2026-12-14T09:30:00\t1\tnone\t0\t0\t\t.\n2026-12-15T09:30:00\t2\tnone\t0\t0\t\t.\n"));
+    const QString fifo = TestEnv::root() + "/fifo_log.txt";
+    QFile::remove(fifo);
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+
+    TrainingLogReader reader;
+    QSignalSpy read(&reader, &TrainingLogReader::logRead);
+    reader.read(m_log);
+    reader.read(fifo);
+    reader.read(other);
+    QVERIFY(reader.isReading());
+    QCOMPARE(read.count(), 0);
+    QTRY_VERIFY(!reader.isReading());
+    QTest::qWait(100);
+    QCOMPARE(read.count(), 1);
+    QCOMPARE(read.at(0).at(0).toString(), other);
+    QCOMPARE(read.at(0).at(1).value<TrainingLog>().sessions.size(), 2);
+
+    reader.read(fifo);
+    QTRY_VERIFY(!reader.isReading());
+    QCOMPARE(read.count(), 2);
+    QCOMPARE(read.at(1).at(1).value<TrainingLog>().sessions.size(), 0);
 }
 
 KORVEX_TEST_MAIN(TestTrainingLog)

@@ -110,7 +110,7 @@ private:
         files.removeAll(QStringLiteral("training_log.txt"));
         return files;
     }
-    QVector<TrainingSession> trainingLog() const { return readTrainingLog(trainingLogPath(userFolder())); }
+    QVector<TrainingSession> trainingLog() const { return readTrainingLog(trainingLogPath(userFolder())).sessions; }
     VideoWidget *fullScreenVideo() const { return child<VideoWidget>(window, "fullScreenVideo"); }
     QLabel *timerText() const { return child<QLabel>(fullScreenVideo()->findChild<TimerWidget *>(), "label"); }
     QLabel *recordMark() const { return child<QLabel>(fullScreenVideo()->findChild<TimerWidget *>(), "rec"); }
@@ -286,7 +286,9 @@ void TestPreviewForm::countdownSession()
         timeUpAt = clock.elapsed();
         liveViewAtTimeUp = isLiveViewActive();
         captureRunningAtTimeUp = captureThread->thread.isRunning() || captureThread->thread.recorder.isRunning();
-        videoAtTimeUp = playingSeconds(currentVideoPath);
+        // The recording has ended; its file is finished on a thread of its own.
+        if (waitForRecordingsToFinish(10000))
+            videoAtTimeUp = playingSeconds(currentVideoPath);
     });
 
     startSession(&clock);
@@ -318,9 +320,27 @@ void TestPreviewForm::countdownSession()
     QVERIFY2(videoAtTimeUp > 5, qPrintable(QStringLiteral("video of %1 s when time was up").arg(videoAtTimeUp)));
     QCOMPARE(currentUser->totalTime, 104);
     QCOMPARE(userOnDisk().totalTime, 104);
+    // Logged with the total, from the same time, before the trainee answers.
+    const auto loggedOnce = [this] {
+        const QVector<TrainingSession> logged = trainingLog();
+        QCOMPARE(logged.size(), 1);
+        QCOMPARE(logged.first().seconds, 6);
+        QCOMPARE(logged.first().timer, TimerCountdown);
+        QCOMPARE(logged.first().countdownSeconds, 5);
+        QVERIFY(logged.first().recorded);
+        QCOMPARE(logged.first().videoName, QFileInfo(currentVideoPath).fileName());
+    };
+    loggedOnce();
+    if (QTest::currentTestFailed())
+        return;
+    // The trainee reads the message for a while: that is no training.
+    QTest::qWait(2500);
 
     QSignalSpy loading(form, &PreviewForm::ShowNextFormWithLoading);
     QVERIFY(pressOk());
+    loggedOnce();
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(loading.count(), 1);
     QCOMPARE(loading.at(0).at(0).value<FormEnum>(), FormPreview);
     QCOMPARE(loading.at(0).at(1).toInt(), 1000);
@@ -394,6 +414,8 @@ void TestPreviewForm::recordedSessionWritesVideoAndThumbnail()
     const qint64 innerMs = inner.elapsed();
     QVERIFY(answer(true));
     const qint64 outerMs = outer.elapsed();
+    // The recording is finished on a thread of its own.
+    QVERIFY(waitForRecordingsToFinish(10000));
 
     const QStringList files = folderFiles();
     QCOMPARE(files.size(), 2);

@@ -106,7 +106,11 @@ private slots:
     void saveGoesToTheFileLoaded_data();
     void saveGoesToTheFileLoaded();
     void saveFailureIsAnnounced();
-    void cutRecordKeepsStandardPathAndIsNotWritten();
+    void shortRecordSavedWhole_data();
+    void shortRecordSavedWhole();
+    void recordingsPathMended_data();
+    void recordingsPathMended();
+    void saveInAFolderTheStationCannotWrite();
     void loadSkipsSpecialFiles();
 
     void loginByPin_data();
@@ -177,7 +181,11 @@ void TestUserStore::loadOddSizesAndTexts_data()
     QTest::newRow("308 bytes: no numbers") << full.left(308) << "an" << "1111" << 0 << 5 << 50;
     QTest::newRow("312 bytes: total time only") << full.left(312) << "an" << "1111" << 3600 << 5 << 50;
     QTest::newRow("102 bytes: PIN cut") << full.left(102) << "an" << "11" << 0 << 5 << 50;
-    QTest::newRow("empty file") << QByteArray() << "" << "" << 0 << 5 << 50;
+    // A name the file does not hold comes from the file name.
+    QTest::newRow("empty file") << QByteArray() << "user" << "" << 0 << 5 << 50;
+    QTest::newRow("1 byte: name cut") << full.left(1) << "user" << "" << 0 << 5 << 50;
+    QTest::newRow("60 bytes of name, cut") << QByteArray(60, 'z') << "user" << "" << 0 << 5 << 50;
+    QTest::newRow("empty name") << recordBytes("", "1111", "/r/an/", prefs) << "user" << "1111" << 3600 << 30 << 80;
     QTest::newRow("longer: tail ignored") << full + QByteArray(60, '\x7f') << "an" << "1111" << 3600 << 30 << 80;
     QTest::newRow("no NUL in any text")
         << QByteArray(100, 'a') + QByteArray("98765") + QByteArray(200, 'b') + full.mid(305) << QString(100, 'a')
@@ -220,6 +228,12 @@ void TestUserStore::loadTakesOnlyUserFiles()
     QVERIFY(write("upper.USR", "upper"));
     QVERIFY(write("notes.txt", "notes"));
     QVERIFY(write("plain.usr.bak", "backup"));
+    QVERIFY(write("plain.usr.short", "short copy"));
+    // Nameless records: named after their files, or skipped when the file name names no user.
+    QVERIFY(TestEnv::writeFile(usersPath + "from file.usr", QByteArray()));
+    QVERIFY(TestEnv::writeFile(usersPath + "back\\slash.usr", QByteArray()));
+    QVERIFY(TestEnv::writeFile(usersPath + QString(100, 'x') + ".usr", QByteArray(20, '\0')));
+    QVERIFY(write("back\\named.usr", "named"));
     QVERIFY(write("sub/nested.usr", "nested"));
     QVERIFY(QDir().mkpath(usersPath + "folder.usr"));
     QVERIFY(TestEnv::writeFile(dataPath + "elsewhere.bin", recordBytes("linked", "1000", "/r/")));
@@ -228,7 +242,7 @@ void TestUserStore::loadTakesOnlyUserFiles()
     QVERIFY(QFile::link(usersPath + "missing", usersPath + "broken.usr"));
 
     loadUsers();
-    QCOMPARE(userNames(), (QStringList{"inside", "linked", "plain"}));
+    QCOMPARE(userNames(), (QStringList{"from file", "inside", "linked", "named", "plain"}));
 }
 
 void TestUserStore::loadForgetsCurrentUser()
@@ -603,31 +617,136 @@ void TestUserStore::saveFailureIsAnnounced()
     QCOMPARE(failed.count(), 1);
 }
 
-// A record cut at 150 bytes holds half its recordings path and no total time: recordings go to
-// the user's standard folder, and the unread total time is never written back.
-void TestUserStore::cutRecordKeepsStandardPathAndIsNotWritten()
+// A short record file (a power cut during a truncating write leaves 0 bytes) is saved whole
+// again: what it held is kept once beside it, the fields it did not reach take their defaults.
+void TestUserStore::shortRecordSavedWhole_data()
 {
+    QTest::addColumn<int>("size");
+    QTest::addColumn<QString>("pin");
+    QTest::addColumn<int>("totalTime"); // read from the file: 3600 is 10 0e 00 00
+    QTest::addColumn<int>("volume");    // read from the file: 70 is 46 00 00 00
+    QTest::addColumn<bool>("earlierCopy"); // a ".short" of an earlier incident is there already
+
+    QTest::newRow("0 bytes") << 0 << "" << 0 << 50 << false;
+    QTest::newRow("150 bytes") << 150 << "1234" << 0 << 50 << false;
+    QTest::newRow("308 bytes") << 308 << "1234" << 0 << 50 << false;
+    QTest::newRow("310 bytes") << 310 << "1234" << 3600 << 50 << false;
+    QTest::newRow("311 bytes") << 311 << "1234" << 3600 << 50 << false;
+    QTest::newRow("312 bytes") << 312 << "1234" << 3600 << 50 << false;
+    QTest::newRow("337 bytes") << 337 << "1234" << 3600 << 70 << false;
+    QTest::newRow("0 bytes, earlier copy kept") << 0 << "" << 0 << 50 << true;
+}
+
+void TestUserStore::shortRecordSavedWhole()
+{
+    QFETCH(int, size);
+    QFETCH(QString, pin);
+    QFETCH(int, totalTime);
+    QFETCH(int, volume);
+    QFETCH(bool, earlierCopy);
+
     Prefs prefs;
     prefs.totalTime = 3600;
-    const QByteArray full = recordBytes("anna", "1234", (recordsPath + "anna/").toUtf8(), prefs);
-    QVERIFY(full.indexOf('\0', 105) > 150);
-    QVERIFY(TestEnv::writeFile(usersPath + "anna.usr", full.left(150)));
-    QVERIFY(TestEnv::writeFile(usersPath + "Jan.usr", recordBytes("Jan", "0420", QByteArray(200, 'p'), prefs)));
+    prefs.volume = 70;
+    const QByteArray standard = (recordsPath + "anna/").toUtf8();
+    const QByteArray full = recordBytes("anna", "1234", standard, prefs);
+    QVERIFY(TestEnv::writeFile(usersPath + "anna.usr", full.left(size)));
+    if (earlierCopy)
+        QVERIFY(TestEnv::writeFile(usersPath + "anna.usr.short", "earlier"));
     loadUsers();
-    QCOMPARE(userNamed(QStringLiteral("anna"))->recordingsFolder(), recordsPath + "anna/");
-    QCOMPARE(userNamed(QStringLiteral("Jan"))->recordingsFolder(), recordsPath + "Jan/");
+    QCOMPARE(userList.size(), 1);
+    currentUser = &userList[0];
+    QCOMPARE(currentUser->name(), QStringLiteral("anna"));
+    QCOMPARE(currentUser->recordingsFolder().toUtf8(), standard);
 
     QSignalSpy failed(userStoreEvents(), &UserStoreEvents::saveFailed);
-    QVERIFY(::loginByPin(QStringLiteral("1234")));
     currentUser->totalTime += 60;
-    QVERIFY(!saveCurrentUser());
-    QCOMPARE(failed.count(), 1);
-    QCOMPARE(TestEnv::readFile(usersPath + "anna.usr"), full.left(150));
-    // A whole record with an unterminated path is written, with the standard path.
-    QVERIFY(::loginByPin(QStringLiteral("0420")));
     QVERIFY(saveCurrentUser());
-    QCOMPARE(TestEnv::readFile(usersPath + "Jan.usr").mid(105, 200),
-             (recordsPath + "Jan/").toUtf8() + QByteArray(200 - (recordsPath + "Jan/").toUtf8().size(), '\0'));
+    Prefs expected;
+    expected.totalTime = totalTime + 60;
+    expected.volume = volume;
+    QCOMPARE(TestEnv::readFile(usersPath + "anna.usr"), recordBytes("anna", pin.toUtf8(), standard, expected));
+    QCOMPARE(TestEnv::readFile(usersPath + "anna.usr.short"), earlierCopy ? QByteArray("earlier") : full.left(size));
+    // Kept once: the next save leaves the copy alone.
+    currentUser->volume = 20;
+    QVERIFY(saveCurrentUser());
+    QCOMPARE(intAt(TestEnv::readFile(usersPath + "anna.usr"), 336), 20);
+    QCOMPARE(TestEnv::readFile(usersPath + "anna.usr.short"), earlierCopy ? QByteArray("earlier") : full.left(size));
+    QCOMPARE(failed.count(), 0);
+    QCOMPARE(filesIn(usersPath), (QStringList{"anna.usr", "anna.usr.short"}));
+    // The copy is no user.
+    loadUsers();
+    QCOMPARE(userNames(), QStringList{"anna"});
+}
+
+// A recordings path that would send recordings elsewhere than the user's folder (into the
+// station's working folder, or beside the folder) is mended when the record is loaded, and the
+// mended path is what a save writes.
+void TestUserStore::recordingsPathMended_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("folder"); // "standard": recordsPath + "anna/"
+
+    const QByteArray whole = recordBytes("anna", "1234", (recordsPath + "anna/").toUtf8());
+    QVERIFY(whole.indexOf('\0', 105) > 150);
+    QTest::newRow("file cut inside the path") << whole.left(150) << "standard";
+    QTest::newRow("no NUL in the path") << recordBytes("anna", "1234", QByteArray(200, 'p')) << "standard";
+    QTest::newRow("empty path") << recordBytes("anna", "1234", "") << "standard";
+    QTest::newRow("relative path") << recordBytes("anna", "1234", "Records/anna/") << "standard";
+    QTest::newRow("dot path") << recordBytes("anna", "1234", "./") << "standard";
+    QTest::newRow("absolute without its slash") << recordBytes("anna", "1234", "/srv/rec/anna") << "/srv/rec/anna/";
+    const QByteArray longest = "/" + QByteArray(198, 'q');
+    QTest::newRow("199 bytes without its slash") << recordBytes("anna", "1234", longest) << "standard";
+    QTest::newRow("199 bytes with its slash") << recordBytes("anna", "1234", longest.left(198) + "/")
+                                              << QString::fromLatin1(longest.left(198) + "/");
+    QTest::newRow("another location kept") << recordBytes("anna", "1234", "/srv/rec/anna/") << "/srv/rec/anna/";
+}
+
+void TestUserStore::recordingsPathMended()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, folder);
+    if (folder == QLatin1String("standard"))
+        folder = recordsPath + "anna/";
+
+    QVERIFY(TestEnv::writeFile(usersPath + "anna.usr", bytes));
+    loadUsers();
+    QVERIFY(::loginByPin(QStringLiteral("1234")));
+    QCOMPARE(currentUser->recordingsFolder(), folder);
+    QVERIFY(saveCurrentUser());
+    const QByteArray written = TestEnv::readFile(usersPath + "anna.usr");
+    QCOMPARE(written.size(), 340);
+    QCOMPARE(written.mid(105, 200), folder.toUtf8() + QByteArray(200 - folder.toUtf8().size(), '\0'));
+}
+
+// The station's account may write its record but not make files in the users folder (an
+// administrator's set-up): the record is written in place, and a record it may not write is
+// still announced as a failure.
+void TestUserStore::saveInAFolderTheStationCannotWrite()
+{
+    loadTwoUsers();
+    const QByteArray jan = TestEnv::readFile(usersPath + "Jan.usr");
+    Unprivileged::letReach(usersPath + "anna.usr");
+    Unprivileged::letReach(usersPath + "Jan.usr");
+    Unprivileged::handOver(usersPath + "anna.usr");
+    QCOMPARE(::chmod(QFile::encodeName(usersPath).constData(), 0755), 0);
+    QVERIFY(Unprivileged::run([] {
+        QSignalSpy failed(userStoreEvents(), &UserStoreEvents::saveFailed);
+        loadUsers();
+        currentUser = userNamed(QStringLiteral("anna"));
+        currentUser->totalTime = 4242;
+        const bool annaSaved = saveCurrentUser();
+        currentUser = userNamed(QStringLiteral("Jan"));
+        currentUser->totalTime = 1;
+        const bool janRefused = !saveCurrentUser();
+        return annaSaved && janRefused && failed.count() == 1
+            && failed.at(0).at(0).toString() == usersPath + "Jan.usr";
+    }));
+    Prefs expected;
+    expected.totalTime = 4242;
+    QCOMPARE(TestEnv::readFile(usersPath + "anna.usr"), recordBytes("anna", "1234", (recordsPath + "anna/").toUtf8(), expected));
+    QCOMPARE(TestEnv::readFile(usersPath + "Jan.usr"), jan);
+    QCOMPARE(filesIn(usersPath), (QStringList{"Jan.usr", "anna.usr"}));
 }
 
 // Only regular files are records: a link to a FIFO would block the start for ever, a link to
