@@ -2,6 +2,7 @@
 
 #include "app/config.h"
 #include "app/globals.h"
+#include "capture/cameracontrols.h"
 #include "capture/capturecontrol.h"
 
 CameraChoice::CameraChoice(QComboBox *list)
@@ -61,6 +62,9 @@ bool CameraChoice::pick(const QString &name)
         if (listed) {
             setConfigElement(configPath, QStringLiteral("selected_camera"), current);
             selectedCamera = current;
+            // Whatever camera is under that node now is the one chosen; its identity is kept
+            // once it is open.
+            CameraSettingsFile::storeChosen(QString(), current);
         }
     }
     stopLiveView();

@@ -65,6 +65,17 @@ QDomDocument readDocument()
     return document;
 }
 
+// With the file lock held.
+bool writeDocument(const QDomDocument &document)
+{
+    QSaveFile file(CameraSettingsFile::path());
+    if (!file.open(QIODevice::WriteOnly) || file.write(document.toByteArray(1)) < 0 || !file.commit()) {
+        qDebug() << "Cannot write camera settings" << CameraSettingsFile::path();
+        return false;
+    }
+    return true;
+}
+
 QDomElement cameraElement(const QDomDocument &document, const QString &identity)
 {
     for (QDomElement camera = document.documentElement().firstChildElement(QStringLiteral("camera")); !camera.isNull();
@@ -162,6 +173,12 @@ QString cameraIdentity(const v4l2_capability &capability)
     return card + QLatin1Char('@') + bus;
 }
 
+QString cameraCard(const QString &identity)
+{
+    const int at = identity.lastIndexOf(QLatin1Char('@'));
+    return at < 0 ? identity : identity.left(at);
+}
+
 QString CameraSettingsFile::path()
 {
     return QFileInfo(configPath).dir().filePath(QStringLiteral("camera_settings.xml"));
@@ -205,10 +222,48 @@ bool CameraSettingsFile::store(const QString &identity, const QString &key, int 
         camera.appendChild(control);
     }
     control.setAttribute(QStringLiteral("value"), value);
-    QSaveFile file(path());
-    if (!file.open(QIODevice::WriteOnly) || file.write(document.toByteArray(1)) < 0 || !file.commit()) {
-        qDebug() << "Cannot write camera settings" << path();
+    return writeDocument(document);
+}
+
+bool CameraSettingsFile::carryOver(const QString &from, const QString &identity)
+{
+    if (from.isEmpty() || identity.isEmpty() || from == identity)
         return false;
+    QMutexLocker locker(&fileLock());
+    QDomDocument document = readDocument();
+    const QDomElement remembered = cameraElement(document, from);
+    if (remembered.isNull() || !cameraElement(document, identity).isNull())
+        return false;
+    QDomElement camera = remembered.cloneNode(true).toElement();
+    camera.setAttribute(QStringLiteral("id"), identity);
+    document.documentElement().appendChild(camera);
+    return writeDocument(document);
+}
+
+QString CameraSettingsFile::chosenIdentity(const QString &node)
+{
+    QMutexLocker locker(&fileLock());
+    const QDomElement chosen = readDocument().documentElement().firstChildElement(QStringLiteral("selected_camera"));
+    return !node.isEmpty() && chosen.attribute(QStringLiteral("node")) == node ? chosen.attribute(QStringLiteral("id")) : QString();
+}
+
+bool CameraSettingsFile::storeChosen(const QString &identity, const QString &node)
+{
+    if (node.isEmpty())
+        return false;
+    QMutexLocker locker(&fileLock());
+    QDomDocument document = readDocument();
+    QDomElement chosen = document.documentElement().firstChildElement(QStringLiteral("selected_camera"));
+    if (chosen.attribute(QStringLiteral("id")) == identity && chosen.attribute(QStringLiteral("node")) == node)
+        return true;
+    if (chosen.isNull()) {
+        chosen = document.createElement(QStringLiteral("selected_camera"));
+        document.documentElement().insertBefore(chosen, document.documentElement().firstChild());
     }
-    return true;
+    if (identity.isEmpty())
+        chosen.removeAttribute(QStringLiteral("id"));
+    else
+        chosen.setAttribute(QStringLiteral("id"), identity);
+    chosen.setAttribute(QStringLiteral("node"), node);
+    return writeDocument(document);
 }

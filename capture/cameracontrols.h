@@ -39,8 +39,10 @@ QVector<CameraControlInfo> queryImageControls(const V4l2Device &device, int fd);
 bool writeCameraControl(const V4l2Device &device, int fd, quint32 id, int value);
 
 // What tells one camera from another whatever node it is listed under: its card name and the bus
-// position it hangs on (VIDIOC_QUERYCAP).
+// position it hangs on (VIDIOC_QUERYCAP), as "card@bus".
 QString cameraIdentity(const v4l2_capability &capability);
+// The card name part of an identity: the same camera plugged into another port keeps it.
+QString cameraCard(const QString &identity);
 
 // The image settings a user chose, remembered per camera identity in "camera_settings.xml"
 // beside config.xml. Safe to use from any thread.
@@ -50,4 +52,16 @@ QString path();
 QMap<QString, int> load(const QString &identity);
 // Remembers one value; returns false when the file cannot be written.
 bool store(const QString &identity, const QString &key, int value);
+// Gives a camera found in place of another (the same camera on another port) the values
+// remembered for that other one, when it has none of its own.
+bool carryOver(const QString &from, const QString &identity);
+
+// The camera chosen on this station is kept by identity beside the node config.xml names (node
+// numbers change between boots). The identity kept for that node; empty when none is kept, or
+// when it was kept for another node (config.xml was changed without it).
+QString chosenIdentity(const QString &node);
+// Keeps the chosen camera's identity and node (an empty identity: a camera the user has just
+// chosen, whose identity is learned when it is opened); returns false when the file cannot be
+// written.
+bool storeChosen(const QString &identity, const QString &node);
 } // namespace CameraSettingsFile

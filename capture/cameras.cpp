@@ -1,6 +1,7 @@
 #include "capture/cameras.h"
 
 #include "app/globals.h"
+#include "capture/cameracontrols.h"
 #include "capture/capturecontrol.h"
 #include "capture/simulatedcamera.h"
 
@@ -21,8 +22,9 @@ void selectCamera(const QString &name)
 {
     qDebug() << "camera" << name;
     actualCamera = name;
+    // The chosen camera is looked for by its identity, wherever it is listed now.
     if (captureThread)
-        captureThread->setDevice(name);
+        captureThread->setDevice(name, name == selectedCamera ? CameraSettingsFile::chosenIdentity(name) : QString());
     qDebug() << "camera 2" << actualCamera;
 }
 

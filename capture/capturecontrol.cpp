@@ -422,19 +422,23 @@ void CapThread::tellDisplay(int message, bool clearPicture)
         Qt::QueuedConnection);
 }
 
-// The camera looked for was found under `to`: the station's camera names follow it (GUI thread).
-void CapThread::cameraFound(const QString &from, const QString &to)
+// The camera looked for was found under `to`, answering to foundIdentity: the station's camera
+// names follow it (GUI thread).
+void CapThread::cameraFound(const QString &from, const QString &to, const QString &foundIdentity)
 {
-    if (from == to)
-        return;
     QMetaObject::invokeMethod(
         this,
-        [this, from, to] {
+        [this, from, to, foundIdentity] {
             {
                 QMutexLocker locker(&deviceLock);
-                if (deviceName == from)
+                if (deviceName == from) {
                     deviceName = to;
+                    if (!foundIdentity.isEmpty())
+                        wantedIdentity = foundIdentity;
+                }
             }
+            if (from == to)
+                return;
             if (actualCamera == from)
                 actualCamera = to;
             if (!from.isEmpty() && selectedCamera == from) {
@@ -445,7 +449,24 @@ void CapThread::cameraFound(const QString &from, const QString &to)
         Qt::QueuedConnection);
 }
 
-CapThread::Opening CapThread::openCamera(const QString &name)
+// The camera open under openNode answers to openIdentity: when it is the station's chosen camera,
+// its identity is kept beside the node (GUI thread).
+void CapThread::cameraOpened(const QString &openNode, const QString &openIdentity)
+{
+    if (openIdentity.isEmpty())
+        return;
+    QMetaObject::invokeMethod(
+        this,
+        [openNode, openIdentity] {
+            if (openNode == selectedCamera)
+                CameraSettingsFile::storeChosen(openIdentity, openNode);
+        },
+        Qt::QueuedConnection);
+}
+
+// Absent when the node is not there, or when another camera than `wanted` (when known) answers
+// under it.
+CapThread::Opening CapThread::openCamera(const QString &name, const QString &wanted)
 {
     if (name.isEmpty())
         return Opening::Absent;
@@ -465,6 +486,14 @@ CapThread::Opening CapThread::openCamera(const QString &name)
     v4l2_capability capability {};
     xioctl(VIDIOC_QUERYCAP, &capability);
     const QString id = ::cameraIdentity(capability);
+    if (!wanted.isEmpty() && id != wanted) {
+        // Node numbers change between boots and plugs: this is not the camera asked for.
+        qDebug() << "Another camera under" << name << id;
+        QMutexLocker locker(&deviceLock);
+        device->close(fd);
+        fd = -1;
+        return Opening::Absent;
+    }
     {
         QMutexLocker locker(&deviceLock);
         identity = id;
@@ -488,6 +517,8 @@ CapThread::Opening CapThread::openCamera(const QString &name)
     frameWidth = format.fmt.pix.width;
     frameHeight = format.fmt.pix.height;
     bytesPerLine = std::max(format.fmt.pix.bytesperline, frameWidth * 2);
+    if (decoder)
+        decoder->setFrameSize(cv::Size(int(frameWidth), int(frameHeight)));
     qDebug() << "Camera format" << name << frameWidth << frameHeight
              << QByteArray(reinterpret_cast<const char *>(&format.fmt.pix.pixelformat), 4);
 
@@ -597,7 +628,13 @@ bool CapThread::streamFrames()
         cv::Size shownSize;
         if (economies.scaledDecode && !recordingNow && view)
             shownSize = cv::Size(view->width, view->height);
-        const CameraFrame frame = decodeFrame(bytes, shownSize, recordingNow && economies.recordFromPlanes);
+        CameraFrame frame;
+        try {
+            frame = decodeFrame(bytes, shownSize, recordingNow && economies.recordFromPlanes);
+        } catch (const cv::Exception &) {
+            // OpenCV refused this one frame (no memory for it): undecodable, as a damaged frame.
+            frame = CameraFrame();
+        }
         const bool shown = (wanted || !economies.skipUnneeded) && show(frame.picture, captured);
         if (recordingNow && !frame.picture.empty())
             recorder.addFrame(frame);
@@ -623,10 +660,13 @@ static QStringList videoNodes()
 }
 
 // Waits for a camera, looking every 500 ms: the camera of that identity under whatever node it is
-// listed, or (identity unknown) the node `name` once it exists, or (no name either) the first
-// camera that appears. Returns its node, or an empty name when the thread is asked to stop.
-QString CapThread::lookFor(const QString &cameraIdentity, const QString &name)
+// listed, else the only camera of the same card name (the same camera plugged into another port);
+// or (identity unknown) the node `name` once it exists, or (no name either) the first camera that
+// appears. Returns its node and sets foundIdentity (empty when not asked), or returns an empty
+// name when the thread is asked to stop.
+QString CapThread::lookFor(const QString &cameraIdentity, const QString &name, QString *foundIdentity)
 {
+    foundIdentity->clear();
     constexpr int lookEveryMs = 500;
     while (running) {
         pollfd wakeup {wakeFd, POLLIN, 0};
@@ -639,6 +679,8 @@ QString CapThread::lookFor(const QString &cameraIdentity, const QString &name)
                 return name;
             continue;
         }
+        QStringList sameCard;
+        QStringList sameCardIdentities;
         for (const QString &candidate : nodes) {
             const V4l2Device &table = deviceFor(candidate);
             const int descriptor = table.open(candidate.toUtf8().constData(), O_RDWR | O_NONBLOCK, 0);
@@ -651,8 +693,21 @@ QString CapThread::lookFor(const QString &cameraIdentity, const QString &name)
                                                                                   : capability.capabilities;
             if (!answered || !(caps & V4L2_CAP_VIDEO_CAPTURE))
                 continue;
-            if (cameraIdentity.isEmpty() || ::cameraIdentity(capability) == cameraIdentity)
+            const QString id = ::cameraIdentity(capability);
+            if (cameraIdentity.isEmpty() || id == cameraIdentity) {
+                *foundIdentity = id;
                 return candidate;
+            }
+            if (!id.isEmpty() && cameraCard(id) == cameraCard(cameraIdentity)) {
+                sameCard.append(candidate);
+                sameCardIdentities.append(id);
+            }
+        }
+        if (sameCard.size() == 1) {
+            qDebug() << "Camera found on another port" << sameCard.first() << sameCardIdentities.first();
+            CameraSettingsFile::carryOver(cameraIdentity, sameCardIdentities.first());
+            *foundIdentity = sameCardIdentities.first();
+            return sameCard.first();
         }
     }
     return QString();
@@ -661,7 +716,6 @@ QString CapThread::lookFor(const QString &cameraIdentity, const QString &name)
 void CapThread::run()
 {
     qDebug() << "Start";
-    fd = -1;
     imagesInFlight = std::make_shared<std::atomic_int>(0);
     uint64_t stale = 0;
     (void)!::read(wakeFd, &stale, sizeof stale);
@@ -672,16 +726,19 @@ void CapThread::run()
 
     shownMessage = VideoWidget::NoMessage;
     QString name;
+    QString wanted;
     {
         QMutexLocker locker(&deviceLock);
+        fd = -1;
         name = deviceName;
+        wanted = wantedIdentity;
         node = name;
         identity.clear();
     }
     QString lostIdentity;
     bool streamed = false;
     while (running) {
-        const Opening opened = openCamera(name);
+        const Opening opened = openCamera(name, wanted);
         if (opened == Opening::Failed) {
             // There but unusable (busy, no permission, no buffers): as before, the thread ends.
             if (!streamed)
@@ -694,6 +751,7 @@ void CapThread::run()
                 qDebug() << "Camera reconnected" << name;
             }
             streamed = true;
+            cameraOpened(name, identity);
             tellDisplay(VideoWidget::NoMessage, false);
             const bool lost = streamFrames();
             QString lostNode;
@@ -710,10 +768,13 @@ void CapThread::run()
         } else if (lostIdentity.isEmpty()) {
             tellDisplay(VideoWidget::NoCamera, true);
         }
-        const QString found = lookFor(lostIdentity, name);
+        QString foundIdentity;
+        const QString found = lookFor(lostIdentity.isEmpty() ? wanted : lostIdentity, name, &foundIdentity);
         if (found.isEmpty())
             break;
-        cameraFound(name, found);
+        if (!foundIdentity.isEmpty())
+            wanted = foundIdentity;
+        cameraFound(name, found, foundIdentity);
         name = found;
     }
     if (fd >= 0)
@@ -750,11 +811,12 @@ CaptureControl::~CaptureControl()
     stop();
 }
 
-void CaptureControl::setDevice(const QString &deviceName)
+void CaptureControl::setDevice(const QString &deviceName, const QString &identity)
 {
     {
         QMutexLocker locker(&thread.deviceLock);
         thread.deviceName = deviceName;
+        thread.wantedIdentity = identity;
     }
     QThread::msleep(100);
 }

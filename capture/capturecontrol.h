@@ -162,9 +162,10 @@ QStringList recordingsBeingFinished();
 
 // The capture thread: opens the V4L2 device, streams, decodes, shows and offers frames for recording.
 // When the camera is gone (unplugged) it closes the device, says so over the picture and looks for
-// the same camera again every 500 ms, whatever node it comes back as; a recording goes on in the
-// same file meanwhile (the recorder repeats the last picture). A camera that is not there at the
-// start is waited for the same way.
+// the same camera again every 500 ms, whatever node it comes back as, or, when it is not back on
+// its own port, the only camera of the same card name (plugged into another port); a recording
+// goes on in the same file meanwhile (the recorder repeats the last picture). A camera that is not
+// there at the start, or whose node another camera has taken, is looked for the same way.
 class CapThread : public QThread
 {
 public:
@@ -200,19 +201,23 @@ public:
     QMutex deviceLock;
     QString identity; // the open camera's identity (deviceLock)
     QString node;     // the node it is open under, or looked for (deviceLock)
+    // The identity of the camera deviceName stands for, when it is known (deviceLock): another
+    // camera found under that node is not taken for it, the camera is looked for instead.
+    QString wantedIdentity;
 
 protected:
     void run() override;
 
 private:
     friend class CaptureControl;
-    Opening openCamera(const QString &name);
+    Opening openCamera(const QString &name, const QString &wanted);
     void applyRememberedControls(const QString &cameraIdentity);
     bool streamFrames();
     void closeCamera();
-    QString lookFor(const QString &cameraIdentity, const QString &name);
+    QString lookFor(const QString &cameraIdentity, const QString &name, QString *foundIdentity);
     void tellDisplay(int message, bool clearPicture);
-    void cameraFound(const QString &from, const QString &to);
+    void cameraFound(const QString &from, const QString &to, const QString &foundIdentity);
+    void cameraOpened(const QString &openNode, const QString &openIdentity);
     CameraFrame decodeFrame(size_t bytes, const cv::Size &shown, bool forRecording);
     int xioctl(unsigned long request, void *arg);
     void clearBuffer();
@@ -239,7 +244,9 @@ class CaptureControl
 public:
     ~CaptureControl();
 
-    void setDevice(const QString &deviceName);
+    // The camera the next start opens: the node, and the identity of the camera it stands for
+    // (empty when not known: whatever camera is under that node).
+    void setDevice(const QString &deviceName, const QString &identity);
     bool start(VideoWidget *display);
     // Stops the camera and ends a recording; the recording's file is finished in the background.
     bool stop();

@@ -26,7 +26,8 @@ bool FrameDecoder::readHeader(const uint8_t *data, size_t size, Header &header)
     return m_handle && size > 0 && size <= size_t(ULONG_MAX)
         && tjDecompressHeader3(m_handle, data, static_cast<unsigned long>(size), &header.width, &header.height,
                                &header.subsampling, &header.colourspace) == 0
-        && header.width > 0 && header.height > 0;
+        && header.width > 0 && header.height > 0
+        && (m_frameSize.empty() || (header.width == m_frameSize.width && header.height == m_frameSize.height));
 }
 
 cv::Mat FrameDecoder::decode(const uint8_t *data, size_t size, const cv::Size &shown)

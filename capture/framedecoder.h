@@ -35,8 +35,9 @@ public:
     FrameDecoder(const FrameDecoder &) = delete;
     FrameDecoder &operator=(const FrameDecoder &) = delete;
 
-    // A frame that owns its pixels, or an empty matrix when the bytes are no JPEG. A JPEG that is
-    // cut short still decodes (its missing part is grey), as a camera's damaged frame does.
+    // A frame that owns its pixels, or an empty matrix when the bytes are no JPEG or a JPEG of
+    // another size than the agreed one (setFrameSize). A JPEG that is cut short still decodes
+    // (its missing part is grey), as a camera's damaged frame does.
     // The pixels of a frame that everybody has let go of are reused for a later frame of the same
     // size, which spares the page faults of a fresh frame-sized allocation every time.
     cv::Mat decode(const uint8_t *data, size_t size);
@@ -53,6 +54,10 @@ public:
     // libjpeg-turbo's fast integer transform (TJFLAG_FASTDCT). Its fast upsampling is not used: it
     // puts saturated colour edges below 30 dB from the exact decode.
     void setFast(bool fast) { m_fast = fast; }
+    // The size of the frames the camera agreed to deliver: a JPEG whose header gives another size
+    // is refused before anything is allocated for it (a damaged header can claim up to
+    // 65500x65500). Empty, the default: any size.
+    void setFrameSize(const cv::Size &size) { m_frameSize = size; }
 
 private:
     struct Header {
@@ -61,12 +66,13 @@ private:
         int subsampling = 0;
         int colourspace = 0;
     };
-    // The frame's size and sampling, false when the bytes are no JPEG.
+    // The frame's size and sampling, false when the bytes are no JPEG or not of the agreed size.
     bool readHeader(const uint8_t *data, size_t size, Header &header);
     static cv::Mat pooled(std::vector<cv::Mat> &pool, int rows, int cols, int type);
 
     void *m_handle;
     bool m_fast = false;
+    cv::Size m_frameSize;
     std::vector<cv::Mat> m_pictures;
     std::vector<cv::Mat> m_planes;
 };

@@ -35,6 +35,8 @@ using Clock = std::chrono::steady_clock;
 
 const QString namePrefix = QStringLiteral("simulated:video");
 constexpr int maxCameras = 8;
+// The width and height an oversized corrupt frame's header claims: the most a JPEG allows.
+constexpr int oversizedSide = 65500;
 
 struct RequestName {
     unsigned long request;
@@ -108,6 +110,28 @@ size_t pageAligned(size_t n)
     return (n + page - 1) / page * page;
 }
 
+// Where a JPEG's start-of-frame segment begins (its marker), or -1 when it has none before the
+// first scan.
+int startOfFrame(const uint8_t *bytes, int n)
+{
+    int p = 2;
+    while (p + 4 <= n && bytes[p] == 0xFF) {
+        const uint8_t marker = bytes[p + 1];
+        if (marker == 0xFF) {
+            ++p;
+            continue;
+        }
+        const int length = (bytes[p + 2] << 8) | bytes[p + 3];
+        const bool sof = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        if (sof && p + 9 <= n)
+            return p;
+        if (marker == 0xDA || length < 2)
+            return -1;
+        p += 2 + length;
+    }
+    return -1;
+}
+
 // One open descriptor of a simulated camera: the driver's side of it.
 class OpenCamera
 {
@@ -172,6 +196,7 @@ private:
     void unplug();
     int control(unsigned long request, v4l2_queryctrl *query, v4l2_control *value);
     uint32_t fillFrame(uint8_t *destination, uint32_t number);
+    uint32_t fillPicture(uint8_t *destination, uint32_t number);
 
     std::mutex lock; // guards everything below
     std::condition_variable changed;
@@ -200,6 +225,7 @@ struct Mapping {
 struct CameraState {
     int node = -1;
     int lastNode = -1;
+    int port = 0; // the USB port it hangs on
     bool unplugged = false; // unplugged once already (it comes back only once)
     Clock::time_point returnsAt;
     bool returns = false;
@@ -279,6 +305,8 @@ void replugDue(Registry &r)
         }
         state.node = node;
         state.returns = false;
+        if (r.cameras[i].replugPort > 0)
+            state.port = r.cameras[i].replugPort;
     }
 }
 
@@ -370,10 +398,17 @@ int OpenCamera::ioctl(unsigned long request, void *arg)
         auto *cap = static_cast<v4l2_capability *>(arg);
         std::memset(cap, 0, sizeof *cap);
         std::strncpy(reinterpret_cast<char *>(cap->driver), "korvex-sim", sizeof cap->driver - 1);
-        std::strncpy(reinterpret_cast<char *>(cap->card), "Simulated USB camera", sizeof cap->card - 1);
-        // The port the camera hangs on: the same whatever node it is listed under.
-        const QByteArray port = "usb-simulated-" + QByteArray::number(index + 1);
-        std::strncpy(reinterpret_cast<char *>(cap->bus_info), port.constData(), sizeof cap->bus_info - 1);
+        const QByteArray card = settings.card.isEmpty() ? QByteArray("Simulated USB camera") : settings.card.toUtf8();
+        std::strncpy(reinterpret_cast<char *>(cap->card), card.constData(), sizeof cap->card - 1);
+        // The port the camera hangs on: the same whatever node it is listed under, until it is
+        // plugged into another one.
+        int port = 0;
+        {
+            QMutexLocker registryLocker(&registry().lock);
+            port = stateOf(index).port;
+        }
+        const QByteArray bus = "usb-simulated-" + QByteArray::number(port);
+        std::strncpy(reinterpret_cast<char *>(cap->bus_info), bus.constData(), sizeof cap->bus_info - 1);
         cap->version = 0x060100;
         cap->device_caps = V4L2_CAP_VIDEO_CAPTURE | V4L2_CAP_STREAMING;
         cap->capabilities = cap->device_caps | V4L2_CAP_DEVICE_CAPS;
@@ -664,7 +699,8 @@ void OpenCamera::unplug()
 
 uint32_t OpenCamera::fillFrame(uint8_t *destination, uint32_t number)
 {
-    if (settings.corruptEvery > 0 && number % uint32_t(settings.corruptEvery) == uint32_t(settings.corruptEvery - 1)) {
+    const bool corrupt = settings.corruptEvery > 0 && number % uint32_t(settings.corruptEvery) == uint32_t(settings.corruptEvery - 1);
+    if (corrupt && !settings.corruptOversized) {
         // Bytes that are no JPEG at all, as a damaged transfer delivers them.
         const uint32_t size = uint32_t(std::min<size_t>(bufferLength, 65536));
         uint32_t state = 0x9E3779B9u ^ number;
@@ -674,6 +710,22 @@ uint32_t OpenCamera::fillFrame(uint8_t *destination, uint32_t number)
         }
         return size;
     }
+    const uint32_t bytes = fillPicture(destination, number);
+    if (corrupt) {
+        // The frame's own JPEG, its header claiming the largest size a JPEG can have.
+        const int p = startOfFrame(destination, int(bytes));
+        if (p >= 0) {
+            for (const int at : {p + 5, p + 7}) {
+                destination[at] = uint8_t(oversizedSide >> 8);
+                destination[at + 1] = uint8_t(oversizedSide & 0xFF);
+            }
+        }
+    }
+    return bytes;
+}
+
+uint32_t OpenCamera::fillPicture(uint8_t *destination, uint32_t number)
+{
     if (!settings.replayFrames.isEmpty()) {
         const QByteArray &frame = settings.replayFrames[int(number % uint32_t(settings.replayFrames.size()))];
         const size_t size = std::min(size_t(frame.size()), bufferLength);
@@ -850,26 +902,12 @@ int bigEndian16(const uint8_t *p)
 bool jpegSize(const QByteArray &jpeg, int *width, int *height)
 {
     const auto *bytes = reinterpret_cast<const uint8_t *>(jpeg.constData());
-    const int n = jpeg.size();
-    int p = 2;
-    while (p + 4 <= n && bytes[p] == 0xFF) {
-        const uint8_t marker = bytes[p + 1];
-        if (marker == 0xFF) {
-            ++p;
-            continue;
-        }
-        const int length = bigEndian16(bytes + p + 2);
-        const bool startOfFrame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
-        if (startOfFrame && p + 9 <= n) {
-            *height = bigEndian16(bytes + p + 5);
-            *width = bigEndian16(bytes + p + 7);
-            return *width > 0 && *height > 0;
-        }
-        if (marker == 0xDA || length < 2)
-            return false;
-        p += 2 + length;
-    }
-    return false;
+    const int p = startOfFrame(bytes, jpeg.size());
+    if (p < 0)
+        return false;
+    *height = bigEndian16(bytes + p + 5);
+    *width = bigEndian16(bytes + p + 7);
+    return *width > 0 && *height > 0;
 }
 
 bool parseSeconds(const QString &text, double *at, double *length)
@@ -908,6 +946,14 @@ bool parseCamera(const QString &item, SimulatedCameraSettings *camera, QString *
                 return false;
             continue;
         }
+        if (option.startsWith(QLatin1String("card="), Qt::CaseInsensitive)) {
+            camera->card = option.mid(5).simplified();
+            if (camera->card.isEmpty() || camera->card.toUtf8().size() > 31) {
+                *error = QStringLiteral("bad option \"%1\"").arg(option);
+                return false;
+            }
+            continue;
+        }
         option = option.toLower();
         const QString key = option.section(QLatin1Char('='), 0, 0);
         const QString value = option.section(QLatin1Char('='), 1);
@@ -928,6 +974,12 @@ bool parseCamera(const QString &item, SimulatedCameraSettings *camera, QString *
         } else if (key == QLatin1String("replug")) {
             camera->replugNode = value.toInt(&ok);
             ok = ok && camera->replugNode >= 0 && camera->replugNode < 64;
+        } else if (key == QLatin1String("port")) {
+            camera->port = value.toInt(&ok);
+            ok = ok && camera->port >= 1 && camera->port <= 63;
+        } else if (key == QLatin1String("replug-port")) {
+            camera->replugPort = value.toInt(&ok);
+            ok = ok && camera->replugPort >= 1 && camera->replugPort <= 63;
         } else if (option == QLatin1String("open-fails")) {
             camera->openFails = true;
         } else if (option == QLatin1String("mmap-fails")) {
@@ -936,8 +988,10 @@ bool parseCamera(const QString &item, SimulatedCameraSettings *camera, QString *
             camera->interruptions = value.toInt(&ok);
             ok = ok && camera->interruptions >= 0 && camera->interruptions <= 1000;
         } else if (key == QLatin1String("corrupt")) {
-            camera->corruptEvery = value.toInt(&ok);
-            ok = ok && camera->corruptEvery >= 1;
+            const QString kind = value.section(QLatin1Char(':'), 1);
+            camera->corruptEvery = value.section(QLatin1Char(':'), 0, 0).toInt(&ok);
+            camera->corruptOversized = kind == QLatin1String("oversized");
+            ok = ok && camera->corruptEvery >= 1 && (kind.isEmpty() || camera->corruptOversized);
         } else if (key == QLatin1String("fail")) {
             const QString request = value.section(QLatin1Char(':'), 0, 0);
             const QString number = value.section(QLatin1Char(':'), 1);
@@ -955,6 +1009,10 @@ bool parseCamera(const QString &item, SimulatedCameraSettings *camera, QString *
             *error = QStringLiteral("bad option \"%1\"").arg(option);
             return false;
         }
+    }
+    if (camera->corruptOversized && camera->rawOnly) {
+        *error = QStringLiteral("oversized corrupt frames are motion JPEG, not yuyv");
+        return false;
     }
     if (!camera->replayFrames.isEmpty()) {
         int width = 0;
@@ -1131,8 +1189,10 @@ bool SimulatedCameras::configure(const QString &text, QString *error)
     QMutexLocker locker(&registry().lock);
     registry().cameras = cameras;
     registry().states = QVector<CameraState>(cameras.size());
-    for (int i = 0; i < cameras.size(); ++i)
+    for (int i = 0; i < cameras.size(); ++i) {
         registry().states[i].node = i;
+        registry().states[i].port = cameras[i].port > 0 ? cameras[i].port : i + 1;
+    }
     return true;
 }
 

@@ -24,12 +24,18 @@
 //     interrupt=N     the first N calls of each request fail, alternately EINTR and EAGAIN
 //     fail=REQ[:ERR]  every call of request REQ fails with errno ERR (default EINVAL); REQ is one of
 //                     querycap, s_fmt, reqbufs, querybuf, qbuf, dqbuf, streamon, streamoff
-//     corrupt=N       every Nth frame is not a JPEG
+//     corrupt=N[:oversized] every Nth frame is not a JPEG; with :oversized it is the camera's JPEG
+//                     with a header that claims 65500x65500 (motion JPEG only)
 //     unplug=AT[+FOR] AT seconds after streaming starts the cable is pulled, once: the open
 //                     descriptor is dead for good (readable at once, every call fails with ENODEV),
 //                     the node leaves the list, and after FOR seconds (never without +FOR) the
 //                     camera comes back as a new node with its controls at their defaults
 //     replug=N        it comes back as node N (default: the next free number after its old one)
+//     port=P          the USB port it hangs on, 1 to 63: its bus position is "usb-simulated-P"
+//                     (default: its place in the list, from 1)
+//     replug-port=P   it comes back plugged into port P: its bus position changes, its card
+//                     name stays
+//     card=NAME       the card name it reports (default "Simulated USB camera"; NAME holds no comma)
 //     autofocus       the camera also has focus controls (auto and manual)
 //     stall=AT[+FOR]  the same, but the frames just stop (waits time out, dequeues fail with EAGAIN)
 //     file=PATH       replays the motion-JPEG frames concatenated in PATH (as `v4l2-ctl --stream-to`
@@ -52,11 +58,15 @@ struct SimulatedCameraSettings {
     int interruptions = 0;
     QMap<QString, int> failingRequests; // request name -> errno
     int corruptEvery = 0;
+    bool corruptOversized = false; // the corrupt frames claim 65500x65500 instead of being no JPEG
     double unplugAt = -1;
     double unplugFor = -1; // negative: for good
     double stallAt = -1;
     double stallFor = -1;
     int replugNode = -1;
+    int port = 0;       // 0: its place in the list, from 1
+    int replugPort = 0; // 0: it comes back on the same port
+    QString card;       // empty: "Simulated USB camera"
     bool autofocus = false;
 };
 

@@ -53,11 +53,45 @@ bool VideoWidget::hasPicture() const
     return m_image.width() > 100;
 }
 
+// Whether w or a visible widget inside it is drawn through a graphics effect.
+static bool drawnThroughEffect(const QWidget *w)
+{
+    if (w->graphicsEffect())
+        return true;
+    for (const QObject *child : w->children()) {
+        const auto *inside = qobject_cast<const QWidget *>(child);
+        if (inside && !inside->isWindow() && inside->isVisible() && drawnThroughEffect(inside))
+            return true;
+    }
+    return false;
+}
+
+bool VideoWidget::mayPaintAlone() const
+{
+    // Qt repaints a widget drawn through a graphics effect (a form blurred under the dialog
+    // overlay, a form fading in or out) over the whole bounding rectangle of the region it
+    // repaints, after the widgets it painted alone: the blurred form would cover the picture,
+    // and nothing would paint the picture again.
+    for (const QWidget *w = this; w && !w->isWindow(); w = w->parentWidget()) {
+        if (w->graphicsEffect())
+            return false;
+        for (const QObject *sibling : w->parentWidget()->children()) {
+            if (sibling == w)
+                break; // the siblings after it lie above it
+            const auto *below = qobject_cast<const QWidget *>(sibling);
+            if (below && !below->isWindow() && below->isVisible() && drawnThroughEffect(below))
+                return false;
+        }
+    }
+    return true;
+}
+
 void VideoWidget::coverWhenPainted()
 {
     // Painting every pixel itself, the widget spares Qt filling the window's background beneath
-    // it for every frame; otherwise what is behind it shows.
-    setAttribute(Qt::WA_OpaquePaintEvent, hasPicture() || m_message != NoMessage);
+    // it for every frame; otherwise what is behind it shows. Where a widget beneath it or around
+    // it is drawn through a graphics effect, it is repainted with the rest of the window instead.
+    setAttribute(Qt::WA_OpaquePaintEvent, (hasPicture() || m_message != NoMessage) && mayPaintAlone());
 }
 
 QString VideoWidget::messageText() const

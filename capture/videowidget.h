@@ -56,6 +56,8 @@ protected:
 
 private:
     bool hasPicture() const;
+    // Whether Qt may paint this widget alone for a new frame, without the widgets beneath it.
+    bool mayPaintAlone() const;
     void coverWhenPainted();
 
     QImage m_image;

@@ -148,10 +148,19 @@ private slots:
         QCOMPARE(value(V4L2_CID_SHARPNESS), 5);
     }
 
-    // A replugged camera comes back with its own defaults; the chosen values are applied again.
+    // A replugged camera comes back with its own defaults; the chosen values are applied again,
+    // also when it comes back on another port (where it is taken for the camera it was).
+    void appliedAgainAfterReconnect_data()
+    {
+        QTest::addColumn<QString>("camera");
+        QTest::newRow("same port") << "320x240,15fps,unplug=1.2+0.5";
+        QTest::newRow("another port") << "320x240,15fps,unplug=1.2+0.5,replug-port=4";
+    }
+
     void appliedAgainAfterReconnect()
     {
-        const QString name = useCameras(QStringLiteral("320x240,15fps,unplug=1.2+0.5"));
+        QFETCH(QString, camera);
+        const QString name = useCameras(camera);
         QVERIFY(liveOn(name));
         QVERIFY(captureThread->setControlValue(V4L2_CID_BRIGHTNESS, 30));
         QVERIFY(captureThread->setControlValue(V4L2_CID_POWER_LINE_FREQUENCY, 2));
@@ -160,6 +169,34 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!captureThread->controls().isEmpty(), 2000);
         QCOMPARE(value(V4L2_CID_BRIGHTNESS), 30);
         QCOMPARE(value(V4L2_CID_POWER_LINE_FREQUENCY), 2);
+        // Remembered for the camera as it is now, and still for its old port.
+        QCOMPARE(CameraSettingsFile::load(captureThread->cameraIdentity()).value(QStringLiteral("brightness")), 30);
+        QCOMPARE(CameraSettingsFile::load(QStringLiteral("Simulated USB camera@usb-simulated-1")).value(QStringLiteral("brightness")), 30);
+    }
+
+    // The chosen camera's identity is kept beside its node, for that node only; the image
+    // settings of every camera stay in the same file.
+    void chosenCamera()
+    {
+        const QString boxCamera = QStringLiteral("Box camera@usb-0000:00:14.0-2");
+        QCOMPARE(CameraSettingsFile::chosenIdentity(QStringLiteral("/dev/video0")), QString());
+        QVERIFY(CameraSettingsFile::store(boxCamera, QStringLiteral("brightness"), 7));
+        QVERIFY(CameraSettingsFile::storeChosen(boxCamera, QStringLiteral("/dev/video2")));
+        QCOMPARE(CameraSettingsFile::chosenIdentity(QStringLiteral("/dev/video2")), boxCamera);
+        // config.xml names another node (changed by an older version): the identity is not for it.
+        QCOMPARE(CameraSettingsFile::chosenIdentity(QStringLiteral("/dev/video0")), QString());
+        QCOMPARE(CameraSettingsFile::chosenIdentity(QString()), QString());
+        QCOMPARE(CameraSettingsFile::load(boxCamera).value(QStringLiteral("brightness")), 7);
+        QVERIFY(CameraSettingsFile::store(boxCamera, QStringLiteral("sharpness"), 1));
+        QCOMPARE(CameraSettingsFile::chosenIdentity(QStringLiteral("/dev/video2")), boxCamera);
+        // A camera the user has just picked: its identity is not known until it is open.
+        QVERIFY(CameraSettingsFile::storeChosen(QString(), QStringLiteral("/dev/video0")));
+        QCOMPARE(CameraSettingsFile::chosenIdentity(QStringLiteral("/dev/video0")), QString());
+        QCOMPARE(CameraSettingsFile::chosenIdentity(QStringLiteral("/dev/video2")), QString());
+        QVERIFY(CameraSettingsFile::storeChosen(QStringLiteral("Webcam@usb-3"), QStringLiteral("/dev/video0")));
+        QCOMPARE(CameraSettingsFile::chosenIdentity(QStringLiteral("/dev/video0")), QStringLiteral("Webcam@usb-3"));
+        QCOMPARE(CameraSettingsFile::load(boxCamera).value(QStringLiteral("sharpness")), 1);
+        QCOMPARE(QString::fromUtf8(TestEnv::readFile(CameraSettingsFile::path())).count(QStringLiteral("<selected_camera")), 1);
     }
 
     void settingsFile()

@@ -2,6 +2,7 @@
 #include "tests/capture/capturetesting.h"
 
 #include "app/globals.h"
+#include "capture/cameracontrols.h"
 #include "capture/cameras.h"
 #include "capture/capturecontrol.h"
 #include "capture/videowidget.h"
@@ -248,18 +249,21 @@ private slots:
 
     void corruptFrames_data()
     {
-        QTest::addColumn<int>("every");
+        QTest::addColumn<QString>("corrupt");
         QTest::addColumn<bool>("pictures");
-        QTest::newRow("every frame corrupt") << 1 << false;
-        QTest::newRow("every third frame corrupt") << 3 << true;
+        QTest::newRow("every frame corrupt") << "1" << false;
+        QTest::newRow("every third frame corrupt") << "3" << true;
+        // A damaged header claiming 65500x65500 is refused before anything is allocated for it.
+        QTest::newRow("every frame claims 65500x65500") << "1:oversized" << false;
+        QTest::newRow("every third frame claims 65500x65500") << "3:oversized" << true;
     }
 
     void corruptFrames()
     {
-        QFETCH(int, every);
+        QFETCH(QString, corrupt);
         QFETCH(bool, pictures);
-        const QString name = useCameras(QStringLiteral("640x480,30fps,corrupt=%1").arg(every));
-        const QString file = path(QStringLiteral("corrupt%1.mp4").arg(every));
+        const QString name = useCameras(QStringLiteral("640x480,30fps,corrupt=%1").arg(corrupt));
+        const QString file = path(QStringLiteral("corrupt%1.mp4").arg(QString(corrupt).replace(QLatin1Char(':'), QLatin1Char('-'))));
         const int before = SimulatedCameras::instance().stats(name).framesDequeued;
         selectCamera(name);
         startLiveView(widget, true, false, file);
@@ -290,6 +294,9 @@ private slots:
             << "640x480,30fps,unplug=1+1" << true << "simulated:video1";
         QTest::newRow("recording, back under another number")
             << "1280x720,30fps,unplug=1+1.5,replug=6" << true << "simulated:video6";
+        // Plugged into the nearest port: the only camera of its card name is taken for it.
+        QTest::newRow("recording, back on another port")
+            << "640x480,30fps,unplug=1+1,replug-port=4" << true << "simulated:video1";
     }
 
     void reconnect()
@@ -344,6 +351,97 @@ private slots:
         const double probed = probeDuration(file);
         QVERIFY2(qAbs(probed - seconds) <= 0.3,
                  qPrintable(QStringLiteral("file %1 s, wall-clock %2 s").arg(probed).arg(seconds)));
+    }
+
+    // The lost camera is not back on its port, and another camera cannot be told for it: none is
+    // taken for it (a camera of another card name; two of the same card name).
+    void notTakenForTheLostCamera_data()
+    {
+        QTest::addColumn<QString>("cameras");
+        QTest::newRow("a camera of another card name")
+            << "640x480,30fps,unplug=1;card=Integrated Webcam,640x480";
+        QTest::newRow("back on another port beside one of the same card name")
+            << "640x480,30fps,unplug=1+0.5,replug-port=4;640x480,port=9";
+    }
+
+    void notTakenForTheLostCamera()
+    {
+        QFETCH(QString, cameras);
+        const QString name = useCameras(cameras);
+        selectedCamera = name;
+        const int reconnectsBefore = captureThread ? captureThread->thread.reconnects.load() : 0;
+        QVERIFY(liveOn(name, widget));
+        QTRY_COMPARE_WITH_TIMEOUT(widget->message(), VideoWidget::CameraDisconnected, 3000);
+        QTest::qWait(2500);
+        QCOMPARE(widget->message(), VideoWidget::CameraDisconnected);
+        QCOMPARE(captureThread->thread.reconnects.load(), reconnectsBefore);
+        for (const QString &other : SimulatedCameras::instance().names())
+            QCOMPARE(SimulatedCameras::instance().stats(other).openNow, 0);
+        QCOMPARE(selectedCamera, name);
+    }
+
+    // The camera chosen on this station is found by its identity, kept beside the node config.xml
+    // names: node numbers change between boots (a built-in webcam probed first), and the camera
+    // may have gone to another port. config.xml keeps its three elements, with the node.
+    void chosenCameraByIdentity_data()
+    {
+        QTest::addColumn<QString>("cameras");
+        QTest::addColumn<QString>("kept");   // identity kept for simulated:video0; empty: none
+        QTest::addColumn<QString>("opened"); // empty: none, "No camera connected"
+
+        const QString box = QStringLiteral("Simulated USB camera@usb-simulated-3");
+        QTest::newRow("under its node") << "640x480,port=3;card=Integrated Webcam,640x480" << box << "simulated:video0";
+        QTest::newRow("a webcam listed first, the camera under the next node")
+            << "card=Integrated Webcam,640x480;640x480,port=3" << box << "simulated:video1";
+        QTest::newRow("a webcam under its node, the camera on another port")
+            << "card=Integrated Webcam,640x480;640x480,port=5" << box << "simulated:video1";
+        QTest::newRow("a webcam under its node, the camera not there")
+            << "card=Integrated Webcam,640x480" << box << "";
+        QTest::newRow("no identity kept (an older version): the node as it is")
+            << "card=Integrated Webcam,640x480;640x480,port=3" << "" << "simulated:video0";
+    }
+
+    void chosenCameraByIdentity()
+    {
+        QFETCH(QString, cameras);
+        QFETCH(QString, kept);
+        QFETCH(QString, opened);
+        useCameras(cameras);
+        QVERIFY(TestEnv::writeFile(configPath, "<application_params>\n <language>en</language>\n <recordingPath>/tmp/</recordingPath>\n"
+                                               " <selected_camera>simulated:video0</selected_camera>\n</application_params>\n"));
+        QFile::remove(CameraSettingsFile::path());
+        if (!kept.isEmpty())
+            QVERIFY(CameraSettingsFile::storeChosen(kept, QStringLiteral("simulated:video0")));
+        selectedCamera = QStringLiteral("simulated:video0");
+        startupCamera();
+        startLiveView(widget, false, false, QString());
+
+        if (opened.isEmpty()) {
+            QTRY_COMPARE_WITH_TIMEOUT(widget->message(), VideoWidget::NoCamera, 5000);
+            QTest::qWait(1500);
+            QCOMPARE(widget->message(), VideoWidget::NoCamera);
+            QVERIFY(widget->image().isNull());
+            QCOMPARE(SimulatedCameras::instance().stats(QStringLiteral("simulated:video0")).openNow, 0);
+            QCOMPARE(selectedCamera, QStringLiteral("simulated:video0"));
+            QCOMPARE(CameraSettingsFile::chosenIdentity(selectedCamera), kept);
+            return;
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(!widget->image().isNull(), 10000);
+        QCOMPARE(SimulatedCameras::instance().stats(opened).openNow, 1);
+        QTRY_COMPARE_WITH_TIMEOUT(actualCamera, opened, 2000);
+        QCOMPARE(selectedCamera, opened);
+        // config.xml names the node, as older versions read it; the identity is kept beside it.
+        const QString config = QString::fromUtf8(TestEnv::readFile(configPath));
+        QVERIFY2(config.contains(QStringLiteral("<selected_camera>%1</selected_camera>").arg(opened)), qPrintable(config));
+        QVERIFY(config.contains(QLatin1String("<language>en</language>")) && config.contains(QLatin1String("<recordingPath>/tmp/</recordingPath>")));
+        QTRY_COMPARE_WITH_TIMEOUT(CameraSettingsFile::chosenIdentity(opened), captureThread->cameraIdentity(), 2000);
+        QVERIFY(!captureThread->cameraIdentity().isEmpty());
+        // The next start finds it under its node at once.
+        stopLiveView();
+        startupCamera();
+        QCOMPARE(actualCamera, opened);
+        startLiveView(widget, false, false, QString());
+        QTRY_COMPARE_WITH_TIMEOUT(SimulatedCameras::instance().stats(opened).openNow, 1, 5000);
     }
 
     void unplugWhileRecording()

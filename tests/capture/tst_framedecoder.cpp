@@ -81,7 +81,68 @@ private:
         return jpeg;
     }
 
+    // The JPEG with its start-of-frame header claiming another size; the rest of it unchanged.
+    static QByteArray claiming(QByteArray jpeg, const QSize &size)
+    {
+        int p = 2;
+        while (p + 9 <= jpeg.size() && uchar(jpeg[p]) == 0xFF) {
+            const uchar marker = uchar(jpeg[p + 1]);
+            if (marker == 0xC0 || marker == 0xC1 || marker == 0xC2) {
+                jpeg[p + 5] = char(size.height() >> 8);
+                jpeg[p + 6] = char(size.height() & 0xFF);
+                jpeg[p + 7] = char(size.width() >> 8);
+                jpeg[p + 8] = char(size.width() & 0xFF);
+                return jpeg;
+            }
+            p += 2 + ((uchar(jpeg[p + 2]) << 8) | uchar(jpeg[p + 3]));
+        }
+        return QByteArray();
+    }
+
 private slots:
+    // A frame is decoded only at the size the camera agreed to deliver: a damaged header that
+    // claims another size (up to 65500x65500) is refused before anything is allocated for it, by
+    // every way of decoding.
+    void agreedSizeOnly_data()
+    {
+        QTest::addColumn<QByteArray>("jpeg");
+        QTest::addColumn<QSize>("agreed"); // invalid: none agreed
+        QTest::addColumn<bool>("decoded");
+        const QByteArray vga = testJpeg(QSize(640, 480), TJSAMP_420, 90);
+        QTest::newRow("the agreed size") << vga << QSize(640, 480) << true;
+        QTest::newRow("no size agreed") << vga << QSize() << true;
+        QTest::newRow("header claims 65500x65500") << claiming(vga, QSize(65500, 65500)) << QSize(640, 480) << false;
+        QTest::newRow("header claims 640x65500") << claiming(vga, QSize(640, 65500)) << QSize(640, 480) << false;
+        QTest::newRow("a few rows more than agreed") << testJpeg(QSize(640, 488), TJSAMP_420, 90) << QSize(640, 480) << false;
+        QTest::newRow("smaller than agreed") << testJpeg(QSize(320, 240), TJSAMP_420, 90) << QSize(640, 480) << false;
+        QTest::newRow("width and height swapped") << testJpeg(QSize(480, 640), TJSAMP_422, 90) << QSize(640, 480) << false;
+        QTest::newRow("no JPEG") << QByteArray(4096, '\x5A') << QSize(640, 480) << false;
+    }
+
+    void agreedSizeOnly()
+    {
+        QFETCH(QByteArray, jpeg);
+        QFETCH(QSize, agreed);
+        QFETCH(bool, decoded);
+        QVERIFY(!jpeg.isEmpty());
+        const auto *data = reinterpret_cast<const uint8_t *>(jpeg.constData());
+        const size_t size = size_t(jpeg.size());
+        FrameDecoder decoder;
+        if (agreed.isValid())
+            decoder.setFrameSize(cv::Size(agreed.width(), agreed.height()));
+        const cv::Mat whole = decoder.decode(data, size);
+        const cv::Mat half = decoder.decode(data, size, cv::Size(100, 100));
+        const CameraFrame withPlanes = decoder.decodeWithPlanes(data, size);
+        QCOMPARE(!whole.empty(), decoded);
+        QCOMPARE(!half.empty(), decoded);
+        QCOMPARE(!withPlanes.picture.empty(), decoded);
+        if (decoded) {
+            QCOMPARE(QSize(whole.cols, whole.rows), QSize(640, 480));
+            QCOMPARE(QSize(half.cols, half.rows), QSize(320, 240));
+            QCOMPARE(withPlanes.planes.luma.cols, 640);
+        }
+    }
+
     // Through the planes (4:2:0 and 4:2:2) the picture is byte for byte the direct decode's, on
     // every conversion path this processor has; other JPEGs come without planes and the same picture.
     void planesGiveTheSamePicture_data()

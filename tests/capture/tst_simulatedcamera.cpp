@@ -9,6 +9,8 @@
 
 #include <opencv2/imgproc.hpp>
 
+#include <turbojpeg.h>
+
 #include <fcntl.h>
 #include <linux/videodev2.h>
 #include <poll.h>
@@ -109,6 +111,9 @@ private slots:
         QTest::newRow("unplug without time") << "unplug=" << false << 0 << QSize() << 0 << false;
         QTest::newRow("unplug for no time") << "unplug=1+0" << false << 0 << QSize() << 0 << false;
         QTest::newRow("corrupt=0") << "corrupt=0" << false << 0 << QSize() << 0 << false;
+        QTest::newRow("oversized corrupt frames") << "640x480,corrupt=4:oversized" << true << 1 << QSize(640, 480) << 30 << false;
+        QTest::newRow("corrupt of an unknown kind") << "corrupt=4:huge" << false << 0 << QSize() << 0 << false;
+        QTest::newRow("oversized corrupt frames of a raw-only camera") << "yuyv,corrupt=4:oversized" << false << 0 << QSize() << 0 << false;
         QTest::newRow("unknown word") << "1080p" << false << 0 << QSize() << 0 << false;
         const QString clip = QStringLiteral(KORVEX_CAPTURE_TEST_DATA "/pattern_320x240.mjpeg");
         QTest::newRow("replay: the file's size") << "file=" + clip << true << 1 << QSize(320, 240) << 30 << false;
@@ -327,6 +332,52 @@ private slots:
         }
         // Consecutive frames differ: the scene moves.
         QVERIFY(cv::norm(scene->drawPhase(0), scene->drawPhase(1), cv::NORM_L1) > 0);
+    }
+
+    // Every second frame is corrupt: bytes that are no JPEG, or the camera's own JPEG with a header
+    // that claims 65500x65500; the others are the camera's frames.
+    void corruptFrames_data()
+    {
+        QTest::addColumn<QString>("camera");
+        QTest::addColumn<QSize>("corruptClaims"); // empty: no JPEG header at all
+        const QString clip = QStringLiteral(KORVEX_CAPTURE_TEST_DATA "/pattern_320x240.mjpeg");
+        QTest::newRow("no JPEG") << "320x240,corrupt=2" << QSize();
+        QTest::newRow("oversized header") << "320x240,corrupt=2:oversized" << QSize(65500, 65500);
+        QTest::newRow("replay, oversized header") << "file=" + clip + ",corrupt=2:oversized" << QSize(65500, 65500);
+    }
+
+    void corruptFrames()
+    {
+        QFETCH(QString, camera);
+        QFETCH(QSize, corruptClaims);
+        Stream stream;
+        QVERIFY(stream.open(useCameras(camera)));
+        tjhandle reader = tjInitDecompress();
+        FrameDecoder decoder;
+        int corrupt = 0;
+        int whole = 0;
+        for (int i = 0; i < 6; ++i) {
+            QVERIFY(stream.waitReadable(2000));
+            QCOMPARE(stream.dequeue(), 0);
+            const auto *bytes = static_cast<const uint8_t *>(stream.mapped);
+            int width = 0;
+            int height = 0;
+            int sampling = 0;
+            int colourspace = 0;
+            const bool header = tjDecompressHeader3(reader, bytes, stream.buffer.bytesused, &width, &height, &sampling, &colourspace) == 0;
+            if (stream.buffer.sequence % 2 == 1) {
+                ++corrupt;
+                QCOMPARE(header ? QSize(width, height) : QSize(), corruptClaims);
+            } else {
+                ++whole;
+                QVERIFY(header);
+                QCOMPARE(QSize(width, height), QSize(320, 240));
+                QCOMPARE(decoder.decode(bytes, stream.buffer.bytesused).cols, 320);
+            }
+            QCOMPARE(stream.device->ioctl(stream.fd, VIDIOC_QBUF, &stream.buffer), 0);
+        }
+        tjDestroy(reader);
+        QVERIFY(corrupt > 0 && whole > 0);
     }
 
     void tooSmallBuffer()

@@ -8,7 +8,9 @@
 #include "capture/framedecoder.h"
 #include "capture/videowidget.h"
 
+#include <QBackingStore>
 #include <QGraphicsBlurEffect>
+#include <QGraphicsOpacityEffect>
 #include <QSignalSpy>
 
 #include <opencv2/imgproc.hpp>
@@ -221,6 +223,78 @@ private slots:
 
         video->setImage(QImage());
         QTRY_VERIFY(form.paints > before);
+    }
+
+    // What reaches the window's backing store after a few frames, wherever the widget is: alone on
+    // a form; in a see-through overlay above a blurred form, the whole overlay repainted with each
+    // frame (as the main window does it while a dialog is up); inside a form fading in. Qt draws a
+    // form with a graphics effect over the bounding rectangle of what it repaints, so a picture
+    // painted alone before it would be covered (or shown unfaded).
+    void pictureInTheWindow_data()
+    {
+        QTest::addColumn<QString>("arrangement");
+        QTest::addColumn<QRgb>("expected");
+        QTest::newRow("on a form") << "form" << qRgb(0, 200, 0);
+        QTest::newRow("in an overlay above a blurred form") << "overlay" << qRgb(0, 200, 0);
+        QTest::newRow("in a form at half opacity, fading in") << "fading" << qRgb(0, 100, 0);
+    }
+
+    void pictureInTheWindow()
+    {
+        QFETCH(QString, arrangement);
+        QFETCH(QRgb, expected);
+
+        QWidget window;
+        window.resize(640, 400);
+        QPalette black = window.palette();
+        black.setColor(QPalette::Window, Qt::black);
+        window.setPalette(black);
+        window.setAutoFillBackground(true);
+        QWidget *host = &window;
+        QWidget *overlay = nullptr;
+        if (arrangement == QLatin1String("overlay")) {
+            auto *blurred = new QWidget(&window);
+            blurred->setGeometry(window.rect());
+            blurred->setStyleSheet(QStringLiteral("background: magenta"));
+            blurred->setAttribute(Qt::WA_StyledBackground);
+            auto *blur = new QGraphicsBlurEffect;
+            blur->setBlurRadius(19);
+            blurred->setGraphicsEffect(blur);
+            overlay = new QWidget(&window);
+            overlay->setAttribute(Qt::WA_TranslucentBackground);
+            overlay->setGeometry(window.rect());
+            host = overlay;
+        } else if (arrangement == QLatin1String("fading")) {
+            host = new QWidget(&window);
+            host->setGeometry(window.rect());
+            auto *opacity = new QGraphicsOpacityEffect;
+            opacity->setOpacity(0.5);
+            host->setGraphicsEffect(opacity);
+        }
+        auto *video = new VideoWidget(host);
+        const QRect area(40, 40, 560, 315);
+        video->setGeometry(area);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        const QImage frame = solid(QSize(640, 360), qRgb(0, 200, 0));
+        for (int i = 0; i < 5; ++i) {
+            video->setImage(frame.copy());
+            if (overlay)
+                overlay->update();
+            QTest::qWait(40);
+        }
+        auto *store = dynamic_cast<QImage *>(window.backingStore()->paintDevice());
+        QVERIFY(store);
+        int off = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            for (int x = area.left(); x <= area.right(); ++x) {
+                const QRgb seen = store->pixel(x, y);
+                if (qAbs(qRed(seen) - qRed(expected)) > 2 || qAbs(qGreen(seen) - qGreen(expected)) > 2 || qAbs(qBlue(seen) - qBlue(expected)) > 2)
+                    ++off;
+            }
+        }
+        QVERIFY2(off == 0, qPrintable(QStringLiteral("%1 of %2 pixels are not the picture's").arg(off).arg(area.width() * area.height())));
     }
 
     // While a dialog is up, the form behind it is disabled and blurred (as the main window does it):
