@@ -50,4 +50,10 @@ QString path();
 QMap<QString, int> load(const QString &identity);
 // Remembers one value; returns false when the file cannot be written.
 bool store(const QString &identity, const QString &key, int value);
+// Other settings remembered for that camera (the instruments' marker colours, the scale): the
+// attributes of its element `name`, empty when it has none.
+QMap<QString, QString> loadEntry(const QString &identity, const QString &name);
+// Replaces the attributes of that element (an empty map removes it); returns false when the file
+// cannot be written.
+bool storeEntry(const QString &identity, const QString &name, const QMap<QString, QString> &attributes);
 } // namespace CameraSettingsFile

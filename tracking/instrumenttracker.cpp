@@ -1,0 +1,342 @@
+#include "tracking/instrumenttracker.h"
+
+#include <opencv2/imgproc.hpp>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The one-euro filter's settings, for positions in pixels of a picture 1080 lines high: a still
+// band's jitter is smoothed below 1 Hz, a band moving at 100 px/s is followed at 26 Hz.
+constexpr double minimumCutoff = 1.0;
+constexpr double speedCoefficient = 0.25;
+constexpr double derivativeCutoff = 8.0;
+constexpr double referenceLines = 1080.0;
+
+// The whole-picture search looks at every fourth cell of the half-size grid in each direction.
+constexpr int coarseStep = 4;
+// Window sides, in cells of the half-size grid.
+constexpr double smallestWindow = 64;
+constexpr double largestWindow = 320;
+constexpr double windowMargin = 32;
+// A prediction from positions older than this is no better than the last position.
+constexpr qint64 stalePositionMs = 300;
+
+struct AreaBounds {
+    int least;
+    int largest;
+};
+
+// A band covers at least a 40000th of the picture (about 50 pixels of a 1080p picture, a 10 mm
+// band seen from 40 cm away) and at most a 25th; other patches of its colour are not the band.
+AreaBounds areaBounds(int cells)
+{
+    return {std::max(4, cells / 40000), std::max(16, cells / 25)};
+}
+
+
+} // namespace
+
+// How the frame's colours are laid out, as a grid of cells of half the frame's width and height:
+// what each cell reads, and where its centre lies in the full-size picture.
+struct InstrumentTracker::Grid {
+    const TrackerFrame *frame = nullptr;
+    bool planes = false;
+    bool chromaFullHeight = false; // 4:2:2: chroma rows at the luma's height
+    int step = 1;                  // picture pixels per cell
+    int cols = 0;
+    int rows = 0;
+    double scaleX = 1;
+    double scaleY = 1;
+    double offsetX = 0;
+    double offsetY = 0;
+    MarkerColourTable::Layout layout = MarkerColourTable::Bgr;
+
+    bool make(const TrackerFrame &f)
+    {
+        frame = &f;
+        cv::Size source;
+        if (f.hasPlanes() && f.luma.type() == CV_8UC1 && f.blue.type() == CV_8UC1 && f.red.type() == CV_8UC1
+            && f.blue.size() == f.red.size() && f.luma.cols >= 2 && f.luma.rows >= 2) {
+            planes = true;
+            source = f.luma.size();
+            chromaFullHeight = f.blue.rows >= f.luma.rows;
+            cols = std::min(f.blue.cols, f.luma.cols / 2);
+            rows = chromaFullHeight ? std::min(f.blue.rows, f.luma.rows) / 2 : std::min(f.blue.rows, f.luma.rows / 2);
+            layout = f.limitedRange ? MarkerColourTable::YccLimitedRange : MarkerColourTable::YccFullRange;
+        } else if (!f.picture.empty() && f.picture.type() == CV_8UC4) {
+            planes = false;
+            source = f.picture.size();
+            step = source.width >= 1280 ? 2 : 1;
+            cols = source.width / step;
+            rows = source.height / step;
+            layout = MarkerColourTable::Bgr;
+        } else {
+            return false;
+        }
+        if (cols < 8 || rows < 8)
+            return false;
+        const cv::Size full = f.fullSize.empty() ? source : f.fullSize;
+        const double kx = double(full.width) / source.width;
+        const double ky = double(full.height) / source.height;
+        // Cell (cx, cy) reads source pixel (a cx + b, ...); a source pixel's centre p lies at
+        // (p + 0.5) k - 0.5 in the full-size picture.
+        const double ax = planes ? 2 : step;
+        const double bx = planes ? 0.5 : 0; // chroma sits between its two luma columns
+        const double ay = planes ? 2 : step;
+        const double by = planes && !chromaFullHeight ? 0.5 : 0;
+        scaleX = ax * kx;
+        offsetX = (bx + 0.5) * kx - 0.5;
+        scaleY = ay * ky;
+        offsetY = (by + 0.5) * ky - 0.5;
+        return true;
+    }
+
+    cv::Point2d toFull(const cv::Point2d &cell) const { return {cell.x * scaleX + offsetX, cell.y * scaleY + offsetY}; }
+    cv::Point2d toCell(const cv::Point2d &full) const { return {(full.x - offsetX) / scaleX, (full.y - offsetY) / scaleY}; }
+    double fullHeight() const { return rows * scaleY; }
+
+    // For the cells of `area`, every `every`-th in each direction: 2 in `mask` where they hold
+    // instrument `which`'s band colour strongly, 1 where they hold it, else 0.
+    void classify(const cv::Rect &area, int every, const uint8_t *table, int which, cv::Mat &mask) const
+    {
+        const int outCols = (area.width + every - 1) / every;
+        const int outRows = (area.height + every - 1) / every;
+        mask.create(outRows, outCols, CV_8UC1);
+        const int shift = which;
+        const auto level = [shift](uint8_t bits) {
+            const int held = (bits >> shift) & 1;
+            return uint8_t(held + (held & (bits >> (shift + 2))));
+        };
+        for (int j = 0; j < outRows; ++j) {
+            const int cy = area.y + j * every;
+            uint8_t *out = mask.ptr<uint8_t>(j);
+            if (planes) {
+                const int chromaRow = chromaFullHeight ? 2 * cy : cy;
+                const uint8_t *luma = frame->luma.ptr<uint8_t>(2 * cy) + 2 * area.x;
+                const uint8_t *blue = frame->blue.ptr<uint8_t>(chromaRow) + area.x;
+                const uint8_t *red = frame->red.ptr<uint8_t>(chromaRow) + area.x;
+                for (int i = 0; i < outCols; ++i) {
+                    const int c = i * every;
+                    const int index = (luma[2 * c] >> 3) << 10 | (blue[c] >> 3) << 5 | (red[c] >> 3);
+                    out[i] = level(table[index]);
+                }
+            } else {
+                const uint8_t *pixel = frame->picture.ptr<uint8_t>(cy * step) + 4 * step * area.x;
+                const int stride = 4 * step * every;
+                for (int i = 0; i < outCols; ++i, pixel += stride) {
+                    const int index = (pixel[0] >> 3) << 10 | (pixel[1] >> 3) << 5 | (pixel[2] >> 3);
+                    out[i] = level(table[index]);
+                }
+            }
+        }
+    }
+};
+
+struct InstrumentTracker::Found {
+    cv::Point2d centre;     // full-size pixels
+    double area = 0;        // cells
+    double extent = 0;      // cells
+    bool touchesPicture = false;
+    bool touchesWindow = false;
+};
+
+InstrumentTracker::State::State()
+    : filter(minimumCutoff, speedCoefficient, derivativeCutoff)
+{
+}
+
+InstrumentTracker::InstrumentTracker() = default;
+
+void InstrumentTracker::setColours(const MarkerColour &left, const MarkerColour &right)
+{
+    m_colours.setColours(left, right);
+}
+
+void InstrumentTracker::reset()
+{
+    m_states = {};
+}
+
+TrackSample InstrumentTracker::track(const TrackerFrame &frame, qint64 tMs)
+{
+    TrackSample sample;
+    sample.tMs = tMs;
+    Grid grid;
+    if (!grid.make(frame)) {
+        for (State &state : m_states)
+            state.seen = false;
+        return sample;
+    }
+    const uint8_t *table = m_colours.table(grid.layout);
+    sample.left = trackOne(grid, table, 0, m_states[0], tMs);
+    sample.right = trackOne(grid, table, 1, m_states[1], tMs);
+    return sample;
+}
+
+TrackPoint InstrumentTracker::trackOne(const Grid &grid, const uint8_t *table, int which, State &state, qint64 tMs)
+{
+    Found found;
+    bool ok = false;
+    if (state.seen) {
+        const qint64 since = tMs - state.seenMs;
+        const cv::Point2d predicted = since > 0 && since <= stalePositionMs ? state.position + state.velocity * double(since) : state.position;
+        const double moved = std::hypot(predicted.x - state.position.x, predicted.y - state.position.y) / grid.scaleX;
+        const double side = std::clamp(2 * state.extent + windowMargin + moved, smallestWindow, largestWindow);
+        ok = searchWindow(grid, table, which, predicted, side, &found);
+        if (ok && found.touchesWindow) {
+            Found wider;
+            if (searchWindow(grid, table, which, found.centre, std::min(2 * side, 2 * largestWindow), &wider))
+                found = wider;
+        }
+    }
+    if (!ok) {
+        cv::Point2d candidate;
+        double extent = 0;
+        if (searchWhole(grid, table, which, state, &candidate, &extent)) {
+            const double side = std::clamp(2 * extent + windowMargin, smallestWindow, largestWindow);
+            ok = searchWindow(grid, table, which, candidate, side, &found);
+            if (ok && found.touchesWindow) {
+                Found wider;
+                if (searchWindow(grid, table, which, found.centre, std::min(2 * side, 2 * largestWindow), &wider))
+                    found = wider;
+            }
+        }
+    }
+    // A band cut by the picture's edge is seen while at least half of it is in sight.
+    if (ok && found.touchesPicture && state.expectedArea > 0 && found.area < 0.5 * state.expectedArea)
+        ok = false;
+
+    TrackPoint point;
+    if (!ok) {
+        state.seen = false;
+        return point;
+    }
+    if (state.seen && tMs > state.seenMs)
+        state.velocity = (found.centre - state.position) / double(tMs - state.seenMs);
+    else
+        state.velocity = {};
+    if (!state.seen)
+        state.filter.reset();
+    const double seconds = state.seen ? double(tMs - state.filteredMs) / 1000.0 : 0.0;
+    state.seen = true;
+    state.everSeen = true;
+    state.position = found.centre;
+    state.seenMs = tMs;
+    state.filteredMs = tMs;
+    state.extent = found.extent;
+    if (!found.touchesPicture)
+        state.expectedArea = state.expectedArea > 0 ? 0.8 * state.expectedArea + 0.2 * found.area : found.area;
+
+    // Smoothed in pixels of a picture 1080 lines high, whatever the frame's size.
+    const double unit = referenceLines / grid.fullHeight();
+    double x = 0;
+    double y = 0;
+    state.filter.filter(found.centre.x * unit, found.centre.y * unit, seconds, &x, &y);
+    point.x = x / unit;
+    point.y = y / unit;
+    point.visible = true;
+    return point;
+}
+
+int InstrumentTracker::connectedPatches()
+{
+    const int count = cv::connectedComponentsWithStats(m_mask, m_labels, m_stats, m_centroids, 8, CV_32S);
+    m_strong.assign(size_t(std::max(count, 1)), 0);
+    for (int y = 0; y < m_mask.rows; ++y) {
+        const uint8_t *level = m_mask.ptr<uint8_t>(y);
+        const int *label = m_labels.ptr<int>(y);
+        for (int x = 0; x < m_mask.cols; ++x) {
+            if (level[x] == 2)
+                ++m_strong[size_t(label[x])];
+        }
+    }
+    return count;
+}
+
+// A band is a short, thick patch (15 by 5 mm of tape, seen at any angle) of which a good part
+// holds the colour strongly; a patch far thinner than long (an edge, a line of the scene in a
+// like colour) or one that only just makes the colour is not one.
+bool InstrumentTracker::bandLike(int label) const
+{
+    const int *stats = m_stats.ptr<int>(label);
+    const int area = stats[cv::CC_STAT_AREA];
+    const int extent = std::max(stats[cv::CC_STAT_WIDTH], stats[cv::CC_STAT_HEIGHT]);
+    return area * 10 >= extent * extent && m_strong[size_t(label)] * 4 >= area;
+}
+
+bool InstrumentTracker::searchWindow(const Grid &grid, const uint8_t *table, int which, const cv::Point2d &centre, double side,
+                                     Found *found)
+{
+    const cv::Point2d c = grid.toCell(centre);
+    const int s = int(std::lround(side));
+    const cv::Rect window = cv::Rect(int(std::lround(c.x - side / 2)), int(std::lround(c.y - side / 2)), s, s)
+        & cv::Rect(0, 0, grid.cols, grid.rows);
+    if (window.width < 2 || window.height < 2)
+        return false;
+    grid.classify(window, 1, table, which, m_mask);
+    const int count = connectedPatches();
+    const AreaBounds bounds = areaBounds(grid.cols * grid.rows);
+    int best = -1;
+    double bestDistance = 0;
+    for (int label = 1; label < count; ++label) {
+        const int *stats = m_stats.ptr<int>(label);
+        const int area = stats[cv::CC_STAT_AREA];
+        if (area < bounds.least || area > bounds.largest || !bandLike(label))
+            continue;
+        const double *at = m_centroids.ptr<double>(label);
+        const double distance = std::hypot(window.x + at[0] - c.x, window.y + at[1] - c.y);
+        if (best < 0 || distance < bestDistance) {
+            best = label;
+            bestDistance = distance;
+        }
+    }
+    if (best < 0)
+        return false;
+    const int *stats = m_stats.ptr<int>(best);
+    const double *at = m_centroids.ptr<double>(best);
+    const int left = window.x + stats[cv::CC_STAT_LEFT];
+    const int top = window.y + stats[cv::CC_STAT_TOP];
+    const int right = left + stats[cv::CC_STAT_WIDTH];
+    const int bottom = top + stats[cv::CC_STAT_HEIGHT];
+    found->centre = grid.toFull({window.x + at[0], window.y + at[1]});
+    found->area = stats[cv::CC_STAT_AREA];
+    found->extent = std::max(stats[cv::CC_STAT_WIDTH], stats[cv::CC_STAT_HEIGHT]);
+    found->touchesPicture = left == 0 || top == 0 || right == grid.cols || bottom == grid.rows;
+    found->touchesWindow = (left == window.x && window.x > 0) || (top == window.y && window.y > 0)
+        || (right == window.x + window.width && right < grid.cols) || (bottom == window.y + window.height && bottom < grid.rows);
+    return true;
+}
+
+bool InstrumentTracker::searchWhole(const Grid &grid, const uint8_t *table, int which, const State &state, cv::Point2d *centre,
+                                    double *extent)
+{
+    grid.classify(cv::Rect(0, 0, grid.cols, grid.rows), coarseStep, table, which, m_mask);
+    const int count = connectedPatches();
+    const AreaBounds bounds = areaBounds(grid.cols * grid.rows);
+    const int least = std::max(2, bounds.least / (coarseStep * coarseStep));
+    const int largest = bounds.largest / (coarseStep * coarseStep);
+    const cv::Point2d last = grid.toCell(state.position);
+    int best = -1;
+    double bestScore = 0;
+    for (int label = 1; label < count; ++label) {
+        const int area = m_stats.ptr<int>(label)[cv::CC_STAT_AREA];
+        if (area < least || area > largest || !bandLike(label))
+            continue;
+        const double *at = m_centroids.ptr<double>(label);
+        // Nearest to where the band was last seen; the largest patch for a band never seen yet.
+        const double score = state.everSeen ? std::hypot(at[0] * coarseStep - last.x, at[1] * coarseStep - last.y) : -area;
+        if (best < 0 || score < bestScore) {
+            best = label;
+            bestScore = score;
+        }
+    }
+    if (best < 0)
+        return false;
+    const int *stats = m_stats.ptr<int>(best);
+    const double *at = m_centroids.ptr<double>(best);
+    *centre = grid.toFull({at[0] * coarseStep, at[1] * coarseStep});
+    *extent = (std::max(stats[cv::CC_STAT_WIDTH], stats[cv::CC_STAT_HEIGHT]) + 1) * coarseStep;
+    return true;
+}
