@@ -1,8 +1,10 @@
 #include "capture/framedecoder.h"
+#include "capture/jpegencoder.h"
 #include "tests/tracking/trackingtesting.h"
 #include "tracking/instrumenttracker.h"
 #include "tracking/motionmetrics.h"
 #include "tracking/scalecalibration.h"
+#include "capture/simulatedscene.h"
 
 #include <QtTest>
 
@@ -101,6 +103,70 @@ private slots:
         // The script does leave the picture and stand still.
         QVERIFY(truth.left.out_of_view_s > 1.0);
         QVERIFY(truth.left.idle_s > 5.0 && truth.right.idle_s > 5.0);
+    }
+
+    // Both instruments held still for 10 s while the sensor's noise changes every frame: less than
+    // 1 mm of path each, and all of it idle.
+    void stillBandsWithSensorNoise_data()
+    {
+        QTest::addColumn<double>("sigma");
+        QTest::newRow("noise of 3 levels") << 3.0;
+        QTest::newRow("noise of 6 levels (dim light)") << 6.0;
+        QTest::newRow("noise of 12 levels (a poor sensor)") << 12.0;
+    }
+
+    void stillBandsWithSensorNoise()
+    {
+        QFETCH(double, sigma);
+        const cv::Mat still = SimulatedScene::forSize(size.width, size.height)->picture(0, QStringLiteral("simulated"), 4.0);
+        FrameDecoder decoder;
+        decoder.setFast(true);
+        InstrumentTracker planes;
+        InstrumentTracker picture;
+        QVector<TrackSample> fromPlanes;
+        QVector<TrackSample> fromPicture;
+        // 25 frames of independent noise, shown in turn.
+        cv::RNG random(11);
+        QVector<QByteArray> frames;
+        for (int n = 0; n < 25; ++n) {
+            cv::Mat noise(still.size(), CV_16SC3);
+            random.fill(noise, cv::RNG::NORMAL, 0, sigma);
+            cv::Mat wide;
+            still.convertTo(wide, CV_16SC3);
+            wide += noise;
+            cv::Mat noisy;
+            wide.convertTo(noisy, CV_8UC3);
+            frames.append(encodeJpeg(noisy, 85));
+        }
+        cv::Point2d first;
+        double spread = 0;
+        for (int n = 0; n < 300; ++n) {
+            const QByteArray &jpeg = frames[n % frames.size()];
+            const CameraFrame decoded = decoder.decodeWithPlanes(reinterpret_cast<const uint8_t *>(jpeg.constData()), size_t(jpeg.size()));
+            const qint64 tMs = qRound64(n * 1000.0 / fps);
+            fromPlanes.append(planes.track(planesOf(decoded), tMs));
+            TrackerFrame whole;
+            whole.picture = decoded.picture;
+            fromPicture.append(picture.track(whole, tMs));
+            const TrackPoint &left = fromPlanes.last().left;
+            if (n == 0)
+                first = cv::Point2d(left.x, left.y);
+            spread = std::max(spread, std::hypot(left.x - first.x, left.y - first.y));
+        }
+        qInfo("the left band's smoothed centre strays up to %.3f px from where it was first seen", spread);
+        const double mm = defaultMmPerPixel(size.width);
+        for (const QVector<TrackSample> *track : {&fromPlanes, &fromPicture}) {
+            const MotionMetrics m = motionMetrics(*track, mm);
+            const QString figures = QStringLiteral("left %1 mm, idle %2 s; right %3 mm, idle %4 s")
+                                        .arg(m.left.path_mm, 0, 'f', 3)
+                                        .arg(m.left.idle_s, 0, 'f', 2)
+                                        .arg(m.right.path_mm, 0, 'f', 3)
+                                        .arg(m.right.idle_s, 0, 'f', 2);
+            qInfo("%s %s", track == &fromPlanes ? "planes" : "picture", qPrintable(figures));
+            QVERIFY2(m.left.path_mm < 1.0 && m.right.path_mm < 1.0, qPrintable(figures));
+            QVERIFY2(m.left.idle_s >= m.duration_s - 0.1 && m.right.idle_s >= m.duration_s - 0.1, qPrintable(figures));
+            QCOMPARE(m.left.visible_s, m.duration_s);
+        }
     }
 };
 
