@@ -16,10 +16,19 @@ constexpr double referenceLines = 1080.0;
 
 // The whole-picture search looks at every fourth cell of the half-size grid in each direction.
 constexpr int coarseStep = 4;
-// Window sides, in cells of the half-size grid.
-constexpr double smallestWindow = 64;
+// Window sides, in cells of the half-size grid: the band's size, a margin on each side for the
+// prediction's error, and the distance it predicts the band to move (a band cut by the window's
+// edge is looked for again in a window twice as large). Sides go in steps of 16 cells, so the
+// masks keep their size from frame to frame.
+constexpr double smallestWindow = 48;
 constexpr double largestWindow = 320;
-constexpr double windowMargin = 32;
+constexpr double windowMargin = 16;
+
+double windowSide(double extent, double moved)
+{
+    const double side = std::clamp(extent + 2 * windowMargin + moved, smallestWindow, largestWindow);
+    return std::ceil(side / 16) * 16;
+}
 // A prediction from positions older than this is no better than the last position.
 constexpr qint64 stalePositionMs = 300;
 
@@ -97,18 +106,13 @@ struct InstrumentTracker::Grid {
     cv::Point2d toCell(const cv::Point2d &full) const { return {(full.x - offsetX) / scaleX, (full.y - offsetY) / scaleY}; }
     double fullHeight() const { return rows * scaleY; }
 
-    // For the cells of `area`, every `every`-th in each direction: 2 in `mask` where they hold
-    // instrument `which`'s band colour strongly, 1 where they hold it, else 0.
-    void classify(const cv::Rect &area, int every, const uint8_t *table, int which, cv::Mat &mask) const
+    // For the cells of `area`, every `every`-th in each direction: the level of the band's colour
+    // (2 held strongly, 1 held, 0 not) from the band's table of levels.
+    void classify(const cv::Rect &area, int every, const uint8_t *level, cv::Mat &mask) const
     {
         const int outCols = (area.width + every - 1) / every;
         const int outRows = (area.height + every - 1) / every;
         mask.create(outRows, outCols, CV_8UC1);
-        const int shift = which;
-        const auto level = [shift](uint8_t bits) {
-            const int held = (bits >> shift) & 1;
-            return uint8_t(held + (held & (bits >> (shift + 2))));
-        };
         for (int j = 0; j < outRows; ++j) {
             const int cy = area.y + j * every;
             uint8_t *out = mask.ptr<uint8_t>(j);
@@ -120,14 +124,14 @@ struct InstrumentTracker::Grid {
                 for (int i = 0; i < outCols; ++i) {
                     const int c = i * every;
                     const int index = (luma[2 * c] >> 3) << 10 | (blue[c] >> 3) << 5 | (red[c] >> 3);
-                    out[i] = level(table[index]);
+                    out[i] = level[index];
                 }
             } else {
                 const uint8_t *pixel = frame->picture.ptr<uint8_t>(cy * step) + 4 * step * area.x;
                 const int stride = 4 * step * every;
                 for (int i = 0; i < outCols; ++i, pixel += stride) {
                     const int index = (pixel[0] >> 3) << 10 | (pixel[1] >> 3) << 5 | (pixel[2] >> 3);
-                    out[i] = level(table[index]);
+                    out[i] = level[index];
                 }
             }
         }
@@ -169,13 +173,12 @@ TrackSample InstrumentTracker::track(const TrackerFrame &frame, qint64 tMs)
             state.seen = false;
         return sample;
     }
-    const uint8_t *table = m_colours.table(grid.layout);
-    sample.left = trackOne(grid, table, 0, m_states[0], tMs);
-    sample.right = trackOne(grid, table, 1, m_states[1], tMs);
+    sample.left = trackOne(grid, m_colours.levels(grid.layout, Instrument::Left), m_states[0], tMs);
+    sample.right = trackOne(grid, m_colours.levels(grid.layout, Instrument::Right), m_states[1], tMs);
     return sample;
 }
 
-TrackPoint InstrumentTracker::trackOne(const Grid &grid, const uint8_t *table, int which, State &state, qint64 tMs)
+TrackPoint InstrumentTracker::trackOne(const Grid &grid, const uint8_t *levels, State &state, qint64 tMs)
 {
     Found found;
     bool ok = false;
@@ -183,23 +186,23 @@ TrackPoint InstrumentTracker::trackOne(const Grid &grid, const uint8_t *table, i
         const qint64 since = tMs - state.seenMs;
         const cv::Point2d predicted = since > 0 && since <= stalePositionMs ? state.position + state.velocity * double(since) : state.position;
         const double moved = std::hypot(predicted.x - state.position.x, predicted.y - state.position.y) / grid.scaleX;
-        const double side = std::clamp(2 * state.extent + windowMargin + moved, smallestWindow, largestWindow);
-        ok = searchWindow(grid, table, which, predicted, side, &found);
+        const double side = windowSide(state.extent, moved);
+        ok = searchWindow(grid, levels, predicted, side, &found);
         if (ok && found.touchesWindow) {
             Found wider;
-            if (searchWindow(grid, table, which, found.centre, std::min(2 * side, 2 * largestWindow), &wider))
+            if (searchWindow(grid, levels, found.centre, std::min(2 * side, 2 * largestWindow), &wider))
                 found = wider;
         }
     }
     if (!ok) {
         cv::Point2d candidate;
         double extent = 0;
-        if (searchWhole(grid, table, which, state, &candidate, &extent)) {
-            const double side = std::clamp(2 * extent + windowMargin, smallestWindow, largestWindow);
-            ok = searchWindow(grid, table, which, candidate, side, &found);
+        if (searchWhole(grid, levels, state, &candidate, &extent)) {
+            const double side = windowSide(extent, 0);
+            ok = searchWindow(grid, levels, candidate, side, &found);
             if (ok && found.touchesWindow) {
                 Found wider;
-                if (searchWindow(grid, table, which, found.centre, std::min(2 * side, 2 * largestWindow), &wider))
+                if (searchWindow(grid, levels, found.centre, std::min(2 * side, 2 * largestWindow), &wider))
                     found = wider;
             }
         }
@@ -242,17 +245,7 @@ TrackPoint InstrumentTracker::trackOne(const Grid &grid, const uint8_t *table, i
 
 int InstrumentTracker::connectedPatches()
 {
-    const int count = cv::connectedComponentsWithStats(m_mask, m_labels, m_stats, m_centroids, 8, CV_32S);
-    m_strong.assign(size_t(std::max(count, 1)), 0);
-    for (int y = 0; y < m_mask.rows; ++y) {
-        const uint8_t *level = m_mask.ptr<uint8_t>(y);
-        const int *label = m_labels.ptr<int>(y);
-        for (int x = 0; x < m_mask.cols; ++x) {
-            if (level[x] == 2)
-                ++m_strong[size_t(label[x])];
-        }
-    }
-    return count;
+    return cv::connectedComponentsWithStats(m_mask, m_labels, m_stats, m_centroids, 8, CV_32S);
 }
 
 // A band is a short, thick patch (15 by 5 mm of tape, seen at any angle) of which a good part
@@ -263,10 +256,19 @@ bool InstrumentTracker::bandLike(int label) const
     const int *stats = m_stats.ptr<int>(label);
     const int area = stats[cv::CC_STAT_AREA];
     const int extent = std::max(stats[cv::CC_STAT_WIDTH], stats[cv::CC_STAT_HEIGHT]);
-    return area * 10 >= extent * extent && m_strong[size_t(label)] * 4 >= area;
+    if (area * 10 < extent * extent)
+        return false;
+    int strong = 0;
+    for (int y = stats[cv::CC_STAT_TOP]; y < stats[cv::CC_STAT_TOP] + stats[cv::CC_STAT_HEIGHT]; ++y) {
+        const uint8_t *level = m_mask.ptr<uint8_t>(y);
+        const int *labels = m_labels.ptr<int>(y);
+        for (int x = stats[cv::CC_STAT_LEFT]; x < stats[cv::CC_STAT_LEFT] + stats[cv::CC_STAT_WIDTH]; ++x)
+            strong += labels[x] == label && level[x] == 2 ? 1 : 0;
+    }
+    return strong * 4 >= area;
 }
 
-bool InstrumentTracker::searchWindow(const Grid &grid, const uint8_t *table, int which, const cv::Point2d &centre, double side,
+bool InstrumentTracker::searchWindow(const Grid &grid, const uint8_t *levels, const cv::Point2d &centre, double side,
                                      Found *found)
 {
     const cv::Point2d c = grid.toCell(centre);
@@ -275,7 +277,7 @@ bool InstrumentTracker::searchWindow(const Grid &grid, const uint8_t *table, int
         & cv::Rect(0, 0, grid.cols, grid.rows);
     if (window.width < 2 || window.height < 2)
         return false;
-    grid.classify(window, 1, table, which, m_mask);
+    grid.classify(window, 1, levels, m_mask);
     const int count = connectedPatches();
     const AreaBounds bounds = areaBounds(grid.cols * grid.rows);
     int best = -1;
@@ -309,10 +311,10 @@ bool InstrumentTracker::searchWindow(const Grid &grid, const uint8_t *table, int
     return true;
 }
 
-bool InstrumentTracker::searchWhole(const Grid &grid, const uint8_t *table, int which, const State &state, cv::Point2d *centre,
+bool InstrumentTracker::searchWhole(const Grid &grid, const uint8_t *levels, const State &state, cv::Point2d *centre,
                                     double *extent)
 {
-    grid.classify(cv::Rect(0, 0, grid.cols, grid.rows), coarseStep, table, which, m_mask);
+    grid.classify(cv::Rect(0, 0, grid.cols, grid.rows), coarseStep, levels, m_mask);
     const int count = connectedPatches();
     const AreaBounds bounds = areaBounds(grid.cols * grid.rows);
     const int least = std::max(2, bounds.least / (coarseStep * coarseStep));

@@ -8,7 +8,6 @@
 #include <opencv2/core.hpp>
 
 #include <array>
-#include <vector>
 
 // A picture to find the instruments in, as the camera's decoder hands it over, sharing its pixels:
 // the picture (blue, green, red, x, four bytes a pixel; possibly decoded at a reduced size) and,
@@ -87,13 +86,10 @@ private:
         State();
     };
 
-    TrackPoint trackOne(const Grid &grid, const uint8_t *table, int which, State &state, qint64 tMs);
-    bool searchWindow(const Grid &grid, const uint8_t *table, int which, const cv::Point2d &centre, double side,
-                      Found *found);
-    bool searchWhole(const Grid &grid, const uint8_t *table, int which, const State &state, cv::Point2d *centre,
-                     double *extent);
-    // Labels the patches of m_mask and counts each one's strongly held cells; returns the number of
-    // labels (the background's included).
+    TrackPoint trackOne(const Grid &grid, const uint8_t *levels, State &state, qint64 tMs);
+    bool searchWindow(const Grid &grid, const uint8_t *levels, const cv::Point2d &centre, double side, Found *found);
+    bool searchWhole(const Grid &grid, const uint8_t *levels, const State &state, cv::Point2d *centre, double *extent);
+    // Labels the patches of m_mask; returns the number of labels (the background's included).
     int connectedPatches();
     bool bandLike(int label) const;
 
@@ -103,5 +99,4 @@ private:
     cv::Mat m_labels;
     cv::Mat m_stats;
     cv::Mat m_centroids;
-    std::vector<int> m_strong;
 };

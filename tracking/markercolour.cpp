@@ -260,6 +260,7 @@ bool markerColourFromAttributes(const QMap<QString, QString> &attributes, Marker
 }
 
 MarkerColourTable::MarkerColourTable()
+    : m_levels(size_t(3 * 2 * size))
 {
     setColours(defaultMarkerColour(Instrument::Left), defaultMarkerColour(Instrument::Right));
 }
@@ -270,53 +271,50 @@ void MarkerColourTable::setColours(const MarkerColour &left, const MarkerColour 
     m_built = {};
 }
 
-const uint8_t *MarkerColourTable::table(Layout layout)
+const uint8_t *MarkerColourTable::levels(Layout layout, Instrument instrument)
 {
-    std::array<uint8_t, size> &cells = m_tables[size_t(layout)];
-    if (m_built[size_t(layout)])
-        return cells.data();
-    // Each cell stands for the colour at its centre.
-    for (int a = 0; a < 32; ++a) {
-        for (int b = 0; b < 32; ++b) {
-            for (int c = 0; c < 32; ++c) {
-                const double first = a * 8 + 3.5;
-                const double second = b * 8 + 3.5;
-                const double third = c * 8 + 3.5;
-                int blue;
-                int green;
-                int red;
-                if (layout == Bgr) {
-                    blue = clampByte(first);
-                    green = clampByte(second);
-                    red = clampByte(third);
-                } else {
-                    double y = first;
-                    double cb = second - 128;
-                    double cr = third - 128;
-                    if (layout == YccLimitedRange) {
-                        y = (y - 16) * 255.0 / 219.0;
-                        cb *= 255.0 / 224.0;
-                        cr *= 255.0 / 224.0;
+    uint8_t *tables = m_levels.data() + size_t(layout) * 2 * size;
+    if (!m_built[size_t(layout)]) {
+        // Each cell stands for the colour at its centre.
+        for (int a = 0; a < 32; ++a) {
+            for (int b = 0; b < 32; ++b) {
+                for (int c = 0; c < 32; ++c) {
+                    const double first = a * 8 + 3.5;
+                    const double second = b * 8 + 3.5;
+                    const double third = c * 8 + 3.5;
+                    int blue;
+                    int green;
+                    int red;
+                    if (layout == Bgr) {
+                        blue = clampByte(first);
+                        green = clampByte(second);
+                        red = clampByte(third);
+                    } else {
+                        double y = first;
+                        double cb = second - 128;
+                        double cr = third - 128;
+                        if (layout == YccLimitedRange) {
+                            y = (y - 16) * 255.0 / 219.0;
+                            cb *= 255.0 / 224.0;
+                            cr *= 255.0 / 224.0;
+                        }
+                        red = clampByte(y + 1.402 * cr);
+                        green = clampByte(y - 0.344136 * cb - 0.714136 * cr);
+                        blue = clampByte(y + 1.772 * cb);
                     }
-                    red = clampByte(y + 1.402 * cr);
-                    green = clampByte(y - 0.344136 * cb - 0.714136 * cr);
-                    blue = clampByte(y + 1.772 * cb);
+                    int h = 0;
+                    int s = 0;
+                    int v = 0;
+                    hsvOf(blue, green, red, &h, &s, &v);
+                    const size_t index = size_t((a << 10) | (b << 5) | c);
+                    for (size_t i = 0; i < 2; ++i) {
+                        const bool held = m_colours[i].contains(h, s, v);
+                        tables[i * size + index] = uint8_t(held ? (m_colours[i].containsStrongly(h, s, v) ? 2 : 1) : 0);
+                    }
                 }
-                int h = 0;
-                int s = 0;
-                int v = 0;
-                hsvOf(blue, green, red, &h, &s, &v);
-                uint8_t bits = 0;
-                for (int i = 0; i < 2; ++i) {
-                    if (m_colours[size_t(i)].contains(h, s, v))
-                        bits |= uint8_t(1 << i);
-                    if (m_colours[size_t(i)].containsStrongly(h, s, v))
-                        bits |= uint8_t(4 << i);
-                }
-                cells[size_t((a << 10) | (b << 5) | c)] = bits;
             }
         }
+        m_built[size_t(layout)] = true;
     }
-    m_built[size_t(layout)] = true;
-    return cells.data();
+    return tables + size_t(instrument) * size;
 }

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 // The two instruments a trainee holds, each with a band of coloured tape behind its jaws.
 enum class Instrument { Left = 0, Right = 1 };
@@ -56,9 +57,9 @@ QString markerSettingName(Instrument instrument);
 QMap<QString, QString> markerColourAttributes(const MarkerColour &colour);
 bool markerColourFromAttributes(const QMap<QString, QString> &attributes, MarkerColour *colour);
 
-// Which band a colour belongs to, for every colour at once: one table per way a picture holds its
-// colours, indexed by the top five bits of each of its three values. Bit 0 is the left band's,
-// bit 1 the right band's; bits 2 and 3 say the same for colours held strongly.
+// How strongly a colour holds each band's colour, for every colour at once: one table per way a
+// picture holds its colours and per band, indexed by the top five bits of each of the colour's
+// three values; 2 where it holds the band's colour strongly, 1 where it holds it, else 0.
 class MarkerColourTable
 {
 public:
@@ -72,11 +73,11 @@ public:
     MarkerColourTable();
     void setColours(const MarkerColour &left, const MarkerColour &right);
     const MarkerColour &colour(Instrument instrument) const { return m_colours[int(instrument)]; }
-    // The table for that layout (built on first use after the colours changed).
-    const uint8_t *table(Layout layout);
+    // The table of that layout for that band (built on first use after the colours changed).
+    const uint8_t *levels(Layout layout, Instrument instrument);
 
 private:
     std::array<MarkerColour, 2> m_colours;
-    std::array<std::array<uint8_t, size>, 3> m_tables;
+    std::vector<uint8_t> m_levels; // layout by layout, each the left band's table then the right's
     std::array<bool, 3> m_built {};
 };

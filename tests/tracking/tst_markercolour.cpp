@@ -178,7 +178,8 @@ private slots:
         MarkerColour right;
         QVERIFY(parseMarkerColour(QStringLiteral("hue 330-20 saturation 90-255 value 80-255"), &right));
         tables.setColours(left, right);
-        const uint8_t *table = tables.table(MarkerColourTable::Layout(layout));
+        const uint8_t *leftLevels = tables.levels(MarkerColourTable::Layout(layout), Instrument::Left);
+        const uint8_t *rightLevels = tables.levels(MarkerColourTable::Layout(layout), Instrument::Right);
         cv::RNG random(7);
         int compared = 0;
         int inside = 0;
@@ -220,12 +221,12 @@ private slots:
                 }
                 index = (int(std::lround(y)) >> 3) << 10 | (int(std::lround(cb)) >> 3) << 5 | (int(std::lround(cr)) >> 3);
             }
-            const int expected = (left.contains(h, s, v) ? 1 : 0) | (right.contains(h, s, v) ? 2 : 0)
-                | (left.containsStrongly(h, s, v) ? 4 : 0) | (right.containsStrongly(h, s, v) ? 8 : 0);
-            QVERIFY2(table[index] == expected,
-                     qPrintable(QStringLiteral("bgr %1 %2 %3 hsv %4 %5 %6: %7").arg(b).arg(g).arg(r).arg(h).arg(s).arg(v).arg(table[index])));
+            const auto level = [&](const MarkerColour &c) { return c.contains(h, s, v) ? (c.containsStrongly(h, s, v) ? 2 : 1) : 0; };
+            QVERIFY2(leftLevels[index] == level(left) && rightLevels[index] == level(right),
+                     qPrintable(QStringLiteral("bgr %1 %2 %3 hsv %4 %5 %6: %7 %8")
+                                    .arg(b).arg(g).arg(r).arg(h).arg(s).arg(v).arg(leftLevels[index]).arg(rightLevels[index])));
             ++compared;
-            inside += expected ? 1 : 0;
+            inside += level(left) + level(right) > 0 ? 1 : 0;
         }
         QVERIFY2(compared > 10000 && inside > 1000, qPrintable(QStringLiteral("%1 %2").arg(compared).arg(inside)));
     }
