@@ -106,16 +106,23 @@ struct InstrumentTracker::Grid {
     cv::Point2d toCell(const cv::Point2d &full) const { return {(full.x - offsetX) / scaleX, (full.y - offsetY) / scaleY}; }
     double fullHeight() const { return rows * scaleY; }
 
-    // For the cells of `area`, every `every`-th in each direction: the level of the band's colour
-    // (2 held strongly, 1 held, 0 not) from the band's table of levels.
-    void classify(const cv::Rect &area, int every, const uint8_t *level, cv::Mat &mask) const
+    // For the cells of `area`, every `every`-th in each direction: the level of a band's colour
+    // (2 held strongly, 1 held, 0 not) from that band's table of levels, for `count` bands at once
+    // (each cell is read once); with strongOnly, 2 where it is held strongly and 0 elsewhere.
+    void classify(const cv::Rect &area, int every, const uint8_t *const *levels, cv::Mat *masks, int count,
+                  bool strongOnly) const
     {
+        const uint8_t keep = strongOnly ? 2 : 3;
         const int outCols = (area.width + every - 1) / every;
         const int outRows = (area.height + every - 1) / every;
-        mask.create(outRows, outCols, CV_8UC1);
+        for (int k = 0; k < count; ++k)
+            masks[k].create(outRows, outCols, CV_8UC1);
+        const auto put = [&](int j, int i, int index) {
+            for (int k = 0; k < count; ++k)
+                masks[k].ptr<uint8_t>(j)[i] = levels[k][index] & keep;
+        };
         for (int j = 0; j < outRows; ++j) {
             const int cy = area.y + j * every;
-            uint8_t *out = mask.ptr<uint8_t>(j);
             if (planes) {
                 const int chromaRow = chromaFullHeight ? 2 * cy : cy;
                 const uint8_t *luma = frame->luma.ptr<uint8_t>(2 * cy) + 2 * area.x;
@@ -123,16 +130,13 @@ struct InstrumentTracker::Grid {
                 const uint8_t *red = frame->red.ptr<uint8_t>(chromaRow) + area.x;
                 for (int i = 0; i < outCols; ++i) {
                     const int c = i * every;
-                    const int index = (luma[2 * c] >> 3) << 10 | (blue[c] >> 3) << 5 | (red[c] >> 3);
-                    out[i] = level[index];
+                    put(j, i, (luma[2 * c] >> 3) << 10 | (blue[c] >> 3) << 5 | (red[c] >> 3));
                 }
             } else {
                 const uint8_t *pixel = frame->picture.ptr<uint8_t>(cy * step) + 4 * step * area.x;
                 const int stride = 4 * step * every;
-                for (int i = 0; i < outCols; ++i, pixel += stride) {
-                    const int index = (pixel[0] >> 3) << 10 | (pixel[1] >> 3) << 5 | (pixel[2] >> 3);
-                    out[i] = level[index];
-                }
+                for (int i = 0; i < outCols; ++i, pixel += stride)
+                    put(j, i, (pixel[0] >> 3) << 10 | (pixel[1] >> 3) << 5 | (pixel[2] >> 3));
             }
         }
     }
@@ -173,12 +177,14 @@ TrackSample InstrumentTracker::track(const TrackerFrame &frame, qint64 tMs)
             state.seen = false;
         return sample;
     }
-    sample.left = trackOne(grid, m_colours.levels(grid.layout, Instrument::Left), m_states[0], tMs);
-    sample.right = trackOne(grid, m_colours.levels(grid.layout, Instrument::Right), m_states[1], tMs);
+    m_levels = {m_colours.levels(grid.layout, Instrument::Left), m_colours.levels(grid.layout, Instrument::Right)};
+    m_coarseReady = false;
+    sample.left = trackOne(grid, 0, m_states[0], tMs);
+    sample.right = trackOne(grid, 1, m_states[1], tMs);
     return sample;
 }
 
-TrackPoint InstrumentTracker::trackOne(const Grid &grid, const uint8_t *levels, State &state, qint64 tMs)
+TrackPoint InstrumentTracker::trackOne(const Grid &grid, int which, State &state, qint64 tMs)
 {
     Found found;
     bool ok = false;
@@ -187,22 +193,22 @@ TrackPoint InstrumentTracker::trackOne(const Grid &grid, const uint8_t *levels, 
         const cv::Point2d predicted = since > 0 && since <= stalePositionMs ? state.position + state.velocity * double(since) : state.position;
         const double moved = std::hypot(predicted.x - state.position.x, predicted.y - state.position.y) / grid.scaleX;
         const double side = windowSide(state.extent, moved);
-        ok = searchWindow(grid, levels, predicted, side, &found);
+        ok = searchWindow(grid, which, predicted, side, &found);
         if (ok && found.touchesWindow) {
             Found wider;
-            if (searchWindow(grid, levels, found.centre, std::min(2 * side, 2 * largestWindow), &wider))
+            if (searchWindow(grid, which, found.centre, std::min(2 * side, 2 * largestWindow), &wider))
                 found = wider;
         }
     }
     if (!ok) {
         cv::Point2d candidate;
         double extent = 0;
-        if (searchWhole(grid, levels, state, &candidate, &extent)) {
+        if (searchWhole(grid, which, state, &candidate, &extent)) {
             const double side = windowSide(extent, 0);
-            ok = searchWindow(grid, levels, candidate, side, &found);
+            ok = searchWindow(grid, which, candidate, side, &found);
             if (ok && found.touchesWindow) {
                 Found wider;
-                if (searchWindow(grid, levels, found.centre, std::min(2 * side, 2 * largestWindow), &wider))
+                if (searchWindow(grid, which, found.centre, std::min(2 * side, 2 * largestWindow), &wider))
                     found = wider;
             }
         }
@@ -245,6 +251,9 @@ TrackPoint InstrumentTracker::trackOne(const Grid &grid, const uint8_t *levels, 
 
 int InstrumentTracker::connectedPatches()
 {
+    // Nothing of the colour at all (the band out of the picture): nothing to label.
+    if (cv::countNonZero(m_mask) == 0)
+        return 1;
     return cv::connectedComponentsWithStats(m_mask, m_labels, m_stats, m_centroids, 8, CV_32S);
 }
 
@@ -268,7 +277,7 @@ bool InstrumentTracker::bandLike(int label) const
     return strong * 4 >= area;
 }
 
-bool InstrumentTracker::searchWindow(const Grid &grid, const uint8_t *levels, const cv::Point2d &centre, double side,
+bool InstrumentTracker::searchWindow(const Grid &grid, int which, const cv::Point2d &centre, double side,
                                      Found *found)
 {
     const cv::Point2d c = grid.toCell(centre);
@@ -277,7 +286,7 @@ bool InstrumentTracker::searchWindow(const Grid &grid, const uint8_t *levels, co
         & cv::Rect(0, 0, grid.cols, grid.rows);
     if (window.width < 2 || window.height < 2)
         return false;
-    grid.classify(window, 1, levels, m_mask);
+    grid.classify(window, 1, &m_levels[size_t(which)], &m_mask, 1, false);
     const int count = connectedPatches();
     const AreaBounds bounds = areaBounds(grid.cols * grid.rows);
     int best = -1;
@@ -311,10 +320,16 @@ bool InstrumentTracker::searchWindow(const Grid &grid, const uint8_t *levels, co
     return true;
 }
 
-bool InstrumentTracker::searchWhole(const Grid &grid, const uint8_t *levels, const State &state, cv::Point2d *centre,
+bool InstrumentTracker::searchWhole(const Grid &grid, int which, const State &state, cv::Point2d *centre,
                                     double *extent)
 {
-    grid.classify(cv::Rect(0, 0, grid.cols, grid.rows), coarseStep, levels, m_mask);
+    // A band is found anew where its colour is held strongly; the window search that follows
+    // takes in the rest of it. Both bands' cells are picked out in one pass, once a frame.
+    if (!m_coarseReady) {
+        grid.classify(cv::Rect(0, 0, grid.cols, grid.rows), coarseStep, m_levels.data(), m_coarse.data(), 2, true);
+        m_coarseReady = true;
+    }
+    m_mask = m_coarse[size_t(which)];
     const int count = connectedPatches();
     const AreaBounds bounds = areaBounds(grid.cols * grid.rows);
     const int least = std::max(2, bounds.least / (coarseStep * coarseStep));
@@ -334,6 +349,8 @@ bool InstrumentTracker::searchWhole(const Grid &grid, const uint8_t *levels, con
             bestScore = score;
         }
     }
+    // The window masks are made afresh; the coarse ones stay for the other band.
+    m_mask = cv::Mat();
     if (best < 0)
         return false;
     const int *stats = m_stats.ptr<int>(best);

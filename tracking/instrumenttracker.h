@@ -86,15 +86,18 @@ private:
         State();
     };
 
-    TrackPoint trackOne(const Grid &grid, const uint8_t *levels, State &state, qint64 tMs);
-    bool searchWindow(const Grid &grid, const uint8_t *levels, const cv::Point2d &centre, double side, Found *found);
-    bool searchWhole(const Grid &grid, const uint8_t *levels, const State &state, cv::Point2d *centre, double *extent);
+    TrackPoint trackOne(const Grid &grid, int which, State &state, qint64 tMs);
+    bool searchWindow(const Grid &grid, int which, const cv::Point2d &centre, double side, Found *found);
+    bool searchWhole(const Grid &grid, int which, const State &state, cv::Point2d *centre, double *extent);
     // Labels the patches of m_mask; returns the number of labels (the background's included).
     int connectedPatches();
     bool bandLike(int label) const;
 
     MarkerColourTable m_colours;
     std::array<State, 2> m_states;
+    std::array<const uint8_t *, 2> m_levels {}; // the bands' tables for this frame's layout
+    std::array<cv::Mat, 2> m_coarse;            // both bands in the whole picture, this frame
+    bool m_coarseReady = false;
     cv::Mat m_mask;
     cv::Mat m_labels;
     cv::Mat m_stats;
