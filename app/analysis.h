@@ -33,7 +33,7 @@ bool analyseVideo(const QString &path, double mmPerPixel, VideoAnalysis *analysi
 // The figures as one JSON object: file, duration_s, mm_per_pixel, calibrated, left and right
 // (visible_s, out_of_view_s, path_mm, mean_speed_mm_s, idle_s, movements, smoothness_ldlj,
 // working_area_cm2), both_idle_s, mean_tip_distance_mm, left_share_of_path; a figure that
-// could not be measured is null.
+// could not be measured is null; calibrated is true for a scale given or measured with the card.
 QString analysisJson(const VideoAnalysis &analysis);
 // The figures as a table for people; distances carry "≈" when the scale is the default.
 QString analysisText(const VideoAnalysis &analysis);

@@ -228,12 +228,11 @@ TrackPoint InstrumentTracker::trackOne(const Grid &grid, int which, State &state
         state.velocity = {};
     if (!state.seen)
         state.filter.reset();
-    const double seconds = state.seen ? double(tMs - state.filteredMs) / 1000.0 : 0.0;
+    const double seconds = state.seen ? double(tMs - state.seenMs) / 1000.0 : 0.0;
     state.seen = true;
     state.everSeen = true;
     state.position = found.centre;
     state.seenMs = tMs;
-    state.filteredMs = tMs;
     state.extent = found.extent;
     if (!found.touchesPicture)
         state.expectedArea = state.expectedArea > 0 ? 0.8 * state.expectedArea + 0.2 * found.area : found.area;

@@ -82,7 +82,6 @@ private:
         double extent = 0;         // the band's larger side, in cells
         bool everSeen = false;
         OneEuroFilter filter;
-        qint64 filteredMs = 0;
         State();
     };
 
