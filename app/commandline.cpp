@@ -1,11 +1,14 @@
 #include "app/commandline.h"
 
+#include "app/analysis.h"
 #include "app/installation.h"
 #include "app/version.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QStandardPaths>
 #include <QString>
+#include <QStringList>
 
 #include <cstring>
 
@@ -20,6 +23,7 @@ QString helpText()
 
     return QStringLiteral(
                "Usage: korvex [Qt options]\n"
+               "       korvex --analyse FILE [--json] [--mm-per-pixel X] [--track-csv OUT]\n"
                "\n"
                "Korvex training station, version %1\n"
                "The station software of a box trainer for keyhole-surgery skills. It starts full\n"
@@ -28,6 +32,16 @@ QString helpText()
                "Options:\n"
                "  -h, --help     show this text and exit\n"
                "  --version      show the version and exit\n"
+               "  --analyse FILE track the two instruments' bands through a video (a recording of\n"
+               "                 the station or any video file) and print their motion figures:\n"
+               "                 time seen and out of view, path, mean speed, idle time,\n"
+               "                 movements, smoothness, working area; no display is needed.\n"
+               "                 Exit status 2 when FILE cannot be read as a video.\n"
+               "    --json             the figures as one JSON object\n"
+               "    --mm-per-pixel X   the scale: millimetres per pixel of FILE's picture\n"
+               "                       (default: the scale saved in the recording's .track.csv,\n"
+               "                       else 0.15 mm per pixel of a 1920-pixel-wide picture)\n"
+               "    --track-csv OUT    also write the position of each band in each frame to OUT\n"
                "  Qt's own options (-platform, -display, -style, ...) are passed to Qt.\n"
                "\n"
                "Environment:\n"
@@ -50,22 +64,31 @@ QString helpText()
 
 } // namespace
 
-int answerCommandLine(int argc, char *argv[], std::FILE *out)
+int answerCommandLine(int argc, char *argv[], std::FILE *out, std::FILE *err)
 {
     bool help = false;
     bool version = false;
+    bool analyse = false;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0)
             help = true;
         else if (std::strcmp(argv[i], "--version") == 0)
             version = true;
+        else if (std::strcmp(argv[i], "--analyse") == 0)
+            analyse = true;
     }
-    if (help)
+    if (help) {
         std::fputs(helpText().toLocal8Bit().constData(), out);
-    else if (version)
+    } else if (version) {
         std::fprintf(out, "korvex %s\n", korvexVersion());
-    else
+    } else if (analyse) {
+        QStringList arguments;
+        for (int i = 1; i < argc; ++i)
+            arguments.append(QFile::decodeName(argv[i]));
+        return runAnalysisCommand(arguments, out, err);
+    } else {
         return -1;
+    }
     std::fflush(out);
     return 0;
 }

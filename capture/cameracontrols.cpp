@@ -267,3 +267,44 @@ bool CameraSettingsFile::storeChosen(const QString &identity, const QString &nod
     chosen.setAttribute(QStringLiteral("node"), node);
     return writeDocument(document);
 }
+
+QMap<QString, QString> CameraSettingsFile::loadEntry(const QString &identity, const QString &name)
+{
+    QMutexLocker locker(&fileLock());
+    QMap<QString, QString> attributes;
+    const QDomDocument document = readDocument();
+    const QDomNamedNodeMap found = cameraElement(document, identity).firstChildElement(name).attributes();
+    for (int i = 0; i < found.count(); ++i) {
+        const QDomAttr attribute = found.item(i).toAttr();
+        attributes.insert(attribute.name(), attribute.value());
+    }
+    return attributes;
+}
+
+bool CameraSettingsFile::storeEntry(const QString &identity, const QString &name, const QMap<QString, QString> &attributes)
+{
+    if (identity.isEmpty() || name.isEmpty() || name == QLatin1String("control"))
+        return false;
+    QMutexLocker locker(&fileLock());
+    QDomDocument document = readDocument();
+    QDomElement camera = cameraElement(document, identity);
+    if (camera.isNull()) {
+        camera = document.createElement(QStringLiteral("camera"));
+        camera.setAttribute(QStringLiteral("id"), identity);
+        document.documentElement().appendChild(camera);
+    }
+    for (QDomElement old = camera.firstChildElement(name); !old.isNull(); old = camera.firstChildElement(name))
+        camera.removeChild(old);
+    if (!attributes.isEmpty()) {
+        QDomElement entry = document.createElement(name);
+        for (auto it = attributes.cbegin(); it != attributes.cend(); ++it)
+            entry.setAttribute(it.key(), it.value());
+        camera.appendChild(entry);
+    }
+    QSaveFile file(path());
+    if (!file.open(QIODevice::WriteOnly) || file.write(document.toByteArray(1)) < 0 || !file.commit()) {
+        qDebug() << "Cannot write camera settings" << path();
+        return false;
+    }
+    return true;
+}

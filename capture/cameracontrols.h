@@ -64,4 +64,10 @@ QString chosenIdentity(const QString &node);
 // chosen, whose identity is learned when it is opened); returns false when the file cannot be
 // written.
 bool storeChosen(const QString &identity, const QString &node);
+// Other settings remembered for that camera (the instruments' marker colours, the scale): the
+// attributes of its element `name`, empty when it has none.
+QMap<QString, QString> loadEntry(const QString &identity, const QString &name);
+// Replaces the attributes of that element (an empty map removes it); returns false when the file
+// cannot be written.
+bool storeEntry(const QString &identity, const QString &name, const QMap<QString, QString> &attributes);
 } // namespace CameraSettingsFile

@@ -749,12 +749,13 @@ uint32_t OpenCamera::fillPicture(uint8_t *destination, uint32_t number)
             contrast = values.at(V4L2_CID_CONTRAST);
     }
     const bool adjusted = brightness != 0 || contrast != 32;
+    const double instrumentsAt = settings.instruments ? double(number) / settings.fps : SimulatedScene::noInstruments;
     if (!settings.rawOnly && !adjusted)
-        return uint32_t(scene->writeFrame(number, caption, destination, bufferLength));
+        return uint32_t(scene->writeFrame(number, caption, destination, bufferLength, instrumentsAt));
 
     // The picture follows brightness and contrast as a camera's does: every pixel p becomes
     // (p - 128) * contrast / 32 + 128 + 1.5 * brightness.
-    cv::Mat picture = scene->picture(number, caption);
+    cv::Mat picture = scene->picture(number, caption, instrumentsAt);
     if (adjusted) {
         const double gain = contrast / 32.0;
         picture.convertTo(picture, -1, gain, 128 * (1 - gain) + 1.5 * brightness);
@@ -971,6 +972,9 @@ bool parseCamera(const QString &item, SimulatedCameraSettings *camera, QString *
             camera->rawOnly = option == QLatin1String("yuyv");
         } else if (option == QLatin1String("autofocus")) {
             camera->autofocus = true;
+        } else if (key == QLatin1String("instruments")) {
+            ok = value.isEmpty() || value == QLatin1String("on") || value == QLatin1String("off");
+            camera->instruments = value != QLatin1String("off");
         } else if (key == QLatin1String("replug")) {
             camera->replugNode = value.toInt(&ok);
             ok = ok && camera->replugNode >= 0 && camera->replugNode < 64;
@@ -1172,6 +1176,14 @@ SimulatedCameraSettings SimulatedCameras::settings(const QString &name) const
     const int node = nodeOfName(name);
     const int index = node < 0 ? -1 : indexOfNode(r, node);
     return index < 0 ? SimulatedCameraSettings() : r.cameras[index];
+}
+
+SimulatedInstruments::Truth SimulatedCameras::instrumentTruth(const QString &name, uint32_t sequence) const
+{
+    const SimulatedCameraSettings camera = settings(name);
+    if (!camera.instruments || !camera.replayFrames.isEmpty() || !contains(name))
+        return {};
+    return SimulatedInstruments::truth(cv::Size(camera.width, camera.height), double(sequence) / camera.fps);
 }
 
 SimulatedCameraStats SimulatedCameras::stats(const QString &name) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "capture/simulatedinstruments.h"
 #include "capture/v4l2device.h"
 
 #include <QByteArray>
@@ -37,6 +38,8 @@
 //                     name stays
 //     card=NAME       the card name it reports (default "Simulated USB camera"; NAME holds no comma)
 //     autofocus       the camera also has focus controls (auto and manual)
+//     instruments=off the picture without the two instruments (see SimulatedInstruments), which
+//                     it otherwise shows (instruments, instruments=on)
 //     stall=AT[+FOR]  the same, but the frames just stop (waits time out, dequeues fail with EAGAIN)
 //     file=PATH       replays the motion-JPEG frames concatenated in PATH (as `v4l2-ctl --stream-to`
 //                     or `ffmpeg -c:v copy -f mjpeg` write them) in order, looping; the camera's size
@@ -68,6 +71,7 @@ struct SimulatedCameraSettings {
     int replugPort = 0; // 0: it comes back on the same port
     QString card;       // empty: "Simulated USB camera"
     bool autofocus = false;
+    bool instruments = true; // the two instruments in the picture (not in replayed frames)
 };
 
 // The JPEG frames of a file of concatenated motion-JPEG frames, in order; on failure (unreadable,
@@ -100,6 +104,10 @@ public:
     bool contains(const QString &name) const;
     SimulatedCameraSettings settings(const QString &name) const;
     SimulatedCameraStats stats(const QString &name) const;
+    // Where the instruments' bands truly are in the frame of that sequence number (as VIDIOC_DQBUF
+    // reports it) of that camera, in pixels of its picture: the frame shows them as they are
+    // sequence / fps seconds into the stream. Both unseen for a camera without instruments.
+    SimulatedInstruments::Truth instrumentTruth(const QString &name, uint32_t sequence) const;
 
     // Replaces the list of cameras with the ones the text describes (same syntax as the
     // variable); descriptors open now keep their camera. On bad text returns false and keeps

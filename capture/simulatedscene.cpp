@@ -1,6 +1,7 @@
 #include "capture/simulatedscene.h"
 
 #include "capture/jpegencoder.h"
+#include "capture/simulatedinstruments.h"
 
 #include <QMutexLocker>
 
@@ -94,26 +95,33 @@ SimulatedScene::SimulatedScene(int width, int height)
 
 cv::Mat SimulatedScene::drawPhase(int phase) const
 {
+    cv::Mat picture = m_background.clone();
+    drawMoving(picture, phase, 0);
+    return picture;
+}
+
+void SimulatedScene::drawMoving(cv::Mat &target, int phase, int firstRow) const
+{
     const double scale = m_height / 1080.0;
     const double angle = 2 * M_PI * (phase % loopFrames) / loopFrames;
-    cv::Mat picture = m_background.clone();
-    const cv::Point centre(m_width / 2, m_height / 2);
+    const cv::Point shift(0, -firstRow);
+    const cv::Point centre = cv::Point(m_width / 2, m_height / 2) + shift;
 
     // A sweeping pointer and a ball carried by an instrument shaft, moving along a figure of eight.
     const int reach = int(0.3 * m_height);
-    cv::line(picture, centre,
+    cv::line(target, centre,
              {centre.x + int(reach * std::cos(angle)), centre.y + int(reach * std::sin(angle))},
              cv::Scalar(230, 220, 60), std::max(2, int(6 * scale)), cv::LINE_AA);
-    const cv::Point ball(centre.x + int(0.35 * m_width * std::cos(angle)),
-                         centre.y + int(0.3 * m_height * std::sin(2 * angle)));
-    const cv::Point shaftBase(int(0.08 * m_width), int(0.97 * m_height));
-    cv::line(picture, shaftBase, ball, cv::Scalar(60, 60, 60), std::max(4, int(22 * scale)), cv::LINE_AA);
-    cv::line(picture, shaftBase, ball, cv::Scalar(200, 200, 205), std::max(2, int(14 * scale)), cv::LINE_AA);
+    const cv::Point ball = cv::Point(m_width / 2 + int(0.35 * m_width * std::cos(angle)),
+                                     m_height / 2 + int(0.3 * m_height * std::sin(2 * angle)))
+        + shift;
+    const cv::Point shaftBase = cv::Point(int(0.08 * m_width), int(0.97 * m_height)) + shift;
+    cv::line(target, shaftBase, ball, cv::Scalar(60, 60, 60), std::max(4, int(22 * scale)), cv::LINE_AA);
+    cv::line(target, shaftBase, ball, cv::Scalar(200, 200, 205), std::max(2, int(14 * scale)), cv::LINE_AA);
     const int radius = std::max(6, int(44 * scale));
-    cv::circle(picture, ball, radius, cv::Scalar(30, 120, 245), cv::FILLED, cv::LINE_AA);
-    cv::circle(picture, ball + cv::Point(-radius / 3, -radius / 3), radius / 4, cv::Scalar(235, 245, 255),
+    cv::circle(target, ball, radius, cv::Scalar(30, 120, 245), cv::FILLED, cv::LINE_AA);
+    cv::circle(target, ball + cv::Point(-radius / 3, -radius / 3), radius / 4, cv::Scalar(235, 245, 255),
                cv::FILLED, cv::LINE_AA);
-    return picture;
 }
 
 SimulatedScene::Encoded SimulatedScene::encode(const cv::Mat &bgr)
@@ -178,26 +186,52 @@ SimulatedScene::Encoded SimulatedScene::captionBand(quint32 number, const QStrin
     return encode(drawCaption(number, caption));
 }
 
-cv::Mat SimulatedScene::picture(quint32 number, const QString &caption) const
+cv::Mat SimulatedScene::picture(quint32 number, const QString &caption, double instrumentsAt) const
 {
     cv::Mat whole = drawPhase(int(number % loopFrames));
+    if (instrumentsAt >= 0)
+        SimulatedInstruments::draw(whole, whole.size(), instrumentsAt);
     const cv::Mat band = drawCaption(number, caption);
     band.copyTo(whole(cv::Rect(0, 0, m_width, std::min(m_height, band.rows))));
     return whole;
 }
 
-size_t SimulatedScene::writeFrame(quint32 number, const QString &caption, uint8_t *out, size_t capacity)
+size_t SimulatedScene::writeFrame(quint32 number, const QString &caption, uint8_t *out, size_t capacity,
+                                  double instrumentsAt)
 {
-    const Encoded &scene = phase(int(number % loopFrames));
+    const int phaseIndex = int(number % loopFrames);
+    const Encoded &scene = phase(phaseIndex);
     const Encoded band = captionBand(number, caption);
     const int rows = m_captionRows;
-    if (band.restartMarkers.size() != rows - 1 || scene.restartMarkers.size() < rows)
+    const int blockRows = (m_height + m_blockRowHeight - 1) / m_blockRowHeight;
+    if (band.restartMarkers.size() != rows - 1 || scene.restartMarkers.size() != blockRows - 1)
         return 0;
 
-    // Scene headers, the band's block rows, the restart marker that ends the band, the scene's rest.
+    // The block rows from the first one an instrument reaches are drawn and encoded anew.
+    int first = blockRows;
+    Encoded lower;
+    if (instrumentsAt >= 0) {
+        const cv::Size size(m_width, m_height);
+        first = std::max(rows, SimulatedInstruments::topRow(size, instrumentsAt) / m_blockRowHeight);
+        if (first < blockRows) {
+            const int firstRow = first * m_blockRowHeight;
+            cv::Mat part = m_background.rowRange(firstRow, m_height).clone();
+            drawMoving(part, phaseIndex, firstRow);
+            SimulatedInstruments::draw(part, size, instrumentsAt, firstRow);
+            lower = encode(part);
+            if (lower.restartMarkers.size() != blockRows - first - 1)
+                return 0;
+        }
+    }
+
+    // Scene headers, the band's block rows, the restart marker that ends the band, the scene's
+    // rows up to the instruments' (with the marker after them), the instruments' rows, the end.
     const int bandBytes = band.endMarker - band.scanStart;
-    const int restStart = scene.restartMarkers[rows - 1] + 2;
-    const size_t total = size_t(scene.scanStart) + size_t(bandBytes) + 2 + size_t(scene.bytes.size() - restStart);
+    const int middleStart = scene.restartMarkers[rows - 1] + 2;
+    const int middleEnd = first < blockRows ? (first > rows ? scene.restartMarkers[first - 1] + 2 : middleStart) : scene.bytes.size();
+    const int lowerBytes = first < blockRows ? lower.endMarker - lower.scanStart : 0;
+    const size_t total = size_t(scene.scanStart) + size_t(bandBytes) + 2 + size_t(middleEnd - middleStart) + size_t(lowerBytes)
+        + (first < blockRows ? 2 : 0);
     if (total > capacity)
         return 0;
     uint8_t *p = out;
@@ -207,6 +241,17 @@ size_t SimulatedScene::writeFrame(quint32 number, const QString &caption, uint8_
     p += bandBytes;
     *p++ = 0xFF;
     *p++ = uint8_t(0xD0 + ((rows - 1) & 7));
-    std::memcpy(p, scene.bytes.constData() + restStart, size_t(scene.bytes.size() - restStart));
+    std::memcpy(p, scene.bytes.constData() + middleStart, size_t(middleEnd - middleStart));
+    p += middleEnd - middleStart;
+    if (first < blockRows) {
+        uint8_t *start = p;
+        std::memcpy(p, lower.bytes.constData() + lower.scanStart, size_t(lowerBytes));
+        p += lowerBytes;
+        // Its restart markers continue the count of the whole picture's.
+        for (int j = 0; j < lower.restartMarkers.size(); ++j)
+            start[lower.restartMarkers[j] - lower.scanStart + 1] = uint8_t(0xD0 + ((first + j) & 7));
+        *p++ = 0xFF;
+        *p++ = 0xD9;
+    }
     return total;
 }

@@ -12,14 +12,17 @@
 #include <memory>
 
 // The picture of a simulated camera: motion-JPEG frames of a moving, detailed scene with a caption
-// band at the top (frame counter, clock, camera name). The scene pictures of one loop are encoded
-// once per size and shared by every camera of that size; each frame only encodes its caption band
-// and splices it in. That works because the pictures carry a restart marker after every row of
-// blocks: rows are exchanged as they are, without decoding anything.
+// band at the top (frame counter, clock, camera name), and optionally the two instruments of
+// SimulatedInstruments. The scene pictures of one loop are encoded once per size and shared by
+// every camera of that size; each frame only encodes its caption band, and the rows the
+// instruments reach, and splices them in. That works because the pictures carry a restart marker
+// after every row of blocks: rows are exchanged as they are, without decoding anything.
 class SimulatedScene
 {
 public:
     static constexpr int loopFrames = 30;
+    // The time argument of a picture without instruments.
+    static constexpr double noInstruments = -1;
 
     // The shared scene of one frame size (even sizes from 32x32 to 4096x4096).
     static std::shared_ptr<SimulatedScene> forSize(int width, int height);
@@ -29,14 +32,16 @@ public:
     // Height of the caption band in pixels (a whole number of block rows).
     int captionHeight() const { return m_captionRows * m_blockRowHeight; }
 
-    // Writes the JPEG of frame `number` with its caption into out; returns its size, or 0 when
-    // capacity is too small. Thread-safe.
-    size_t writeFrame(quint32 number, const QString &caption, uint8_t *out, size_t capacity);
+    // Writes the JPEG of frame `number` with its caption into out, with the instruments as they
+    // are `instrumentsAt` seconds into the stream (none when negative); returns its size, or 0
+    // when capacity is too small. Thread-safe.
+    size_t writeFrame(quint32 number, const QString &caption, uint8_t *out, size_t capacity,
+                      double instrumentsAt = noInstruments);
 
     // The picture of loop position `phase` (blue-green-red), before encoding.
     cv::Mat drawPhase(int phase) const;
     // The whole picture of frame `number` with its caption band (blue-green-red), not encoded.
-    cv::Mat picture(quint32 number, const QString &caption) const;
+    cv::Mat picture(quint32 number, const QString &caption, double instrumentsAt = noInstruments) const;
 
 private:
     struct Encoded {
@@ -48,6 +53,8 @@ private:
 
     SimulatedScene(int width, int height);
     const Encoded &phase(int index);
+    // Draws what moves in loop position `phase` into target, whose first row is row firstRow.
+    void drawMoving(cv::Mat &target, int phase, int firstRow) const;
     static Encoded encode(const cv::Mat &bgr);
     cv::Mat drawCaption(quint32 number, const QString &caption) const;
     Encoded captionBand(quint32 number, const QString &caption) const;

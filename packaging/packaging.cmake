@@ -40,6 +40,9 @@ endforeach()
 install(FILES ${generated}/korvex.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${generated}/copyright ${generated}/changelog.gz DESTINATION ${docdir})
 install(FILES ${packaging}/sudoers.example DESTINATION ${docdir}/examples)
+# The scale card trainees print to calibrate a camera's scale.
+install(FILES ${CMAKE_SOURCE_DIR}/resources/card/korvex-scale-card.pdf ${CMAKE_SOURCE_DIR}/resources/card/korvex-scale-card.svg
+  DESTINATION ${docdir})
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME korvex)

@@ -16,6 +16,8 @@ import shutil
 
 ART_DIR = os.path.dirname(os.path.abspath(__file__))
 OUT_DIR = os.path.join(ART_DIR, "svg")
+# The printed scale card is not part of the bundle: it ships as a document (SVG and PDF).
+CARD_DIR = os.path.join(ART_DIR, "..", "card")
 
 # Palette.
 INK = "#dce9f0"          # pictogram lines
@@ -1252,6 +1254,51 @@ for name, draw in (("peg_transfer", picture_peg_transfer), ("precision_cutting",
 
 
 # ---------------------------------------------------------------------------------------------
+# The scale card: an A6 page in millimetres (one drawing unit a millimetre) with a checkerboard of
+# 9 x 6 squares of 10 mm, which the station's calibration finds, and a 50 mm check line that
+# shows whether the card was printed at its true size. The board keeps a white margin of more
+# than a square on every side, as corner finding needs.
+
+CARD_SQUARES = (9, 6)
+CARD_SQUARE_MM = 10
+CARD_CHECK_MM = 50
+
+
+def scale_card(w=148, h=105):
+    cols, rows = CARD_SQUARES
+    s = CARD_SQUARE_MM
+    x0 = (w - cols * s) / 2.0
+    y0 = 14
+    body = ['<rect width="%d" height="%d" fill="#ffffff"/>' % (w, h)]
+    body.append('<text x="%s" y="8" font-family="%s" font-size="4.2" font-weight="bold" fill="#000000" '
+                'text-anchor="middle">Korvex scale card</text>' % (fmt(w / 2.0), FONT))
+    for r in range(rows):
+        for c in range(cols):
+            if (r + c) % 2 == 0:
+                body.append('<rect class="square" x="%s" y="%s" width="%d" height="%d" fill="#000000"/>'
+                            % (fmt(x0 + c * s), fmt(y0 + r * s), s, s))
+    # The check line with a tick every 10 mm, its ends taller.
+    ly = y0 + rows * s + 13
+    lx = (w - CARD_CHECK_MM) / 2.0
+    body.append('<line class="check" x1="%s" y1="%s" x2="%s" y2="%s" stroke="#000000" stroke-width="0.4"/>'
+                % (fmt(lx), fmt(ly), fmt(lx + CARD_CHECK_MM), fmt(ly)))
+    for i in range(CARD_CHECK_MM // 10 + 1):
+        tall = 2.5 if i in (0, CARD_CHECK_MM // 10) else 1.2
+        x = lx + 10 * i
+        body.append('<line class="tick" x1="%s" y1="%s" x2="%s" y2="%s" stroke="#000000" stroke-width="0.3"/>'
+                    % (fmt(x), fmt(ly - tall), fmt(x), fmt(ly + tall)))
+    body.append('<text x="%s" y="%s" font-family="%s" font-size="3.2" fill="#000000" text-anchor="middle">'
+                '50 mm</text>' % (fmt(w / 2.0), fmt(ly - 3.5), FONT))
+    notes = ["Print at actual size (100 %, no fitting to the page): the line above must measure 50 mm.",
+             "Lay the card flat on the floor of the box, in the middle of the picture, and tap CALIBRATE."]
+    for i, note in enumerate(notes):
+        body.append('<text x="%s" y="%s" font-family="%s" font-size="2.6" fill="#333333" text-anchor="middle">'
+                    '%s</text>' % (fmt(w / 2.0), fmt(ly + 8 + 4 * i), FONT, note))
+    return ('<svg xmlns="http://www.w3.org/2000/svg" width="%dmm" height="%dmm" viewBox="0 0 %d %d">\n%s\n</svg>\n'
+            % (w, h, w, h, "\n".join(body)))
+
+
+# ---------------------------------------------------------------------------------------------
 
 def main():
     if os.path.isdir(OUT_DIR):
@@ -1266,7 +1313,10 @@ def main():
     for i in range(LOADER_FRAMES):
         with open(os.path.join(loader_dir, "frame%02d.svg" % i), "w", encoding="utf-8") as f:
             f.write(loader_frame(i, LOADER_FRAMES))
-    print("generate: %d images, %d loader frames" % (len(images), LOADER_FRAMES))
+    os.makedirs(CARD_DIR, exist_ok=True)
+    with open(os.path.join(CARD_DIR, "korvex-scale-card.svg"), "w", encoding="utf-8") as f:
+        f.write(scale_card())
+    print("generate: %d images, %d loader frames, the scale card" % (len(images), LOADER_FRAMES))
 
 
 if __name__ == "__main__":

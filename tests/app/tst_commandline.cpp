@@ -39,7 +39,8 @@ void TestCommandLine::answeredWithoutADisplay_data()
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QStringList>("expected");
 
-    const QStringList help = {QStringLiteral("Usage: korvex"), QStringLiteral("KORVEX_SIMULATED_CAMERAS"),
+    const QStringList help = {QStringLiteral("Usage: korvex"), QStringLiteral("--analyse FILE [--json] [--mm-per-pixel X] [--track-csv OUT]"),
+                              QStringLiteral("KORVEX_SIMULATED_CAMERAS"),
                               QStringLiteral("KORVEX_STATION_INI"), QStringLiteral("/etc/korvex/station.ini"),
                               QStringLiteral("/KorvexUnix/config.xml"), QString::fromLatin1(korvexVersion())};
     QTest::newRow("--version") << QStringList{QStringLiteral("--version")}

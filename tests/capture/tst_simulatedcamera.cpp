@@ -2,6 +2,7 @@
 #include "tests/capture/capturetesting.h"
 
 #include "capture/framedecoder.h"
+#include "capture/simulatedinstruments.h"
 #include "capture/simulatedscene.h"
 #include "capture/v4l2device.h"
 
@@ -290,19 +291,26 @@ private slots:
         QVERIFY2(sequences.size() >= 20, qPrintable(QString::number(sequences.size())));
     }
 
-    // The caption band is spliced into the encoded scene: the rest of the picture is the scene's.
+    // The caption band, and the rows the instruments reach, are spliced into the encoded scene: the
+    // rest of the picture is the scene's, the instruments are where the picture drawn whole has them.
     void captionSplice_data()
     {
         QTest::addColumn<QSize>("size");
-        QTest::newRow("1920x1080") << QSize(1920, 1080);
-        QTest::newRow("1280x720") << QSize(1280, 720);
-        QTest::newRow("640x480") << QSize(640, 480);
-        QTest::newRow("1280x600") << QSize(1280, 600);
+        QTest::addColumn<double>("instrumentsAt");
+        QTest::newRow("1920x1080") << QSize(1920, 1080) << SimulatedScene::noInstruments;
+        QTest::newRow("1280x720") << QSize(1280, 720) << SimulatedScene::noInstruments;
+        QTest::newRow("640x480") << QSize(640, 480) << SimulatedScene::noInstruments;
+        QTest::newRow("1280x600") << QSize(1280, 600) << SimulatedScene::noInstruments;
+        QTest::newRow("1920x1080, instruments low") << QSize(1920, 1080) << 4.0;
+        QTest::newRow("1920x1080, instruments high") << QSize(1920, 1080) << 9.5;
+        QTest::newRow("1280x600, instruments crossed") << QSize(1280, 600) << 10.5;
+        QTest::newRow("640x480, one instrument out") << QSize(640, 480) << 19.5;
     }
 
     void captionSplice()
     {
         QFETCH(QSize, size);
+        QFETCH(double, instrumentsAt);
         const auto scene = SimulatedScene::forSize(size.width(), size.height());
         std::vector<uint8_t> bytes(size_t(size.width() * size.height() * 2));
         FrameDecoder decoder;
@@ -313,7 +321,7 @@ private slots:
             cv::Mat decoded[2];
             int i = 0;
             for (const QString &text : {QStringLiteral("12:00:00.000"), QStringLiteral("23:59:59.999 other")}) {
-                const size_t written = scene->writeFrame(number, text, bytes.data(), bytes.size());
+                const size_t written = scene->writeFrame(number, text, bytes.data(), bytes.size(), instrumentsAt);
                 QVERIFY(written > 1000);
                 QCOMPARE(int(bytes[0]), 0xFF);
                 QCOMPARE(int(bytes[1]), 0xD8);
@@ -322,12 +330,15 @@ private slots:
             QCOMPARE(decoded[0].cols, size.width());
             QCOMPARE(decoded[0].rows, size.height());
             // Below the band the picture is the scene's (up to the JPEG's loss), whatever the caption.
-            const cv::Mat expected = scene->drawPhase(int(number % SimulatedScene::loopFrames));
+            const cv::Mat expected = scene->picture(number, QString(), instrumentsAt);
             const double difference = cv::norm(decoded[0](below), expected(below), cv::NORM_L1) / below.area() / 3;
             QVERIFY2(difference < 10, qPrintable(QStringLiteral("mean difference %1 below the caption").arg(difference)));
+            const double psnr = cv::PSNR(decoded[0](below), expected(below));
+            QVERIFY2(psnr > 30, qPrintable(QStringLiteral("%1 dB below the caption").arg(psnr)));
             QCOMPARE(cv::norm(decoded[0](below), decoded[1](below), cv::NORM_INF), 0.0);
             // The band carries the caption: dark, and different for another text.
-            QVERIFY(cv::mean(decoded[0](caption))[1] < cv::mean(expected(caption))[1]);
+            const cv::Mat plain = scene->drawPhase(int(number % SimulatedScene::loopFrames));
+            QVERIFY(cv::mean(decoded[0](caption))[1] < cv::mean(plain(caption))[1]);
             QVERIFY(cv::norm(decoded[0](caption), decoded[1](caption), cv::NORM_L1) > 0);
         }
         // Consecutive frames differ: the scene moves.
@@ -378,6 +389,113 @@ private slots:
         }
         tjDestroy(reader);
         QVERIFY(corrupt > 0 && whole > 0);
+    void instrumentsOption_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("valid");
+        QTest::addColumn<bool>("instruments");
+        QTest::newRow("on by default") << "1280x720" << true << true;
+        QTest::newRow("instruments") << "instruments" << true << true;
+        QTest::newRow("instruments=on") << "instruments=on" << true << true;
+        QTest::newRow("instruments=off") << "640x480,instruments=off,yuyv" << true << false;
+        QTest::newRow("instruments=maybe") << "instruments=maybe" << false << false;
+    }
+
+    void instrumentsOption()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, valid);
+        QFETCH(bool, instruments);
+        QVector<SimulatedCameraSettings> parsed;
+        QString error;
+        QCOMPARE(parseSimulatedCameras(text, &parsed, &error), valid);
+        if (valid)
+            QCOMPARE(parsed.first().instruments, instruments);
+    }
+
+    // The script: each instrument stands still for 0.3 to 3 s at a time, and moves between; the
+    // left one leaves the picture once for more than a second, the right one never; their shafts
+    // cross once (the left band to the right of the right one) and back.
+    void instrumentScript()
+    {
+        const cv::Size size(1920, 1080);
+        constexpr double step = 0.01;
+        const int samples = int(SimulatedInstruments::loopSeconds / step);
+        QVector<SimulatedInstruments::Truth> truth;
+        for (int i = 0; i < samples; ++i)
+            truth.append(SimulatedInstruments::truth(size, i * step));
+        for (int instrument = 0; instrument < 2; ++instrument) {
+            const auto band = [&](int i) { return instrument == 0 ? truth[i % samples].left : truth[i % samples].right; };
+            // Still phases, counted from a sample where the band moves (the loop wraps round).
+            int start = 0;
+            while (band(start).centre == band(start + 1).centre)
+                ++start;
+            QVector<double> stills;
+            int run = 0;
+            for (int i = start + 1; i <= start + samples; ++i) {
+                if (band(i).centre == band(i + 1).centre) {
+                    ++run;
+                } else if (run > 0) {
+                    stills.append(run * step);
+                    run = 0;
+                }
+            }
+            QVERIFY2(stills.size() >= 8, qPrintable(QString::number(stills.size())));
+            for (const double still : stills)
+                QVERIFY2(still >= 0.3 - 2 * step && still <= 3.0 + 2 * step, qPrintable(QString::number(still)));
+            // Out of the picture: left once, for more than a second; right never.
+            int outings = 0;
+            int outSamples = 0;
+            for (int i = 0; i < samples; ++i) {
+                outSamples += band(i).visible == 0 ? 1 : 0;
+                if (band(i).visible == 0 && band(i + samples - 1).visible > 0)
+                    ++outings;
+            }
+            QCOMPARE(outings, instrument == 0 ? 1 : 0);
+            if (instrument == 0)
+                QVERIFY(outSamples * step > 1.0);
+        }
+        int crossings = 0;
+        for (int i = 0; i < samples; ++i) {
+            const SimulatedInstruments::Truth &a = truth[i];
+            const SimulatedInstruments::Truth &b = truth[(i + 1) % samples];
+            if ((a.left.centre.x > a.right.centre.x) != (b.left.centre.x > b.right.centre.x)) {
+                ++crossings;
+                QVERIFY(b.left.visible > 0.999);
+                QVERIFY(b.right.visible > 0.999);
+            }
+        }
+        QCOMPARE(crossings, 2);
+    }
+
+    // The camera tells where the bands are in each frame it delivered, and its frames show them
+    // there: green on the left, magenta on the right.
+    void instrumentTruthOfFrames()
+    {
+        const QString name = useCameras(QStringLiteral("1280x720,20fps"));
+        Stream stream;
+        QVERIFY(stream.open(name));
+        FrameDecoder decoder;
+        for (int frames = 0; frames < 3; ++frames) {
+            QVERIFY(stream.waitReadable(2000));
+            QCOMPARE(stream.dequeue(), 0);
+            const uint32_t sequence = stream.buffer.sequence;
+            const SimulatedInstruments::Truth truth = SimulatedCameras::instance().instrumentTruth(name, sequence);
+            const SimulatedInstruments::Truth expected = SimulatedInstruments::truth(cv::Size(1280, 720), sequence / 20.0);
+            QCOMPARE(truth.left.centre, expected.left.centre);
+            QCOMPARE(truth.right.centre, expected.right.centre);
+            const cv::Mat frame = decoder.decode(static_cast<const uint8_t *>(stream.mapped), stream.buffer.bytesused);
+            const cv::Vec4b left = frame.at<cv::Vec4b>(cv::Point(truth.left.centre));
+            const cv::Vec4b right = frame.at<cv::Vec4b>(cv::Point(truth.right.centre));
+            QVERIFY2(left[1] > left[0] + 60 && left[1] > left[2] + 60, "green where the left band is");
+            QVERIFY2(right[0] > right[1] + 60 && right[2] > right[1] + 60, "magenta where the right band is");
+            QCOMPARE(stream.device->ioctl(stream.fd, VIDIOC_QBUF, &stream.buffer), 0);
+        }
+        stream.close();
+        // Without instruments, and for a camera that is not there: no band in sight.
+        const QString plain = useCameras(QStringLiteral("1280x720,instruments=off"));
+        QCOMPARE(SimulatedCameras::instance().instrumentTruth(plain, 10).left.visible, 0.0);
+        QCOMPARE(SimulatedCameras::instance().instrumentTruth(QStringLiteral("simulated:video5"), 10).right.visible, 0.0);
     }
 
     void tooSmallBuffer()

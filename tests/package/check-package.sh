@@ -31,6 +31,8 @@ for entry in \
   "-rw-r--r-- ./etc/korvex/station.ini" \
   "-rw-r--r-- ./usr/share/doc/korvex/examples/sudoers.example" \
   "-rw-r--r-- ./usr/share/doc/korvex/copyright" \
+  "-rw-r--r-- ./usr/share/doc/korvex/korvex-scale-card.pdf" \
+  "-rw-r--r-- ./usr/share/doc/korvex/korvex-scale-card.svg" \
   "-rw-r--r-- ./usr/share/man/man1/korvex.1.gz"; do
   grep -qxF -- "$entry" <<<"$contents" || fail "package lacks $entry"
 done
@@ -59,7 +61,7 @@ for script in preinst postinst prerm postrm; do
 done
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
-for dependency in libqt5widgets5 libqt5multimedia5 libopencv-core libavformat libswscale libv4l-0 libturbojpeg0 libc6 \
+for dependency in libqt5widgets5 libqt5multimedia5 libopencv-core libopencv-calib3d libavformat libswscale libv4l-0 libturbojpeg0 libc6 \
   libqt5multimedia5-plugins gstreamer1.0-plugins-good gstreamer1.0-libav matchbox-window-manager; do
   grep -qE "(^|, )${dependency}[0-9a-z.]*( |,|$)" <<<"$depends" || fail "Depends lacks $dependency"
 done

@@ -1,0 +1,265 @@
+#include "capture/framedecoder.h"
+#include "capture/videowriter.h"
+#include "tests/tracking/trackingtesting.h"
+#include "tracking/scalecalibration.h"
+#include "tracking/trackfile.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace TrackingTesting;
+
+// `korvex --analyse` run as a user runs it, without a display: on a recording of the simulated
+// camera made by the station's own writer (compared with the truth), with the scale given, saved
+// beside it or the default, and on files that are no video.
+class TestAnalyse : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    QString m_recording;
+    QVector<TruthFrame> m_truth; // in the recording's 1280x720 pixels, one per written frame
+
+    struct Run {
+        int code = -1;
+        QByteArray out;
+        QString err;
+    };
+
+    static Run korvex(const QStringList &arguments)
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+            environment.remove(QString::fromLatin1(name));
+        QProcess process;
+        process.setProcessEnvironment(environment);
+        process.start(QStringLiteral(KORVEX_BINARY), arguments);
+        Run run;
+        if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit)
+            return run;
+        run.code = process.exitCode();
+        run.out = process.readAllStandardOutput();
+        run.err = QString::fromLocal8Bit(process.readAllStandardError());
+        return run;
+    }
+
+    static QJsonObject json(const Run &run)
+    {
+        QJsonParseError error {};
+        const QJsonDocument document = QJsonDocument::fromJson(run.out, &error);
+        if (error.error != QJsonParseError::NoError)
+            qWarning("not JSON: %s\n%s", qPrintable(error.errorString()), run.out.constData());
+        return document.object();
+    }
+
+    static InstrumentMetrics instrumentOf(const QJsonObject &o)
+    {
+        InstrumentMetrics m;
+        m.visible_s = o.value(QLatin1String("visible_s")).toDouble(-1);
+        m.out_of_view_s = o.value(QLatin1String("out_of_view_s")).toDouble(-1);
+        m.path_mm = o.value(QLatin1String("path_mm")).toDouble(-1);
+        m.mean_speed_mm_s = o.value(QLatin1String("mean_speed_mm_s")).toDouble(-1);
+        m.idle_s = o.value(QLatin1String("idle_s")).toDouble(-1);
+        m.movements = o.value(QLatin1String("movements")).toInt(-1);
+        m.smoothness_ldlj = o.value(QLatin1String("smoothness_ldlj")).toDouble(1);
+        m.working_area_cm2 = o.value(QLatin1String("working_area_cm2")).toDouble(-1);
+        return m;
+    }
+
+private slots:
+    // A 30 s recording of the simulated camera, made as the station records a motion-JPEG camera:
+    // each frame decoded to its planes and written from them at 20 frames a second.
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        const cv::Size camera(1920, 1080);
+        const cv::Size recorded(RecordingFormat::width, RecordingFormat::height);
+        m_recording = m_dir.filePath(QStringLiteral("2024_05_06T07_08_09.mp4"));
+        const QString working = m_recording + RecordingFormat::workingSuffix;
+        VideoFileWriter writer;
+        QVERIFY(writer.open(working));
+        FrameDecoder decoder;
+        decoder.setFast(true);
+        const int frames = int(SimulatedInstruments::loopSeconds * RecordingFormat::framesPerSecond);
+        for (int n = 0; n < frames; ++n) {
+            const QByteArray jpeg = simulatedJpeg(camera, quint32(n), RecordingFormat::framesPerSecond);
+            const CameraFrame frame = decoder.decodeWithPlanes(reinterpret_cast<const uint8_t *>(jpeg.constData()), size_t(jpeg.size()));
+            QVERIFY(writer.write(frame.picture, frame.planes));
+            m_truth.append(truthAt(camera, recorded, double(n) / RecordingFormat::framesPerSecond, 50 * n));
+        }
+        QVERIFY(writer.close());
+        QString why;
+        QVERIFY2(finishRecording(working, m_recording, &why), qPrintable(why));
+    }
+
+    // Against the truth, in the recording's 720 lines: found in at least 99 % of the frames where
+    // the band is in sight, never while it is out of the picture, within 1 px RMS (the 1.5 px
+    // asked of a 1080p picture, scaled by 720 / 1080), path within 2 %, idle and out-of-view time
+    // within 2 frames; the JSON carries every figure, the same as the track written beside it.
+    void aStationRecording()
+    {
+        const QString csv = m_dir.filePath(QStringLiteral("analysed.track.csv"));
+        const Run run = korvex({QStringLiteral("--analyse"), m_recording, QStringLiteral("--json"), QStringLiteral("--track-csv"), csv});
+        QCOMPARE(run.code, 0);
+        QCOMPARE(run.err, QString());
+        const QJsonObject o = json(run);
+        const QStringList keys {QStringLiteral("file"), QStringLiteral("duration_s"), QStringLiteral("mm_per_pixel"),
+                                QStringLiteral("calibrated"), QStringLiteral("left"), QStringLiteral("right"),
+                                QStringLiteral("both_idle_s"), QStringLiteral("mean_tip_distance_mm"),
+                                QStringLiteral("left_share_of_path")};
+        QCOMPARE(QStringList(o.keys()).size(), keys.size());
+        for (const QString &key : keys)
+            QVERIFY2(o.contains(key), qPrintable(key));
+        QCOMPARE(o.value(QLatin1String("file")).toString(), m_recording);
+        QCOMPARE(o.value(QLatin1String("calibrated")).toBool(true), false);
+        QCOMPARE(o.value(QLatin1String("mm_per_pixel")).toDouble(), defaultMmPerPixel(1280));
+        QVERIFY(std::fabs(o.value(QLatin1String("duration_s")).toDouble() - 30.0) < 0.06);
+
+        TrackFileHeader header;
+        QVector<TrackSample> track;
+        QString error;
+        QVERIFY2(readTrackFile(csv, &header, &track, &error), qPrintable(error));
+        QCOMPARE(header.picture, cv::Size(1280, 720));
+        QCOMPARE(track.size(), m_truth.size());
+        const double mm = defaultMmPerPixel(1280);
+        const MotionMetrics truth = motionMetrics(truthTrack(m_truth), mm);
+        const MotionMetrics fromFile = motionMetrics(track, mm);
+        const double frame = 1.0 / RecordingFormat::framesPerSecond;
+        for (const Instrument instrument : {Instrument::Left, Instrument::Right}) {
+            const char *name = instrument == Instrument::Left ? "left" : "right";
+            const InstrumentMetrics reported = instrumentOf(o.value(QLatin1String(name)).toObject());
+            const InstrumentMetrics &real = truth.at(instrument);
+            const Comparison c = compare(track, m_truth, instrument);
+            const QString figures = describe(name, c, reported, real);
+            qInfo("%s", qPrintable(figures));
+            QVERIFY2(c.found >= 0.99 * c.inSight, qPrintable(figures));
+            QVERIFY2(c.reportedWhileOut == 0, qPrintable(figures));
+            QVERIFY2(c.rmsPixels <= 1.5 * 720 / 1080, qPrintable(figures));
+            QVERIFY2(std::fabs(reported.path_mm - real.path_mm) <= 0.02 * real.path_mm, qPrintable(figures));
+            QVERIFY2(std::fabs(reported.idle_s - real.idle_s) <= 2 * frame + 1e-9, qPrintable(figures));
+            QVERIFY2(std::fabs(reported.out_of_view_s - real.out_of_view_s) <= 2 * frame + 1e-9, qPrintable(figures));
+            QCOMPARE(reported.movements, fromFile.at(instrument).movements);
+            QVERIFY(std::fabs(reported.path_mm - fromFile.at(instrument).path_mm) < 0.1);
+            QVERIFY(reported.visible_s > 0 && reported.mean_speed_mm_s > 0 && reported.working_area_cm2 > 0);
+            QVERIFY(reported.smoothness_ldlj < 0);
+        }
+        QVERIFY(o.value(QLatin1String("mean_tip_distance_mm")).toDouble() > 0);
+        const double share = o.value(QLatin1String("left_share_of_path")).toDouble();
+        QVERIFY(std::fabs(share - truth.left_share_of_path) < 0.01);
+
+        // The table for people: the scale is the default, so distances carry "≈".
+        const Run text = korvex({QStringLiteral("--analyse"), m_recording});
+        QCOMPARE(text.code, 0);
+        const QString table = QString::fromUtf8(text.out);
+        QVERIFY2(table.contains(QStringLiteral("Path").leftJustified(22) + QStringLiteral("≈ ")), qPrintable(table));
+        QVERIFY2(table.contains(QStringLiteral("default, not calibrated")), qPrintable(table));
+    }
+
+    // The scale: --mm-per-pixel first, else the header of the recording's own track file (the
+    // picture it gives converted to the analysed file's), else the default.
+    void theScale_data()
+    {
+        QTest::addColumn<QString>("header");
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<double>("mmPerPixel");
+        QTest::addColumn<bool>("calibrated");
+        QTest::newRow("given") << QString() << QStringList {QStringLiteral("--mm-per-pixel"), QStringLiteral("0.5")} << 0.5 << true;
+        QTest::newRow("saved with the recording") << QStringLiteral("1280x720 0.3 calibrated") << QStringList() << 0.3 << true;
+        QTest::newRow("saved for another picture size") << QStringLiteral("1920x1080 0.2 calibrated") << QStringList() << 0.3 << true;
+        QTest::newRow("saved, not calibrated") << QStringLiteral("1280x720 0.225 default") << QStringList() << 0.225 << false;
+        QTest::newRow("given beats saved") << QStringLiteral("1280x720 0.3 calibrated")
+                                           << QStringList {QStringLiteral("--mm-per-pixel"), QStringLiteral("0.1")} << 0.1 << true;
+    }
+
+    void theScale()
+    {
+        QFETCH(QString, header);
+        QFETCH(QStringList, options);
+        QFETCH(double, mmPerPixel);
+        QFETCH(bool, calibrated);
+        const QString beside = trackFilePath(m_recording);
+        QFile::remove(beside);
+        if (!header.isEmpty()) {
+            const QStringList words = header.split(QLatin1Char(' '));
+            TrackFileHeader h;
+            h.picture = cv::Size(words[0].section(QLatin1Char('x'), 0, 0).toInt(), words[0].section(QLatin1Char('x'), 1).toInt());
+            h.mmPerPixel = words[1].toDouble();
+            h.calibrated = words[2] == QLatin1String("calibrated");
+            h.left = defaultMarkerColour(Instrument::Left);
+            h.right = defaultMarkerColour(Instrument::Right);
+            QVERIFY(writeTrackFile(beside, h, {}));
+        }
+        const Run run = korvex(QStringList {QStringLiteral("--analyse"), m_recording, QStringLiteral("--json")} + options);
+        QFile::remove(beside);
+        QCOMPARE(run.code, 0);
+        const QJsonObject o = json(run);
+        QVERIFY(std::fabs(o.value(QLatin1String("mm_per_pixel")).toDouble() - mmPerPixel) < 1e-9);
+        QCOMPARE(o.value(QLatin1String("calibrated")).toBool(!calibrated), calibrated);
+        // Distances follow the scale.
+        const double path = o.value(QLatin1String("left")).toObject().value(QLatin1String("path_mm")).toDouble();
+        const MotionMetrics truth = motionMetrics(truthTrack(m_truth), mmPerPixel);
+        QVERIFY2(std::fabs(path - truth.left.path_mm) <= 0.02 * truth.left.path_mm, qPrintable(QString::number(path)));
+    }
+
+    // A file that cannot be analysed: exit status 2, the reason naming the file, nothing printed.
+    void notAVideo_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("text") << QByteArray("these are not the frames you are looking for\n") << QStringLiteral("notes.mp4")
+                              << QStringLiteral("not a video file");
+        QTest::newRow("a picture") << QByteArray::fromBase64("iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mP8z8DwHwAFBQIAX8jx0gAAAABJRU5ErkJggg==")
+                                   << QStringLiteral("dot.png") << QStringLiteral("not a video file");
+        QTest::newRow("empty") << QByteArray() << QStringLiteral("empty.mp4") << QStringLiteral("empty file");
+        QTest::newRow("missing") << QByteArray() << QString() << QStringLiteral("no such file");
+    }
+
+    void notAVideo()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, name);
+        QFETCH(QString, reason);
+        QString path = m_dir.filePath(name.isEmpty() ? QStringLiteral("missing.mp4") : name);
+        if (!name.isEmpty()) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(content);
+        }
+        const Run run = korvex({QStringLiteral("--analyse"), path, QStringLiteral("--json")});
+        QCOMPARE(run.code, 2);
+        QCOMPARE(run.out, QByteArray());
+        QVERIFY2(run.err.startsWith(QStringLiteral("korvex: ") + path + QStringLiteral(": ")), qPrintable(run.err));
+        QVERIFY2(run.err.contains(reason), qPrintable(run.err));
+    }
+
+    // Options it does not understand: exit status 2 and the usage.
+    void wrongArguments_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("no file") << QStringList {QStringLiteral("--analyse")};
+        QTest::newRow("scale not a number") << QStringList {QStringLiteral("--analyse"), QStringLiteral("x.mp4"),
+                                                            QStringLiteral("--mm-per-pixel"), QStringLiteral("wide")};
+        QTest::newRow("scale zero") << QStringList {QStringLiteral("--analyse"), QStringLiteral("x.mp4"),
+                                                    QStringLiteral("--mm-per-pixel"), QStringLiteral("0")};
+        QTest::newRow("no track file name") << QStringList {QStringLiteral("--analyse"), QStringLiteral("x.mp4"),
+                                                            QStringLiteral("--track-csv")};
+        QTest::newRow("unknown option") << QStringList {QStringLiteral("--analyse"), QStringLiteral("x.mp4"), QStringLiteral("--fast")};
+    }
+
+    void wrongArguments()
+    {
+        QFETCH(QStringList, arguments);
+        const Run run = korvex(arguments);
+        QCOMPARE(run.code, 2);
+        QCOMPARE(run.out, QByteArray());
+        QVERIFY2(run.err.contains(QStringLiteral("Usage: korvex --analyse FILE")), qPrintable(run.err));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestAnalyse)
+#include "tst_analyse.moc"

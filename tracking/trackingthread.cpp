@@ -1,0 +1,132 @@
+#include "tracking/trackingthread.h"
+
+#include <QDeadlineTimer>
+#include <QMutexLocker>
+
+#include <utility>
+
+TrackingThread::TrackingThread()
+    : m_left(defaultMarkerColour(Instrument::Left))
+    , m_right(defaultMarkerColour(Instrument::Right))
+{
+    setObjectName(QStringLiteral("tracking"));
+}
+
+TrackingThread::~TrackingThread()
+{
+    end();
+}
+
+void TrackingThread::setColours(const MarkerColour &left, const MarkerColour &right)
+{
+    QMutexLocker locker(&m_lock);
+    m_left = left;
+    m_right = right;
+    m_newColours = true;
+}
+
+void TrackingThread::begin()
+{
+    QMutexLocker locker(&m_lock);
+    m_waiting = TrackerFrame();
+    m_hasWaiting = false;
+    m_samples.clear();
+    ++m_generation;
+    m_resetWanted = true;
+    m_visibility = -1;
+    m_tracked = 0;
+    m_skipped = 0;
+    if (!m_running) {
+        m_running = true;
+        start();
+    }
+}
+
+void TrackingThread::end()
+{
+    {
+        QMutexLocker locker(&m_lock);
+        m_running = false;
+        m_frameArrived.wakeAll();
+    }
+    wait();
+    QMutexLocker locker(&m_lock);
+    m_waiting = TrackerFrame();
+    m_hasWaiting = false;
+    m_frameDone.wakeAll();
+}
+
+void TrackingThread::offer(const TrackerFrame &frame, qint64 tMs)
+{
+    if (!m_running)
+        return;
+    QMutexLocker locker(&m_lock);
+    if (m_hasWaiting)
+        ++m_skipped;
+    m_waiting = frame;
+    m_waitingMs = tMs;
+    m_hasWaiting = true;
+    m_frameArrived.wakeOne();
+}
+
+QVector<TrackSample> TrackingThread::takeSamples()
+{
+    QMutexLocker locker(&m_lock);
+    return std::exchange(m_samples, {});
+}
+
+bool TrackingThread::waitUntilIdle(int ms)
+{
+    const QDeadlineTimer deadline(ms);
+    QMutexLocker locker(&m_lock);
+    while (m_running && (m_hasWaiting || m_busy)) {
+        if (!m_frameDone.wait(&m_lock, deadline))
+            return !(m_running && (m_hasWaiting || m_busy));
+    }
+    return true;
+}
+
+void TrackingThread::run()
+{
+    for (;;) {
+        TrackerFrame frame;
+        qint64 tMs = 0;
+        int generation = 0;
+        {
+            QMutexLocker locker(&m_lock);
+            while (m_running && !m_hasWaiting)
+                m_frameArrived.wait(&m_lock);
+            if (!m_running)
+                break;
+            frame = std::move(m_waiting);
+            m_waiting = TrackerFrame();
+            tMs = m_waitingMs;
+            m_hasWaiting = false;
+            m_busy = true;
+            generation = m_generation;
+            if (m_newColours) {
+                m_tracker.setColours(m_left, m_right);
+                m_newColours = false;
+            }
+            if (m_resetWanted) {
+                m_tracker.reset();
+                m_resetWanted = false;
+            }
+        }
+        const TrackSample sample = m_tracker.track(frame, tMs);
+        // The pixels go back to the decoder's pool before anyone waits on this frame.
+        frame = TrackerFrame();
+        QMutexLocker locker(&m_lock);
+        // A frame of a track that has been replaced by a fresh one meanwhile is not reported.
+        if (generation == m_generation) {
+            m_samples.append(sample);
+            m_visibility = (sample.left.visible ? 1 : 0) | (sample.right.visible ? 2 : 0);
+            ++m_tracked;
+        }
+        m_busy = false;
+        m_frameDone.wakeAll();
+    }
+    QMutexLocker locker(&m_lock);
+    m_busy = false;
+    m_frameDone.wakeAll();
+}

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "tracking/instrumenttracker.h"
+
+#include <QMutex>
+#include <QThread>
+#include <QVector>
+#include <QWaitCondition>
+
+#include <atomic>
+
+// Tracks the instruments on a thread of its own ("tracking"), fed the frames the camera's thread
+// decodes anyway. Handing a frame over costs the producer a lock and a few reference counts: the
+// thread holds at most one waiting frame, and a newer frame replaces it (the replaced one is
+// counted as skipped), so a tracker that falls behind takes the newest frame and never slows the
+// producer. The frames' pixels are shared, never copied; they must not be written afterwards.
+class TrackingThread : public QThread
+{
+public:
+    TrackingThread();
+    ~TrackingThread() override;
+
+    // Colours for the frames tracked from now on (any thread).
+    void setColours(const MarkerColour &left, const MarkerColour &right);
+
+    // A fresh track: positions, samples and counts forgotten; the thread is started if it is not
+    // running. Frames are taken from now on.
+    void begin();
+    // Stops the thread after the frame it is tracking; a frame still waiting is dropped.
+    void end();
+
+    // Producer: a frame taken at tMs (milliseconds, rising). Dropped while the thread is not
+    // running.
+    void offer(const TrackerFrame &frame, qint64 tMs);
+
+    // The samples tracked since the last call, oldest first.
+    QVector<TrackSample> takeSamples();
+    // Waits until every frame offered so far has been tracked, at most ms milliseconds; true when
+    // it has.
+    bool waitUntilIdle(int ms);
+
+    // What the latest tracked frame saw: bit 0 the left band, bit 1 the right; -1 before the first
+    // frame of a track. Any thread.
+    int visibility() const { return m_visibility; }
+    qint64 framesTracked() const { return m_tracked; }
+    qint64 framesSkipped() const { return m_skipped; }
+
+protected:
+    void run() override;
+
+private:
+    QMutex m_lock; // guards the waiting frame, the colours to take up and the samples
+    QWaitCondition m_frameArrived;
+    QWaitCondition m_frameDone;
+    TrackerFrame m_waiting;
+    qint64 m_waitingMs = 0;
+    bool m_hasWaiting = false;
+    bool m_busy = false;
+    bool m_newColours = false;
+    bool m_resetWanted = false;
+    int m_generation = 0; // counts the tracks begun
+    MarkerColour m_left;
+    MarkerColour m_right;
+    QVector<TrackSample> m_samples;
+
+    std::atomic_bool m_running {false};
+    std::atomic_int m_visibility {-1};
+    std::atomic<qint64> m_tracked {0};
+    std::atomic<qint64> m_skipped {0};
+
+    InstrumentTracker m_tracker; // the tracking thread's own while it runs
+};
