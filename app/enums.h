@@ -65,6 +65,13 @@ enum TimerType : qint32 {
     TimerCountdown = 2
 };
 
+// What a training of a task achieved against the task's standard.
+enum class Verdict {
+    None,   // a check is still unanswered, or not a task: no verdict
+    Pass,   // within the proficiency time, every check met
+    NotYet  // over the proficiency time, or a check not met
+};
+
 Q_DECLARE_METATYPE(FormEnum)
 Q_DECLARE_METATYPE(DialogOpt)
 Q_DECLARE_METATYPE(graphicsEffectActual)

@@ -117,8 +117,7 @@ bool makeRecording(const QString &path, double seconds)
         if (!writer.write(frame.picture, frame.planes))
             return false;
     }
-    QString why;
-    return writer.close() && finishRecording(working, path, &why);
+    return writer.close() && finishRecording(working, path).result == FinishOutcome::Finished;
 }
 
 } // namespace

@@ -11,12 +11,6 @@
 // count check the number counted, met at 0.
 constexpr int NotAnswered = -1;
 
-enum class Verdict {
-    None,   // a check is still unanswered: no verdict yet
-    Pass,   // within the proficiency time, every check met
-    NotYet  // over the proficiency time, or a check not met
-};
-
 bool checkMet(const ScenarioCheck &check, int answer);
 
 // The verdict of a training of the task that took seconds (whole seconds, as the training log

@@ -12,6 +12,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <cmath>
 #include <cerrno>
 #include <cstring>
 #include <limits>
@@ -153,13 +154,133 @@ QDateTime wallClock(const QDateTime &local)
     return QDateTime(local.date(), local.time(), Qt::UTC);
 }
 
+namespace {
+// An unanswered check, as the log keeps it.
+constexpr int NotAnsweredValue = -1;
+
+const char *verdictName(Verdict verdict)
+{
+    switch (verdict) {
+    case Verdict::Pass:
+        return "pass";
+    case Verdict::NotYet:
+        return "notyet";
+    case Verdict::None:
+        break;
+    }
+    return "none";
+}
+
+// The figures of one instrument, under their names in the motion field.
+struct FigureName {
+    const char *name;
+    double InstrumentMetrics::*value;
+};
+const FigureName instrumentFigures[] = {
+    {"visible_s", &InstrumentMetrics::visible_s},
+    {"out_of_view_s", &InstrumentMetrics::out_of_view_s},
+    {"path_mm", &InstrumentMetrics::path_mm},
+    {"mean_speed_mm_s", &InstrumentMetrics::mean_speed_mm_s},
+    {"idle_s", &InstrumentMetrics::idle_s},
+    {"smoothness_ldlj", &InstrumentMetrics::smoothness_ldlj},
+    {"working_area_cm2", &InstrumentMetrics::working_area_cm2},
+};
+struct BothFigureName {
+    const char *name;
+    double MotionMetrics::*value;
+};
+const BothFigureName bothFigures[] = {
+    {"duration_s", &MotionMetrics::duration_s},
+    {"both_idle_s", &MotionMetrics::both_idle_s},
+    {"mean_tip_distance_mm", &MotionMetrics::mean_tip_distance_mm},
+    {"left_share_of_path", &MotionMetrics::left_share_of_path},
+};
+} // namespace
+
+QString motionField(const TrainingMotion &motion)
+{
+    QStringList pairs;
+    const auto add = [&pairs](const QString &name, double value) {
+        if (std::isfinite(value))
+            pairs.append(name + QLatin1Char('=') + QString::number(value, 'g', 7));
+    };
+    add(QStringLiteral("mm_per_pixel"), motion.mmPerPixel);
+    pairs.append(QStringLiteral("calibrated=") + (motion.calibrated ? QLatin1Char('1') : QLatin1Char('0')));
+    for (const BothFigureName &figure : bothFigures)
+        add(QLatin1String(figure.name), motion.metrics.*figure.value);
+    for (const Instrument instrument : {Instrument::Left, Instrument::Right}) {
+        const QString side = instrument == Instrument::Left ? QStringLiteral("left.") : QStringLiteral("right.");
+        const InstrumentMetrics &metrics = motion.metrics.at(instrument);
+        for (const FigureName &figure : instrumentFigures)
+            add(side + QLatin1String(figure.name), metrics.*figure.value);
+        pairs.append(side + QStringLiteral("movements=") + QString::number(metrics.movements));
+    }
+    return pairs.join(QLatin1Char(','));
+}
+
+std::optional<TrainingMotion> parseMotionField(const QString &field)
+{
+    TrainingMotion motion;
+    bool any = false;
+    for (const QString &pair : field.split(QLatin1Char(','))) {
+        const int equals = pair.indexOf(QLatin1Char('='));
+        if (equals <= 0)
+            continue;
+        const QString name = pair.left(equals);
+        bool ok = false;
+        const double value = pair.mid(equals + 1).toDouble(&ok);
+        if (!ok || !std::isfinite(value))
+            continue;
+        if (name == QLatin1String("mm_per_pixel")) {
+            motion.mmPerPixel = value;
+            continue;
+        }
+        if (name == QLatin1String("calibrated")) {
+            motion.calibrated = value != 0;
+            continue;
+        }
+        for (const BothFigureName &figure : bothFigures) {
+            if (name == QLatin1String(figure.name)) {
+                motion.metrics.*figure.value = value;
+                any = true;
+            }
+        }
+        for (const Instrument instrument : {Instrument::Left, Instrument::Right}) {
+            const QString side = instrument == Instrument::Left ? QStringLiteral("left.") : QStringLiteral("right.");
+            if (!name.startsWith(side))
+                continue;
+            InstrumentMetrics &metrics = instrument == Instrument::Left ? motion.metrics.left : motion.metrics.right;
+            const QString figureName = name.mid(side.size());
+            if (figureName == QLatin1String("movements")) {
+                metrics.movements = int(qBound(0.0, value, double(std::numeric_limits<int>::max())));
+                any = true;
+            }
+            for (const FigureName &figure : instrumentFigures) {
+                if (figureName == QLatin1String(figure.name)) {
+                    metrics.*figure.value = value;
+                    any = true;
+                }
+            }
+        }
+    }
+    if (!any)
+        return std::nullopt;
+    return motion;
+}
+
 QString trainingLogLine(const TrainingSession &session)
 {
     QString video = session.videoName;
     video.remove(QLatin1Char('\t')).remove(QLatin1Char('\n')).remove(QLatin1Char('\r'));
+    QStringList answers;
+    for (const int answer : session.answers)
+        answers.append(QString::number(answer));
     return QStringList{wallClockText(session.start), QString::number(session.seconds), timerName(session.timer),
                        QString::number(session.countdownSeconds), session.recorded ? QStringLiteral("1") : QStringLiteral("0"),
-                       video, QLatin1String(endMark)}
+                       video, session.scenarioId >= 0 ? QString::number(session.scenarioId) : QString(),
+                       answers.join(QLatin1Char(',')), QLatin1String(verdictName(session.verdict)),
+                       session.confirmed ? QStringLiteral("1") : QStringLiteral("0"),
+                       session.motion ? motionField(*session.motion) : QString(), QLatin1String(endMark)}
         .join(QLatin1Char('\t'));
 }
 
@@ -173,7 +294,7 @@ QString totalResetLine(const TotalTimeReset &reset)
 bool parseTrainingLogLine(const QByteArray &line, TrainingLog *log)
 {
     // The fields a reader knows come first; any later ones (newer writers) are passed over.
-    constexpr int known = 7;
+    constexpr int known = 12;
     Field fields[known];
     int count = 0;
     const char *begin = line.constData();
@@ -203,7 +324,9 @@ bool parseTrainingLogLine(const QByteArray &line, TrainingLog *log)
         return true;
     }
 
-    if (count < known)
+    // Lines of the first format end after the video's name.
+    constexpr int first = 7;
+    if (count < first)
         return false;
     TrainingSession session;
     qint64 seconds = 0;
@@ -226,6 +349,26 @@ bool parseTrainingLogLine(const QByteArray &line, TrainingLog *log)
     session.recorded = fields[4].is("1");
     if (fields[5].size() > 0)
         session.videoName = QString::fromUtf8(fields[5].begin, fields[5].size());
+    // The task's fields: a line with all of them and an end mark after them; anything else is
+    // read as a free training.
+    if (count >= known) {
+        qint64 id = 0;
+        if (fields[6].size() > 0 && parseCount(fields[6], std::numeric_limits<int>::max(), &id))
+            session.scenarioId = int(id);
+        if (session.scenarioId >= 0) {
+            if (fields[7].size() > 0) {
+                for (const QByteArray &answer : QByteArray(fields[7].begin, fields[7].size()).split(',')) {
+                    bool ok = false;
+                    const int value = answer.toInt(&ok);
+                    session.answers.append(ok && value >= NotAnsweredValue ? value : NotAnsweredValue);
+                }
+            }
+            session.verdict = fields[8].is("pass") ? Verdict::Pass : fields[8].is("notyet") ? Verdict::NotYet : Verdict::None;
+            session.confirmed = fields[9].is("1");
+        }
+        if (fields[10].size() > 0)
+            session.motion = parseMotionField(QString::fromUtf8(fields[10].begin, fields[10].size()));
+    }
     log->sessions.append(session);
     return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/enums.h"
+#include "tracking/motionmetrics.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -12,19 +13,35 @@
 #include <QVector>
 
 #include <memory>
+#include <optional>
 
 // The training log of a user: the file "training_log.txt" in the user's recordings folder, UTF-8,
 // one line per event, the fields of a line separated by tabs. Lines are appended whole and
 // flushed to the medium.
 //
 // A finished training:
-//     <start> TAB <seconds> TAB <timer> TAB <countdown> TAB <recorded> TAB <video> TAB .
+//     <start> TAB <seconds> TAB <timer> TAB <countdown> TAB <recorded> TAB <video>
+//             TAB <task> TAB <answers> TAB <verdict> TAB <confirmed> TAB <motion> TAB .
 //   start      the local date and time the training began, yyyy-MM-ddThh:mm:ss as on the clock
 //   seconds    how long it ran, whole seconds
 //   timer      "none", "stopwatch" or "countdown"
 //   countdown  the countdown's target in seconds; 0 without a countdown
 //   recorded   "1" when a recording with pictures was made, else "0"
 //   video      the recording's file name; empty when none was made
+//   task       the id of the catalogue's task trained; empty for a free training
+//   answers    the task's error checks as answered, in the task's order, separated by ","
+//              (-1 unanswered; a yes/no check 1 met, 0 not met; a count check the count)
+//   verdict    "pass", "notyet" or "none" (a check unanswered, or a free training)
+//   confirmed  "1" when the trainee confirmed the answers (DONE), "0" when the result was
+//              stored because the station closed over it
+//   motion     the instruments' motion figures, "key=value" pairs separated by ",": mm_per_pixel,
+//              calibrated (0 or 1), duration_s, both_idle_s, mean_tip_distance_mm,
+//              left_share_of_path, and left.<figure> and right.<figure> for visible_s,
+//              out_of_view_s, path_mm, mean_speed_mm_s, idle_s, movements, smoothness_ldlj,
+//              working_area_cm2; a figure not measured is left out; empty when no instrument
+//              was tracked
+// Lines written before these five fields existed end after video: they read as free trainings
+// without motion.
 // A reset of the total training time (RESET in the history):
 //     <when> TAB reset TAB <total before, seconds> TAB .
 //
@@ -36,6 +53,17 @@
 
 // Dates and times of the log are wall-clock values as written, held as Qt::UTC without a time
 // zone, so that no daylight-saving change makes one invalid or moves it.
+// How the instruments moved during a training, and the scale the figures were measured at.
+struct TrainingMotion {
+    MotionMetrics metrics;
+    double mmPerPixel = 0; // millimetres per pixel of the tracked picture
+    bool calibrated = false; // the scale was measured with the card, not the default
+};
+
+// The motion field of a log line, and back. A field that holds no figure gives none.
+QString motionField(const TrainingMotion &motion);
+std::optional<TrainingMotion> parseMotionField(const QString &field);
+
 struct TrainingSession {
     QDateTime start;       // wall clock: when the full-screen training began
     int seconds = 0;       // how long it ran
@@ -43,6 +71,11 @@ struct TrainingSession {
     int countdownSeconds = 0; // the countdown's target; 0 without a countdown
     bool recorded = false;
     QString videoName;     // file name of the recording, empty when none was made
+    int scenarioId = -1;   // the task trained; -1 for a free training
+    QVector<int> answers;  // the task's checks as answered, in its order (NotAnswered: -1)
+    Verdict verdict = Verdict::None;
+    bool confirmed = false;
+    std::optional<TrainingMotion> motion; // none when no instrument was tracked
 };
 
 struct TotalTimeReset {

@@ -20,6 +20,7 @@
 #include "dialogs/dialogform.h"
 #include "dialogs/languageselectdialog.h"
 #include "dialogs/menu.h"
+#include "catalogue/choosetrainingform.h"
 #include "training/previewform.h"
 #include "users/userrecord.h"
 
@@ -108,6 +109,8 @@ int runStation(int argc, char *argv[])
     } else {
         steps << [&window, place] { return tapButton(window.findChild<Menu *>(), place == QLatin1String("settings dialog") ? "camSettingsBtn" : "trainingButton"); };
     }
+    if (place == QLatin1String("training screen") || place == QLatin1String("full-screen session"))
+        steps << [&window] { return tapButton(window.findChild<ChooseTrainingForm *>(), "freeTrainingBtn"); };
     if (place == QLatin1String("settings dialog")) {
         steps << [&preview] {
             auto *dialog = shownDialog<SettingsDialog>();

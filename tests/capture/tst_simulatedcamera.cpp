@@ -389,6 +389,8 @@ private slots:
         }
         tjDestroy(reader);
         QVERIFY(corrupt > 0 && whole > 0);
+    }
+
     void instrumentsOption_data()
     {
         QTest::addColumn<QString>("text");

@@ -2,6 +2,7 @@
 
 #include "app/globals.h"
 #include "app/language.h"
+#include "catalogue/proficiency.h"
 #include "history/recordings.h"
 #include "history/traininglog.h"
 #include "users/userstore.h"
@@ -10,6 +11,7 @@
 #include <QFile>
 #include <QSignalSpy>
 
+#include <cmath>
 #include <cstdlib>
 #include <ctime>
 #include <sys/stat.h>
@@ -30,8 +32,24 @@ TrainingSession session(const QDateTime &start, int seconds, TimerType timer = T
 
 bool same(const TrainingSession &a, const TrainingSession &b)
 {
+    const auto sameFigure = [](double x, double y) { return (std::isnan(x) && std::isnan(y)) || qAbs(x - y) <= 1e-6 * qMax(1.0, qAbs(x)); };
+    const auto sameInstrument = [&](const InstrumentMetrics &x, const InstrumentMetrics &y) {
+        return sameFigure(x.visible_s, y.visible_s) && sameFigure(x.out_of_view_s, y.out_of_view_s) && sameFigure(x.path_mm, y.path_mm)
+            && sameFigure(x.mean_speed_mm_s, y.mean_speed_mm_s) && sameFigure(x.idle_s, y.idle_s) && x.movements == y.movements
+            && sameFigure(x.smoothness_ldlj, y.smoothness_ldlj) && sameFigure(x.working_area_cm2, y.working_area_cm2);
+    };
+    const bool sameMotion = a.motion.has_value() == b.motion.has_value()
+        && (!a.motion
+            || (sameFigure(a.motion->mmPerPixel, b.motion->mmPerPixel) && a.motion->calibrated == b.motion->calibrated
+                && sameFigure(a.motion->metrics.duration_s, b.motion->metrics.duration_s)
+                && sameFigure(a.motion->metrics.both_idle_s, b.motion->metrics.both_idle_s)
+                && sameFigure(a.motion->metrics.mean_tip_distance_mm, b.motion->metrics.mean_tip_distance_mm)
+                && sameFigure(a.motion->metrics.left_share_of_path, b.motion->metrics.left_share_of_path)
+                && sameInstrument(a.motion->metrics.left, b.motion->metrics.left)
+                && sameInstrument(a.motion->metrics.right, b.motion->metrics.right)));
     return a.start == b.start && a.seconds == b.seconds && a.timer == b.timer && a.countdownSeconds == b.countdownSeconds
-        && a.recorded == b.recorded && a.videoName == b.videoName;
+        && a.recorded == b.recorded && a.videoName == b.videoName && a.scenarioId == b.scenarioId && a.answers == b.answers
+        && a.verdict == b.verdict && a.confirmed == b.confirmed && sameMotion;
 }
 
 // Wall-clock times, as the log holds them.
@@ -51,6 +69,8 @@ private slots:
     void init();
 
     void appendAndReadBack();
+    void olderAndOddTaskFields_data();
+    void olderAndOddTaskFields();
     void damagedLog_data();
     void damagedLog();
     void finishedTrainingOfTheCurrentUser();
@@ -93,20 +113,92 @@ void TestTrainingLog::init()
 
 void TestTrainingLog::appendAndReadBack()
 {
-    const QVector<TrainingSession> written = {
+    QVector<TrainingSession> written = {
         session(monday, 125, TimerCountdown, 300, "2026_12_14T09_30_00.mp4"),
         session(monday.addSecs(3600), 61, TimerStopwatch),
         session(monday.addDays(1), 0),
+        session(monday.addDays(1).addSecs(600), 47, TimerCountdown, 300, "2026_12_15T09_40_00.mp4"),
+        session(monday.addDays(1).addSecs(900), 80, TimerCountdown, 180),
     };
+    // A confirmed task with its motion; a task stored unconfirmed with a check unanswered.
+    written[3].scenarioId = 1;
+    written[3].answers = {0};
+    written[3].verdict = Verdict::Pass;
+    written[3].confirmed = true;
+    TrainingMotion motion;
+    motion.mmPerPixel = 0.3125;
+    motion.calibrated = true;
+    motion.metrics.duration_s = 47.2;
+    motion.metrics.left = {40.5, 6.7, 1234.5, 30.48, 12.25, 17, -7.125, 88.5};
+    motion.metrics.right = {47.2, 0, 980, 20.76, 20.5, 9, notMeasured, 61};
+    motion.metrics.both_idle_s = 8.5;
+    motion.metrics.mean_tip_distance_mm = 72.25;
+    motion.metrics.left_share_of_path = 0.5574;
+    written[3].motion = motion;
+    written[4].scenarioId = 3;
+    written[4].answers = {1, NotAnswered};
+    written[4].verdict = Verdict::None;
     for (const TrainingSession &s : written)
         QVERIFY(appendTrainingSession(m_log, s));
     const QVector<TrainingSession> read = readTrainingLog(m_log).sessions;
     QCOMPARE(read.size(), written.size());
     for (int i = 0; i < read.size(); ++i)
         QVERIFY2(same(read.at(i), written.at(i)), qPrintable(trainingLogLine(read.at(i))));
-    QCOMPARE(TestEnv::readFile(m_log).count('\n'), 3);
+    QCOMPARE(TestEnv::readFile(m_log).count('\n'), written.size());
     QCOMPARE(trainingLogLine(written.first()),
-             QStringLiteral("2026-12-14T09:30:00\t125\tcountdown\t300\t1\t2026_12_14T09_30_00.mp4\t."));
+             QStringLiteral("2026-12-14T09:30:00\t125\tcountdown\t300\t1\t2026_12_14T09_30_00.mp4\t\t\tnone\t0\t\t."));
+    QVERIFY(trainingLogLine(written[4]).endsWith(QStringLiteral("\t3\t1,-1\tnone\t0\t\t.")));
+}
+
+// Lines of the first format, and task or motion fields a station cannot make sense of, read as
+// much as they hold.
+void TestTrainingLog::olderAndOddTaskFields_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<int>("scenarioId");
+    QTest::addColumn<QVector<int>>("answers");
+    QTest::addColumn<int>("verdict");
+    QTest::addColumn<bool>("confirmed");
+    QTest::addColumn<double>("leftPath"); // NaN: no motion
+
+    const QByteArray start = "2026-12-14T09:30:00\t125\tcountdown\t300\t1\ta.mp4\t";
+    const double none = std::numeric_limits<double>::quiet_NaN();
+    QTest::newRow("first format") << start + ".\n" << -1 << QVector<int>() << int(Verdict::None) << false << none;
+    QTest::newRow("task") << start + "2\t1,1,0\tnotyet\t1\t\t.\n" << 2 << QVector<int>{1, 1, 0} << int(Verdict::NotYet) << true << none;
+    QTest::newRow("motion of a free training") << start + "\t\tnone\t0\tleft.path_mm=12.5,right.movements=3\t.\n"
+                                               << -1 << QVector<int>() << int(Verdict::None) << false << 12.5;
+    QTest::newRow("answers that are no numbers") << start + "2\t1,x,\tpass\t1\t\t.\n" << 2
+                                                 << QVector<int>{1, NotAnswered, NotAnswered} << int(Verdict::Pass) << true << none;
+    QTest::newRow("answers of a free training ignored") << start + "\t1\tpass\t1\t\t.\n" << -1 << QVector<int>()
+                                                        << int(Verdict::None) << false << none;
+    QTest::newRow("unknown verdict") << start + "4\t1\tgreat\t1\t\t.\n" << 4 << QVector<int>{1} << int(Verdict::None) << true << none;
+    QTest::newRow("motion without figures") << start + "\t\tnone\t0\tcolour=red,left.path_mm=inf\t.\n"
+                                            << -1 << QVector<int>() << int(Verdict::None) << false << none;
+    QTest::newRow("fields of a later station after them") << start + "5\t0\tnotyet\t1\tleft.path_mm=3\tmore\t.\n" << 5
+                                                          << QVector<int>{0} << int(Verdict::NotYet) << true << 3.0;
+}
+
+void TestTrainingLog::olderAndOddTaskFields()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(int, scenarioId);
+    QFETCH(QVector<int>, answers);
+    QFETCH(int, verdict);
+    QFETCH(bool, confirmed);
+    QFETCH(double, leftPath);
+    QVERIFY(TestEnv::writeFile(m_log, line));
+    const QVector<TrainingSession> read = readTrainingLog(m_log).sessions;
+    QCOMPARE(read.size(), 1);
+    const TrainingSession &s = read.first();
+    QCOMPARE(s.seconds, 125);
+    QCOMPARE(s.videoName, QStringLiteral("a.mp4"));
+    QCOMPARE(s.scenarioId, scenarioId);
+    QCOMPARE(s.answers, answers);
+    QCOMPARE(int(s.verdict), verdict);
+    QCOMPARE(s.confirmed, confirmed);
+    QCOMPARE(s.motion.has_value(), !std::isnan(leftPath));
+    if (s.motion)
+        QCOMPARE(s.motion->metrics.left.path_mm, leftPath);
 }
 
 void TestTrainingLog::damagedLog_data()

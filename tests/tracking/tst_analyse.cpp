@@ -92,8 +92,7 @@ private slots:
             m_truth.append(truthAt(camera, recorded, double(n) / RecordingFormat::framesPerSecond, 50 * n));
         }
         QVERIFY(writer.close());
-        QString why;
-        QVERIFY2(finishRecording(working, m_recording, &why), qPrintable(why));
+        QCOMPARE(finishRecording(working, m_recording).result, FinishOutcome::Finished);
     }
 
     // Against the truth, in the recording's 720 lines: found in at least 99 % of the frames where
