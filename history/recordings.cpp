@@ -3,6 +3,7 @@
 #include "app/globals.h"
 #include "capture/videowriter.h"
 #include "history/traininglog.h"
+#include "tracking/trackfile.h"
 #include "users/userstore.h"
 
 #include <QDebug>
@@ -20,6 +21,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -245,6 +247,27 @@ bool recordingDateText(const QString &fileName, QString *dateText)
     return true;
 }
 
+QString recordingOfPath(const QString &path)
+{
+    return isWorkingFile(path) ? path.left(path.size() - RecordingFormat::workingSuffix.size()) : path;
+}
+
+bool isWorkingFile(const QString &path)
+{
+    return path.endsWith(RecordingFormat::workingSuffix);
+}
+
+bool workingFileHeld(const QString &path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    // A shared lock, let go at once: it fails only where another holds the file exclusively.
+    const bool held = ::flock(fd, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    ::close(fd);
+    return held;
+}
+
 QVector<RecordingEntry> listRecordings()
 {
     QVector<RecordingEntry> entries;
@@ -269,8 +292,9 @@ QVector<RecordingEntry> listRecordings()
         return entries;
     while (const dirent *entry = ::readdir(dir)) {
         const QString name = QFile::decodeName(entry->d_name);
-        if (name.startsWith(QLatin1Char('.')) || !name.endsWith(videoExtension, Qt::CaseInsensitive)
-            || name.size() == videoExtension.size())
+        const QString recording = recordingOfPath(name);
+        if (name.startsWith(QLatin1Char('.')) || !recording.endsWith(videoExtension, Qt::CaseInsensitive)
+            || recording.size() == videoExtension.size())
             continue;
         struct stat file;
         if (::fstatat(::dirfd(dir), entry->d_name, &file, 0) != 0 || !S_ISREG(file.st_mode))
@@ -291,7 +315,11 @@ QVector<RecordingEntry> listRecordings()
         if (!recordingDateText(it->name, &dateText))
             continue;
         const QString videoPath = absolute + it->name;
-        entries.append({entries.size(), dateText, videoPath, screenshotPathFor(videoPath)});
+        // A working file being written or finished belongs to its process, not to the history.
+        const bool waiting = isWorkingFile(videoPath);
+        if (waiting && workingFileHeld(videoPath))
+            continue;
+        entries.append({entries.size(), dateText, videoPath, screenshotPathFor(recordingOfPath(videoPath)), waiting});
     }
     return entries;
 }
@@ -314,13 +342,35 @@ int removeRecordingFile(const QString &path)
     return error;
 }
 
+namespace {
+// Removes a working file under its lock: never one its writer or a finish holds. 0 or an errno.
+int removeWorkingFile(const QString &path)
+{
+    int error = 0;
+    const int fd = lockWorkingFile(path, &error);
+    if (fd < 0)
+        return error == ENOENT ? 0 : error;
+    error = ::unlink(QFile::encodeName(path).constData()) == 0 || errno == ENOENT ? 0 : errno;
+    ::close(fd);
+    if (error)
+        qDebug() << "cannot remove" << path << std::strerror(error);
+    return error;
+}
+} // namespace
+
 QVector<RecordingFailure> deleteRecordings(const QStringList &videoPaths)
 {
     QVector<RecordingFailure> failures;
     for (const QString &videoPath : videoPaths) {
-        if (const int error = removeRecordingFile(videoPath))
+        const int error = isWorkingFile(videoPath) ? removeWorkingFile(videoPath) : removeRecordingFile(videoPath);
+        if (error)
             failures.append({videoPath, error});
-        removeRecordingFile(screenshotPathFor(videoPath));
+        // A recording its process holds keeps its thumbnail and its track.
+        if (error == EWOULDBLOCK)
+            continue;
+        const QString recording = recordingOfPath(videoPath);
+        removeRecordingFile(screenshotPathFor(recording));
+        removeRecordingFile(trackFilePath(recording));
     }
     return failures;
 }
@@ -362,8 +412,13 @@ ExportReport exportRecordings(const QStringList &videoPaths, const QString &dir,
         return report;
     ExportProgress done;
     done.files = videoPaths.size();
+    // A recording's bytes: its video's and its track's.
+    const auto bytesOf = [](const QString &videoPath) {
+        const QFileInfo track(trackFilePath(videoPath));
+        return qMax<qint64>(0, QFileInfo(videoPath).size()) + (track.isFile() ? track.size() : 0);
+    };
     for (const QString &videoPath : videoPaths)
-        done.bytes += qMax<qint64>(0, QFileInfo(videoPath).size());
+        done.bytes += bytesOf(videoPath);
     const auto tell = [&] {
         if (progress)
             progress(done);
@@ -387,9 +442,26 @@ ExportReport exportRecordings(const QStringList &videoPaths, const QString &dir,
             qDebug() << "cannot copy" << videoPath << "to" << dir << std::strerror(error);
             report.failures.append({videoPath, error});
             report.cancelled = report.cancelled || error == ECANCELED;
-            done.bytesDone = bytesBefore + qMax<qint64>(0, QFileInfo(videoPath).size());
+            done.bytesDone = bytesBefore + bytesOf(videoPath);
         } else {
             report.exported << written;
+            // The track goes with the copy of its video, under the copy's name.
+            const QString track = trackFilePath(videoPath);
+            if (QFileInfo(track).isFile()) {
+                QString trackWritten;
+                const int trackError = exportOne(track, trackFilePath(written), cancel,
+                                                 [&](qint64 bytes) {
+                                                     done.bytesDone += bytes;
+                                                     tell();
+                                                 },
+                                                 &trackWritten);
+                if (trackError) {
+                    qDebug() << "cannot copy" << track << "to" << dir << std::strerror(trackError);
+                    report.trackFailures.append({track, trackError});
+                    report.cancelled = report.cancelled || trackError == ECANCELED;
+                }
+            }
+            done.bytesDone = bytesBefore + bytesOf(videoPath);
         }
         ++done.filesDone;
         tell();

@@ -15,8 +15,11 @@
 struct RecordingEntry {
     int id;                 // 0-based position in listing order, 0 = oldest
     QString dateText;       // "yyyy-MM-dd hh:mm:ss", from the file name
-    QString videoPath;      // absolute path of the video
+    QString videoPath;      // absolute path of the video; of the working file while it waits
     QString screenshotPath; // the thumbnail beside it; it may be missing
+    // A recording waiting to be finished: its working file ("<name>.mp4.part"), which no process
+    // holds. It can be deleted, never played or exported.
+    bool waiting = false;
 };
 
 struct RecordingPaths {
@@ -51,8 +54,18 @@ QString screenshotPathFor(const QString &videoPath);
 // "2021-03-04 09:05:07"). False when the base name does not split into exactly two pieces at "T".
 bool recordingDateText(const QString &fileName, QString *dateText);
 
+// The recording a path of the history stands for: a working file's recording ("<name>.mp4" of
+// "<name>.mp4.part"), any other path itself.
+QString recordingOfPath(const QString &path);
+// Whether a path of the history is a working file, that is a recording waiting to be finished.
+bool isWorkingFile(const QString &path);
+// Whether a process holds the working file at path (its writer, or a finish under way): it has
+// an advisory lock (flock) on it. A file system without locks holds nothing.
+bool workingFileHeld(const QString &path);
+
 // The recordings of the current user's folder, oldest first: regular files (or links to them)
-// named "*" + videoExtension in any letter case, larger than 10 bytes, with a two-piece base name.
+// named "*" + videoExtension in any letter case, larger than 10 bytes, with a two-piece base name;
+// and, as waiting entries, the working files of that name + ".part" that no process holds.
 QVector<RecordingEntry> listRecordings();
 
 // A recording a delete or an export could not handle, with the errno that stopped it.
@@ -66,8 +79,10 @@ struct RecordingFailure {
 // in the way) fails at once. 0 or the errno of the last attempt.
 int removeRecordingFile(const QString &path);
 
-// Removes each video and its thumbnail and returns the recordings whose video stays. Runs on any
-// thread.
+// Removes each video with its thumbnail and its track ("<stamp>.track.csv"), and returns the
+// recordings whose video stays. A working file is removed only under its lock, so that a finish
+// starting meanwhile never meets half a file: one held by a process stays with its thumbnail and
+// track (EWOULDBLOCK). Runs on any thread.
 QVector<RecordingFailure> deleteRecordings(const QStringList &videoPaths);
 
 // Where a video is copied by an export into dir: dir + "/" + base name + videoExtension.
@@ -91,15 +106,18 @@ struct ExportProgress {
 constexpr qint64 exportSyncBytes = 4 * 1024 * 1024;
 
 struct ExportReport {
-    QStringList exported;              // the paths written, in order
+    QStringList exported;              // the videos written, in order
     QVector<RecordingFailure> failures; // ECANCELED for those a cancel left out
+    QVector<RecordingFailure> trackFailures; // tracks (by their own path) not copied beside their video
     bool cancelled = false;
 };
 
-// Copies each video into dir. A file already there is never overwritten: a clash gets the next
+// Copies each video into dir, and its track ("<stamp>.track.csv") when it has one, named after the
+// copy of its video. A file already there is never overwritten: a clash gets the next
 // free name "<name> (2).mp4", "(3)", ... Each copy is written under a temporary name and renamed
-// once complete, so a failed or cancelled copy leaves nothing behind. Thumbnails stay. Runs on any
-// thread; progress (optional) is called on that thread, cancel (optional) is polled between blocks.
+// once complete, so a failed or cancelled copy leaves nothing behind. Thumbnails stay. The bytes
+// counted are those of the videos and their tracks. Runs on any thread; progress (optional) is
+// called on that thread, cancel (optional) is polled between blocks.
 // The copy is forced to the medium every exportSyncBytes, and bytes count as done only once they
 // are there: on a slow medium (a USB stick) the progress follows the medium, not the page cache,
 // and a cancel acts within one such step.

@@ -6,6 +6,8 @@
 #include "history/recordings.h"
 #include "users/userstore.h"
 
+#include <sys/file.h>
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QRegularExpression>
@@ -43,6 +45,24 @@ bool writeRecording(const QString &path, int size, const QDateTime &modified)
     return file.open(QIODevice::ReadWrite) && file.setFileTime(modified, QFileDevice::FileModificationTime);
 }
 
+// Holds a working file as its writer does, with an advisory lock, for as long as it lives.
+struct HeldFile {
+    int fd = -1;
+    explicit HeldFile(const QString &path)
+    {
+        fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+        if (fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            ::close(fd);
+            fd = -1;
+        }
+    }
+    ~HeldFile()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+};
+
 QStringList filesIn(const QString &folder)
 {
     QStringList names = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System);
@@ -78,6 +98,10 @@ private slots:
     void listWithoutFolder();
 
     void deleteRemovesPairs();
+    void deleteTakesTheTrack_data();
+    void deleteTakesTheTrack();
+    void listsWaitingRecordings_data();
+    void listsWaitingRecordings();
     void deleteWithoutScreenshotDoesNotWait();
     void deleteGoesOnPastAResistingFile();
     void deleteRemovesLinkNotTarget();
@@ -85,6 +109,7 @@ private slots:
     void exportCopies_data();
     void exportCopies();
     void exportNeverOverwrites();
+    void exportTakesTheTrack();
     void exportWithoutDirectoryWritesNothing();
     void exportNameClashes();
     void exportCandidate_data();
@@ -431,6 +456,82 @@ void TestRecordings::deleteRemovesPairs()
     QCOMPARE(currentUser->totalTime, 321);
 }
 
+// A recording is its video (or, while it waits to be finished, its working file), its thumbnail
+// and its track; a working file its process holds stays whole.
+void TestRecordings::deleteTakesTheTrack_data()
+{
+    QTest::addColumn<QString>("deleted");
+    QTest::addColumn<bool>("held");
+    QTest::addColumn<QStringList>("left");
+    QTest::addColumn<int>("error");
+
+    const QStringList other {"2021_03_05T09_05_07.mp4", "2021_03_05T09_05_07.track.csv"};
+    QTest::newRow("recording with its track") << "2021_03_04T09_05_07.mp4" << false << other << 0;
+    QTest::newRow("waiting to be finished") << "2021_03_04T09_05_07.mp4.part" << false << other << 0;
+    QTest::newRow("working file held by its process")
+        << "2021_03_04T09_05_07.mp4.part" << true
+        << QStringList {"2021_03_04T09_05_07.mp4.part", "2021_03_04T09_05_07.track.csv", "2021_03_04T09_05_07mi.png"} + other
+        << int(EWOULDBLOCK);
+}
+
+void TestRecordings::deleteTakesTheTrack()
+{
+    QFETCH(QString, deleted);
+    QFETCH(bool, held);
+    QFETCH(QStringList, left);
+    QFETCH(int, error);
+    QVERIFY(writeRecording(m_folder + deleted, 100, baseTime));
+    QVERIFY(writeRecording(m_folder + "2021_03_04T09_05_07mi.png", 20, baseTime));
+    QVERIFY(writeRecording(m_folder + "2021_03_04T09_05_07.track.csv", 20, baseTime));
+    QVERIFY(writeRecording(m_folder + "2021_03_05T09_05_07.mp4", 100, baseTime));
+    QVERIFY(writeRecording(m_folder + "2021_03_05T09_05_07.track.csv", 20, baseTime));
+    const HeldFile writer(held ? m_folder + deleted : QString());
+    QCOMPARE(writer.fd >= 0, held);
+
+    const QVector<RecordingFailure> failures = deleteRecordings({m_folder + deleted});
+    left.sort();
+    QCOMPARE(filesIn(m_folder), left);
+    QCOMPARE(failures.size(), error ? 1 : 0);
+    if (error)
+        QCOMPARE(failures.first().error, error);
+}
+
+// A working file no process holds waits to be finished: the history lists it (to be deleted);
+// one its writer or a finish holds is theirs.
+void TestRecordings::listsWaitingRecordings_data()
+{
+    QTest::addColumn<bool>("held");
+    QTest::addColumn<int>("size");
+    QTest::addColumn<bool>("listed");
+
+    QTest::newRow("left by a finish that failed") << false << 4000 << true;
+    QTest::newRow("being written or finished") << true << 4000 << false;
+    QTest::newRow("10 bytes") << false << 10 << false;
+}
+
+void TestRecordings::listsWaitingRecordings()
+{
+    QFETCH(bool, held);
+    QFETCH(int, size);
+    QFETCH(bool, listed);
+    QVERIFY(writeRecording(m_folder + "2021_03_04T09_05_07.mp4", 100, baseTime));
+    const QString working = m_folder + "2021_03_05T10_00_00.mp4.part";
+    QVERIFY(writeRecording(working, size, baseTime.addDays(1)));
+    const HeldFile writer(held ? working : QString());
+    QCOMPARE(writer.fd >= 0, held);
+
+    const QVector<RecordingEntry> entries = listRecordings();
+    QCOMPARE(entries.size(), listed ? 2 : 1);
+    QVERIFY(!entries.first().waiting);
+    if (!listed)
+        return;
+    const RecordingEntry &waiting = entries.last();
+    QVERIFY(waiting.waiting);
+    QCOMPARE(waiting.dateText, QStringLiteral("2021-03-05 10:00:00"));
+    QCOMPARE(waiting.videoPath, working);
+    QCOMPARE(waiting.screenshotPath, m_folder + "2021_03_05T10_00_00mi.png");
+}
+
 void TestRecordings::deleteWithoutScreenshotDoesNotWait()
 {
     // A missing file counts as removed at once; retrying it would hold the interface for about
@@ -523,6 +624,28 @@ void TestRecordings::exportNeverOverwrites()
     // The new copy goes beside it under a name of its own.
     QCOMPARE(report.exported, QStringList{dir + "/aTb (2).mp4"});
     QCOMPARE(TestEnv::readFile(dir + "/aTb (2).mp4"), QByteArray("new video"));
+}
+
+// A recording's track goes with its video, named after the copy, and counts in the progress.
+void TestRecordings::exportTakesTheTrack()
+{
+    const QString dir = dataPath + "export with tracks";
+    QDir(dir).removeRecursively();
+    QVERIFY(TestEnv::writeFile(dir + "/aTb.mp4", "older copy"));
+    QVERIFY(TestEnv::writeFile(m_folder + "aTb.mp4", "new video"));
+    QVERIFY(TestEnv::writeFile(m_folder + "aTb.track.csv", "# korvex track\n"));
+    QVERIFY(TestEnv::writeFile(m_folder + "cTd.mp4", "no track"));
+    ExportProgress last;
+    const ExportReport report =
+        exportRecordings({m_folder + "aTb.mp4", m_folder + "cTd.mp4"}, dir, nullptr, [&](const ExportProgress &p) { last = p; });
+    QCOMPARE(report.exported, (QStringList{dir + "/aTb (2).mp4", dir + "/cTd.mp4"}));
+    QVERIFY(report.failures.isEmpty() && report.trackFailures.isEmpty());
+    QCOMPARE(filesIn(dir), (QStringList{"aTb (2).mp4", "aTb (2).track.csv", "aTb.mp4", "cTd.mp4"}));
+    QCOMPARE(TestEnv::readFile(dir + "/aTb (2).track.csv"), QByteArray("# korvex track\n"));
+    const qint64 bytes = QByteArray("new video# korvex track\nno track").size();
+    QCOMPARE(last.bytes, bytes);
+    QCOMPARE(last.bytesDone, bytes);
+    QCOMPARE(last.filesDone, 2);
 }
 
 void TestRecordings::exportWithoutDirectoryWritesNothing()
