@@ -4,6 +4,7 @@
 #include "app/language.h"
 #include "catalogue/proficiency.h"
 #include "history/recordings.h"
+#include "history/taskprogress.h"
 #include "history/traininglog.h"
 #include "users/userstore.h"
 
@@ -11,6 +12,7 @@
 #include <QFile>
 #include <QSignalSpy>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <ctime>
@@ -85,6 +87,8 @@ private slots:
     void longestStreak();
     void csv_data();
     void csv();
+    void taskChart_data();
+    void taskChart();
     void readerDeliversTheLatestLog();
 
 private:
@@ -414,39 +418,137 @@ void TestTrainingLog::longestStreak()
     QCOMPARE(summarizeTraining(log, monday.date()).longestStreakDays, streak);
 }
 
-// Spreadsheets of languages that write a decimal comma split CSV fields at ";".
+// Spreadsheets of languages that write a decimal comma split CSV fields at ";" and read numbers
+// with that comma. A line of the first format, a free training and a task's training without
+// motion leave the task's and the motion's cells empty.
 void TestTrainingLog::csv_data()
 {
     QTest::addColumn<int>("language");
     QTest::addColumn<QByteArray>("csv");
 
-    QTest::newRow("en: comma") << int(EN)
-                               << QByteArray("start,duration_seconds,timer,countdown_seconds,recorded,video\n"
-                                             "2026-12-14T09:30:00,125,countdown,300,yes,\"a,b.mp4\"\n"
-                                             "2026-12-14T09:30:00,5,none,0,no,c;d.mp4\n");
-    QTest::newRow("jp: comma") << int(JP)
-                               << QByteArray("start,duration_seconds,timer,countdown_seconds,recorded,video\n"
-                                             "2026-12-14T09:30:00,125,countdown,300,yes,\"a,b.mp4\"\n"
-                                             "2026-12-14T09:30:00,5,none,0,no,c;d.mp4\n");
-    QTest::newRow("de: semicolon") << int(DE)
-                                   << QByteArray("start;duration_seconds;timer;countdown_seconds;recorded;video\n"
-                                                 "2026-12-14T09:30:00;125;countdown;300;yes;a,b.mp4\n"
-                                                 "2026-12-14T09:30:00;5;none;0;no;\"c;d.mp4\"\n");
-    QTest::newRow("pl: semicolon") << int(PL)
-                                   << QByteArray("start;duration_seconds;timer;countdown_seconds;recorded;video\n"
-                                                 "2026-12-14T09:30:00;125;countdown;300;yes;a,b.mp4\n"
-                                                 "2026-12-14T09:30:00;5;none;0;no;\"c;d.mp4\"\n");
+    const QByteArray header = "start,duration_seconds,timer,countdown_seconds,recorded,video,task_id,task,answers,verdict,"
+                              "confirmed,left_path_mm,left_mean_speed_mm_s,left_idle_s,left_out_of_view_s,"
+                              "left_smoothness_ldlj,left_working_area_cm2,right_path_mm,right_mean_speed_mm_s,right_idle_s,"
+                              "right_out_of_view_s,right_smoothness_ldlj,right_working_area_cm2,both_idle_s,"
+                              "mean_tip_distance_mm,left_share_of_path\n";
+    const QByteArray noTask = ",,,,";
+    const QByteArray noMotion = ",,,,,,,,,,,,,,";
+    const QByteArray comma = header
+        + "2026-12-14T09:30:00,125,countdown,300,yes,\"a,b.mp4\"," + noTask + "," + noMotion + "\n"
+        + "2026-12-14T09:30:00,5,none,0,no,c;d.mp4," + noTask + "," + noMotion + "\n"
+        + "2026-12-14T10:00:00,47,countdown,300,yes,e.mp4,1,\"Peg, transfer\",0,pass,yes,"
+          "1234.6,20.3,3.0,1.5,-7.12,45.6,800.0,10.0,0.5,0.0,,12.0,1.3,55.5,0.607\n"
+        + "2026-12-14T10:10:00,300,countdown,300,no,,3,Ligating loop,-1 1,none,no," + noMotion + "\n";
+    QByteArray semicolon = comma;
+    semicolon.replace(0, header.size(), QByteArray(header).replace(',', ';'));
+    QTest::newRow("en: comma") << int(EN) << comma;
+    QTest::newRow("jp: comma") << int(JP) << comma;
+    const QByteArray semicolonRows = "2026-12-14T09:30:00;125;countdown;300;yes;a,b.mp4;;;;;;;;;;;;;;;;;;;;\n"
+                                     "2026-12-14T09:30:00;5;none;0;no;\"c;d.mp4\";;;;;;;;;;;;;;;;;;;;\n"
+                                     "2026-12-14T10:00:00;47;countdown;300;yes;e.mp4;1;Peg, transfer;0;pass;yes;"
+                                     "1234,6;20,3;3,0;1,5;-7,12;45,6;800,0;10,0;0,5;0,0;;12,0;1,3;55,5;0,607\n"
+                                     "2026-12-14T10:10:00;300;countdown;300;no;;3;Ligating loop;-1 1;none;no;;;;;;;;;;;;;;;\n";
+    QTest::newRow("de: semicolon") << int(DE) << QByteArray(header).replace(',', ';') + semicolonRows;
+    QTest::newRow("pl: semicolon") << int(PL) << QByteArray(header).replace(',', ';') + semicolonRows;
 }
 
 void TestTrainingLog::csv()
 {
     QFETCH(int, language);
     QFETCH(QByteArray, csv);
+    // A line of the first format, as an older station wrote it.
+    TrainingLog old;
+    QVERIFY(parseTrainingLogLine("2026-12-14T09:30:00\t125\tcountdown\t300\t1\ta,b.mp4\t.", &old));
     TrainingSession unrecorded = session(monday, 5);
     unrecorded.videoName = QStringLiteral("c;d.mp4"); // a name, though no recording was kept
-    QCOMPARE(trainingLogCsv({session(monday, 125, TimerCountdown, 300, "a,b.mp4"), unrecorded},
-                            csvSeparator(languageLocale(Language(language)))),
+    TrainingSession task = session(monday.addSecs(1800), 47, TimerCountdown, 300, "e.mp4");
+    task.scenarioId = 1;
+    task.answers = {0};
+    task.verdict = Verdict::Pass;
+    task.confirmed = true;
+    TrainingMotion motion;
+    motion.metrics.left = {60, 1.5, 1234.56, 20.26, 3.0, 40, -7.123, 45.6};
+    motion.metrics.right = {80, 0.0, 800.0, 10.0, 0.5, 12, std::numeric_limits<double>::quiet_NaN(), 12.0};
+    motion.metrics.both_idle_s = 1.26;
+    motion.metrics.mean_tip_distance_mm = 55.5;
+    motion.metrics.left_share_of_path = 0.6068;
+    task.motion = motion;
+    TrainingSession unanswered = session(monday.addSecs(2400), 300, TimerCountdown, 300);
+    unanswered.scenarioId = 3;
+    unanswered.answers = {-1, 1};
+    const QHash<int, QString> titles {{1, QStringLiteral("Peg, transfer")}, {3, QStringLiteral("Ligating loop")}};
+    QCOMPARE(trainingLogCsv({old.sessions.first(), unrecorded, task, unanswered},
+                            csvSeparator(languageLocale(Language(language))), titles),
              csv);
+}
+
+// A task's chart: its attempts in log order (other tasks and free trainings left out), each time
+// with its verdict against the proficiency time, the path of both instruments where the log has
+// motion, and where the attempts leave the trainee.
+void TestTrainingLog::taskChart_data()
+{
+    QTest::addColumn<QStringList>("attempts"); // "<task>:<seconds>:<answer>:<confirmed>[:<left mm>+<right mm>]"
+    QTest::addColumn<QVector<int>>("seconds");
+    QTest::addColumn<QVector<int>>("passes");  // the attempts on the chart that are passes, from 0
+    QTest::addColumn<QVector<double>>("pathM"); // -1 where nothing was tracked
+    QTest::addColumn<int>("passesInRow");
+
+    QTest::newRow("no attempt") << QStringList{"free:60", "2:50:1:1"} << QVector<int>{} << QVector<int>{}
+                                << QVector<double>{} << 0;
+    QTest::newRow("at the limit, over it, a drop, unconfirmed")
+        << QStringList{"1:48:0:1", "free:30", "1:49:0:1", "1:40:1:1", "2:40:1:1", "1:40:0:0"}
+        << QVector<int>{48, 49, 40, 40} << QVector<int>{0} << QVector<double>{-1, -1, -1, -1} << 0;
+    QTest::newRow("path where tracked, two in a row")
+        << QStringList{"1:60:0:1:1500+900", "1:45:0:1", "1:44:0:1:1000+0"} << QVector<int>{60, 45, 44}
+        << QVector<int>{1, 2} << QVector<double>{2.4, -1, 1.0} << 2;
+}
+
+void TestTrainingLog::taskChart()
+{
+    QFETCH(QStringList, attempts);
+    QFETCH(QVector<int>, seconds);
+    QFETCH(QVector<int>, passes);
+    QFETCH(QVector<double>, pathM);
+    QFETCH(int, passesInRow);
+    ScenarioRecord peg;
+    peg.id = 1;
+    peg.proficiency_time = 48;
+    peg.checks = {ScenarioCheck{ScenarioCheck::Count, {}}};
+    TrainingLog log;
+    for (const QString &attempt : attempts) {
+        const QStringList part = attempt.split(QLatin1Char(':'));
+        TrainingSession training = session(monday.addSecs(600 * log.sessions.size()), part.at(1).toInt());
+        if (part.at(0) != QLatin1String("free")) {
+            training.scenarioId = part.at(0).toInt();
+            training.answers = {part.at(2).toInt()};
+            training.confirmed = part.at(3) == QLatin1String("1");
+        }
+        if (part.size() > 4) {
+            TrainingMotion motion;
+            motion.metrics.left.path_mm = part.at(4).section(QLatin1Char('+'), 0, 0).toDouble();
+            motion.metrics.right.path_mm = part.at(4).section(QLatin1Char('+'), 1, 1).toDouble();
+            training.motion = motion;
+        }
+        log.sessions << training;
+    }
+
+    const TaskChart chart = ::taskChart(log, peg);
+    QCOMPARE(chart.proficiencySeconds, 48);
+    QVector<int> times;
+    QVector<int> passed;
+    QVector<double> paths;
+    for (int i = 0; i < chart.attempts.size(); ++i) {
+        times << chart.attempts.at(i).seconds;
+        if (chart.attempts.at(i).verdict == Verdict::Pass)
+            passed << i;
+        paths << chart.attempts.at(i).pathM;
+    }
+    QCOMPARE(times, seconds);
+    QCOMPARE(passed, passes);
+    QCOMPARE(paths, pathM);
+    QCOMPARE(chart.anyPath, std::any_of(pathM.cbegin(), pathM.cend(), [](double m) { return m >= 0; }));
+    QCOMPARE(chart.progress.attempts, seconds.size());
+    QCOMPARE(chart.progress.passesInRow, passesInRow);
 }
 
 // The log is read away from the caller's thread, without waiting on a FIFO in its place; only the

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "catalogue/proficiency.h"
+#include "catalogue/scenariorecord.h"
+#include "history/traininglog.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <QString>
+#include <QVector>
+
+// What the training log tells of the tasks trained: the task and verdict of each recording, and
+// each task's attempts over time.
+
+// What the history shows of a recording's training beside its date.
+struct RecordingTraining {
+    int scenarioId = -1; // the task trained; -1 for a free training
+    bool pass = false;   // a confirmed pass of the task
+};
+
+// The trainings of the log that made a recording, by the recording's file name. Where two lines
+// name one file, the later one counts.
+QHash<QString, RecordingTraining> recordingTrainings(const TrainingLog &log);
+
+// The title of a training in the interface language: the task's (a task no longer in the
+// catalogue by its number), or "Free training".
+QString trainingTitle(int scenarioId);
+
+// The trainings of a task as proficiency counts them, oldest first.
+QVector<TaskAttempt> taskAttempts(const TrainingLog &log, int scenarioId);
+
+// One training of a task on its chart.
+struct TaskChartPoint {
+    QDateTime start;       // wall clock
+    int seconds = 0;
+    Verdict verdict = Verdict::None; // none unless confirmed
+    double pathM = -1;     // both instruments' path in metres; negative where nothing was tracked
+};
+
+// A task's chart: time per attempt against its proficiency time, and the path where it is known.
+struct TaskChart {
+    QVector<TaskChartPoint> attempts; // oldest first
+    int proficiencySeconds = 0;
+    bool anyPath = false;             // some attempt has its path
+    ProficiencyProgress progress;
+};
+
+TaskChart taskChart(const TrainingLog &log, const ScenarioRecord &task);
