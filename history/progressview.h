@@ -2,29 +2,60 @@
 
 #include "history/traininglog.h"
 
+#include <QDate>
+#include <QLocale>
 #include <QWidget>
 
 class QLabel;
+class QPushButton;
 namespace QtCharts {
+class QChart;
 class QChartView;
 }
 
-// Training over time for the history screen: minutes of training per week for the last twelve
-// weeks as a bar chart, the sessions of each week under its bar, the longest run of training days,
-// the totals since the first logged day and the latest reset of the total training time. Dates,
-// week labels and the first day of a week follow the locale of the interface language.
+// Training over time for the history screen. Its first page is the training per week: minutes of
+// training per week for the last twelve weeks as a bar chart, the sessions of each week under its
+// bar, the longest run of training days, the totals since the first logged day, the latest reset
+// of the total training time, and where each task trained stands toward proficiency. Then one page
+// per task of the catalogue: the time of each attempt against the task's proficiency time, the
+// instruments' path where it was tracked, and the task's proficiency. Two arrow buttons step
+// through the pages. Dates, week labels and the first day of a week follow the locale of the
+// interface language.
 class ProgressView : public QWidget
 {
     Q_OBJECT
 public:
+    // The page of the training per week.
+    static constexpr int WeekPage = -1;
+
     explicit ProgressView(QWidget *parent = nullptr);
 
     // Says that the log is being read; the chart stays as it was.
     void showReading();
-    // Shows the log as of today, with the texts of the current language and the locale's dates.
+    // Shows the log as of today, with the texts of the current language and the locale's dates,
+    // on the page shown before.
     void showProgress(const TrainingLog &log, const QDate &today, const QLocale &locale);
+    // The page shown: WeekPage or a task's scenario id.
+    int page() const { return shownPage; }
+    // Shows the page of that task (a task the catalogue does not hold shows the week).
+    void showPage(int scenarioId);
 
 private:
+    // The pages in order: WeekPage, then the catalogue's tasks.
+    QVector<int> pages() const;
+    void step(int by);
+    void draw();
+    QtCharts::QChart *weekChart(QStringList *lines) const;
+    QtCharts::QChart *taskChart(int scenarioId, QStringList *lines) const;
+
+    QPushButton *previousBtn;
+    QLabel *pageLabel;
+    QPushButton *nextBtn;
     QtCharts::QChartView *chartView;
     QLabel *summary;
+    TrainingLog shownLog;
+    QDate shownToday;
+    QLocale shownLocale;
+    bool haveLog = false;
+    int shownPage = WeekPage;
 };

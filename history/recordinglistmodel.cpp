@@ -120,6 +120,16 @@ QVariant RecordingListModel::data(const QModelIndex &index, int role) const
         return id;
     case SelectedRole:
         return id == selected;
+    case TitleRole: {
+        const auto it = trainingOf.constFind(QFileInfo(recordingOfPath(recording.videoPath)).fileName());
+        return it == trainingOf.constEnd() ? QString() : trainingTitle(it->scenarioId);
+    }
+    case PassRole: {
+        const auto it = trainingOf.constFind(QFileInfo(recordingOfPath(recording.videoPath)).fileName());
+        return it != trainingOf.constEnd() && it->pass;
+    }
+    case WaitingRole:
+        return recording.waiting;
     case DurationRole: {
         request(id);
         const auto it = durations.constFind(recording.videoPath);
@@ -171,8 +181,11 @@ void RecordingListModel::readNext() const
         Details details;
         details.videoVersion = fileVersion(recording.videoPath);
         if (details.videoVersion != knownDuration.version) {
-            // Only a regular file: a FIFO in its place would hold the reader for good.
-            details.durationMs = isRegularFile(recording.videoPath) ? readVideoDurationMs(recording.videoPath) : -1;
+            // Only a regular file: a FIFO in its place would hold the reader for good. A working
+            // file has no duration to tell until it is finished.
+            details.durationMs = isRegularFile(recording.videoPath) && !recording.waiting
+                ? readVideoDurationMs(recording.videoPath)
+                : -1;
             details.durationRead = true;
         }
         details.thumbnailVersion = fileVersion(recording.screenshotPath);
@@ -212,6 +225,13 @@ void RecordingListModel::detailsRead(int listGeneration, int id, const Details &
         const QModelIndex changed = index(rowOfId(id));
         emit dataChanged(changed, changed, {DurationRole, ThumbnailRole});
     }
+}
+
+void RecordingListModel::setTrainings(const QHash<QString, RecordingTraining> &trainings)
+{
+    trainingOf = trainings;
+    if (!entries.isEmpty())
+        emit dataChanged(index(0), index(entries.size() - 1), {TitleRole, PassRole});
 }
 
 void RecordingListModel::setChecked(int id, bool on)
@@ -299,6 +319,36 @@ QRect RecordingDelegate::checkBoxRect(const QRect &item)
     return QRect(row.x() + 50, row.y() + (row.height() - 50) / 2, 50, 50);
 }
 
+QRect RecordingDelegate::titleLineRect(const QRect &item)
+{
+    const QRect row = rowRect(item);
+    const int left = checkBoxRect(item).right() + 1 + 30;
+    // Over the date (350 px) and the duration (300 px) and the room between them.
+    return QRect(left, row.y() + 2, 350 + 30 + 300, row.height() / 2 - 2);
+}
+
+QFont RecordingDelegate::textFont()
+{
+    return QFont(QStringLiteral("Arial"), 16, 75);
+}
+
+QFont RecordingDelegate::passMarkFont()
+{
+    return QFont(QStringLiteral("Arial"), 11, 75);
+}
+
+int RecordingDelegate::passMarkRoom(const QFontMetrics &markFont)
+{
+    return markFont.horizontalAdvance(QCoreApplication::translate("SimpleListItem", "PASS")) + 2 * 8 + 12;
+}
+
+QRect RecordingDelegate::passMarkRect(const QRect &titleLine, int titleWidth, const QFontMetrics &markFont)
+{
+    const int height = markFont.height() + 6;
+    return QRect(titleLine.x() + titleWidth + 12, titleLine.y() + (titleLine.height() - height) / 2,
+                 markFont.horizontalAdvance(QCoreApplication::translate("SimpleListItem", "PASS")) + 2 * 8, height);
+}
+
 QSize RecordingDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &) const
 {
     return QSize(qMin(option.rect.width(), RowMaxWidth), RowHeight);
@@ -318,16 +368,51 @@ void RecordingDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opt
                                                          : ":/graphics/application_layout/unchecked_checkbox.png",
                                                box.size()));
 
-    painter->setFont(QFont(QStringLiteral("Arial"), 16, 75));
-    painter->setPen(isSelected ? QColor(255, 255, 255) : QColor(180, 180, 180));
+    const QFont font = textFont();
+    painter->setFont(font);
+    const QColor textColour = isSelected ? QColor(255, 255, 255) : QColor(180, 180, 180);
+    painter->setPen(textColour);
     const QRect date(box.right() + 1 + 30, row.y(), 350, row.height());
-    painter->drawText(date, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextWordWrap,
-                      QCoreApplication::translate("SimpleListItem", "date: ") + index.data().toString());
     const QRect duration(date.right() + 1 + 30, row.y(), 300, row.height());
+    // With a title, it takes the upper half of the date's and the duration's room, and they go
+    // below it.
+    const bool waiting = index.data(RecordingListModel::WaitingRole).toBool();
+    const QString title = waiting ? QCoreApplication::translate("SimpleListItem", "Waiting to be finished")
+                                  : index.data(RecordingListModel::TitleRole).toString();
+    const int half = row.height() / 2;
+    const QRect titleLine = titleLineRect(option.rect);
+    const QRect dateRect = title.isEmpty() ? date : QRect(date.x(), row.y() + half, date.width(), half - 2);
+    const QRect durationRect = title.isEmpty() ? duration : QRect(duration.x(), row.y() + half, duration.width(), half - 2);
+    const int textFlags = title.isEmpty() ? Qt::AlignVCenter | Qt::AlignLeft | Qt::TextWordWrap : Qt::AlignVCenter | Qt::AlignLeft;
+    if (!title.isEmpty()) {
+        const bool pass = !waiting && index.data(RecordingListModel::PassRole).toBool();
+        const QFont markFont = passMarkFont();
+        const QString markText = QCoreApplication::translate("SimpleListItem", "PASS");
+        const QFontMetrics markMetrics(markFont);
+        const int markRoom = pass ? passMarkRoom(markMetrics) : 0;
+        const QString shown = painter->fontMetrics().elidedText(title, Qt::ElideRight, titleLine.width() - markRoom);
+        if (waiting)
+            painter->setPen(QColor(230, 160, 40));
+        painter->drawText(titleLine, Qt::AlignVCenter | Qt::AlignLeft, shown);
+        painter->setPen(textColour);
+        if (pass) {
+            const QRect mark = passMarkRect(titleLine, painter->fontMetrics().horizontalAdvance(shown), markMetrics);
+            painter->setRenderHint(QPainter::Antialiasing);
+            painter->setPen(Qt::NoPen);
+            painter->setBrush(QColor(46, 160, 67));
+            painter->drawRoundedRect(mark, 6, 6);
+            painter->setFont(markFont);
+            painter->setPen(QColor(255, 255, 255));
+            painter->drawText(mark, Qt::AlignCenter, markText);
+            painter->setFont(font);
+            painter->setPen(textColour);
+        }
+    }
+    painter->drawText(dateRect, textFlags, QCoreApplication::translate("SimpleListItem", "date: ") + index.data().toString());
     // A duration not read yet, or a file whose header gives none, shows no label rather than an empty one.
     const QString durationValue = index.data(RecordingListModel::DurationRole).toString();
     if (!durationValue.isEmpty())
-        painter->drawText(duration, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextWordWrap,
+        painter->drawText(durationRect, textFlags,
                           QCoreApplication::translate("SimpleListItem", "duration: ") + durationValue);
 
     const QSize thumbSize = RecordingListModel::thumbnailSize();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "history/recordings.h"
+#include "history/taskprogress.h"
 
 #include <QAbstractListModel>
 #include <QCache>
@@ -28,6 +29,9 @@ public:
         SelectedRole,
         DurationRole,  // text, empty until read or when unreadable
         ThumbnailRole, // QPixmap, null until read or when missing
+        TitleRole,     // the training's title; empty while the training log has not named the recording
+        PassRole,      // a confirmed pass of its task
+        WaitingRole,   // waiting to be finished: it can be deleted, not played
     };
 
     // Thumbnails kept in memory at most.
@@ -46,6 +50,8 @@ public:
     // Shows these recordings (oldest first, as listRecordings gives them) from the user's folder:
     // none checked, the oldest selected. Details read before are kept if their files are unchanged.
     void setRecordings(const QVector<RecordingEntry> &recordings, const QString &folder);
+    // What the training log says of the recordings: their task and verdict, by file name.
+    void setTrainings(const QHash<QString, RecordingTraining> &trainings);
     // Stops reading details for the current list, without waiting for the one being read.
     void stopReading();
 
@@ -87,6 +93,7 @@ private:
     void detailsRead(int generation, int id, const Details &details);
 
     QVector<RecordingEntry> entries;
+    QHash<QString, RecordingTraining> trainingOf; // by file name
     QVector<bool> checked;
     mutable QVector<bool> requested;
     mutable QVector<bool> pictured; // a thumbnail was read for it; it may have left the cache since
@@ -110,7 +117,9 @@ private:
 };
 
 // Paints a row of the training history: the row background (highlighted for the selected one),
-// the check box, "date: " and the date, "duration: " and the duration, and the thumbnail.
+// the check box, "date: " and the date, "duration: " and the duration, and the thumbnail. A row
+// the training log names has the training's title over its date, with a PASS mark for a pass; a
+// recording waiting to be finished says so there.
 class RecordingDelegate : public QStyledItemDelegate
 {
     Q_OBJECT
@@ -121,6 +130,15 @@ public:
     static constexpr int RowMaxWidth = 1440;
     // Where a row of that rectangle draws its check box; taps there check instead of selecting.
     static QRect checkBoxRect(const QRect &item);
+    // The font of a row's title, date and duration.
+    static QFont textFont();
+    // Where a row of that rectangle writes its title.
+    static QRect titleLineRect(const QRect &item);
+    // The PASS mark: its font, the room it takes after a title, and its place after a title of that
+    // width.
+    static QFont passMarkFont();
+    static int passMarkRoom(const QFontMetrics &markFont);
+    static QRect passMarkRect(const QRect &titleLine, int titleWidth, const QFontMetrics &markFont);
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;

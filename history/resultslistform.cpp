@@ -9,6 +9,7 @@
 #include "history/progressview.h"
 #include "history/recordings.h"
 #include "history/recordinglistmodel.h"
+#include "history/taskprogress.h"
 #include "history/traininglog.h"
 
 #include <QCoreApplication>
@@ -27,6 +28,7 @@
 #include <QShowEvent>
 #include <QThread>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <utility>
@@ -95,6 +97,7 @@ ResultsListForm::ResultsListForm(QWidget *parent)
     connect(logReader, &TrainingLogReader::logRead, this, &ResultsListForm::trainingLogRead);
 
     connect(RecordingFinisher::instance(), &RecordingFinisher::recordingFinished, this, &ResultsListForm::recordingFinished);
+    connect(RecordingFinisher::instance(), &RecordingFinisher::waitingChanged, this, &ResultsListForm::refreshList);
 }
 
 ResultsListForm::~ResultsListForm()
@@ -157,6 +160,7 @@ void ResultsListForm::showEvent(QShowEvent *event)
     if (progressBtn->isChecked())
         progressBtn->setChecked(false);
     buildList();
+    readTrainingLogNow();
     scrollVelocity = 0.0;
     ui->scrollArea->verticalScrollBar()->setValue(0);
     if (ui->pushButton->isChecked())
@@ -265,9 +269,14 @@ void ResultsListForm::on_playBtn_clicked()
 
 void ResultsListForm::acceptDblClickSlot(int id, QString video)
 {
-    // PLAY is off while a delete or an export runs; so is the double tap.
+    // PLAY is off while a delete or an export runs; so is the double tap. A recording waiting to
+    // be finished is only selected.
     if (job)
         return;
+    if (id >= 0 && id < model->count() && model->entry(id).waiting) {
+        acceptSelectedSlot(id, video);
+        return;
+    }
     model->select(id);
     currentVideoPath = video;
     on_playBtn_clicked();
@@ -277,6 +286,7 @@ void ResultsListForm::acceptSelectedSlot(int id, QString video)
 {
     model->select(id);
     currentVideoPath = video;
+    setBusy(job != nullptr);
 }
 
 void ResultsListForm::on_deleteBtn_clicked()
@@ -351,9 +361,15 @@ void ResultsListForm::on_exportBtn_clicked()
         exportTrainingLog(dir);
         return;
     }
-    const QStringList paths = targets();
-    if (paths.isEmpty())
+    // A recording waiting to be finished is not a file to hand on yet.
+    QStringList paths = targets();
+    const int waiting = int(std::count_if(paths.cbegin(), paths.cend(), isWorkingFile));
+    paths.erase(std::remove_if(paths.begin(), paths.end(), isWorkingFile), paths.end());
+    if (paths.isEmpty()) {
+        if (waiting > 0)
+            showReport(tr("Recordings waiting to be finished are not exported: %1").arg(waiting));
         return;
+    }
     // Copies there would be recordings of the history twice over.
     const QString own = currentUser ? QFileInfo(currentUser->recordingsFolder()).canonicalFilePath() : QString();
     if (!own.isEmpty() && QFileInfo(dir).canonicalFilePath() == own) {
@@ -366,11 +382,11 @@ void ResultsListForm::on_exportBtn_clicked()
         connect(dialogForm, &DialogForm::cancelButtonProgress, this, &ResultsListForm::cancelExport,
                 Qt::UniqueConnection);
     exportProgress({0, int(paths.size()), 0, 0});
-    startJob(QStringLiteral("historyExport"), [this, paths, dir] {
+    startJob(QStringLiteral("historyExport"), [this, paths, dir, waiting] {
         const ExportReport report = exportRecordings(paths, dir, &cancelJob, [this](const ExportProgress &progress) {
             QMetaObject::invokeMethod(this, [this, progress] { exportProgress(progress); }, Qt::QueuedConnection);
         });
-        QMetaObject::invokeMethod(this, [this, report] { exportFinished(report); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, [this, report, waiting] { exportFinished(report, waiting); }, Qt::QueuedConnection);
     });
 }
 
@@ -392,7 +408,7 @@ void ResultsListForm::exportProgress(const ExportProgress &progress)
                             permille, 1000);
 }
 
-void ResultsListForm::exportFinished(const ExportReport &report)
+void ResultsListForm::exportFinished(const ExportReport &report, int waitingLeftOut)
 {
     endJob();
     disconnectDialogForm();
@@ -400,9 +416,13 @@ void ResultsListForm::exportFinished(const ExportReport &report)
     lines << tr("Recordings exported: %1 of %2").arg(report.exported.size()).arg(report.exported.size() + report.failures.size());
     if (report.cancelled)
         lines << tr("The export was cancelled.");
+    if (waitingLeftOut > 0)
+        lines << tr("Recordings waiting to be finished are not exported: %1").arg(waitingLeftOut);
     int named = 0;
     int unnamed = 0;
-    for (const RecordingFailure &failure : report.failures) {
+    QVector<RecordingFailure> failures = report.failures;
+    failures += report.trackFailures;
+    for (const RecordingFailure &failure : failures) {
         if (failure.error == ECANCELED)
             continue;
         if (named < NamedFailures) {
@@ -424,9 +444,13 @@ void ResultsListForm::exportTrainingLog(const QString &dir)
     const QString log = trainingLogPath(currentUser->recordingsFolder());
     const QString name = portableFileName(currentUser->name() + QStringLiteral(" training log.csv"));
     const QChar separator = csvSeparator(languageLocale(currentLanguage));
-    startJob(QStringLiteral("historyLogExport"), [this, log, dir, name, separator] {
+    QHash<int, QString> titles;
+    for (const ScenarioRecord &task : scenarioList)
+        titles.insert(task.id, currentTitle(task));
+    startJob(QStringLiteral("historyLogExport"), [this, log, dir, name, separator, titles] {
         int error = 0;
-        const QString written = writeNewFile(dir, name, trainingLogCsv(readTrainingLog(log).sessions, separator), &error);
+        const QString written =
+            writeNewFile(dir, name, trainingLogCsv(readTrainingLog(log).sessions, separator, titles), &error);
         QMetaObject::invokeMethod(this, [this, written, error] { trainingLogExported(written, error); },
                                   Qt::QueuedConnection);
     });
@@ -470,6 +494,8 @@ QString ResultsListForm::reasonText(int error) const
         return tr("The file no longer exists");
     case EIO:
         return tr("Read or write error");
+    case EWOULDBLOCK:
+        return tr("The recording is in use");
     default:
         break;
     }
@@ -508,7 +534,9 @@ void ResultsListForm::setBusy(bool busy)
     const bool list = !progressBtn->isChecked();
     ui->deleteBtn->setEnabled(any && list);
     ui->exportBtn->setEnabled(!busy && (any || !list));
-    ui->playBtn->setEnabled(any && list);
+    const int selected = model->selectedId();
+    const bool playable = selected >= 0 && selected < model->count() && !model->entry(selected).waiting;
+    ui->playBtn->setEnabled(any && list && playable);
 }
 
 void ResultsListForm::showProgressView(bool shown)
@@ -517,23 +545,26 @@ void ResultsListForm::showProgressView(bool shown)
     ui->pushButton->setVisible(!shown);
     progressView->setVisible(shown);
     if (shown)
-        readTrainingLogForProgress();
+        readTrainingLogNow();
     setBusy(job != nullptr);
 }
 
-void ResultsListForm::readTrainingLogForProgress()
+void ResultsListForm::readTrainingLogNow()
 {
     if (!currentUser)
         return;
-    progressView->showReading();
+    if (progressBtn->isChecked())
+        progressView->showReading();
     logReader->read(trainingLogPath(currentUser->recordingsFolder()));
 }
 
 void ResultsListForm::trainingLogRead(const QString &path, const TrainingLog &log)
 {
-    if (!progressBtn->isChecked() || !currentUser || path != trainingLogPath(currentUser->recordingsFolder()))
+    if (!currentUser || path != trainingLogPath(currentUser->recordingsFolder()))
         return;
-    progressView->showProgress(log, QDate::currentDate(), languageLocale(currentLanguage));
+    model->setTrainings(recordingTrainings(log));
+    if (progressBtn->isChecked())
+        progressView->showProgress(log, QDate::currentDate(), languageLocale(currentLanguage));
 }
 
 void ResultsListForm::on_resetTimeBtn_clicked()
@@ -552,7 +583,7 @@ void ResultsListForm::resetConfirmed()
     resetTotalTime();
     ui->timeLabel->setText(secondsToHms(currentUser ? currentUser->totalTime : 0));
     if (progressBtn->isChecked())
-        readTrainingLogForProgress();
+        readTrainingLogNow();
 }
 
 void ResultsListForm::on_pushButton_toggled(bool checked)
@@ -576,22 +607,35 @@ void ResultsListForm::animationMainLoop()
 // checked and the selected recordings stay as they are.
 void ResultsListForm::recordingFinished(const QString &videoPath)
 {
-    if (!isVisible() || job || !currentUser
-        || QFileInfo(videoPath).absolutePath() != QDir(currentUser->recordingsFolder()).absolutePath())
+    if (!currentUser || QFileInfo(videoPath).absolutePath() != QDir(currentUser->recordingsFolder()).absolutePath())
         return;
-    const QStringList checkedBefore = model->checkedVideos();
-    const QString selectedBefore = model->selectedId() >= 0 ? model->entry(model->selectedId()).videoPath : QString();
+    refreshList();
+}
+
+// The list read again, as the folder is now: a recording finished or waiting to be finished
+// meanwhile is shown as it is. The checked and the selected recordings stay as they are (a
+// waiting one that was finished stays selected as its recording).
+void ResultsListForm::refreshList()
+{
+    if (!isVisible() || job || !currentUser)
+        return;
+    const auto byRecording = [](const QString &path) { return recordingOfPath(path); };
+    QStringList checkedBefore = model->checkedVideos();
+    std::transform(checkedBefore.begin(), checkedBefore.end(), checkedBefore.begin(), byRecording);
+    const QString selectedBefore =
+        model->selectedId() >= 0 ? recordingOfPath(model->entry(model->selectedId()).videoPath) : QString();
     model->setRecordings(listRecordings(), currentUser->recordingsFolder());
     for (int id = 0; id < model->count(); ++id) {
-        const QString path = model->entry(id).videoPath;
+        const QString path = recordingOfPath(model->entry(id).videoPath);
         if (checkedBefore.contains(path))
             model->setChecked(id, true);
         if (path == selectedBefore)
             model->select(id);
     }
-    if (selectedBefore.isEmpty() && model->count() > 0)
-        currentVideoPath = model->entry(0).videoPath;
+    if (model->count() > 0)
+        currentVideoPath = model->entry(model->selectedId()).videoPath;
     setBusy(false);
+    readTrainingLogNow();
 }
 
 void ResultsListForm::buildList()

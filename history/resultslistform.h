@@ -32,7 +32,9 @@ class ResultsListForm;
 // training time and RESET, DELETE, EXPORT and PLAY. After every rebuild the oldest recording is
 // selected; a tap selects a row, a double tap plays it, a drag scrolls the list with momentum.
 // The check boxes choose the recordings DELETE and EXPORT work on; with none checked they work on
-// the selected one. The list is a model and a view: rows are painted, not built, and the
+// the selected one. A row whose training the training log names shows the training's title, and a
+// PASS mark for a pass of its task; a recording waiting to be finished is listed as such, and can
+// be deleted but neither played nor exported. The list is a model and a view: rows are painted, not built, and the
 // thumbnails and durations of the rows in sight are read on a worker thread, so a history of
 // thousands of recordings opens at once. DELETE and EXPORT work on a
 // thread of their own and report what failed in the overlay; EXPORT shows its progress there and
@@ -54,6 +56,7 @@ public:
     void setDirectoryChooser(DirectoryChooser chooser);
     // The recordings of the list, with their check and selection state.
     RecordingListModel *recordings() const { return model; }
+    ProgressView *progress() const { return progressView; }
     QListView *list() const;
     // Waits until a running delete or export has ended and its outcome is shown.
     bool waitForJob(int timeoutMs);
@@ -88,6 +91,7 @@ protected:
 private:
     void buildList();
     void recordingFinished(const QString &videoPath);
+    void refreshList();
     // The buttons of the bottom bar as wide as their texts in the language in force need, the
     // caption of the total on two lines where one would leave them too little room.
     void fitBottomBar();
@@ -101,10 +105,11 @@ private:
     void setBusy(bool busy);
     void deleteFinished(const QVector<RecordingFailure> &failures);
     void exportProgress(const ExportProgress &progress);
-    void exportFinished(const ExportReport &report);
+    void exportFinished(const ExportReport &report, int waitingLeftOut);
     void exportTrainingLog(const QString &dir);
     void trainingLogExported(const QString &written, int error);
-    void readTrainingLogForProgress();
+    // Reads the training log for the rows' titles and marks, and for the progress view.
+    void readTrainingLogNow();
     void trainingLogRead(const QString &path, const TrainingLog &log);
     // Says text in the overlay; while the history is not shown, at its next showing.
     void showReport(const QString &text);

@@ -432,6 +432,14 @@ RECORDING</source>
         <source>Read or write error</source>
         <translation>读写错误</translation>
     </message>
+    <message>
+        <source>Recordings waiting to be finished are not exported: %1</source>
+        <translation>等待完成的录像不会导出：%1</translation>
+    </message>
+    <message>
+        <source>The recording is in use</source>
+        <translation>录像正在使用中</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog</name>
@@ -509,6 +517,22 @@ RECORDING</source>
     <message>
         <source>duration: </source>
         <translation>时长： </translation>
+    </message>
+    <message>
+        <source>Free training</source>
+        <translation>自由训练</translation>
+    </message>
+    <message>
+        <source>Task %1</source>
+        <translation>任务 %1</translation>
+    </message>
+    <message>
+        <source>PASS</source>
+        <translation>通过</translation>
+    </message>
+    <message>
+        <source>Waiting to be finished</source>
+        <translation>等待完成</translation>
     </message>
 </context>
 <context>
@@ -667,6 +691,42 @@ RECORDING</source>
     <message>
         <source>Sessions per week</source>
         <translation>每周训练次数</translation>
+    </message>
+    <message>
+        <source>Previous page</source>
+        <translation>上一页</translation>
+    </message>
+    <message>
+        <source>Next page</source>
+        <translation>下一页</translation>
+    </message>
+    <message>
+        <source>Time (s)</source>
+        <translation>时间（秒）</translation>
+    </message>
+    <message>
+        <source>Path (m)</source>
+        <translation>路径（米）</translation>
+    </message>
+    <message>
+        <source>attempt</source>
+        <translation>尝试</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>秒</translation>
+    </message>
+    <message>
+        <source>metres</source>
+        <translation>米</translation>
+    </message>
+    <message>
+        <source>No training of this task yet</source>
+        <translation>尚未训练此任务</translation>
+    </message>
+    <message>
+        <source>Attempts: %1</source>
+        <translation>尝试次数：%1</translation>
     </message>
 </context>
 </TS>

@@ -432,6 +432,14 @@ AUFZEICHNUNG</translation>
         <source>Read or write error</source>
         <translation>Lese- oder Schreibfehler</translation>
     </message>
+    <message>
+        <source>Recordings waiting to be finished are not exported: %1</source>
+        <translation>Aufnahmen, die auf Fertigstellung warten, werden nicht exportiert: %1</translation>
+    </message>
+    <message>
+        <source>The recording is in use</source>
+        <translation>Die Aufnahme wird gerade verwendet</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog</name>
@@ -509,6 +517,22 @@ AUFZEICHNUNG</translation>
     <message>
         <source>duration: </source>
         <translation>Dauer: </translation>
+    </message>
+    <message>
+        <source>Free training</source>
+        <translation>Freies Training</translation>
+    </message>
+    <message>
+        <source>Task %1</source>
+        <translation>Aufgabe %1</translation>
+    </message>
+    <message>
+        <source>PASS</source>
+        <translation>BESTANDEN</translation>
+    </message>
+    <message>
+        <source>Waiting to be finished</source>
+        <translation>Wartet auf Fertigstellung</translation>
     </message>
 </context>
 <context>
@@ -667,6 +691,42 @@ AUFZEICHNUNG</translation>
     <message>
         <source>Sessions per week</source>
         <translation>Trainings pro Woche</translation>
+    </message>
+    <message>
+        <source>Previous page</source>
+        <translation>Vorherige Seite</translation>
+    </message>
+    <message>
+        <source>Next page</source>
+        <translation>Nächste Seite</translation>
+    </message>
+    <message>
+        <source>Time (s)</source>
+        <translation>Zeit (s)</translation>
+    </message>
+    <message>
+        <source>Path (m)</source>
+        <translation>Weg (m)</translation>
+    </message>
+    <message>
+        <source>attempt</source>
+        <translation>Versuch</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>Sekunden</translation>
+    </message>
+    <message>
+        <source>metres</source>
+        <translation>Meter</translation>
+    </message>
+    <message>
+        <source>No training of this task yet</source>
+        <translation>Diese Aufgabe noch nicht trainiert</translation>
+    </message>
+    <message>
+        <source>Attempts: %1</source>
+        <translation>Versuche: %1</translation>
     </message>
 </context>
 </TS>

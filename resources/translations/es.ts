@@ -432,6 +432,14 @@ GRABAR</translation>
         <source>Read or write error</source>
         <translation>Error de lectura o escritura</translation>
     </message>
+    <message>
+        <source>Recordings waiting to be finished are not exported: %1</source>
+        <translation>Las grabaciones pendientes de finalizar no se exportan: %1</translation>
+    </message>
+    <message>
+        <source>The recording is in use</source>
+        <translation>La grabación está en uso</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog</name>
@@ -509,6 +517,22 @@ GRABAR</translation>
     <message>
         <source>duration: </source>
         <translation>Duración: </translation>
+    </message>
+    <message>
+        <source>Free training</source>
+        <translation>Entrenamiento libre</translation>
+    </message>
+    <message>
+        <source>Task %1</source>
+        <translation>Tarea %1</translation>
+    </message>
+    <message>
+        <source>PASS</source>
+        <translation>SUPERADO</translation>
+    </message>
+    <message>
+        <source>Waiting to be finished</source>
+        <translation>Pendiente de finalizar</translation>
     </message>
 </context>
 <context>
@@ -667,6 +691,42 @@ GRABAR</translation>
     <message>
         <source>Sessions per week</source>
         <translation>Sesiones por semana</translation>
+    </message>
+    <message>
+        <source>Previous page</source>
+        <translation>Página anterior</translation>
+    </message>
+    <message>
+        <source>Next page</source>
+        <translation>Página siguiente</translation>
+    </message>
+    <message>
+        <source>Time (s)</source>
+        <translation>Tiempo (s)</translation>
+    </message>
+    <message>
+        <source>Path (m)</source>
+        <translation>Recorrido (m)</translation>
+    </message>
+    <message>
+        <source>attempt</source>
+        <translation>intento</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>segundos</translation>
+    </message>
+    <message>
+        <source>metres</source>
+        <translation>metros</translation>
+    </message>
+    <message>
+        <source>No training of this task yet</source>
+        <translation>Aún no hay entrenamientos de esta tarea</translation>
+    </message>
+    <message>
+        <source>Attempts: %1</source>
+        <translation>Intentos: %1</translation>
     </message>
 </context>
 </TS>

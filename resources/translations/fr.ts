@@ -432,6 +432,14 @@ ENREGISTRER</translation>
         <source>Read or write error</source>
         <translation>Erreur de lecture ou d&apos;écriture</translation>
     </message>
+    <message>
+        <source>Recordings waiting to be finished are not exported: %1</source>
+        <translation>Les enregistrements en attente de finalisation ne sont pas exportés : %1</translation>
+    </message>
+    <message>
+        <source>The recording is in use</source>
+        <translation>L&apos;enregistrement est en cours d&apos;utilisation</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog</name>
@@ -509,6 +517,22 @@ ENREGISTRER</translation>
     <message>
         <source>duration: </source>
         <translation>Durée : </translation>
+    </message>
+    <message>
+        <source>Free training</source>
+        <translation>Entraînement libre</translation>
+    </message>
+    <message>
+        <source>Task %1</source>
+        <translation>Exercice %1</translation>
+    </message>
+    <message>
+        <source>PASS</source>
+        <translation>RÉUSSI</translation>
+    </message>
+    <message>
+        <source>Waiting to be finished</source>
+        <translation>En attente de finalisation</translation>
     </message>
 </context>
 <context>
@@ -667,6 +691,42 @@ ENREGISTRER</translation>
     <message>
         <source>Sessions per week</source>
         <translation>Séances par semaine</translation>
+    </message>
+    <message>
+        <source>Previous page</source>
+        <translation>Page précédente</translation>
+    </message>
+    <message>
+        <source>Next page</source>
+        <translation>Page suivante</translation>
+    </message>
+    <message>
+        <source>Time (s)</source>
+        <translation>Temps (s)</translation>
+    </message>
+    <message>
+        <source>Path (m)</source>
+        <translation>Trajet (m)</translation>
+    </message>
+    <message>
+        <source>attempt</source>
+        <translation>essai</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>secondes</translation>
+    </message>
+    <message>
+        <source>metres</source>
+        <translation>mètres</translation>
+    </message>
+    <message>
+        <source>No training of this task yet</source>
+        <translation>Aucun entraînement de cet exercice pour l&apos;instant</translation>
+    </message>
+    <message>
+        <source>Attempts: %1</source>
+        <translation>Essais : %1</translation>
     </message>
 </context>
 </TS>

@@ -432,6 +432,14 @@ RECORDING</source>
         <source>Read or write error</source>
         <translation>読み書きエラー</translation>
     </message>
+    <message>
+        <source>Recordings waiting to be finished are not exported: %1</source>
+        <translation>完了待ちの録画はエクスポートされません：%1</translation>
+    </message>
+    <message>
+        <source>The recording is in use</source>
+        <translation>録画は使用中です</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog</name>
@@ -509,6 +517,22 @@ RECORDING</source>
     <message>
         <source>duration: </source>
         <translation>所要時間： </translation>
+    </message>
+    <message>
+        <source>Free training</source>
+        <translation>フリートレーニング</translation>
+    </message>
+    <message>
+        <source>Task %1</source>
+        <translation>課題 %1</translation>
+    </message>
+    <message>
+        <source>PASS</source>
+        <translation>合格</translation>
+    </message>
+    <message>
+        <source>Waiting to be finished</source>
+        <translation>完了待ち</translation>
     </message>
 </context>
 <context>
@@ -667,6 +691,42 @@ RECORDING</source>
     <message>
         <source>Sessions per week</source>
         <translation>週ごとの回数</translation>
+    </message>
+    <message>
+        <source>Previous page</source>
+        <translation>前のページ</translation>
+    </message>
+    <message>
+        <source>Next page</source>
+        <translation>次のページ</translation>
+    </message>
+    <message>
+        <source>Time (s)</source>
+        <translation>時間（秒）</translation>
+    </message>
+    <message>
+        <source>Path (m)</source>
+        <translation>移動距離（m）</translation>
+    </message>
+    <message>
+        <source>attempt</source>
+        <translation>試行</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>秒</translation>
+    </message>
+    <message>
+        <source>metres</source>
+        <translation>メートル</translation>
+    </message>
+    <message>
+        <source>No training of this task yet</source>
+        <translation>この課題のトレーニングはまだありません</translation>
+    </message>
+    <message>
+        <source>Attempts: %1</source>
+        <translation>試行回数：%1</translation>
     </message>
 </context>
 </TS>

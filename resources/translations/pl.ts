@@ -432,6 +432,14 @@ NAGRYWANIA</translation>
         <source>Read or write error</source>
         <translation>Błąd odczytu lub zapisu</translation>
     </message>
+    <message>
+        <source>Recordings waiting to be finished are not exported: %1</source>
+        <translation>Nagrania czekające na dokończenie nie są eksportowane: %1</translation>
+    </message>
+    <message>
+        <source>The recording is in use</source>
+        <translation>Nagranie jest w użyciu</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog</name>
@@ -509,6 +517,22 @@ NAGRYWANIA</translation>
     <message>
         <source>duration: </source>
         <translation>Czas trwania: </translation>
+    </message>
+    <message>
+        <source>Free training</source>
+        <translation>Trening swobodny</translation>
+    </message>
+    <message>
+        <source>Task %1</source>
+        <translation>Zadanie %1</translation>
+    </message>
+    <message>
+        <source>PASS</source>
+        <translation>ZALICZONE</translation>
+    </message>
+    <message>
+        <source>Waiting to be finished</source>
+        <translation>Czeka na dokończenie</translation>
     </message>
 </context>
 <context>
@@ -667,6 +691,42 @@ NAGRYWANIA</translation>
     <message>
         <source>Sessions per week</source>
         <translation>Treningi w tygodniu</translation>
+    </message>
+    <message>
+        <source>Previous page</source>
+        <translation>Poprzednia strona</translation>
+    </message>
+    <message>
+        <source>Next page</source>
+        <translation>Następna strona</translation>
+    </message>
+    <message>
+        <source>Time (s)</source>
+        <translation>Czas (s)</translation>
+    </message>
+    <message>
+        <source>Path (m)</source>
+        <translation>Droga (m)</translation>
+    </message>
+    <message>
+        <source>attempt</source>
+        <translation>próba</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>sekundy</translation>
+    </message>
+    <message>
+        <source>metres</source>
+        <translation>metry</translation>
+    </message>
+    <message>
+        <source>No training of this task yet</source>
+        <translation>Brak jeszcze treningów tego zadania</translation>
+    </message>
+    <message>
+        <source>Attempts: %1</source>
+        <translation>Próby: %1</translation>
     </message>
 </context>
 </TS>

@@ -432,6 +432,14 @@ GRAVAR</translation>
         <source>Read or write error</source>
         <translation>Erro de leitura ou escrita</translation>
     </message>
+    <message>
+        <source>Recordings waiting to be finished are not exported: %1</source>
+        <translation>Gravações à espera de conclusão não são exportadas: %1</translation>
+    </message>
+    <message>
+        <source>The recording is in use</source>
+        <translation>A gravação está em uso</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog</name>
@@ -509,6 +517,22 @@ GRAVAR</translation>
     <message>
         <source>duration: </source>
         <translation>Duração: </translation>
+    </message>
+    <message>
+        <source>Free training</source>
+        <translation>Treino livre</translation>
+    </message>
+    <message>
+        <source>Task %1</source>
+        <translation>Tarefa %1</translation>
+    </message>
+    <message>
+        <source>PASS</source>
+        <translation>APROVADO</translation>
+    </message>
+    <message>
+        <source>Waiting to be finished</source>
+        <translation>À espera de ser concluída</translation>
     </message>
 </context>
 <context>
@@ -667,6 +691,42 @@ GRAVAR</translation>
     <message>
         <source>Sessions per week</source>
         <translation>Sessões por semana</translation>
+    </message>
+    <message>
+        <source>Previous page</source>
+        <translation>Página anterior</translation>
+    </message>
+    <message>
+        <source>Next page</source>
+        <translation>Página seguinte</translation>
+    </message>
+    <message>
+        <source>Time (s)</source>
+        <translation>Tempo (s)</translation>
+    </message>
+    <message>
+        <source>Path (m)</source>
+        <translation>Percurso (m)</translation>
+    </message>
+    <message>
+        <source>attempt</source>
+        <translation>tentativa</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>segundos</translation>
+    </message>
+    <message>
+        <source>metres</source>
+        <translation>metros</translation>
+    </message>
+    <message>
+        <source>No training of this task yet</source>
+        <translation>Ainda sem treinos desta tarefa</translation>
+    </message>
+    <message>
+        <source>Attempts: %1</source>
+        <translation>Tentativas: %1</translation>
     </message>
 </context>
 </TS>

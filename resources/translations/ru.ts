@@ -432,6 +432,14 @@ RECORDING</source>
         <source>Read or write error</source>
         <translation>Ошибка чтения или записи</translation>
     </message>
+    <message>
+        <source>Recordings waiting to be finished are not exported: %1</source>
+        <translation>Записи, ожидающие завершения, не экспортируются: %1</translation>
+    </message>
+    <message>
+        <source>The recording is in use</source>
+        <translation>Запись используется</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog</name>
@@ -509,6 +517,22 @@ RECORDING</source>
     <message>
         <source>duration: </source>
         <translation>Длительность: </translation>
+    </message>
+    <message>
+        <source>Free training</source>
+        <translation>Свободная тренировка</translation>
+    </message>
+    <message>
+        <source>Task %1</source>
+        <translation>Задание %1</translation>
+    </message>
+    <message>
+        <source>PASS</source>
+        <translation>ЗАЧТЕНО</translation>
+    </message>
+    <message>
+        <source>Waiting to be finished</source>
+        <translation>Ожидает завершения</translation>
     </message>
 </context>
 <context>
@@ -667,6 +691,42 @@ RECORDING</source>
     <message>
         <source>Sessions per week</source>
         <translation>Тренировок в неделю</translation>
+    </message>
+    <message>
+        <source>Previous page</source>
+        <translation>Предыдущая страница</translation>
+    </message>
+    <message>
+        <source>Next page</source>
+        <translation>Следующая страница</translation>
+    </message>
+    <message>
+        <source>Time (s)</source>
+        <translation>Время (с)</translation>
+    </message>
+    <message>
+        <source>Path (m)</source>
+        <translation>Путь (м)</translation>
+    </message>
+    <message>
+        <source>attempt</source>
+        <translation>попытка</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>секунды</translation>
+    </message>
+    <message>
+        <source>metres</source>
+        <translation>метры</translation>
+    </message>
+    <message>
+        <source>No training of this task yet</source>
+        <translation>Это задание ещё не выполнялось</translation>
+    </message>
+    <message>
+        <source>Attempts: %1</source>
+        <translation>Попыток: %1</translation>
     </message>
 </context>
 </TS>

@@ -14,7 +14,10 @@
 #include "dialogs/loadingform.h"
 #include "dialogs/menu.h"
 #include "dialogs/writelocationdialog.h"
+#include "history/progressview.h"
+#include "history/recordinglistmodel.h"
 #include "history/resultslistform.h"
+#include "history/taskprogress.h"
 #include "history/videoplayer.h"
 #include "training/previewform.h"
 #include "users/loginform.h"
@@ -23,6 +26,7 @@
 #include <QDir>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QListView>
 #include <QPushButton>
 #include <QTranslator>
 
@@ -255,6 +259,57 @@ private slots:
             QCOMPARE(next->font().pointSize(), font.pointSize());
             QCOMPARE(next->font().bold(), font.bold());
             QCOMPARE(next->size(), camera.findChild<QPushButton *>(QStringLiteral("nextBtn"))->size());
+        }
+    }
+
+    // A history row shows every task's title (and the other titles a row can have) whole, with
+    // the PASS mark after it and the thumbnail's room left; the progress view's pages show their
+    // titles whole between arrows a finger's size; at both screen sizes and in every language.
+    void historyTitlesAndProgressPages_data() { touchTargets_data(); }
+
+    void historyTitlesAndProgressPages()
+    {
+        QFETCH(QSize, screen);
+        QFETCH(int, language);
+        QTranslator translator;
+        applyLanguage(translator, Language(language));
+        screenGeometry = QRect(QPoint(0, 0), screen);
+        ResultsListForm form;
+        form.resize(screen);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+
+        const QRect item(0, 0, form.list()->viewport()->width(), RecordingDelegate::RowHeight);
+        const QRect line = RecordingDelegate::titleLineRect(item);
+        QVERIFY2(line.right() + 30 + RecordingListModel::thumbnailSize().width() <= item.right(),
+                 qPrintable(QStringLiteral("row %1 px").arg(item.width())));
+        const QFontMetrics titleFont(RecordingDelegate::textFont());
+        const int markRoom = RecordingDelegate::passMarkRoom(QFontMetrics(RecordingDelegate::passMarkFont()));
+        QStringList titles {trainingTitle(-1), QCoreApplication::translate("SimpleListItem", "Waiting to be finished")};
+        for (const ScenarioRecord &task : scenarioList)
+            titles << currentTitle(task);
+        QCOMPARE(titles.size(), 7);
+        for (const QString &title : titles)
+            QVERIFY2(titleFont.horizontalAdvance(title) + markRoom <= line.width(),
+                     qPrintable(QStringLiteral("\"%1\" needs %2 px, has %3").arg(title).arg(titleFont.horizontalAdvance(title) + markRoom).arg(line.width())));
+
+        TestEnv::child<QPushButton>(&form, "progressBtn")->click();
+        ProgressView *view = form.progress();
+        QVERIFY(view->isVisible());
+        const auto *page = TestEnv::child<QLabel>(view, "progressPageLabel");
+        QVector<int> pages {ProgressView::WeekPage};
+        for (const ScenarioRecord &task : scenarioList)
+            pages << task.id;
+        for (int id : pages) {
+            view->showPage(id);
+            QCOMPARE(view->page(), id);
+            const int needed = QFontMetrics(page->font()).horizontalAdvance(page->text());
+            QVERIFY2(needed <= page->width(), qPrintable(QStringLiteral("\"%1\" needs %2 px, has %3").arg(page->text()).arg(needed).arg(page->width())));
+        }
+        for (const char *name : {"previousPageBtn", "nextPageBtn"}) {
+            const auto *arrow = TestEnv::child<QPushButton>(view, name);
+            QVERIFY2(arrow->isVisible() && arrow->width() >= 48 && arrow->height() >= 48, name);
+            QVERIFY(!arrow->accessibleName().isEmpty());
         }
     }
 

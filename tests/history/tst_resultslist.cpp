@@ -11,9 +11,12 @@
 #include "dialogs/progressdialog.h"
 #include "history/progressview.h"
 #include "history/recordings.h"
+#include "catalogue/scenarioframe.h"
+#include "catalogue/scenariofile.h"
 #include "history/resultslistform.h"
 #include "history/recordinglistmodel.h"
 #include "history/traininglog.h"
+#include "tracking/trackfile.h"
 #include "users/userstore.h"
 
 #include <QDir>
@@ -30,6 +33,10 @@
 #include <QtCharts/QBarSet>
 #include <QtCharts/QChart>
 #include <QtCharts/QChartView>
+#include <QtCharts/QLineSeries>
+#include <QtCharts/QScatterSeries>
+
+#include <sys/file.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -80,6 +87,9 @@ struct Row {
     bool isChecked() const { return model()->isChecked(id); }
     QString date() const { return QStringLiteral("date: ") + index().data().toString(); }
     QString duration() const { return index().data(RecordingListModel::DurationRole).toString(); }
+    QString title() const { return index().data(RecordingListModel::TitleRole).toString(); }
+    bool passMark() const { return index().data(RecordingListModel::PassRole).toBool(); }
+    bool waiting() const { return index().data(RecordingListModel::WaitingRole).toBool(); }
     QPixmap thumbnail() const { return index().data(RecordingListModel::ThumbnailRole).value<QPixmap>(); }
     // Where the view paints it, in the view's viewport.
     QRect rect() const { return form->list()->visualRect(index()); }
@@ -116,7 +126,11 @@ private slots:
     void exportReportsClashesAndFailures();
     void exportCancelled();
     void rowsShowDurations();
+    void rowsShowTheirTraining_data();
+    void rowsShowTheirTraining();
+    void waitingRecordingIsDeletedNotPlayed();
     void progressView();
+    void progressPerTask();
     void trainingLogExportForSpreadsheets_data();
     void trainingLogExportForSpreadsheets();
     void exportRefusesTheOwnFolder_data();
@@ -763,6 +777,102 @@ void TestResultsList::rowsShowDurations()
     QTRY_COMPARE(row.duration(), QStringLiteral("0:02"));
 }
 
+// The training log names a recording's training: its title and a PASS mark beside the date.
+void TestResultsList::rowsShowTheirTraining_data()
+{
+    QTest::addColumn<QString>("line"); // the log line naming the recording, without its video field and after
+    QTest::addColumn<QString>("fields"); // the task's fields, tab-separated, after the video field
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<bool>("pass");
+
+    QTest::newRow("no line") << QString() << QString() << QString() << false;
+    QTest::newRow("first format") << "2021-03-04T09:05:07\t60\tnone\t0\t1" << QString() << "Free training" << false;
+    QTest::newRow("free training") << "2021-03-04T09:05:07\t60\tnone\t0\t1" << "\t\tnone\t1\t" << "Free training" << false;
+    QTest::newRow("task passed") << "2021-03-04T09:05:07\t47\tcountdown\t300\t1" << "1\t0\tpass\t1\t"
+                                 << "Peg transfer" << true;
+    QTest::newRow("task not yet") << "2021-03-04T09:05:07\t60\tcountdown\t300\t1" << "3\t1,0\tnotyet\t1\t"
+                                  << "Ligating loop" << false;
+    QTest::newRow("pass not confirmed") << "2021-03-04T09:05:07\t47\tcountdown\t300\t1" << "1\t0\tpass\t0\t"
+                                        << "Peg transfer" << false;
+    QTest::newRow("task no longer in the catalogue") << "2021-03-04T09:05:07\t47\tcountdown\t300\t1"
+                                                     << "42\t\tnone\t0\t" << "Task 42" << false;
+}
+
+void TestResultsList::rowsShowTheirTraining()
+{
+    QFETCH(QString, line);
+    QFETCH(QString, fields);
+    QFETCH(QString, title);
+    QFETCH(bool, pass);
+    scenarioList = loadScenarios(QString());
+    QVERIFY(!addRecording(0).isEmpty());
+    const QString untouched = addRecording(10);
+    QVERIFY(!untouched.isEmpty());
+    if (!line.isEmpty()) {
+        QString text = line + QLatin1Char('\t') + QFileInfo(videos.first()).fileName();
+        if (!fields.isEmpty())
+            text += QLatin1Char('\t') + fields;
+        QVERIFY(TestEnv::writeFile(trainingLogPath(folder), (text + QStringLiteral("\t.\n")).toUtf8()));
+    }
+    showForm();
+    const QVector<Row> rows = rowsOnScreen();
+    QCOMPARE(rows.size(), 2);
+    // The log is read away from the screen; the rows are there before it.
+    QTRY_COMPARE(rows[1].title(), title);
+    QCOMPARE(rows[1].passMark(), pass);
+    QCOMPARE(rows[0].title(), QString());
+    QVERIFY(!rows[0].passMark() && !rows[0].waiting() && !rows[1].waiting());
+    QCOMPARE(rows[1].date(), QStringLiteral("date: 2021-03-04 09:05:07"));
+}
+
+// A recording whose finish failed waits for room: the history lists it, as waiting, so the trainee
+// can delete it (with its thumbnail and track); it is never played. One being written or finished
+// is not listed.
+void TestResultsList::waitingRecordingIsDeletedNotPlayed()
+{
+    const QString finished = addRecording(0);
+    const QString waitingVideo = addRecording(10);
+    const QString held = addRecording(20);
+    QVERIFY(!finished.isEmpty() && !waitingVideo.isEmpty() && !held.isEmpty());
+    const QString working = waitingVideo + QStringLiteral(".part");
+    QVERIFY(QFile::rename(waitingVideo, working));
+    QVERIFY(TestEnv::writeFile(trackFilePath(waitingVideo), "# korvex track\n"));
+    QVERIFY(QFile::rename(held, held + QStringLiteral(".part")));
+    const int writer = ::open(QFile::encodeName(held + QStringLiteral(".part")).constData(), O_RDONLY | O_CLOEXEC);
+    QVERIFY(writer >= 0);
+    QCOMPARE(::flock(writer, LOCK_EX | LOCK_NB), 0);
+
+    showForm();
+    QVector<Row> rows = rowsOnScreen();
+    QCOMPARE(rows.size(), 2);
+    QVERIFY(rows[0].waiting());
+    QCOMPARE(rows[0].videoPath(), working);
+    QVERIFY(!rows[1].waiting());
+    QVERIFY(button("playBtn")->isEnabled());
+
+    // Selected, it cannot be played, by PLAY or by a double tap.
+    QSignalSpy next(form, &ResultsListForm::ShowNextForm);
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, onDate(rows[0]));
+    QVERIFY(rows[0].isMarkedSelected());
+    QVERIFY(!button("playBtn")->isEnabled());
+    QTest::mouseDClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, onDate(rows[0]));
+    QCOMPARE(next.count(), 0);
+    QVERIFY(button("deleteBtn")->isEnabled());
+
+    button("deleteBtn")->click();
+    answerDeleteQuestion(true);
+    QCOMPARE(report(), QString());
+    QVERIFY(!QFileInfo::exists(working));
+    QVERIFY(!QFileInfo::exists(screenshotPathFor(waitingVideo)));
+    QVERIFY(!QFileInfo::exists(trackFilePath(waitingVideo)));
+    QVERIFY(exists(finished));
+    QVERIFY(QFileInfo::exists(held + QStringLiteral(".part")));
+    rows = rowsOnScreen();
+    QCOMPARE(rows.size(), 1);
+    QCOMPARE(rows[0].videoPath(), finished);
+    ::close(writer);
+}
+
 void TestResultsList::progressView()
 {
     QVERIFY(!addRecording(0).isEmpty());
@@ -843,6 +953,99 @@ void TestResultsList::progressView()
     QVERIFY(!view->isVisible());
 }
 
+// PROGRESS steps from the training per week to each task of the catalogue: the time of each
+// attempt against the task's proficiency time, the path where it was tracked, and the task's
+// proficiency; the week's summary says where each task trained stands.
+void TestResultsList::progressPerTask()
+{
+    scenarioList = loadScenarios(QString());
+    const QString log = trainingLogPath(folder);
+    const QDateTime now = wallClock(QDateTime::currentDateTime());
+    const auto attempt = [&](int task, int seconds, int answer, double pathMm) {
+        TrainingSession session;
+        session.start = now;
+        session.seconds = seconds;
+        session.scenarioId = task;
+        session.answers = {answer};
+        session.confirmed = true;
+        session.verdict = seconds <= 48 && answer == 0 ? Verdict::Pass : Verdict::NotYet;
+        if (pathMm >= 0) {
+            TrainingMotion motion;
+            motion.metrics.left.path_mm = pathMm;
+            session.motion = motion;
+        }
+        return appendTrainingSession(log, session);
+    };
+    QVERIFY(attempt(1, 70, 0, 3000));
+    QVERIFY(attempt(1, 45, 0, -1));
+    QVERIFY(attempt(2, 120, 0, -1));
+    showForm();
+    button("progressBtn")->click();
+    ProgressView *view = form->progress();
+    auto *summary = TestEnv::child<QLabel>(view, "progressSummary");
+    auto *page = TestEnv::child<QLabel>(view, "progressPageLabel");
+    QTRY_VERIFY(summary->text() != QStringLiteral("Reading the training log..."));
+    QCOMPARE(page->text(), QStringLiteral("Training per week"));
+    QVERIFY2(summary->text().contains(QStringLiteral("Peg transfer: Best time: 45 s · 1 of 2 passes in a row")),
+             qPrintable(summary->text()));
+    QVERIFY2(summary->text().contains(QStringLiteral("Precision cutting: 0 of 2 passes in a row")), qPrintable(summary->text()));
+
+    // The arrows are a finger's size and step through the tasks, round to the week.
+    auto *nextBtn = TestEnv::child<QPushButton>(view, "nextPageBtn");
+    auto *previousBtn = TestEnv::child<QPushButton>(view, "previousPageBtn");
+    for (QPushButton *arrow : {nextBtn, previousBtn}) {
+        QVERIFY(arrow->width() >= 48 && arrow->height() >= 48);
+        QVERIFY(!arrow->accessibleName().isEmpty());
+    }
+    nextBtn->click();
+    QCOMPARE(view->page(), 1);
+    QCOMPARE(page->text(), QStringLiteral("Peg transfer"));
+    QCOMPARE(summary->text(), QStringLiteral("Attempts: 2 · Best time: 45 s · 1 of 2 passes in a row"));
+    QtCharts::QChart *chart = view->findChild<QtCharts::QChartView *>()->chart();
+    QMap<QString, QVector<QPointF>> series;
+    for (QtCharts::QAbstractSeries *one : chart->series()) {
+        auto *xy = qobject_cast<QtCharts::QXYSeries *>(one);
+        QVERIFY(xy);
+        series.insert(xy->name(), xy->pointsVector());
+    }
+    QCOMPARE(series.value(QStringLiteral("Time (s)")), (QVector<QPointF>{{1, 70}, {2, 45}}));
+    QCOMPARE(series.value(QStringLiteral("PASS")), (QVector<QPointF>{{2, 45}}));
+    QCOMPARE(series.value(QStringLiteral("Proficiency time: 48 s")), (QVector<QPointF>{{0.5, 48}, {2.5, 48}}));
+    QCOMPARE(series.value(QStringLiteral("Path (m)")), (QVector<QPointF>{{1, 3.0}}));
+
+    nextBtn->click();
+    QCOMPARE(page->text(), QStringLiteral("Precision cutting"));
+    QVERIFY(!series.isEmpty());
+    for (QtCharts::QAbstractSeries *one : view->findChild<QtCharts::QChartView *>()->chart()->series())
+        QVERIFY(one->name() != QStringLiteral("Path (m)")); // nothing tracked
+    nextBtn->click();
+    QCOMPARE(summary->text(), QStringLiteral("No training of this task yet"));
+    previousBtn->click();
+    previousBtn->click();
+    previousBtn->click();
+    QCOMPARE(view->page(), int(ProgressView::WeekPage));
+    previousBtn->click();
+    QCOMPARE(view->page(), 5);
+
+    // The page stays when the log is read again.
+    button("progressBtn")->click();
+    button("progressBtn")->click();
+    QTRY_VERIFY(summary->text() != QStringLiteral("Reading the training log..."));
+    QCOMPARE(view->page(), 5);
+    QCOMPARE(page->text(), QStringLiteral("Intracorporeal suturing"));
+
+    // The export names each task by its title in the interface language.
+    QTemporaryDir target;
+    QVERIFY(target.isValid());
+    form->setDirectoryChooser([&](QWidget *, const QString &) { return target.path(); });
+    button("exportBtn")->click();
+    QVERIFY(form->waitForJob(10000));
+    const QList<QByteArray> lines = TestEnv::readFile(target.filePath(QStringLiteral("anna training log.csv"))).split('\n');
+    QCOMPARE(lines.size(), 5);
+    QVERIFY2(lines.at(1).contains(",70,none,0,no,,1,Peg transfer,0,notyet,yes,3000.0,"), lines.at(1).constData());
+    QVERIFY2(lines.at(3).contains(",2,Precision cutting,0,notyet,yes,,,"), lines.at(3).constData());
+}
+
 // The CSV file is named for any medium, and split as the language's spreadsheets expect.
 void TestResultsList::trainingLogExportForSpreadsheets_data()
 {
@@ -852,9 +1055,9 @@ void TestResultsList::trainingLogExportForSpreadsheets_data()
     QTest::addColumn<QString>("header");
 
     QTest::newRow("English") << "bob" << int(EN) << "bob training log.csv"
-                             << "start,duration_seconds,timer,countdown_seconds,recorded,video";
+                             << "start,duration_seconds,timer,countdown_seconds,recorded,video,task_id,task";
     QTest::newRow("German, a name FAT refuses") << "dr: a*b?" << int(DE) << "dr_ a_b_ training log.csv"
-                                                << "start;duration_seconds;timer;countdown_seconds;recorded;video";
+                                                << "start;duration_seconds;timer;countdown_seconds;recorded;video;task_id;task";
 }
 
 void TestResultsList::trainingLogExportForSpreadsheets()
@@ -879,7 +1082,7 @@ void TestResultsList::trainingLogExportForSpreadsheets()
     QVERIFY(form->waitForJob(10000));
     QCOMPARE(report(), QStringLiteral("The training log was exported.\n") + fileName);
     const QList<QByteArray> lines = TestEnv::readFile(target.filePath(fileName)).split('\n');
-    QCOMPARE(QString::fromUtf8(lines.first()), header);
+    QVERIFY2(QString::fromUtf8(lines.first()).startsWith(header), lines.first().constData());
     QCOMPARE(lines.size(), 3);
 }
 
