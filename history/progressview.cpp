@@ -37,15 +37,13 @@ QFont chartFont()
     return QFont(QStringLiteral("Corbel"), 12);
 }
 
-QChart *newChart(const QString &title)
+// A chart without a title of its own: the page's title is over it.
+QChart *newChart()
 {
     auto *chart = new QChart;
-    chart->setTitle(title);
     chart->setBackgroundVisible(false);
     chart->legend()->setVisible(true);
     chart->legend()->setAlignment(Qt::AlignBottom);
-    chart->setTitleBrush(textColour);
-    chart->setTitleFont(QFont(QStringLiteral("Corbel"), 16));
     chart->legend()->setLabelColor(textColour);
     chart->legend()->setFont(chartFont());
     return chart;
@@ -202,7 +200,7 @@ QChart *ProgressView::weekChart(QStringList *lines) const
     series->setLabelsVisible(true);
     series->setLabelsPosition(QAbstractBarSeries::LabelsInsideEnd);
 
-    QChart *chart = newChart(tr("Training per week"));
+    QChart *chart = newChart();
     chart->addSeries(series);
     chart->addSeries(perWeek);
     auto *weekAxis = new QBarCategoryAxis;
@@ -218,8 +216,12 @@ QChart *ProgressView::weekChart(QStringList *lines) const
     series->attachAxis(weekAxis);
     series->attachAxis(minuteAxis);
     QValueAxis *sessionAxis = valueAxis(QString(), sessionColour);
-    sessionAxis->setRange(0, qMax(5, mostSessions + 1));
-    sessionAxis->setTickCount(qMin(qMax(5, mostSessions + 1), 10) + 1);
+    // Whole sessions at no more than six ticks: more leave a small screen's labels no room.
+    const int sessionTop = qMax(5, mostSessions + 1);
+    const int sessionStep = (sessionTop + 4) / 5;
+    const int sessionTicks = (sessionTop + sessionStep - 1) / sessionStep;
+    sessionAxis->setRange(0, sessionTicks * sessionStep);
+    sessionAxis->setTickCount(sessionTicks + 1);
     sessionAxis->setLabelFormat(QStringLiteral("%d"));
     sessionAxis->setGridLineVisible(false);
     chart->addAxis(sessionAxis, Qt::AlignRight);
@@ -237,12 +239,14 @@ QChart *ProgressView::weekChart(QStringList *lines) const
     if (progress.lastReset.isValid())
         *lines << tr("Total training time reset on %1 (it was %2)")
                       .arg(locale.toString(progress.lastReset, QLocale::ShortFormat), secondsToHms(int(progress.lastResetTotal)));
-    // Where each task trained stands, in one line.
+    // Where each task trained stands, side by side; a line breaks between tasks, not inside one.
     QStringList tasks;
     for (const ScenarioRecord &task : scenarioList) {
         const ProficiencyProgress state = proficiencyProgress(task, taskAttempts(shownLog, task.id));
-        if (state.attempts > 0)
-            tasks << currentTitle(task) + QStringLiteral(": ") + QScenarioFrame::progressText(state);
+        if (state.attempts > 0) {
+            QString line = currentTitle(task) + QStringLiteral(": ") + QScenarioFrame::progressText(state);
+            tasks << line.replace(QLatin1Char(' '), QChar(QChar::Nbsp));
+        }
     }
     if (!tasks.isEmpty())
         *lines << tasks.join(QStringLiteral("   "));
@@ -288,7 +292,7 @@ QChart *ProgressView::taskChart(int scenarioId, QStringList *lines) const
     limit->append(0.5, data.proficiencySeconds);
     limit->append(count + 0.5, data.proficiencySeconds);
 
-    QChart *chart = newChart(currentTitle(*task));
+    QChart *chart = newChart();
     chart->addSeries(times);
     chart->addSeries(passes);
     chart->addSeries(limit);

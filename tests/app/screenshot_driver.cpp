@@ -26,6 +26,7 @@
 #include "dialogs/writelocationdialog.h"
 #include "history/recordings.h"
 #include "history/resultslistform.h"
+#include "history/progressview.h"
 #include "history/recordinglistmodel.h"
 #include "history/traininglog.h"
 #include "history/videoplayer.h"
@@ -160,6 +161,57 @@ bool addEarlierRecordings(const QString &folder)
         painter.drawLine(200, 1000, 300 + 250 * day, 500);
         painter.end();
         if (!picture.save(paths.screenshotPath, "PNG"))
+            return false;
+        // What the log says of them: a pass of peg transfer, a loop not yet, a free training, a
+        // pass of extracorporeal suturing, and nothing of the oldest.
+        const struct {
+            int task;
+            int seconds;
+            QVector<int> answers;
+            Verdict verdict;
+        } trained[] = {{1, 46, {0}, Verdict::Pass}, {3, 71, {1, 0}, Verdict::NotYet}, {-1, 540, {}, Verdict::None},
+                       {4, 130, {1, 1, 1, 1}, Verdict::Pass}};
+        if (day <= 4) {
+            TrainingSession session;
+            session.start = wallClock(start);
+            session.seconds = trained[day - 1].seconds;
+            session.timer = TimerCountdown;
+            session.countdownSeconds = 300;
+            session.recorded = true;
+            session.videoName = QFileInfo(paths.videoPath).fileName();
+            session.scenarioId = trained[day - 1].task;
+            session.answers = trained[day - 1].answers;
+            session.verdict = trained[day - 1].verdict;
+            session.confirmed = true;
+            if (!appendTrainingSession(trainingLogPath(folder), session))
+                return false;
+        }
+    }
+    // A recording whose finish is waiting for room: its working file, which nobody holds.
+    const RecordingPaths waiting = makeRecordingPaths(folder, today.addDays(-6));
+    QFile working(waiting.videoPath + QStringLiteral(".part"));
+    if (!working.open(QIODevice::WriteOnly) || working.write(QByteArray(4096, 'p')) != 4096)
+        return false;
+    working.close();
+    // Peg transfer over the weeks: slower at first, passes later, the path where it was tracked.
+    for (int attempt = 0; attempt < 14; ++attempt) {
+        TrainingSession session;
+        session.start = wallClock(today.addDays(-80 + 6 * attempt));
+        session.seconds = 120 - attempt * 6 + (attempt % 3) * 5;
+        session.timer = TimerCountdown;
+        session.countdownSeconds = 300;
+        session.scenarioId = 1;
+        session.answers = {attempt % 4 == 1 ? 1 : 0};
+        session.verdict = session.seconds <= 48 && session.answers.first() == 0 ? Verdict::Pass : Verdict::NotYet;
+        session.confirmed = true;
+        if (attempt >= 4) {
+            TrainingMotion motion;
+            motion.metrics.left.path_mm = 4200 - 160 * attempt;
+            motion.metrics.right.path_mm = 3600 - 150 * attempt;
+            motion.mmPerPixel = 0.2;
+            session.motion = motion;
+        }
+        if (!appendTrainingSession(trainingLogPath(folder), session))
             return false;
     }
     // Twelve weeks of training in the log, a few sessions a week, for the progress view.
@@ -407,6 +459,16 @@ int main(int argc, char *argv[])
                       return button->isChecked();
                   },
                   1000, QStringLiteral("18-training-progress")});
+    steps.append({QStringLiteral("the training progress of peg transfer"),
+                  [history] {
+                      ResultsListForm *form = history();
+                      auto *next = form ? form->findChild<QPushButton *>(QStringLiteral("nextPageBtn")) : nullptr;
+                      if (!next || !next->isVisible())
+                          return false;
+                      next->click();
+                      return form->progress()->page() == 1;
+                  },
+                  1000, QStringLiteral("18b-training-progress-peg-transfer")});
     steps.append({QStringLiteral("the question before the total time is reset"),
                   [history] {
                       ResultsListForm *form = history();

@@ -986,9 +986,11 @@ void TestResultsList::progressPerTask()
     auto *page = TestEnv::child<QLabel>(view, "progressPageLabel");
     QTRY_VERIFY(summary->text() != QStringLiteral("Reading the training log..."));
     QCOMPARE(page->text(), QStringLiteral("Training per week"));
-    QVERIFY2(summary->text().contains(QStringLiteral("Peg transfer: Best time: 45 s · 1 of 2 passes in a row")),
-             qPrintable(summary->text()));
-    QVERIFY2(summary->text().contains(QStringLiteral("Precision cutting: 0 of 2 passes in a row")), qPrintable(summary->text()));
+    // Each task's state breaks onto a line of its own only as a whole.
+    const QString states = summary->text().section(QLatin1Char('\n'), -1);
+    QCOMPARE(states, QStringLiteral("Peg transfer: Best time: 45 s · 1 of 2 passes in a row   Precision cutting: 0 of 2 passes in a row")
+                         .replace(QLatin1Char(' '), QChar(QChar::Nbsp))
+                         .replace(QStringLiteral("\u00a0\u00a0\u00a0"), QStringLiteral("   ")));
 
     // The arrows are a finger's size and step through the tasks, round to the week.
     auto *nextBtn = TestEnv::child<QPushButton>(view, "nextPageBtn");
