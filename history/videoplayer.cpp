@@ -111,6 +111,7 @@ void VideoPlayer::showEvent(QShowEvent *event)
     ui->message->hide();
     //: The switch that draws the instruments' recent path over the video
     pathBtn->setText(tr("PATH"));
+    pathBtn->setFixedWidth(qMax(100, pathBtn->fontMetrics().horizontalAdvance(pathBtn->text()) + 30));
     loadTrack();
     setPlaybackEnabled(true);
 
