@@ -4,6 +4,7 @@
 //
 //   capture_bench [--seconds S] [--warmup W] [--size WxH] [--fps F] [--file CLIP] [--camera OPTIONS]
 //                 [--device PATH] [--view WxH] [--record FILE] [--baseline] [--levers] [--repeat N]
+//                 [--no-tracking]
 //
 // Costs are counted over the steady part of the run (after the warm-up, before the stop):
 // whole-process CPU per frame the camera delivered (taken or dropped, so a pipeline that falls
@@ -16,6 +17,9 @@
 // cost and of its ratio to the straightforward pipeline of the same turn.
 // It also prints how many times a lost camera was found again (reconnects) and the latency from
 // the driver's time stamp of a frame to the end of the paint that shows it.
+// The station's runs track the instruments as a training does (the capture thread hands every
+// frame it decodes to the tracking thread) and print the tracker's CPU per frame (median and 95th
+// percentile) and the frames it let go of; --no-tracking leaves the tracker out.
 
 #include "app/globals.h"
 #include "capture/cameras.h"
@@ -24,6 +28,7 @@
 #include "capture/simulatedscene.h"
 #include "capture/v4l2device.h"
 #include "capture/videowidget.h"
+#include "tracking/livetracking.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -135,6 +140,8 @@ struct Figures {
     std::vector<qint64> latencies;
     int reconnects = 0;     // times a lost camera was found again
     double recordingSeconds = 0; // from the recording's first written frame to its stop
+    std::vector<qint64> trackingCosts; // the tracker's CPU per tracked frame
+    qint64 trackingSkipped = 0;        // frames the tracker let go of while busy
 
     QString captureThread;  // names of the pipeline's capture and recorder threads
     QString recorderThread;
@@ -398,6 +405,7 @@ struct Run {
     double seconds = 20;
     double warmup = 3;
     double cameraFps = 0; // 0: not known (a real device)
+    bool tracking = true;
 };
 
 // The reason a run measured nothing, from the capture thread's log.
@@ -465,8 +473,15 @@ Figures runStation(const Run &run, const QString &name, const CaptureEconomies &
         QFile::remove(run.recordFile);
     const int reconnectsBefore = captureThread->thread.reconnects;
     Figures atStart;
+    std::vector<qint64> trackingCosts;
+    captureThread->thread.tracking.costs = run.tracking ? &trackingCosts : nullptr;
     measure(
-        run, &figures, [&] { startLiveView(&widget, !run.recordFile.isEmpty(), false, run.recordFile); },
+        run, &figures,
+        [&] {
+            if (run.tracking)
+                startLiveTracking(QString());
+            startLiveView(&widget, !run.recordFile.isEmpty(), false, run.recordFile);
+        },
         [&](bool begin) {
             Figures &f = begin ? atStart : figures;
             f.shown = widget.painted - atStart.shown;
@@ -481,9 +496,13 @@ Figures runStation(const Run &run, const QString &name, const CaptureEconomies &
             if (probe.firstWrittenNs > 0)
                 figures.recordingSeconds = (cpuNanoseconds(CLOCK_MONOTONIC) - probe.firstWrittenNs) / 1e9;
             stopLiveView();
+            if (run.tracking)
+                figures.trackingSkipped = stopLiveTracking().skipped;
             waitForRecordingsToFinish(30000);
         });
     captureThread->thread.probe = nullptr;
+    captureThread->thread.tracking.costs = nullptr;
+    figures.trackingCosts = trackingCosts;
     figures.decodeCosts = probe.decodeCosts;
     figures.writeCosts = probe.writeCosts;
     figures.paintCosts = widget.paintCosts;
@@ -580,6 +599,12 @@ void print(const Figures &f, const QString &prefix)
     printf("%sframes_shown: %lld\n", p.constData(), static_cast<long long>(f.shown));
     printf("%sframes_written: %lld\n", p.constData(), static_cast<long long>(f.written));
     printf("%swindow_seconds: %.2f\n", p.constData(), f.windowSeconds);
+    if (!f.trackingCosts.empty()) {
+        printf("%stracking_ms_per_frame: %.3f\n", p.constData(), medianMs(f.trackingCosts));
+        printf("%stracking_ms_p95: %.3f\n", p.constData(), percentileMs(f.trackingCosts, 0.95));
+        printf("%stracking_frames: %lld\n", p.constData(), static_cast<long long>(f.trackingCosts.size()));
+        printf("%stracking_frames_skipped: %lld\n", p.constData(), static_cast<long long>(f.trackingSkipped));
+    }
 }
 
 // The capture thread says only that it could not open the device; opening it again tells why.
@@ -629,10 +654,11 @@ int main(int argc, char *argv[])
                                           QStringLiteral("OPTIONS"));
     const QCommandLineOption baselineOption(QStringLiteral("baseline"), QStringLiteral("Also run the straightforward pipeline and print the ratio."));
     const QCommandLineOption leversOption(QStringLiteral("levers"), QStringLiteral("Also measure the station with each economy turned on in turn."));
+    const QCommandLineOption noTrackingOption(QStringLiteral("no-tracking"), QStringLiteral("Leave the instrument tracker out of the station's runs."));
     const QCommandLineOption repeatOption(QStringLiteral("repeat"), QStringLiteral("Measure everything this many times, interleaved, and print medians."),
                                           QStringLiteral("N"), QStringLiteral("1"));
     parser.addOptions({secondsOption, warmupOption, sizeOption, fpsOption, fileOption, cameraOption, viewOption, recordOption,
-                       deviceOption, baselineOption, leversOption, repeatOption});
+                       deviceOption, baselineOption, leversOption, repeatOption, noTrackingOption});
     parser.process(app);
 
     Run run;
@@ -656,6 +682,7 @@ int main(int argc, char *argv[])
     if (!ok || repeat < 1 || repeat > 50)
         return fail(QStringLiteral("--repeat must be a whole number from 1 to 50"));
     run.recordFile = parser.value(recordOption);
+    run.tracking = !parser.isSet(noTrackingOption);
     const bool baseline = parser.isSet(baselineOption) || parser.isSet(leversOption);
 
     run.device = parser.value(deviceOption);

@@ -60,6 +60,22 @@ void useOpenCvPool(bool use)
         cv::setNumThreads(use ? -1 : 0);
 }
 
+// The frame as the tracker takes it, sharing its pixels: the JPEG's planes when the frame has
+// them (the picture is then not read), else the picture, possibly decoded at a reduced size.
+TrackerFrame trackerFrame(const CameraFrame &frame, const cv::Size &cameraSize)
+{
+    TrackerFrame tracked;
+    tracked.picture = frame.picture;
+    if (!frame.planes.empty()) {
+        tracked.luma = frame.planes.luma;
+        tracked.blue = frame.planes.blue;
+        tracked.red = frame.planes.red;
+    }
+    if (cameraSize.width > 0 && cameraSize.height > 0)
+        tracked.fullSize = cameraSize;
+    return tracked;
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -618,9 +634,10 @@ bool CapThread::streamFrames()
             continue;
 
         const bool recordingNow = recording;
+        const bool trackingNow = tracking.taking();
         const std::shared_ptr<const VideoViewState> view = std::atomic_load(&displayState);
         const bool wanted = displayWantsFrame(view.get());
-        if (economies.skipUnneeded && !wanted && !recordingNow) {
+        if (economies.skipUnneeded && !wanted && !recordingNow && !trackingNow) {
             if (CaptureProbe *p = probe)
                 p->frameSkipped(sequence);
             continue;
@@ -638,6 +655,14 @@ bool CapThread::streamFrames()
         const bool shown = (wanted || !economies.skipUnneeded) && show(frame.picture, captured);
         if (recordingNow && !frame.picture.empty())
             recorder.addFrame(frame);
+        if (trackingNow && !frame.picture.empty()) {
+            const qint64 tMs = captured > 0 ? captured / 1000
+                                            : std::chrono::duration_cast<std::chrono::milliseconds>(
+                                                  CaptureClock::now().time_since_epoch()).count();
+            tracking.offer(trackerFrame(frame, cv::Size(int(frameWidth), int(frameHeight))), tMs);
+            if (CaptureProbe *p = probe)
+                p->frameOfferedForTracking(sequence, tMs);
+        }
         if (CaptureProbe *p = probe) {
             if (frame.picture.empty())
                 p->frameUndecodable(sequence, threadCpuNanoseconds() - cpuStart);

@@ -4,6 +4,7 @@
 #include "capture/framedecoder.h"
 #include "capture/v4l2device.h"
 #include "capture/videowriter.h"
+#include "tracking/trackingthread.h"
 
 #include <QDeadlineTimer>
 #include <QMutex>
@@ -47,6 +48,9 @@ public:
     virtual void frameUndecodable(uint32_t sequence, qint64 cpuNanoseconds) { Q_UNUSED(sequence) Q_UNUSED(cpuNanoseconds) }
     // Capture thread: a dequeued frame left undecoded because nothing would show or record it.
     virtual void frameSkipped(uint32_t sequence) { Q_UNUSED(sequence) }
+    // Capture thread: a decoded frame handed to the instrument tracker with the time it is tracked
+    // at (milliseconds of CLOCK_MONOTONIC).
+    virtual void frameOfferedForTracking(uint32_t sequence, qint64 tMs) { Q_UNUSED(sequence) Q_UNUSED(tMs) }
     // Finishing thread: a recording's working file, complete and closed, is about to be finished.
     virtual void recordingFinishing(const QString &workingPath) { Q_UNUSED(workingPath) }
 };
@@ -184,6 +188,9 @@ public:
     std::atomic_bool running {false};
     std::atomic_bool recording {false};
     Recorder recorder;
+    // Finds the instruments in the decoded frames while it runs (a training): every frame decoded
+    // is handed over, and a frame is decoded for it also when the display would not take it.
+    TrackingThread tracking;
     QString recordingPath;
     v4l2_buffer buffer {};
     std::atomic<CaptureProbe *> probe {nullptr};

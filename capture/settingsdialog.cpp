@@ -5,6 +5,7 @@
 #include "app/globals.h"
 #include "app/language.h"
 #include "capture/capturecontrol.h"
+#include "dialogs/instrumentsettings.h"
 #include "users/userstore.h"
 
 #include <QCheckBox>
@@ -40,6 +41,9 @@ SettingsDialog::SettingsDialog(QWidget *parent)
     }
     buildControlRows();
     ui->frame_3->hide();
+    // The instruments' markers and the scale, under the preview.
+    instruments = new InstrumentSettings(ui->widget, this);
+    ui->verticalLayout->insertWidget(1, instruments);
     m_controlsTimer.setInterval(SliderSettingsDelayMs);
     connect(&m_controlsTimer, &QTimer::timeout, this, &SettingsDialog::putSliderSettingsSlot);
 }
@@ -132,6 +136,7 @@ void SettingsDialog::setTexts()
     sharpnessLabel->setText(tr("Sharpness:"));
     sharpDefaultBtn->setText(tr("DEFAULT"));
     powerLineLabel->setText(tr("Power line:"));
+    instruments->setTexts();
     const QString frequencies[] = {tr("Off"), tr("50 Hz"), tr("60 Hz")};
     for (int i = 0; i < powerLine->count(); ++i)
         powerLine->setItemText(i, frequencies[qBound(0, powerLine->itemData(i).toInt(), 2)]);
@@ -161,6 +166,7 @@ void SettingsDialog::showEvent(QShowEvent *event)
 void SettingsDialog::hideEvent(QHideEvent *event)
 {
     m_controlsTimer.stop();
+    instruments->cancel();
     cameras->stopDetection(this, &SettingsDialog::getActualCameras);
     event->accept();
 }
@@ -192,6 +198,7 @@ void SettingsDialog::putSliderSettingsSlot()
     if (!captureThread || !isVisible())
         return;
     const QString identity = captureThread->cameraIdentity();
+    instruments->setCamera(identity);
     if (identity == m_controlsOf && !identity.isEmpty())
         return;
     m_controlsOf = identity;

@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <QWidget>
 
+class InstrumentSettings;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -96,6 +97,7 @@ private:
     QCheckBox *autoFocus = nullptr;
     QPushButton *sharpDefaultBtn = nullptr;
     QComboBox *powerLine = nullptr;
+    InstrumentSettings *instruments = nullptr;
 
     std::unique_ptr<Ui::SettingsDialog> ui;
     std::unique_ptr<CameraChoice> cameras;

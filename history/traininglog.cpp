@@ -426,7 +426,8 @@ TrainingLog readTrainingLog(const QString &path)
     return log;
 }
 
-void logFinishedTraining(qint64 elapsedMs, TimerType timer, const QTime &countdown, const QString &videoPath)
+void logFinishedTraining(qint64 elapsedMs, TimerType timer, const QTime &countdown, const QString &videoPath,
+                         const std::optional<TrainingMotion> &motion)
 {
     if (!currentUser || currentUser->recordingsFolder().isEmpty())
         return;
@@ -437,6 +438,7 @@ void logFinishedTraining(qint64 elapsedMs, TimerType timer, const QTime &countdo
     session.countdownSeconds = timer == TimerCountdown && countdown.isValid() ? QTime(0, 0).secsTo(countdown) : 0;
     session.recorded = !videoPath.isEmpty();
     session.videoName = QFileInfo(videoPath).fileName();
+    session.motion = motion;
     appendTrainingSession(trainingLogPath(currentUser->recordingsFolder()), session);
 }
 

@@ -112,8 +112,9 @@ TrainingLog readTrainingLog(const QString &path);
 
 // Logs the full-screen training that has just ended for the current user: it ran elapsedMs up to
 // now with that timer (countdown is the countdown's target); videoPath is the recording made, or
-// empty when none was.
-void logFinishedTraining(qint64 elapsedMs, TimerType timer, const QTime &countdown, const QString &videoPath);
+// empty when none was; motion is how the instruments moved, none when nothing was tracked.
+void logFinishedTraining(qint64 elapsedMs, TimerType timer, const QTime &countdown, const QString &videoPath,
+                         const std::optional<TrainingMotion> &motion = std::nullopt);
 // Logs that the current user's total training time, totalBefore seconds, is being set to zero.
 void logTotalReset(qint64 totalBefore);
 

@@ -1,4 +1,5 @@
 #include "history/videoplayer.h"
+#include "history/trackpath.h"
 
 #include "ui_videoplayer.h"
 
@@ -66,7 +67,21 @@ VideoPlayer::VideoPlayer(QWidget *parent)
     loadTimer.setInterval(LoadTimeoutMs);
     connect(&loadTimer, &QTimer::timeout, this, &VideoPlayer::loadTimedOut);
 
+    pathItem = new TrackPathItem(&videoItem);
+    pathItem->hide();
+    pathBtn = new QPushButton(ui->bottomFrame);
+    pathBtn->setObjectName(QStringLiteral("pathBtn"));
+    pathBtn->setCheckable(true);
+    pathBtn->setFixedSize(100, 77);
+    pathBtn->setFont(ui->returnBtn->font());
+    ui->horizontalLayout_2->insertWidget(ui->horizontalLayout_2->indexOf(ui->playBtn), pathBtn);
+    pathBtn->hide();
+    connect(pathBtn, &QPushButton::toggled, this, &VideoPlayer::showPath);
+    pathTimer.setInterval(40);
+    connect(&pathTimer, &QTimer::timeout, this, [this] { pathItem->setPosition(player->position()); });
+
     ui->returnBtn->installEventFilter(this);
+    pathBtn->installEventFilter(this);
     ui->playBtn->installEventFilter(this);
     ui->stopBtn->installEventFilter(this);
     ui->graphicsView->viewport()->installEventFilter(this);
@@ -94,6 +109,10 @@ void VideoPlayer::showEvent(QShowEvent *event)
 
     ui->slider->setValue(0);
     ui->message->hide();
+    //: The switch that draws the instruments' recent path over the video
+    pathBtn->setText(tr("PATH"));
+    pathBtn->setFixedWidth(qMax(100, pathBtn->fontMetrics().horizontalAdvance(pathBtn->text()) + 30));
+    loadTrack();
     setPlaybackEnabled(true);
 
     content = QMediaContent(QUrl::fromLocalFile(QFileInfo(currentVideoPath).absoluteFilePath()));
@@ -118,8 +137,10 @@ void VideoPlayer::hideEvent(QHideEvent *event)
 {
     whenLoaded = WhenLoaded::Nothing;
     loadTimer.stop();
+    pathTimer.stop();
     player->stop();
     player->setMedia(QMediaContent());
+    pathItem->setTrack(TrackFileHeader(), {});
     event->accept();
 }
 
@@ -247,6 +268,35 @@ void VideoPlayer::reloadAfterEnd()
 void VideoPlayer::fitVideo()
 {
     ui->graphicsView->fitInView(&videoItem, Qt::KeepAspectRatio);
+    pathItem->setPictureRect(videoItem.boundingRect());
+}
+
+// The track file beside the recording, when there is one that reads.
+void VideoPlayer::loadTrack()
+{
+    TrackFileHeader header;
+    QVector<TrackSample> samples;
+    QString error;
+    const QString path = trackFilePath(currentVideoPath);
+    const bool have = QFileInfo(path).isFile() && readTrackFile(path, &header, &samples, &error);
+    if (!have && QFileInfo(path).exists())
+        qDebug() << "cannot read track" << error;
+    pathItem->setTrack(header, samples);
+    pathBtn->setVisible(have && !samples.isEmpty());
+    showPath();
+}
+
+void VideoPlayer::showPath()
+{
+    if (pathBtn->isChecked() && !pathBtn->isHidden()) {
+        pathItem->setPictureRect(videoItem.boundingRect());
+        pathItem->setPosition(player->position());
+        pathItem->show();
+        pathTimer.start();
+    } else {
+        pathItem->hide();
+        pathTimer.stop();
+    }
 }
 
 void VideoPlayer::setPlaybackEnabled(bool enabled)

@@ -11,6 +11,9 @@
 
 #include <memory>
 
+class QPushButton;
+class TrackPathItem;
+
 namespace Ui {
 class VideoPlayer;
 }
@@ -77,6 +80,8 @@ private:
     void setPlaybackEnabled(bool enabled);
     void showFailure(const QString &text);
     void showUnplayable();
+    void loadTrack();
+    void showPath();
 
     std::unique_ptr<Ui::VideoPlayer> ui;
     QMediaPlayer *player;
@@ -84,4 +89,9 @@ private:
     QGraphicsVideoItem videoItem;
     WhenLoaded whenLoaded = WhenLoaded::Nothing;
     QTimer loadTimer;
+    // PATH: the instruments' recent path over the video, from the recording's track file (hidden
+    // without one); it follows the playback position 25 times a second while it is on.
+    QPushButton *pathBtn;
+    TrackPathItem *pathItem;
+    QTimer pathTimer;
 };

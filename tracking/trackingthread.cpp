@@ -3,6 +3,7 @@
 #include <QDeadlineTimer>
 #include <QMutexLocker>
 
+#include <ctime>
 #include <utility>
 
 TrackingThread::TrackingThread()
@@ -31,6 +32,7 @@ void TrackingThread::begin()
     m_waiting = TrackerFrame();
     m_hasWaiting = false;
     m_samples.clear();
+    m_frameSize = cv::Size();
     ++m_generation;
     m_resetWanted = true;
     m_visibility = -1;
@@ -75,6 +77,12 @@ QVector<TrackSample> TrackingThread::takeSamples()
     return std::exchange(m_samples, {});
 }
 
+cv::Size TrackingThread::frameSize()
+{
+    QMutexLocker locker(&m_lock);
+    return m_frameSize;
+}
+
 bool TrackingThread::waitUntilIdle(int ms)
 {
     const QDeadlineTimer deadline(ms);
@@ -113,13 +121,23 @@ void TrackingThread::run()
                 m_resetWanted = false;
             }
         }
+        timespec before {};
+        if (costs)
+            clock_gettime(CLOCK_THREAD_CPUTIME_ID, &before);
         const TrackSample sample = m_tracker.track(frame, tMs);
+        if (costs) {
+            timespec after {};
+            clock_gettime(CLOCK_THREAD_CPUTIME_ID, &after);
+            costs->push_back(qint64(after.tv_sec - before.tv_sec) * 1000000000 + (after.tv_nsec - before.tv_nsec));
+        }
+        const cv::Size size = !frame.fullSize.empty() ? frame.fullSize : frame.hasPlanes() ? frame.luma.size() : frame.picture.size();
         // The pixels go back to the decoder's pool before anyone waits on this frame.
         frame = TrackerFrame();
         QMutexLocker locker(&m_lock);
         // A frame of a track that has been replaced by a fresh one meanwhile is not reported.
         if (generation == m_generation) {
             m_samples.append(sample);
+            m_frameSize = size;
             m_visibility = (sample.left.visible ? 1 : 0) | (sample.right.visible ? 2 : 0);
             ++m_tracked;
         }

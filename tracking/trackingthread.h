@@ -8,6 +8,7 @@
 #include <QWaitCondition>
 
 #include <atomic>
+#include <vector>
 
 // Tracks the instruments on a thread of its own ("tracking"), fed the frames the camera's thread
 // decodes anyway. Handing a frame over costs the producer a lock and a few reference counts: the
@@ -29,6 +30,8 @@ public:
     // Stops the thread after the frame it is tracking; a frame still waiting is dropped.
     void end();
 
+    // Whether frames are taken now (between begin and end). Any thread.
+    bool taking() const { return m_running; }
     // Producer: a frame taken at tMs (milliseconds, rising). Dropped while the thread is not
     // running.
     void offer(const TrackerFrame &frame, qint64 tMs);
@@ -44,6 +47,13 @@ public:
     int visibility() const { return m_visibility; }
     qint64 framesTracked() const { return m_tracked; }
     qint64 framesSkipped() const { return m_skipped; }
+    // The full size of the latest tracked frame (the size its positions are given in); empty
+    // before the first frame of a track.
+    cv::Size frameSize();
+
+    // Benchmarks: when set (while the thread is not running), each tracked frame's CPU time on
+    // the tracking thread, in nanoseconds, is appended to it.
+    std::vector<qint64> *costs = nullptr;
 
 protected:
     void run() override;
@@ -59,6 +69,7 @@ private:
     bool m_newColours = false;
     bool m_resetWanted = false;
     int m_generation = 0; // counts the tracks begun
+    cv::Size m_frameSize;
     MarkerColour m_left;
     MarkerColour m_right;
     QVector<TrackSample> m_samples;

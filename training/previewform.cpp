@@ -10,6 +10,8 @@
 #include "dialogs/touchfeedback.h"
 #include "history/recordings.h"
 #include "history/traininglog.h"
+#include "capture/cameracontrols.h"
+#include "tracking/livetracking.h"
 #include "training/timerwidget.h"
 #include "training/trainingtime.h"
 #include "users/userstore.h"
@@ -81,6 +83,9 @@ PreviewForm::PreviewForm(QWidget *parent)
     recordingMessage->hide();
     recordingWatch.setInterval(250);
     connect(&recordingWatch, &QTimer::timeout, this, &PreviewForm::watchRecording);
+    // The instruments' dots follow the tracker ten times a second.
+    instrumentsWatch.setInterval(100);
+    connect(&instrumentsWatch, &QTimer::timeout, this, &PreviewForm::showInstruments);
 
     // A recording that could not be finished (no room, a disk error) is said over the training
     // screen's image for as long as it waits.
@@ -223,6 +228,11 @@ void PreviewForm::showFullScreen()
 
 void PreviewForm::startSession(bool recordWanted)
 {
+    // The camera of the preview, for the colours and scale kept for it (its live view stops
+    // when the form is hidden).
+    QString camera = captureThread ? captureThread->cameraIdentity() : QString();
+    if (camera.isEmpty())
+        camera = CameraSettingsFile::chosenIdentity(selectedCamera);
     const RecordingPaths paths = makeRecordingPaths();
     videoPath = paths.videoPath;
     thumbnailPath = paths.screenshotPath;
@@ -243,6 +253,7 @@ void PreviewForm::startSession(bool recordWanted)
     // No picture of an earlier session may be taken for this one's.
     fullScreenVideo->setImage(QImage());
     recordingMessage->hide();
+    startLiveTracking(camera);
     // A recording that cannot start (the previous one has not ended) is said at once.
     sessionRecorded = startLiveView(fullScreenVideo, record, sound, currentVideoPath) && record;
 
@@ -251,7 +262,9 @@ void PreviewForm::startSession(bool recordWanted)
     timeAccounted = false;
 
     timerWidget->setTime(QTime(0, 0));
+    showInstruments();
     timerWidget->show();
+    instrumentsWatch.start();
 
     if (currentTimerType == TimerCountdown) {
         displayTime = timerDuration;
@@ -289,6 +302,7 @@ void PreviewForm::endSession()
 void PreviewForm::finishSession()
 {
     timerWidget->hide();
+    instrumentsWatch.stop();
     countdownTimer.stop();
     disconnect(&countdownTimer, &QTimer::timeout, this, &PreviewForm::timeoutDialog);
 
@@ -308,8 +322,9 @@ void PreviewForm::finishSession()
     }
     takePendingThumbnail();
     stopLiveView();
+    const std::optional<TrainingMotion> motion = takeTrainingMotion();
     if (accounting)
-        logFinishedTraining(sessionMs, currentTimerType, timerDuration, recordingMade());
+        logFinishedTraining(sessionMs, currentTimerType, timerDuration, recordingMade(), motion);
     endRecordingChecks();
 }
 
@@ -393,9 +408,11 @@ void PreviewForm::timeoutDialog()
     // The session ends now; finishing the recording does not count as training.
     const qint64 sessionMs = sessionClock.elapsed();
     tickTimer.stop();
+    instrumentsWatch.stop();
     takePendingThumbnail();
     stopLiveView();
     const QString recording = recordingMade();
+    const std::optional<TrainingMotion> motion = takeTrainingMotion();
     endRecordingChecks();
     countdownTimer.stop();
 
@@ -403,7 +420,7 @@ void PreviewForm::timeoutDialog()
         currentUser->totalTime = totalAfterSession(currentUser->totalTime, sessionMs, SessionEnd::CountdownRan);
         // Saved and logged at once, so neither is lost if the station goes down before OK.
         saveUser();
-        logFinishedTraining(sessionMs, currentTimerType, timerDuration, recording);
+        logFinishedTraining(sessionMs, currentTimerType, timerDuration, recording, motion);
     }
     timeAccounted = true;
 
@@ -525,4 +542,20 @@ void PreviewForm::takePendingThumbnail()
     thumbnailTimer.stop();
     if (captureThread && captureThread->framesRecorded() > 0)
         takeScreenshot(thumbnailPath);
+}
+
+std::optional<TrainingMotion> PreviewForm::takeTrainingMotion()
+{
+    const LiveTrack track = stopLiveTracking();
+    const QString video = recordingMade();
+    QString error;
+    if (!video.isEmpty() && !track.samples.isEmpty() && !writeRecordingTrack(video, track, &error))
+        qDebug() << "Cannot write track file" << error;
+    return trackMotion(track);
+}
+
+void PreviewForm::showInstruments()
+{
+    const CameraTracking &setup = liveTrackingSetup();
+    timerWidget->setInstruments(liveTrackingVisibility(), markerDisplayColour(setup.left), markerDisplayColour(setup.right));
 }

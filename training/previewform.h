@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/enums.h"
+#include "history/traininglog.h"
 
 #include <QElapsedTimer>
 #include <QPointer>
@@ -8,6 +9,8 @@
 #include <QTime>
 #include <QTimer>
 #include <QWidget>
+
+#include <optional>
 
 class QFrame;
 class QLabel;
@@ -77,6 +80,10 @@ private:
     void endRecordingChecks();
     void showWaitingRecordings();
     QString recordingMade() const;
+    // Ends the training's track and gives its figures (none when nothing was tracked); a recorded
+    // training's track is written beside its video.
+    std::optional<TrainingMotion> takeTrainingMotion();
+    void showInstruments();
 
     Ui::PreviewForm *ui;
     QPointer<VideoWidget> fullScreenVideo;
@@ -86,6 +93,7 @@ private:
     QTimer countdownTimer;
     QTimer thumbnailTimer;
     QTimer recordingWatch;
+    QTimer instrumentsWatch;
     QLabel *recordingMessage;
     QLabel *finishMessage;
     QLabel *taskTitle;

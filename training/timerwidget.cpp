@@ -3,6 +3,7 @@
 
 #include "app/globals.h"
 #include "capture/capturecontrol.h"
+#include "training/instrumentdots.h"
 
 #include <QShowEvent>
 
@@ -11,6 +12,10 @@ TimerWidget::TimerWidget(QWidget *parent)
     , ui(new Ui::TimerWidget)
 {
     ui->setupUi(this);
+    // The instruments' dots after the recording mark; the overlay grows by their width.
+    dots = new InstrumentDots(this);
+    ui->horizontalLayout->insertWidget(2, dots, 0, Qt::AlignVCenter);
+    setFixedWidth(width() + dots->width() + ui->horizontalLayout->spacing());
     setAttribute(Qt::WA_TranslucentBackground);
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     move(0, 0);
@@ -29,6 +34,11 @@ void TimerWidget::setTime(const QTime &time)
         ui->rec->setVisible(ui->rec->isHidden());
     else
         ui->rec->hide();
+}
+
+void TimerWidget::setInstruments(int seen, const QColor &left, const QColor &right)
+{
+    dots->setState(seen, left, right);
 }
 
 void TimerWidget::showEvent(QShowEvent *event)

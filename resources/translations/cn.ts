@@ -623,6 +623,10 @@ RECORDING</source>
         <source>This recording cannot be played. The file may be damaged or incomplete.</source>
         <translation>无法播放此录像。文件可能已损坏或不完整。</translation>
     </message>
+    <message>
+        <source>PATH</source>
+        <translation>轨迹</translation>
+    </message>
 </context>
 <context>
     <name>WriteLocationDialog</name>
@@ -727,6 +731,85 @@ RECORDING</source>
     <message>
         <source>Attempts: %1</source>
         <translation>尝试次数：%1</translation>
+    </message>
+</context>
+<context>
+    <name>InstrumentSettings</name>
+    <message>
+        <source>Instrument markers:</source>
+        <translation>器械标记：</translation>
+    </message>
+    <message>
+        <source>TAP THE BANDS</source>
+        <translation>点击色带</translation>
+    </message>
+    <message>
+        <source>DEFAULT</source>
+        <translation>默认</translation>
+    </message>
+    <message>
+        <source>Scale:</source>
+        <translation>比例：</translation>
+    </message>
+    <message>
+        <source>CALIBRATE</source>
+        <translation>校准</translation>
+    </message>
+    <message>
+        <source>%1 mm across the picture</source>
+        <translation>画面宽度 %1 毫米</translation>
+    </message>
+    <message>
+        <source>(not calibrated)</source>
+        <translation>（未校准）</translation>
+    </message>
+    <message>
+        <source>No camera is open: the colours are kept for the camera the picture comes from.</source>
+        <translation>没有打开的摄像头：颜色按提供画面的摄像头保存。</translation>
+    </message>
+    <message>
+        <source>Hold the LEFT instrument in the picture and tap its coloured band.</source>
+        <translation>将左侧器械放在画面中，然后点击它的彩色色带。</translation>
+    </message>
+    <message>
+        <source>Now hold the RIGHT instrument in the picture and tap its coloured band.</source>
+        <translation>现在将右侧器械放在画面中，然后点击它的彩色色带。</translation>
+    </message>
+    <message>
+        <source>The instruments are looked for by the built-in colours again: green on the left, magenta on the right.</source>
+        <translation>器械重新按内置颜色识别：左侧绿色，右侧品红色。</translation>
+    </message>
+    <message>
+        <source>The camera settings file cannot be written: nothing was changed.</source>
+        <translation>无法写入摄像头设置文件：未做任何更改。</translation>
+    </message>
+    <message>
+        <source>Tap on the picture, in the middle of the coloured band.</source>
+        <translation>请点击画面中彩色色带的中间。</translation>
+    </message>
+    <message>
+        <source>No band colour there (too grey or too dark): tap the middle of the coloured band.</source>
+        <translation>此处没有色带颜色（太灰或太暗）：请点击彩色色带的中间。</translation>
+    </message>
+    <message>
+        <source>The colours of both bands are kept for this camera.</source>
+        <translation>两条色带的颜色已为此摄像头保存。</translation>
+    </message>
+    <message>
+        <source>No camera picture: the card is looked for in the camera&apos;s picture.</source>
+        <translation>没有摄像头画面：需要在摄像头画面中寻找标定卡。</translation>
+    </message>
+    <message>
+        <source>Looking for the card…</source>
+        <translation>正在寻找标定卡…</translation>
+    </message>
+    <message>
+        <source>The card was not found: lay the whole card flat on the floor of the box, in the middle of the picture and well lit, then tap CALIBRATE again. Nothing was changed.</source>
+        <translation>未找到标定卡：请将整张卡平放在训练箱底部、画面中央并保证光线充足，然后再次点击“校准”。未做任何更改。</translation>
+    </message>
+    <message>
+        <source>Scale calibrated: the picture spans %1 mm of the box floor.</source>
+        <translation>比例已校准：画面覆盖训练箱底部 %1 毫米。</translation>
     </message>
 </context>
 </TS>

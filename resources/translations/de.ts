@@ -623,6 +623,10 @@ AUFZEICHNUNG</translation>
         <source>This recording cannot be played. The file may be damaged or incomplete.</source>
         <translation>Diese Aufnahme kann nicht abgespielt werden. Die Datei ist möglicherweise beschädigt oder unvollständig.</translation>
     </message>
+    <message>
+        <source>PATH</source>
+        <translation>PFAD</translation>
+    </message>
 </context>
 <context>
     <name>WriteLocationDialog</name>
@@ -727,6 +731,85 @@ AUFZEICHNUNG</translation>
     <message>
         <source>Attempts: %1</source>
         <translation>Versuche: %1</translation>
+    </message>
+</context>
+<context>
+    <name>InstrumentSettings</name>
+    <message>
+        <source>Instrument markers:</source>
+        <translation>Instrumentenmarker:</translation>
+    </message>
+    <message>
+        <source>TAP THE BANDS</source>
+        <translation>BÄNDER ANTIPPEN</translation>
+    </message>
+    <message>
+        <source>DEFAULT</source>
+        <translation>STANDARD</translation>
+    </message>
+    <message>
+        <source>Scale:</source>
+        <translation>Maßstab:</translation>
+    </message>
+    <message>
+        <source>CALIBRATE</source>
+        <translation>KALIBRIEREN</translation>
+    </message>
+    <message>
+        <source>%1 mm across the picture</source>
+        <translation>%1 mm Bildbreite</translation>
+    </message>
+    <message>
+        <source>(not calibrated)</source>
+        <translation>(nicht kalibriert)</translation>
+    </message>
+    <message>
+        <source>No camera is open: the colours are kept for the camera the picture comes from.</source>
+        <translation>Keine Kamera ist geöffnet: Die Farben werden für die Kamera gespeichert, von der das Bild kommt.</translation>
+    </message>
+    <message>
+        <source>Hold the LEFT instrument in the picture and tap its coloured band.</source>
+        <translation>Halten Sie das LINKE Instrument ins Bild und tippen Sie auf sein farbiges Band.</translation>
+    </message>
+    <message>
+        <source>Now hold the RIGHT instrument in the picture and tap its coloured band.</source>
+        <translation>Halten Sie jetzt das RECHTE Instrument ins Bild und tippen Sie auf sein farbiges Band.</translation>
+    </message>
+    <message>
+        <source>The instruments are looked for by the built-in colours again: green on the left, magenta on the right.</source>
+        <translation>Die Instrumente werden wieder an den eingebauten Farben erkannt: grün links, magenta rechts.</translation>
+    </message>
+    <message>
+        <source>The camera settings file cannot be written: nothing was changed.</source>
+        <translation>Die Kameraeinstellungsdatei kann nicht geschrieben werden: Nichts wurde geändert.</translation>
+    </message>
+    <message>
+        <source>Tap on the picture, in the middle of the coloured band.</source>
+        <translation>Tippen Sie ins Bild, mitten auf das farbige Band.</translation>
+    </message>
+    <message>
+        <source>No band colour there (too grey or too dark): tap the middle of the coloured band.</source>
+        <translation>Dort ist keine Bandfarbe (zu grau oder zu dunkel): Tippen Sie mitten auf das farbige Band.</translation>
+    </message>
+    <message>
+        <source>The colours of both bands are kept for this camera.</source>
+        <translation>Die Farben beider Bänder sind für diese Kamera gespeichert.</translation>
+    </message>
+    <message>
+        <source>No camera picture: the card is looked for in the camera&apos;s picture.</source>
+        <translation>Kein Kamerabild: Die Karte wird im Bild der Kamera gesucht.</translation>
+    </message>
+    <message>
+        <source>Looking for the card…</source>
+        <translation>Die Karte wird gesucht…</translation>
+    </message>
+    <message>
+        <source>The card was not found: lay the whole card flat on the floor of the box, in the middle of the picture and well lit, then tap CALIBRATE again. Nothing was changed.</source>
+        <translation>Die Karte wurde nicht gefunden: Legen Sie die ganze Karte flach auf den Boden der Box, mitten ins Bild und gut beleuchtet, und tippen Sie erneut auf KALIBRIEREN. Nichts wurde geändert.</translation>
+    </message>
+    <message>
+        <source>Scale calibrated: the picture spans %1 mm of the box floor.</source>
+        <translation>Maßstab kalibriert: Das Bild umfasst %1 mm des Boxbodens.</translation>
     </message>
 </context>
 </TS>

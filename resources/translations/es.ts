@@ -623,6 +623,10 @@ GRABAR</translation>
         <source>This recording cannot be played. The file may be damaged or incomplete.</source>
         <translation>No se puede reproducir esta grabación. Es posible que el archivo esté dañado o incompleto.</translation>
     </message>
+    <message>
+        <source>PATH</source>
+        <translation>TRAYECTO</translation>
+    </message>
 </context>
 <context>
     <name>WriteLocationDialog</name>
@@ -727,6 +731,85 @@ GRABAR</translation>
     <message>
         <source>Attempts: %1</source>
         <translation>Intentos: %1</translation>
+    </message>
+</context>
+<context>
+    <name>InstrumentSettings</name>
+    <message>
+        <source>Instrument markers:</source>
+        <translation>Marcadores de instrumentos:</translation>
+    </message>
+    <message>
+        <source>TAP THE BANDS</source>
+        <translation>TOCAR LAS CINTAS</translation>
+    </message>
+    <message>
+        <source>DEFAULT</source>
+        <translation>PREDETERMINADO</translation>
+    </message>
+    <message>
+        <source>Scale:</source>
+        <translation>Escala:</translation>
+    </message>
+    <message>
+        <source>CALIBRATE</source>
+        <translation>CALIBRAR</translation>
+    </message>
+    <message>
+        <source>%1 mm across the picture</source>
+        <translation>%1 mm de ancho de imagen</translation>
+    </message>
+    <message>
+        <source>(not calibrated)</source>
+        <translation>(sin calibrar)</translation>
+    </message>
+    <message>
+        <source>No camera is open: the colours are kept for the camera the picture comes from.</source>
+        <translation>No hay ninguna cámara abierta: los colores se guardan para la cámara de la que viene la imagen.</translation>
+    </message>
+    <message>
+        <source>Hold the LEFT instrument in the picture and tap its coloured band.</source>
+        <translation>Sostenga el instrumento IZQUIERDO en la imagen y toque su cinta de color.</translation>
+    </message>
+    <message>
+        <source>Now hold the RIGHT instrument in the picture and tap its coloured band.</source>
+        <translation>Ahora sostenga el instrumento DERECHO en la imagen y toque su cinta de color.</translation>
+    </message>
+    <message>
+        <source>The instruments are looked for by the built-in colours again: green on the left, magenta on the right.</source>
+        <translation>Los instrumentos vuelven a buscarse por los colores incorporados: verde a la izquierda, magenta a la derecha.</translation>
+    </message>
+    <message>
+        <source>The camera settings file cannot be written: nothing was changed.</source>
+        <translation>No se puede escribir el archivo de ajustes de la cámara: no se ha cambiado nada.</translation>
+    </message>
+    <message>
+        <source>Tap on the picture, in the middle of the coloured band.</source>
+        <translation>Toque la imagen, en el centro de la cinta de color.</translation>
+    </message>
+    <message>
+        <source>No band colour there (too grey or too dark): tap the middle of the coloured band.</source>
+        <translation>No hay color de cinta ahí (demasiado gris u oscuro): toque el centro de la cinta de color.</translation>
+    </message>
+    <message>
+        <source>The colours of both bands are kept for this camera.</source>
+        <translation>Los colores de las dos cintas quedan guardados para esta cámara.</translation>
+    </message>
+    <message>
+        <source>No camera picture: the card is looked for in the camera&apos;s picture.</source>
+        <translation>No hay imagen de la cámara: la tarjeta se busca en la imagen de la cámara.</translation>
+    </message>
+    <message>
+        <source>Looking for the card…</source>
+        <translation>Buscando la tarjeta…</translation>
+    </message>
+    <message>
+        <source>The card was not found: lay the whole card flat on the floor of the box, in the middle of the picture and well lit, then tap CALIBRATE again. Nothing was changed.</source>
+        <translation>No se encontró la tarjeta: coloque la tarjeta entera plana en el fondo de la caja, en el centro de la imagen y bien iluminada, y toque CALIBRAR de nuevo. No se ha cambiado nada.</translation>
+    </message>
+    <message>
+        <source>Scale calibrated: the picture spans %1 mm of the box floor.</source>
+        <translation>Escala calibrada: la imagen abarca %1 mm del fondo de la caja.</translation>
     </message>
 </context>
 </TS>

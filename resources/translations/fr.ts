@@ -623,6 +623,10 @@ ENREGISTRER</translation>
         <source>This recording cannot be played. The file may be damaged or incomplete.</source>
         <translation>Impossible de lire cet enregistrement. Le fichier est peut-être endommagé ou incomplet.</translation>
     </message>
+    <message>
+        <source>PATH</source>
+        <translation>TRAJET</translation>
+    </message>
 </context>
 <context>
     <name>WriteLocationDialog</name>
@@ -727,6 +731,85 @@ ENREGISTRER</translation>
     <message>
         <source>Attempts: %1</source>
         <translation>Essais : %1</translation>
+    </message>
+</context>
+<context>
+    <name>InstrumentSettings</name>
+    <message>
+        <source>Instrument markers:</source>
+        <translation>Marqueurs des instruments :</translation>
+    </message>
+    <message>
+        <source>TAP THE BANDS</source>
+        <translation>TOUCHER LES BANDES</translation>
+    </message>
+    <message>
+        <source>DEFAULT</source>
+        <translation>STANDARD</translation>
+    </message>
+    <message>
+        <source>Scale:</source>
+        <translation>Échelle :</translation>
+    </message>
+    <message>
+        <source>CALIBRATE</source>
+        <translation>CALIBRER</translation>
+    </message>
+    <message>
+        <source>%1 mm across the picture</source>
+        <translation>%1 mm de largeur d&apos;image</translation>
+    </message>
+    <message>
+        <source>(not calibrated)</source>
+        <translation>(non calibrée)</translation>
+    </message>
+    <message>
+        <source>No camera is open: the colours are kept for the camera the picture comes from.</source>
+        <translation>Aucune caméra n&apos;est ouverte : les couleurs sont gardées pour la caméra d&apos;où vient l&apos;image.</translation>
+    </message>
+    <message>
+        <source>Hold the LEFT instrument in the picture and tap its coloured band.</source>
+        <translation>Tenez l&apos;instrument GAUCHE dans l&apos;image et touchez sa bande colorée.</translation>
+    </message>
+    <message>
+        <source>Now hold the RIGHT instrument in the picture and tap its coloured band.</source>
+        <translation>Tenez maintenant l&apos;instrument DROIT dans l&apos;image et touchez sa bande colorée.</translation>
+    </message>
+    <message>
+        <source>The instruments are looked for by the built-in colours again: green on the left, magenta on the right.</source>
+        <translation>Les instruments sont de nouveau cherchés par les couleurs d&apos;origine : vert à gauche, magenta à droite.</translation>
+    </message>
+    <message>
+        <source>The camera settings file cannot be written: nothing was changed.</source>
+        <translation>Le fichier des réglages de la caméra ne peut pas être écrit : rien n&apos;a été changé.</translation>
+    </message>
+    <message>
+        <source>Tap on the picture, in the middle of the coloured band.</source>
+        <translation>Touchez l&apos;image, au milieu de la bande colorée.</translation>
+    </message>
+    <message>
+        <source>No band colour there (too grey or too dark): tap the middle of the coloured band.</source>
+        <translation>Pas de couleur de bande ici (trop gris ou trop sombre) : touchez le milieu de la bande colorée.</translation>
+    </message>
+    <message>
+        <source>The colours of both bands are kept for this camera.</source>
+        <translation>Les couleurs des deux bandes sont gardées pour cette caméra.</translation>
+    </message>
+    <message>
+        <source>No camera picture: the card is looked for in the camera&apos;s picture.</source>
+        <translation>Pas d&apos;image de la caméra : la carte est cherchée dans l&apos;image de la caméra.</translation>
+    </message>
+    <message>
+        <source>Looking for the card…</source>
+        <translation>Recherche de la carte…</translation>
+    </message>
+    <message>
+        <source>The card was not found: lay the whole card flat on the floor of the box, in the middle of the picture and well lit, then tap CALIBRATE again. Nothing was changed.</source>
+        <translation>La carte n&apos;a pas été trouvée : posez la carte entière à plat au fond de la boîte, au milieu de l&apos;image et bien éclairée, puis touchez de nouveau CALIBRER. Rien n&apos;a été changé.</translation>
+    </message>
+    <message>
+        <source>Scale calibrated: the picture spans %1 mm of the box floor.</source>
+        <translation>Échelle calibrée : l&apos;image couvre %1 mm du fond de la boîte.</translation>
     </message>
 </context>
 </TS>

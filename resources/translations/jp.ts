@@ -623,6 +623,10 @@ RECORDING</source>
         <source>This recording cannot be played. The file may be damaged or incomplete.</source>
         <translation>この録画を再生できません。ファイルが破損しているか、不完全な可能性があります。</translation>
     </message>
+    <message>
+        <source>PATH</source>
+        <translation>軌跡</translation>
+    </message>
 </context>
 <context>
     <name>WriteLocationDialog</name>
@@ -727,6 +731,85 @@ RECORDING</source>
     <message>
         <source>Attempts: %1</source>
         <translation>試行回数：%1</translation>
+    </message>
+</context>
+<context>
+    <name>InstrumentSettings</name>
+    <message>
+        <source>Instrument markers:</source>
+        <translation>器具マーカー：</translation>
+    </message>
+    <message>
+        <source>TAP THE BANDS</source>
+        <translation>テープをタップ</translation>
+    </message>
+    <message>
+        <source>DEFAULT</source>
+        <translation>デフォルト</translation>
+    </message>
+    <message>
+        <source>Scale:</source>
+        <translation>スケール：</translation>
+    </message>
+    <message>
+        <source>CALIBRATE</source>
+        <translation>校正</translation>
+    </message>
+    <message>
+        <source>%1 mm across the picture</source>
+        <translation>画面の幅 %1 mm</translation>
+    </message>
+    <message>
+        <source>(not calibrated)</source>
+        <translation>（未校正）</translation>
+    </message>
+    <message>
+        <source>No camera is open: the colours are kept for the camera the picture comes from.</source>
+        <translation>カメラが開いていません：色は映像を送るカメラごとに保存されます。</translation>
+    </message>
+    <message>
+        <source>Hold the LEFT instrument in the picture and tap its coloured band.</source>
+        <translation>左の器具を画面に入れ、その色付きテープをタップしてください。</translation>
+    </message>
+    <message>
+        <source>Now hold the RIGHT instrument in the picture and tap its coloured band.</source>
+        <translation>次に右の器具を画面に入れ、その色付きテープをタップしてください。</translation>
+    </message>
+    <message>
+        <source>The instruments are looked for by the built-in colours again: green on the left, magenta on the right.</source>
+        <translation>器具は再び内蔵の色で探されます：左は緑、右はマゼンタ。</translation>
+    </message>
+    <message>
+        <source>The camera settings file cannot be written: nothing was changed.</source>
+        <translation>カメラ設定ファイルに書き込めません：何も変更されていません。</translation>
+    </message>
+    <message>
+        <source>Tap on the picture, in the middle of the coloured band.</source>
+        <translation>画面の、色付きテープの中央をタップしてください。</translation>
+    </message>
+    <message>
+        <source>No band colour there (too grey or too dark): tap the middle of the coloured band.</source>
+        <translation>そこにテープの色がありません（灰色すぎるか暗すぎます）：色付きテープの中央をタップしてください。</translation>
+    </message>
+    <message>
+        <source>The colours of both bands are kept for this camera.</source>
+        <translation>両方のテープの色をこのカメラ用に保存しました。</translation>
+    </message>
+    <message>
+        <source>No camera picture: the card is looked for in the camera&apos;s picture.</source>
+        <translation>カメラの映像がありません：カードはカメラの映像の中で探されます。</translation>
+    </message>
+    <message>
+        <source>Looking for the card…</source>
+        <translation>カードを探しています…</translation>
+    </message>
+    <message>
+        <source>The card was not found: lay the whole card flat on the floor of the box, in the middle of the picture and well lit, then tap CALIBRATE again. Nothing was changed.</source>
+        <translation>カードが見つかりません：カード全体をボックスの底に平らに置き、画面の中央で明るく照らしてから、もう一度「校正」をタップしてください。何も変更されていません。</translation>
+    </message>
+    <message>
+        <source>Scale calibrated: the picture spans %1 mm of the box floor.</source>
+        <translation>スケールを校正しました：画面はボックスの底の %1 mm に相当します。</translation>
     </message>
 </context>
 </TS>

@@ -623,6 +623,10 @@ NAGRYWANIA</translation>
         <source>This recording cannot be played. The file may be damaged or incomplete.</source>
         <translation>Nie można odtworzyć tego nagrania. Plik może być uszkodzony lub niekompletny.</translation>
     </message>
+    <message>
+        <source>PATH</source>
+        <translation>ŚCIEŻKA</translation>
+    </message>
 </context>
 <context>
     <name>WriteLocationDialog</name>
@@ -727,6 +731,85 @@ NAGRYWANIA</translation>
     <message>
         <source>Attempts: %1</source>
         <translation>Próby: %1</translation>
+    </message>
+</context>
+<context>
+    <name>InstrumentSettings</name>
+    <message>
+        <source>Instrument markers:</source>
+        <translation>Znaczniki narzędzi:</translation>
+    </message>
+    <message>
+        <source>TAP THE BANDS</source>
+        <translation>DOTKNIJ OPASEK</translation>
+    </message>
+    <message>
+        <source>DEFAULT</source>
+        <translation>DOMYŚLNE</translation>
+    </message>
+    <message>
+        <source>Scale:</source>
+        <translation>Skala:</translation>
+    </message>
+    <message>
+        <source>CALIBRATE</source>
+        <translation>KALIBRUJ</translation>
+    </message>
+    <message>
+        <source>%1 mm across the picture</source>
+        <translation>%1 mm szerokości obrazu</translation>
+    </message>
+    <message>
+        <source>(not calibrated)</source>
+        <translation>(bez kalibracji)</translation>
+    </message>
+    <message>
+        <source>No camera is open: the colours are kept for the camera the picture comes from.</source>
+        <translation>Żadna kamera nie jest otwarta: kolory są zapisywane dla kamery, z której pochodzi obraz.</translation>
+    </message>
+    <message>
+        <source>Hold the LEFT instrument in the picture and tap its coloured band.</source>
+        <translation>Trzymaj LEWE narzędzie w obrazie i dotknij jego kolorowej opaski.</translation>
+    </message>
+    <message>
+        <source>Now hold the RIGHT instrument in the picture and tap its coloured band.</source>
+        <translation>Teraz trzymaj PRAWE narzędzie w obrazie i dotknij jego kolorowej opaski.</translation>
+    </message>
+    <message>
+        <source>The instruments are looked for by the built-in colours again: green on the left, magenta on the right.</source>
+        <translation>Narzędzia są znów wyszukiwane po kolorach wbudowanych: zielony po lewej, magenta po prawej.</translation>
+    </message>
+    <message>
+        <source>The camera settings file cannot be written: nothing was changed.</source>
+        <translation>Nie można zapisać pliku ustawień kamery: nic nie zmieniono.</translation>
+    </message>
+    <message>
+        <source>Tap on the picture, in the middle of the coloured band.</source>
+        <translation>Dotknij obrazu, na środku kolorowej opaski.</translation>
+    </message>
+    <message>
+        <source>No band colour there (too grey or too dark): tap the middle of the coloured band.</source>
+        <translation>Brak koloru opaski w tym miejscu (zbyt szaro lub zbyt ciemno): dotknij środka kolorowej opaski.</translation>
+    </message>
+    <message>
+        <source>The colours of both bands are kept for this camera.</source>
+        <translation>Kolory obu opasek zapisano dla tej kamery.</translation>
+    </message>
+    <message>
+        <source>No camera picture: the card is looked for in the camera&apos;s picture.</source>
+        <translation>Brak obrazu z kamery: karta jest wyszukiwana w obrazie kamery.</translation>
+    </message>
+    <message>
+        <source>Looking for the card…</source>
+        <translation>Szukam karty…</translation>
+    </message>
+    <message>
+        <source>The card was not found: lay the whole card flat on the floor of the box, in the middle of the picture and well lit, then tap CALIBRATE again. Nothing was changed.</source>
+        <translation>Nie znaleziono karty: połóż całą kartę płasko na dnie trenażera, na środku obrazu i dobrze oświetloną, a potem dotknij KALIBRUJ ponownie. Nic nie zmieniono.</translation>
+    </message>
+    <message>
+        <source>Scale calibrated: the picture spans %1 mm of the box floor.</source>
+        <translation>Skala skalibrowana: obraz obejmuje %1 mm dna trenażera.</translation>
     </message>
 </context>
 </TS>

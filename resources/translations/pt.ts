@@ -623,6 +623,10 @@ GRAVAR</translation>
         <source>This recording cannot be played. The file may be damaged or incomplete.</source>
         <translation>Não é possível reproduzir esta gravação. O ficheiro pode estar danificado ou incompleto.</translation>
     </message>
+    <message>
+        <source>PATH</source>
+        <translation>TRAJETO</translation>
+    </message>
 </context>
 <context>
     <name>WriteLocationDialog</name>
@@ -727,6 +731,85 @@ GRAVAR</translation>
     <message>
         <source>Attempts: %1</source>
         <translation>Tentativas: %1</translation>
+    </message>
+</context>
+<context>
+    <name>InstrumentSettings</name>
+    <message>
+        <source>Instrument markers:</source>
+        <translation>Marcadores dos instrumentos:</translation>
+    </message>
+    <message>
+        <source>TAP THE BANDS</source>
+        <translation>TOCAR NAS FITAS</translation>
+    </message>
+    <message>
+        <source>DEFAULT</source>
+        <translation>PADRÃO</translation>
+    </message>
+    <message>
+        <source>Scale:</source>
+        <translation>Escala:</translation>
+    </message>
+    <message>
+        <source>CALIBRATE</source>
+        <translation>CALIBRAR</translation>
+    </message>
+    <message>
+        <source>%1 mm across the picture</source>
+        <translation>%1 mm de largura da imagem</translation>
+    </message>
+    <message>
+        <source>(not calibrated)</source>
+        <translation>(não calibrada)</translation>
+    </message>
+    <message>
+        <source>No camera is open: the colours are kept for the camera the picture comes from.</source>
+        <translation>Nenhuma câmara está aberta: as cores são guardadas para a câmara de onde vem a imagem.</translation>
+    </message>
+    <message>
+        <source>Hold the LEFT instrument in the picture and tap its coloured band.</source>
+        <translation>Segure o instrumento ESQUERDO na imagem e toque na sua fita colorida.</translation>
+    </message>
+    <message>
+        <source>Now hold the RIGHT instrument in the picture and tap its coloured band.</source>
+        <translation>Agora segure o instrumento DIREITO na imagem e toque na sua fita colorida.</translation>
+    </message>
+    <message>
+        <source>The instruments are looked for by the built-in colours again: green on the left, magenta on the right.</source>
+        <translation>Os instrumentos voltam a ser procurados pelas cores de origem: verde à esquerda, magenta à direita.</translation>
+    </message>
+    <message>
+        <source>The camera settings file cannot be written: nothing was changed.</source>
+        <translation>Não é possível gravar o ficheiro de definições da câmara: nada foi alterado.</translation>
+    </message>
+    <message>
+        <source>Tap on the picture, in the middle of the coloured band.</source>
+        <translation>Toque na imagem, no meio da fita colorida.</translation>
+    </message>
+    <message>
+        <source>No band colour there (too grey or too dark): tap the middle of the coloured band.</source>
+        <translation>Não há cor de fita aí (demasiado cinzento ou escuro): toque no meio da fita colorida.</translation>
+    </message>
+    <message>
+        <source>The colours of both bands are kept for this camera.</source>
+        <translation>As cores das duas fitas ficam guardadas para esta câmara.</translation>
+    </message>
+    <message>
+        <source>No camera picture: the card is looked for in the camera&apos;s picture.</source>
+        <translation>Sem imagem da câmara: o cartão é procurado na imagem da câmara.</translation>
+    </message>
+    <message>
+        <source>Looking for the card…</source>
+        <translation>A procurar o cartão…</translation>
+    </message>
+    <message>
+        <source>The card was not found: lay the whole card flat on the floor of the box, in the middle of the picture and well lit, then tap CALIBRATE again. Nothing was changed.</source>
+        <translation>O cartão não foi encontrado: coloque o cartão inteiro plano no fundo da caixa, no meio da imagem e bem iluminado, e toque de novo em CALIBRAR. Nada foi alterado.</translation>
+    </message>
+    <message>
+        <source>Scale calibrated: the picture spans %1 mm of the box floor.</source>
+        <translation>Escala calibrada: a imagem abrange %1 mm do fundo da caixa.</translation>
     </message>
 </context>
 </TS>

@@ -623,6 +623,10 @@ RECORDING</source>
         <source>This recording cannot be played. The file may be damaged or incomplete.</source>
         <translation>Не удаётся воспроизвести эту запись. Возможно, файл повреждён или записан не полностью.</translation>
     </message>
+    <message>
+        <source>PATH</source>
+        <translation>ПУТЬ</translation>
+    </message>
 </context>
 <context>
     <name>WriteLocationDialog</name>
@@ -727,6 +731,85 @@ RECORDING</source>
     <message>
         <source>Attempts: %1</source>
         <translation>Попыток: %1</translation>
+    </message>
+</context>
+<context>
+    <name>InstrumentSettings</name>
+    <message>
+        <source>Instrument markers:</source>
+        <translation>Метки инструментов:</translation>
+    </message>
+    <message>
+        <source>TAP THE BANDS</source>
+        <translation>КОСНУТЬСЯ ПОЛОСОК</translation>
+    </message>
+    <message>
+        <source>DEFAULT</source>
+        <translation>ПО УМОЛЧАНИЮ</translation>
+    </message>
+    <message>
+        <source>Scale:</source>
+        <translation>Масштаб:</translation>
+    </message>
+    <message>
+        <source>CALIBRATE</source>
+        <translation>КАЛИБРОВАТЬ</translation>
+    </message>
+    <message>
+        <source>%1 mm across the picture</source>
+        <translation>%1 мм по ширине изображения</translation>
+    </message>
+    <message>
+        <source>(not calibrated)</source>
+        <translation>(без калибровки)</translation>
+    </message>
+    <message>
+        <source>No camera is open: the colours are kept for the camera the picture comes from.</source>
+        <translation>Камера не открыта: цвета сохраняются для камеры, от которой идёт изображение.</translation>
+    </message>
+    <message>
+        <source>Hold the LEFT instrument in the picture and tap its coloured band.</source>
+        <translation>Держите ЛЕВЫЙ инструмент в кадре и коснитесь его цветной полоски.</translation>
+    </message>
+    <message>
+        <source>Now hold the RIGHT instrument in the picture and tap its coloured band.</source>
+        <translation>Теперь держите ПРАВЫЙ инструмент в кадре и коснитесь его цветной полоски.</translation>
+    </message>
+    <message>
+        <source>The instruments are looked for by the built-in colours again: green on the left, magenta on the right.</source>
+        <translation>Инструменты снова ищутся по встроенным цветам: зелёный слева, пурпурный справа.</translation>
+    </message>
+    <message>
+        <source>The camera settings file cannot be written: nothing was changed.</source>
+        <translation>Не удаётся записать файл настроек камеры: ничего не изменено.</translation>
+    </message>
+    <message>
+        <source>Tap on the picture, in the middle of the coloured band.</source>
+        <translation>Коснитесь изображения посередине цветной полоски.</translation>
+    </message>
+    <message>
+        <source>No band colour there (too grey or too dark): tap the middle of the coloured band.</source>
+        <translation>Здесь нет цвета полоски (слишком серо или темно): коснитесь середины цветной полоски.</translation>
+    </message>
+    <message>
+        <source>The colours of both bands are kept for this camera.</source>
+        <translation>Цвета обеих полосок сохранены для этой камеры.</translation>
+    </message>
+    <message>
+        <source>No camera picture: the card is looked for in the camera&apos;s picture.</source>
+        <translation>Нет изображения камеры: карточка ищется в изображении камеры.</translation>
+    </message>
+    <message>
+        <source>Looking for the card…</source>
+        <translation>Поиск карточки…</translation>
+    </message>
+    <message>
+        <source>The card was not found: lay the whole card flat on the floor of the box, in the middle of the picture and well lit, then tap CALIBRATE again. Nothing was changed.</source>
+        <translation>Карточка не найдена: положите всю карточку плашмя на дно тренажёра, в середину изображения, при хорошем освещении, и снова нажмите КАЛИБРОВАТЬ. Ничего не изменено.</translation>
+    </message>
+    <message>
+        <source>Scale calibrated: the picture spans %1 mm of the box floor.</source>
+        <translation>Масштаб откалиброван: изображение охватывает %1 мм дна тренажёра.</translation>
     </message>
 </context>
 </TS>

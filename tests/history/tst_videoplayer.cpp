@@ -5,6 +5,9 @@
 #include "dialogs/menu.h"
 #include "history/slider.h"
 #include "history/videoplayer.h"
+#include "history/trackpath.h"
+#include "tracking/livetracking.h"
+#include "tracking/trackfile.h"
 #include "users/userstore.h"
 
 #include <QDir>
@@ -111,6 +114,9 @@ private slots:
     void loadThatNeverEnds();
     void pathRelativeToTheWorkingFolder();
     void pictureFitsTheView();
+    void recentPathOfATrack_data();
+    void recentPathOfATrack();
+    void pathFromTheTrackFile();
     void textsFollowTheLanguage();
     void touchFeedback_data();
     void touchFeedback();
@@ -787,6 +793,95 @@ void TestVideoPlayer::pictureFitsTheView()
     QCOMPARE(media()->state(), QMediaPlayer::PausedState);
     player->resize(900, 1000); // now narrower than 16:9
     QTRY_VERIFY_WITH_TIMEOUT(fitted(), 5000);
+}
+
+void TestVideoPlayer::recentPathOfATrack_data()
+{
+    // A track of one sample every 100 ms from 0 to 10 s; the left band unseen from 4.05 to 4.95 s.
+    QTest::addColumn<qint64>("position");
+    QTest::addColumn<QVector<int>>("stretchSizes"); // points of each stretch, oldest first
+    QTest::addColumn<double>("lastX");              // of the newest point drawn
+    QTest::newRow("the last 3 s, one stretch") << qint64(9000) << QVector<int> {31} << 900.0;
+    QTest::newRow("across the gap: two stretches") << qint64(6000) << QVector<int> {11, 11} << 600.0;
+    QTest::newRow("the start: only what was") << qint64(1000) << QVector<int> {11} << 100.0;
+    QTest::newRow("inside the gap") << qint64(4500) << QVector<int> {26} << 400.0;
+    QTest::newRow("before the track") << qint64(-500) << QVector<int> {} << 0.0;
+}
+
+// The stretches drawn for a playback position: the last 3 s of the track, broken where the band
+// was not seen.
+void TestVideoPlayer::recentPathOfATrack()
+{
+    QFETCH(qint64, position);
+    QFETCH(QVector<int>, stretchSizes);
+    QFETCH(double, lastX);
+    QVector<TrackSample> track;
+    for (int t = 0; t <= 10000; t += 100) {
+        TrackSample sample;
+        sample.tMs = t;
+        sample.left = {double(t) / 10, 100, t < 4050 || t > 4950};
+        track.append(sample);
+    }
+    const QVector<QPolygonF> stretches = recentPath(track, Instrument::Left, position);
+    QVector<int> sizes;
+    for (const QPolygonF &stretch : stretches)
+        sizes.append(stretch.size());
+    QCOMPARE(sizes, stretchSizes);
+    if (!stretches.isEmpty())
+        QCOMPARE(stretches.last().last(), QPointF(lastX, 100));
+    QVERIFY(recentPath(track, Instrument::Right, position).isEmpty());
+}
+
+// PATH shows only for a recording with a track file; on, it draws the left band's path over the
+// picture in the band's colour.
+void TestVideoPlayer::pathFromTheTrackFile()
+{
+    auto *view = TestEnv::child<QGraphicsView>(player, "graphicsView");
+    QPushButton *path = button("pathBtn");
+    showPlayer(goodVideo);
+    waitPlaying();
+    QVERIFY(!path->isVisible());
+    player->hide();
+
+    TrackFileHeader header;
+    header.picture = cv::Size(1280, 720);
+    header.mmPerPixel = 0.225;
+    header.left = defaultMarkerColour(Instrument::Left);
+    header.right = defaultMarkerColour(Instrument::Right);
+    QVector<TrackSample> track;
+    for (int t = 0; t <= 5000; t += 50) {
+        TrackSample sample;
+        sample.tMs = t;
+        sample.left = {100 + t / 5.0, 360, true};
+        track.append(sample);
+    }
+    QVERIFY(writeTrackFile(trackFilePath(goodVideo), header, track));
+    const QColor green = markerDisplayColour(header.left);
+    const auto greenPixels = [view, green] {
+        const QImage picture = view->grab().toImage();
+        int count = 0;
+        for (int y = 0; y < picture.height(); y += 2) {
+            for (int x = 0; x < picture.width(); x += 2) {
+                const QColor c = picture.pixelColor(x, y);
+                count += qAbs(c.hsvHue() - green.hsvHue()) < 20 && c.hsvSaturation() > 80 && c.value() > 80;
+            }
+        }
+        return count;
+    };
+    showPlayer(goodVideo);
+    waitPlaying();
+    QVERIFY(path->isVisible());
+    QVERIFY(!path->isChecked());
+    // Paused a second in: the path of that second shows.
+    QTRY_VERIFY_WITH_TIMEOUT(media()->position() >= 1000, LoadMs);
+    QTest::mouseClick(button("playBtn"), Qt::LeftButton);
+    QCOMPARE(media()->state(), QMediaPlayer::PausedState);
+    const int without = greenPixels();
+    path->click();
+    QTRY_VERIFY2_WITH_TIMEOUT(greenPixels() > without + 50, qPrintable(QString::number(greenPixels())), 3000);
+    path->click();
+    QTRY_VERIFY_WITH_TIMEOUT(greenPixels() <= without + 10, 3000);
+    QFile::remove(trackFilePath(goodVideo));
 }
 
 void TestVideoPlayer::textsFollowTheLanguage()

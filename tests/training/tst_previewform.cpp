@@ -14,6 +14,9 @@
 #include "dialogs/infodialog.h"
 #include "dialogs/loadingform.h"
 #include "dialogs/menu.h"
+#include "tracking/scalecalibration.h"
+#include "tracking/trackfile.h"
+#include "training/instrumentdots.h"
 #include "training/previewform.h"
 #include "training/timerwidget.h"
 #include "training/timingsettingsdialog.h"
@@ -418,6 +421,10 @@ void TestPreviewForm::recordedSessionWritesVideoAndThumbnail()
     // The thumbnail comes 2 s after the start.
     QTRY_VERIFY_WITH_TIMEOUT(folderFiles().filter(QStringLiteral("mi.png")).size() == 1, 5000);
     QVERIFY2(inner.elapsed() >= 1900, qPrintable(QStringLiteral("thumbnail after %1 ms").arg(inner.elapsed())));
+    // Both instruments of the simulated camera are in sight: both dots filled in their colours.
+    const InstrumentDots *dots = window->findChild<TimerWidget *>()->instrumentDots();
+    QVERIFY(dots->isVisible());
+    QTRY_COMPARE_WITH_TIMEOUT(dots->seen(), 3, 3000);
     QTest::qWait(1500);
     QTest::mouseClick(fullScreenVideo(), Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(questionUp(DialogStopTraining), 5000);
@@ -428,15 +435,30 @@ void TestPreviewForm::recordedSessionWritesVideoAndThumbnail()
     QVERIFY(waitForRecordingsToFinish(10000));
 
     const QStringList files = folderFiles();
-    QCOMPARE(files.size(), 2);
+    QCOMPARE(files.size(), 3);
     const QRegularExpression video(QStringLiteral("^(\\d{4}_\\d\\d_\\d\\dT\\d\\d_\\d\\d_\\d\\d)\\.mp4$"));
     const QRegularExpressionMatch match = video.match(files.at(0));
     QVERIFY2(match.hasMatch(), qPrintable(files.join(QLatin1Char(' '))));
     const QString stamp = match.captured(1);
-    QCOMPARE(files.at(1), stamp + QStringLiteral("mi.png"));
-    // The session is in the training log, with its recording.
+    QCOMPARE(files.at(1), stamp + QStringLiteral(".track.csv"));
+    QCOMPARE(files.at(2), stamp + QStringLiteral("mi.png"));
+    // The instruments' track, in the recording's picture, from the start of the training.
+    TrackFileHeader header;
+    QVector<TrackSample> track;
+    QString error;
+    QVERIFY2(readTrackFile(userFolder() + files.at(1), &header, &track, &error), qPrintable(error));
+    QCOMPARE(header.picture, cv::Size(1280, 720));
+    QCOMPARE(header.calibrated, false);
+    QVERIFY2(track.size() >= 15 * 2, qPrintable(QString::number(track.size())));
+    QCOMPARE(track.first().tMs, qint64(0));
+    QVERIFY(track.last().tMs >= innerMs - 1500 && track.last().tMs <= outerMs);
+    // The session is in the training log, with its recording and the instruments' figures.
     const QVector<TrainingSession> logged = trainingLog();
     QCOMPARE(logged.size(), 1);
+    QVERIFY(logged.first().motion);
+    QVERIFY(logged.first().motion->metrics.left.visible_s > 1);
+    QVERIFY(logged.first().motion->metrics.right.visible_s > 1);
+    QCOMPARE(logged.first().motion->mmPerPixel, defaultMmPerPixel(1280));
     QVERIFY(logged.first().recorded);
     QCOMPARE(logged.first().videoName, files.at(0));
     QVERIFY(logged.first().seconds >= 3);
@@ -444,7 +466,7 @@ void TestPreviewForm::recordedSessionWritesVideoAndThumbnail()
     QVERIFY2(started >= before && started <= after, qPrintable(stamp));
     QCOMPARE(currentVideoPath, userFolder() + stamp + QStringLiteral(".mp4"));
 
-    const QImage thumbnail(userFolder() + files.at(1), "PNG");
+    const QImage thumbnail(userFolder() + files.at(2), "PNG");
     QVERIFY(!thumbnail.isNull());
     QCOMPARE(thumbnail.size(), fullScreenVideo()->size());
     QVERIFY(fullScreenVideo()->width() >= window->centralWidget()->width() - 1);
@@ -483,6 +505,8 @@ void TestPreviewForm::unrecordedSessionWritesNothingButCounts()
     QVERIFY(!trainingLog().first().recorded);
     QCOMPARE(trainingLog().first().videoName, QString());
     QCOMPARE(trainingLog().first().timer, TimerNone);
+    // The instruments were tracked all the same; only a recording gets a track file.
+    QVERIFY(trainingLog().first().motion);
     QVERIFY(currentUser->totalTime >= 10 + 1);
     QCOMPARE(userOnDisk().totalTime, currentUser->totalTime);
 }

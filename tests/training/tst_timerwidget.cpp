@@ -4,6 +4,7 @@
 #include "capture/cameras.h"
 #include "capture/capturecontrol.h"
 #include "capture/videowidget.h"
+#include "training/instrumentdots.h"
 #include "training/timerwidget.h"
 
 #include <QLabel>
@@ -21,6 +22,8 @@ private slots:
     void recordMarkBlinksWhileRecording();
     void noRecordMarkWithoutRecording_data();
     void noRecordMarkWithoutRecording();
+    void dotsShowWhatIsSeen_data();
+    void dotsShowWhatIsSeen();
 
 private:
     QLabel *label(TimerWidget &w) { return w.findChild<QLabel *>(QStringLiteral("label")); }
@@ -43,10 +46,53 @@ void TestTimerWidget::placedTopLeftAndTranslucent()
     QCOMPARE(w->parentWidget(), &screen);
     QVERIFY(!w->isWindow());
     QCOMPARE(w->pos(), QPoint(0, 0));
-    QCOMPARE(w->size(), QSize(230, 50));
+    // 230 for the time and the recording mark, 61 more for the instruments' dots.
+    QCOMPARE(w->size(), QSize(291, 50));
     QVERIFY(w->testAttribute(Qt::WA_TranslucentBackground));
     QVERIFY(w->windowFlags() & Qt::FramelessWindowHint);
     QVERIFY(w->windowFlags() & Qt::WindowStaysOnTopHint);
+}
+
+void TestTimerWidget::dotsShowWhatIsSeen_data()
+{
+    QTest::addColumn<int>("seen");
+    QTest::addColumn<bool>("leftFilled");
+    QTest::addColumn<bool>("rightFilled");
+    QTest::newRow("nothing tracked yet") << -1 << false << false;
+    QTest::newRow("neither seen") << 0 << false << false;
+    QTest::newRow("left only") << 1 << true << false;
+    QTest::newRow("right only") << 2 << false << true;
+    QTest::newRow("both") << 3 << true << true;
+}
+
+// A dot is filled in its band's colour exactly while that band is seen; hollow, its middle shows
+// the picture beneath.
+void TestTimerWidget::dotsShowWhatIsSeen()
+{
+    QFETCH(int, seen);
+    QFETCH(bool, leftFilled);
+    QFETCH(bool, rightFilled);
+    QWidget screen;
+    screen.resize(800, 600);
+    screen.setStyleSheet(QStringLiteral("background: black"));
+    auto *w = new TimerWidget(&screen);
+    screen.show();
+    w->show();
+    const QColor green(40, 220, 60);
+    const QColor magenta(230, 40, 220);
+    w->setInstruments(seen, green, magenta);
+    InstrumentDots *dots = w->instrumentDots();
+    QVERIFY(dots->isVisible());
+    QCOMPARE(dots->seen(), qMax(0, seen));
+    const QImage picture = dots->grab().toImage();
+    const int d = InstrumentDots::diameter;
+    const QColor left = picture.pixelColor(picture.width() / 2 - d / 2 - 5, picture.height() / 2);
+    const QColor right = picture.pixelColor(picture.width() / 2 + d / 2 + 5, picture.height() / 2);
+    const auto near = [](const QColor &a, const QColor &b) {
+        return qAbs(a.red() - b.red()) + qAbs(a.green() - b.green()) + qAbs(a.blue() - b.blue()) < 30;
+    };
+    QVERIFY2(near(left, green) == leftFilled, qPrintable(left.name()));
+    QVERIFY2(near(right, magenta) == rightFilled, qPrintable(right.name()));
 }
 
 void TestTimerWidget::showsTheTime_data()

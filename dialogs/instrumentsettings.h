@@ -1,0 +1,63 @@
+#pragma once
+
+#include "tracking/markercolour.h"
+#include "tracking/scalecalibration.h"
+
+#include <QFrame>
+#include <QImage>
+#include <QPointer>
+
+class QLabel;
+class QPushButton;
+class VideoWidget;
+
+// The settings screen's strip for the instruments, under the camera's preview:
+// - "Instrument markers": the trainee holds each instrument in the picture and taps its band,
+//   the left one, then the right one; the colour range around each tapped pixel is kept for the
+//   camera. DEFAULT returns to the built-in green and magenta.
+// - "Scale": CALIBRATE looks for the printed card on the floor of the box (on a thread of its
+//   own) and keeps the camera's millimetres per pixel and floor homography; a card not found is
+//   said and nothing is kept. Without a calibration the default scale is shown with "≈".
+// What is said (prompts, results) is shown over the preview.
+class InstrumentSettings : public QFrame
+{
+    Q_OBJECT
+public:
+    InstrumentSettings(VideoWidget *preview, QWidget *parent = nullptr);
+    ~InstrumentSettings() override;
+
+    // The camera the preview shows (its identity; empty: none), which settings are kept for.
+    void setCamera(const QString &identity);
+    // Texts in the current language.
+    void setTexts();
+    // Stops a tapping or a calibration under way (the screen is left).
+    void cancel();
+
+    enum class Step { Idle, TapLeft, TapRight, Calibrating };
+    Step step() const { return m_step; }
+    QString message() const;
+
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void markersClicked();
+    void defaultClicked();
+    void calibrateClicked();
+    void tapped(const QPoint &at);
+    void calibrated(int serial, int outcome, const ScaleCalibration &calibration);
+    void say(const QString &text);
+    void showScale();
+
+    QPointer<VideoWidget> m_preview;
+    QLabel *m_markersLabel;
+    QPushButton *m_markersBtn;
+    QPushButton *m_defaultBtn;
+    QLabel *m_scaleLabel;
+    QLabel *m_scaleValue;
+    QPushButton *m_calibrateBtn;
+    QLabel *m_message;
+    QString m_camera;
+    Step m_step = Step::Idle;
+    MarkerColour m_left;
+    int m_serial = 0; // of the calibration whose answer is awaited
+};

@@ -1,0 +1,134 @@
+#include "tests/common/testenv.h"
+#include "tests/tracking/trackingtesting.h"
+
+#include "capture/cameracontrols.h"
+#include "capture/framedecoder.h"
+#include "capture/videowidget.h"
+#include "dialogs/instrumentsettings.h"
+#include "tracking/livetracking.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+using namespace TrackingTesting;
+
+// The settings screen's instrument strip on a preview showing the simulated camera's picture (both
+// bands in sight): learning each band's colour from a tap, DEFAULT, and a calibration without the
+// card in the picture.
+class TestInstrumentSettings : public QObject
+{
+    Q_OBJECT
+
+private:
+    const QString camera = QStringLiteral("Simulated USB camera@usb-simulated-1");
+    cv::Mat m_picture; // 1920x1080, blue, green, red, x
+    SimulatedInstruments::Truth m_truth;
+    VideoWidget *m_preview = nullptr;
+    InstrumentSettings *m_panel = nullptr;
+    QWidget m_window;
+
+    QPoint onPreview(const cv::Point2d &pixel) const
+    {
+        const QRect shown = VideoWidget::fittedRect(QSize(m_picture.cols, m_picture.rows), m_preview->size());
+        return QPoint(shown.x() + int(pixel.x * shown.width() / m_picture.cols), shown.y() + int(pixel.y * shown.height() / m_picture.rows));
+    }
+    void tap(const QPoint &at) { QTest::mouseClick(m_preview, Qt::LeftButton, Qt::NoModifier, at); }
+    QPushButton *button(const char *name) const { return TestEnv::child<QPushButton>(m_panel, name); }
+    static bool colourOf(const cv::Mat &picture, const cv::Point2d &at, const MarkerColour &colour)
+    {
+        const cv::Vec4b &p = picture.at<cv::Vec4b>(int(at.y), int(at.x));
+        int h = 0, s = 0, v = 0;
+        hsvOf(p[0], p[1], p[2], &h, &s, &v);
+        return colour.contains(h, s, v);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        TestEnv::resetGlobals();
+        const cv::Size size(1920, 1080);
+        const QByteArray jpeg = simulatedJpeg(size, 120, 30);
+        FrameDecoder decoder;
+        m_picture = decoder.decode(reinterpret_cast<const uint8_t *>(jpeg.constData()), size_t(jpeg.size())).clone();
+        m_truth = SimulatedInstruments::truth(size, 4.0);
+        QVERIFY(m_truth.left.visible > 0.99 && m_truth.right.visible > 0.99);
+
+        m_preview = new VideoWidget(&m_window);
+        m_preview->setGeometry(0, 0, 960, 600);
+        m_panel = new InstrumentSettings(m_preview, &m_window);
+        m_panel->setGeometry(0, 600, 1024, 80);
+        m_window.resize(1024, 700);
+        m_window.show();
+        m_preview->setImage(displayImage(m_picture));
+        m_panel->setCamera(camera);
+    }
+
+    // Left band, then right band: each colour learned around the tapped pixel is kept for the
+    // camera; a tap on the grey floor teaches nothing and asks again.
+    void learnFromTaps()
+    {
+        button("markersBtn")->click();
+        QCOMPARE(m_panel->step(), InstrumentSettings::Step::TapLeft);
+        QVERIFY2(m_panel->message().contains(QStringLiteral("LEFT")), qPrintable(m_panel->message()));
+
+        tap(onPreview(cv::Point2d(60, 60)));
+        QCOMPARE(m_panel->step(), InstrumentSettings::Step::TapLeft);
+        QVERIFY2(m_panel->message().contains(QStringLiteral("No band colour")), qPrintable(m_panel->message()));
+
+        tap(onPreview(m_truth.left.centre));
+        QCOMPARE(m_panel->step(), InstrumentSettings::Step::TapRight);
+        QVERIFY(CameraSettingsFile::loadEntry(camera, markerSettingName(Instrument::Left)).isEmpty());
+        tap(onPreview(m_truth.right.centre));
+        QCOMPARE(m_panel->step(), InstrumentSettings::Step::Idle);
+
+        const CameraTracking kept = loadCameraTracking(camera);
+        QVERIFY(!CameraSettingsFile::loadEntry(camera, markerSettingName(Instrument::Left)).isEmpty());
+        QVERIFY(!CameraSettingsFile::loadEntry(camera, markerSettingName(Instrument::Right)).isEmpty());
+        QVERIFY(colourOf(m_picture, m_truth.left.centre, kept.left));
+        QVERIFY(colourOf(m_picture, m_truth.right.centre, kept.right));
+        QVERIFY(!colourOf(m_picture, m_truth.right.centre, kept.left));
+        QVERIFY(!colourOf(m_picture, m_truth.left.centre, kept.right));
+        // What a tap on the half-size preview learns is what the tracker would learn at full size.
+        MarkerColour atFullSize;
+        QVERIFY(learnMarkerColour(m_picture, cv::Point(m_truth.right.centre), &atFullSize));
+        QVERIFY(colourOf(m_picture, m_truth.right.centre, atFullSize));
+        // Another camera keeps its own (the built-in) colours.
+        QCOMPARE(loadCameraTracking(QStringLiteral("Other camera@usb-2")).left, defaultMarkerColour(Instrument::Left));
+
+        button("markersDefaultBtn")->click();
+        QVERIFY(CameraSettingsFile::loadEntry(camera, markerSettingName(Instrument::Left)).isEmpty());
+        QVERIFY(CameraSettingsFile::loadEntry(camera, markerSettingName(Instrument::Right)).isEmpty());
+        QCOMPARE(loadCameraTracking(camera).left, defaultMarkerColour(Instrument::Left));
+        QCOMPARE(loadCameraTracking(camera).right, defaultMarkerColour(Instrument::Right));
+    }
+
+    // The simulated scene has no card: a clear message, nothing kept, the scale still the
+    // approximate default.
+    void calibrationWithoutCard()
+    {
+        QLabel *scale = TestEnv::child<QLabel>(m_panel, "scaleValue");
+        QVERIFY2(scale->text().startsWith(QStringLiteral("≈ ")), qPrintable(scale->text()));
+        button("calibrateBtn")->click();
+        QCOMPARE(m_panel->step(), InstrumentSettings::Step::Calibrating);
+        QVERIFY(!button("calibrateBtn")->isEnabled());
+        QTRY_COMPARE_WITH_TIMEOUT(m_panel->step(), InstrumentSettings::Step::Idle, 20000);
+        QVERIFY2(m_panel->message().contains(QStringLiteral("card was not found")), qPrintable(m_panel->message()));
+        QVERIFY(button("calibrateBtn")->isEnabled());
+        QVERIFY(CameraSettingsFile::loadEntry(camera, QLatin1String(scaleSettingName)).isEmpty());
+        QVERIFY(!loadCameraTracking(camera).scale.isValid());
+        QVERIFY(scale->text().startsWith(QStringLiteral("≈ ")));
+    }
+
+    // Without a camera nothing can be kept: the strip says so and asks for no tap.
+    void noCamera()
+    {
+        m_panel->setCamera(QString());
+        button("markersBtn")->click();
+        QCOMPARE(m_panel->step(), InstrumentSettings::Step::Idle);
+        QVERIFY(!m_panel->message().isEmpty());
+        m_panel->setCamera(camera);
+    }
+};
+
+KORVEX_TEST_MAIN(TestInstrumentSettings)
+#include "tst_instrumentsettings.moc"
