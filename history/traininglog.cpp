@@ -425,10 +425,8 @@ TrainingLog readTrainingLog(const QString &path)
     return log;
 }
 
-void logFinishedTraining(qint64 elapsedMs, TimerType timer, const QTime &countdown, const QString &videoPath)
+TrainingSession finishedTraining(qint64 elapsedMs, TimerType timer, const QTime &countdown, const QString &videoPath)
 {
-    if (!currentUser || currentUser->recordingsFolder().isEmpty())
-        return;
     TrainingSession session;
     session.start = wallClock(QDateTime::currentDateTime().addMSecs(-qMax<qint64>(0, elapsedMs)));
     session.seconds = int(qBound<qint64>(0, elapsedMs / 1000, std::numeric_limits<int>::max()));
@@ -436,7 +434,19 @@ void logFinishedTraining(qint64 elapsedMs, TimerType timer, const QTime &countdo
     session.countdownSeconds = timer == TimerCountdown && countdown.isValid() ? QTime(0, 0).secsTo(countdown) : 0;
     session.recorded = !videoPath.isEmpty();
     session.videoName = QFileInfo(videoPath).fileName();
-    appendTrainingSession(trainingLogPath(currentUser->recordingsFolder()), session);
+    return session;
+}
+
+bool logTraining(const TrainingSession &session)
+{
+    if (!currentUser || currentUser->recordingsFolder().isEmpty())
+        return false;
+    return appendTrainingSession(trainingLogPath(currentUser->recordingsFolder()), session);
+}
+
+void logFinishedTraining(qint64 elapsedMs, TimerType timer, const QTime &countdown, const QString &videoPath)
+{
+    logTraining(finishedTraining(elapsedMs, timer, countdown, videoPath));
 }
 
 void logTotalReset(qint64 totalBefore)

@@ -109,9 +109,15 @@ bool appendTotalReset(const QString &path, const TotalTimeReset &reset);
 // gives none. Any thread.
 TrainingLog readTrainingLog(const QString &path);
 
-// Logs the full-screen training that has just ended for the current user: it ran elapsedMs up to
-// now with that timer (countdown is the countdown's target); videoPath is the recording made, or
-// empty when none was.
+// The full-screen training that has just ended: it ran elapsedMs up to now with that timer
+// (countdown is the countdown's target); videoPath is the recording made, or empty when none was.
+// A free training, not yet answered or confirmed.
+TrainingSession finishedTraining(qint64 elapsedMs, TimerType timer, const QTime &countdown, const QString &videoPath);
+// Appends a training to the current user's log. False when there is no user or it cannot be
+// written.
+bool logTraining(const TrainingSession &session);
+// Logs the full-screen training that has just ended for the current user, as finishedTraining
+// describes it.
 void logFinishedTraining(qint64 elapsedMs, TimerType timer, const QTime &countdown, const QString &videoPath);
 // Logs that the current user's total training time, totalBefore seconds, is being set to zero.
 void logTotalReset(qint64 totalBefore);

@@ -11,6 +11,7 @@
 #include "history/recordings.h"
 #include "history/traininglog.h"
 #include "training/timerwidget.h"
+#include "training/trainingresult.h"
 #include "training/trainingtime.h"
 #include "users/userstore.h"
 
@@ -274,8 +275,9 @@ void PreviewForm::closeFullScreen()
     if (dialogForm)
         disconnect(dialogForm, &DialogForm::okButtonInfoDialog, this, &PreviewForm::closeFullScreen);
     qDebug() << "Closing";
-    finishSession();
-    emit ShowNextFormWithLoading(FormPreview, 1000);
+    if (const std::optional<TrainingSession> ended = finishSession())
+        emit trainingEnded(*ended);
+    emit ShowNextForm(FormTrainingResult);
 }
 
 void PreviewForm::endSession()
@@ -283,10 +285,11 @@ void PreviewForm::endSession()
     if (!sessionClock.isValid())
         return;
     qDebug() << "Closing";
-    finishSession();
+    if (const std::optional<TrainingSession> ended = finishSession())
+        logTraining(unconfirmedResult(*ended, scenarioById(ended->scenarioId)));
 }
 
-void PreviewForm::finishSession()
+std::optional<TrainingSession> PreviewForm::finishSession()
 {
     timerWidget->hide();
     countdownTimer.stop();
@@ -308,9 +311,24 @@ void PreviewForm::finishSession()
     }
     takePendingThumbnail();
     stopLiveView();
+    std::optional<TrainingSession> ended;
     if (accounting)
-        logFinishedTraining(sessionMs, currentTimerType, timerDuration, recordingMade());
+        ended = endedTraining(sessionMs, recordingMade());
     endRecordingChecks();
+    return ended;
+}
+
+TrainingSession PreviewForm::endedTraining(qint64 elapsedMs, const QString &recording)
+{
+    TrainingSession session = finishedTraining(elapsedMs, currentTimerType, timerDuration, recording);
+    session.scenarioId = currentTask.isTask() ? currentTask.scenarioId : -1;
+    session.motion = takeTrainingMotion();
+    return session;
+}
+
+std::optional<TrainingMotion> PreviewForm::takeTrainingMotion()
+{
+    return std::nullopt;
 }
 
 void PreviewForm::closeDialog()
@@ -401,9 +419,10 @@ void PreviewForm::timeoutDialog()
 
     if (currentUser) {
         currentUser->totalTime = totalAfterSession(currentUser->totalTime, sessionMs, SessionEnd::CountdownRan);
-        // Saved and logged at once, so neither is lost if the station goes down before OK.
+        // Saved at once, and the result handed over, so neither is lost if the station goes
+        // down before OK.
         saveUser();
-        logFinishedTraining(sessionMs, currentTimerType, timerDuration, recording);
+        emit trainingEnded(endedTraining(sessionMs, recording));
     }
     timeAccounted = true;
 
