@@ -514,7 +514,7 @@ void TrainingResultForm::showMotion()
                               : tr("Average of your previous free trainings: %1").arg(average.trainings));
     }
     if (!motion.calibrated)
-        notes << tr("\u2248 Distances from the default scale: calibrate the scale in Settings to measure them.");
+        notes << tr("≈ Distances from the default scale: calibrate the scale in Settings to measure them.");
     ui->averageNote->setText(notes.join(QLatin1Char('\n')));
     ui->averageNote->setStyleSheet(QLatin1String(QuietColour));
     ui->averageNote->setVisible(!notes.isEmpty());
