@@ -73,6 +73,7 @@ const FigureRow figureRows[] = {
 TrainingResultForm::TrainingResultForm(QWidget *parent)
     : QWidget(parent)
     , ui(new Ui::TrainingResultForm)
+    , unattendedTimer(new QTimer(this))
     , logReader(new TrainingLogReader(this))
 {
     ui->setupUi(this);
@@ -80,10 +81,10 @@ TrainingResultForm::TrainingResultForm(QWidget *parent)
     ui->checksArea->viewport()->installEventFilter(this);
     installEventFilter(this);
 
-    unattendedTimer.setObjectName(QStringLiteral("unattendedTimer"));
-    unattendedTimer.setSingleShot(true);
-    unattendedTimer.setInterval(unattendedMs);
-    connect(&unattendedTimer, &QTimer::timeout, this, &TrainingResultForm::unattended);
+    unattendedTimer->setObjectName(QStringLiteral("unattendedTimer"));
+    unattendedTimer->setSingleShot(true);
+    unattendedTimer->setInterval(unattendedMs);
+    connect(unattendedTimer, &QTimer::timeout, this, &TrainingResultForm::unattended);
     connect(logReader, &TrainingLogReader::logRead, this, &TrainingResultForm::logRead);
 }
 
@@ -93,8 +94,8 @@ bool TrainingResultForm::eventFilter(QObject *watched, QEvent *event)
 {
     TouchFeedback::apply(watched, event, TouchFeedback::AllButtons);
     // Any touch shows someone is there.
-    if (event->type() == QEvent::MouseButtonPress && unattendedTimer.isActive())
-        unattendedTimer.start();
+    if (event->type() == QEvent::MouseButtonPress && unattendedTimer->isActive())
+        unattendedTimer->start();
     return QWidget::eventFilter(watched, event);
 }
 
@@ -113,9 +114,16 @@ void TrainingResultForm::setResult(const TrainingSession &session)
     previousRead = false;
     buildChecks();
     if (isVisible()) {
+        readLog();
         showTexts();
         showMotion();
     }
+}
+
+void TrainingResultForm::readLog()
+{
+    if (currentUser && !currentUser->recordingsFolder().isEmpty())
+        logReader->read(trainingLogPath(currentUser->recordingsFolder()));
 }
 
 void TrainingResultForm::storeUnconfirmed()
@@ -130,7 +138,7 @@ void TrainingResultForm::storeUnconfirmed()
 
 void TrainingResultForm::on_doneBtn_clicked()
 {
-    unattendedTimer.stop();
+    unattendedTimer->stop();
     if (pending) {
         const TrainingSession result = confirmedResult(*pending, task(), answers);
         pending.reset();
@@ -156,18 +164,18 @@ void TrainingResultForm::showEvent(QShowEvent *event)
     ui->retranslateUi(this);
     actualWidget = this;
     ui->logo->setVisible(logoFitsScreen(screenGeometry));
-    if (currentUser && !currentUser->recordingsFolder().isEmpty() && !previousRead)
-        logReader->read(trainingLogPath(currentUser->recordingsFolder()));
+    if (!previousRead)
+        readLog();
     showTexts();
     showMotion();
     ui->checksArea->verticalScrollBar()->setValue(0);
-    unattendedTimer.start();
+    unattendedTimer->start();
     QWidget::showEvent(event);
 }
 
 void TrainingResultForm::hideEvent(QHideEvent *event)
 {
-    unattendedTimer.stop();
+    unattendedTimer->stop();
     QWidget::hideEvent(event);
 }
 
@@ -248,7 +256,7 @@ void TrainingResultForm::answer(int check, int value)
     if (check < 0 || check >= answers.size())
         return;
     answers[check] = value;
-    unattendedTimer.start();
+    unattendedTimer->start();
     showAnswers();
 }
 

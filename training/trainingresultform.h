@@ -71,6 +71,7 @@ protected:
     void hideEvent(QHideEvent *event) override;
 
 private:
+    void readLog();
     void logRead(const QString &path, const TrainingLog &log);
     void unattended();
     void buildChecks();
@@ -85,7 +86,7 @@ private:
     std::unique_ptr<Ui::TrainingResultForm> ui;
     std::optional<TrainingSession> pending;
     QVector<int> answers;
-    QTimer unattendedTimer;
+    QTimer *unattendedTimer;
     TrainingLogReader *logReader;
     // What the log held before this training: the task's attempts and the user's usual motion.
     QVector<TrainingSession> previous;
