@@ -12,7 +12,8 @@ enum FormEnum {
     FormVideoPlayer = 5,
     FormResults = 6,
     FormLoading = 7,
-    FormPrevious = 8
+    FormPrevious = 8,
+    FormTrainingResult = 9
 };
 
 // Dialogs the overlay can show; carried by every form's ShowDialogForm signal. The fixed

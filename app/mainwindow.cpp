@@ -10,6 +10,7 @@
 #include "history/resultslistform.h"
 #include "history/videoplayer.h"
 #include "training/previewform.h"
+#include "training/trainingresultform.h"
 #include "users/loginform.h"
 #include "users/userstore.h"
 
@@ -55,7 +56,7 @@ FormEnum FormNavigation::request(FormEnum requested, FormEnum actualForm)
     }
     previousForm = actualForm;
     currentForm = form;
-    return form >= FormLogin && form <= FormLoading ? form : FormNone;
+    return (form >= FormLogin && form <= FormLoading) || form == FormTrainingResult ? form : FormNone;
 }
 
 MainWindow::MainWindow(QWidget *parent)
@@ -89,9 +90,10 @@ void MainWindow::createForms()
     videoPlayer = new VideoPlayer(this);
     loadingForm = new LoadingForm(this);
     resultsListForm = new ResultsListForm(this);
+    trainingResultForm = new TrainingResultForm(this);
 
     const QList<QWidget *> forms = {loginForm, chooseTrainingForm, menu, previewForm,
-                                    videoPlayer, loadingForm, resultsListForm};
+                                    videoPlayer, loadingForm, resultsListForm, trainingResultForm};
     for (QWidget *form : forms)
         ui->centralWidget->layout()->addWidget(form);
     for (QWidget *form : forms)
@@ -118,8 +120,11 @@ void MainWindow::createForms()
     connect(resultsListForm, &ResultsListForm::ShowNextForm, this, &MainWindow::ShowNextForm);
     connect(resultsListForm, &ResultsListForm::ShowDialogForm, this, &MainWindow::ShowDialogForm);
     connect(previewForm, &PreviewForm::ShowNextForm, this, &MainWindow::ShowNextForm);
-    connect(previewForm, &PreviewForm::ShowNextFormWithLoading, this, &MainWindow::ShowNextFormWithLoading);
     connect(previewForm, &PreviewForm::ShowDialogForm, this, &MainWindow::ShowDialogForm);
+    connect(previewForm, &PreviewForm::trainingEnded, trainingResultForm, &TrainingResultForm::setResult);
+    connect(trainingResultForm, &TrainingResultForm::ShowNextForm, this, &MainWindow::ShowNextForm);
+    connect(trainingResultForm, &TrainingResultForm::ShowNextFormWithLoading, this, &MainWindow::ShowNextFormWithLoading);
+    connect(trainingResultForm, &TrainingResultForm::ShowDialogForm, this, &MainWindow::ShowDialogForm);
     connect(this, &MainWindow::GraphicsEffect, this, &MainWindow::updateActualGraphicsEffect);
     connect(opacityTimer, &QTimer::timeout, this, &MainWindow::opacityLoop);
     connect(blurTimer, &QTimer::timeout, this, &MainWindow::blurLoop);
@@ -146,6 +151,8 @@ QWidget *MainWindow::formWidget(FormEnum form) const
         return resultsListForm;
     case FormLoading:
         return loadingForm;
+    case FormTrainingResult:
+        return trainingResultForm;
     case FormNone:
     case FormPrevious:
         break;
@@ -166,6 +173,11 @@ void MainWindow::ShowNextFormWithLoading(FormEnum nextForm, int msec)
     formAfterBlur = FormLoading;
     loadingArmed = true;
     navigation.pendingForm = nextForm;
+    // Without a dialog closing over the form, no unblur is coming to start the interlude: it
+    // starts now.
+    const bool dialogClosing = (dialogForm && dialogForm->isVisible()) || blurTimer->isActive() || blurEffect;
+    if (!dialogClosing)
+        blurMinSlot();
 }
 
 void MainWindow::startTransition(QWidget *form)
@@ -365,6 +377,9 @@ void MainWindow::closeEvent(QCloseEvent *event)
     // A training under way is ended as its stop question would: time saved, recording finished.
     if (previewForm)
         previewForm->endSession();
+    // Results still waiting for the trainee's answers are kept, unconfirmed.
+    if (trainingResultForm)
+        trainingResultForm->storeUnconfirmed();
     QMainWindow::closeEvent(event);
 }
 

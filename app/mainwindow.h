@@ -20,6 +20,7 @@ class QMessageBox;
 class QTimer;
 class QTranslator;
 class ResultsListForm;
+class TrainingResultForm;
 class VideoPlayer;
 
 namespace Ui {
@@ -128,6 +129,7 @@ private:
     PreviewForm *previewForm = nullptr;
     VideoPlayer *videoPlayer = nullptr;
     ResultsListForm *resultsListForm = nullptr;
+    TrainingResultForm *trainingResultForm = nullptr;
     std::unique_ptr<QTranslator> translator;
     LoadingForm *loadingForm = nullptr;
     QTimer *opacityTimer = nullptr;

@@ -6,6 +6,8 @@
 #include "catalogue/scenarioframe.h"
 #include "dialogs/touchfeedback.h"
 #include "history/kineticscroll.h"
+#include "history/traininglog.h"
+#include "training/trainingresult.h"
 
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -17,6 +19,7 @@ ChooseTrainingForm::ChooseTrainingForm(QWidget *parent)
     , ui(new Ui::ChooseTrainingForm)
     , listContainer(new QWidget)
     , onlineTrainings(new GetOnlineTrainingsThread(this))
+    , logReader(new TrainingLogReader(this))
 {
     ui->setupUi(this);
 
@@ -35,6 +38,7 @@ ChooseTrainingForm::ChooseTrainingForm(QWidget *parent)
     onlineTrainings->setObjectName(QStringLiteral("onlineTrainings"));
     connect(onlineTrainings, &GetOnlineTrainingsThread::ResultsAppended, this,
             &ChooseTrainingForm::ResultsFromDatabaseAppended);
+    connect(logReader, &TrainingLogReader::logRead, this, &ChooseTrainingForm::showProgress);
 }
 
 ChooseTrainingForm::~ChooseTrainingForm() = default;
@@ -46,6 +50,8 @@ void ChooseTrainingForm::showEvent(QShowEvent *event)
     actualForm = FormChooseTraining;
     // Built again at every show: the titles follow the interface language.
     ResultsFromDatabaseAppended();
+    if (currentUser && !currentUser->recordingsFolder().isEmpty())
+        logReader->read(trainingLogPath(currentUser->recordingsFolder()));
     QWidget::showEvent(event);
 }
 
@@ -134,6 +140,7 @@ void ChooseTrainingForm::clearList()
         delete item;
     }
     cards.clear();
+    cardScenarios.clear();
 }
 
 void ChooseTrainingForm::ResultsFromDatabaseAppended()
@@ -155,6 +162,7 @@ void ChooseTrainingForm::ResultsFromDatabaseAppended()
         connect(card, &QScenarioFrame::selected, this, [this, card] { cardSelected(card); });
         connect(card, &QScenarioFrame::dblClick, this, &ChooseTrainingForm::openTask);
         cards.append(card);
+        cardScenarios.append(record.id);
         if (record.id == lastChosenId)
             chosen = card;
     }
@@ -180,4 +188,14 @@ void ChooseTrainingForm::cardSelected(QScenarioFrame *card)
     }
     selectedCard = card->id();
     ui->chooseButton->setEnabled(true);
+}
+
+void ChooseTrainingForm::showProgress(const QString &path, const TrainingLog &log)
+{
+    if (!currentUser || path != trainingLogPath(currentUser->recordingsFolder()))
+        return;
+    for (int i = 0; i < cards.size(); ++i) {
+        if (const ScenarioRecord *task = scenarioById(cardScenarios[i]))
+            cards[i]->setProgress(proficiencyProgress(*task, taskAttempts(log.sessions, task->id)));
+    }
 }

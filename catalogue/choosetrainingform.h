@@ -9,6 +9,8 @@
 #include <memory>
 
 class GetOnlineTrainingsThread;
+class TrainingLogReader;
+struct TrainingLog;
 class QScenarioFrame;
 class QVBoxLayout;
 
@@ -19,7 +21,8 @@ class ChooseTrainingForm;
 // The training catalogue: a title, a list of scenario cards (one per record of scenarioList) that
 // scrolls by dragging with momentum, and the buttons BACK, FREE TRAINING and CHOOSE TRAINING.
 // The cards are built at every show, in the interface language, with the task last chosen
-// selected. A tap selects a card; CHOOSE TRAINING or a double tap on a card opens the training
+// selected, and show the current user's best time and progress with each task from their
+// training log. A tap selects a card; CHOOSE TRAINING or a double tap on a card opens the training
 // screen for that task, FREE TRAINING opens it for a free training, BACK returns to the menu.
 class ChooseTrainingForm : public QWidget
 {
@@ -51,6 +54,8 @@ private:
     void cardSelected(QScenarioFrame *card);
     // Opens the training screen for the task of a card.
     void openTask(int cardId);
+    // The user's best time and progress on each card, from their training log.
+    void showProgress(const QString &path, const TrainingLog &log);
 
     std::unique_ptr<Ui::ChooseTrainingForm> ui;
     QWidget *listContainer;
@@ -61,6 +66,8 @@ private:
     bool pressed = false;
     GetOnlineTrainingsThread *onlineTrainings;
     QVector<QScenarioFrame *> cards;
+    QVector<int> cardScenarios; // the scenario id of each card
+    TrainingLogReader *logReader;
     int selectedCard = -1; // the cardId of the selected card, -1 for none
     int lastChosenId = -1; // the id of the scenario chosen last, -1 for none
 };

@@ -5,7 +5,6 @@
 
 #include <QDate>
 #include <QDateTime>
-#include <QHash>
 #include <QLocale>
 #include <QMetaType>
 #include <QObject>
@@ -110,25 +109,24 @@ bool appendTotalReset(const QString &path, const TotalTimeReset &reset);
 // gives none. Any thread.
 TrainingLog readTrainingLog(const QString &path);
 
-// Logs the full-screen training that has just ended for the current user: it ran elapsedMs up to
-// now with that timer (countdown is the countdown's target); videoPath is the recording made, or
-// empty when none was; motion is how the instruments moved, none when nothing was tracked.
-void logFinishedTraining(qint64 elapsedMs, TimerType timer, const QTime &countdown, const QString &videoPath,
-                         const std::optional<TrainingMotion> &motion = std::nullopt);
+// The full-screen training that has just ended: it ran elapsedMs up to now with that timer
+// (countdown is the countdown's target); videoPath is the recording made, or empty when none was.
+// A free training, not yet answered or confirmed.
+TrainingSession finishedTraining(qint64 elapsedMs, TimerType timer, const QTime &countdown, const QString &videoPath);
+// Appends a training to the current user's log. False when there is no user or it cannot be
+// written.
+bool logTraining(const TrainingSession &session);
+// Logs the full-screen training that has just ended for the current user, as finishedTraining
+// describes it.
+void logFinishedTraining(qint64 elapsedMs, TimerType timer, const QTime &countdown, const QString &videoPath);
 // Logs that the current user's total training time, totalBefore seconds, is being set to zero.
 void logTotalReset(qint64 totalBefore);
 
 // The field separator spreadsheets of that locale expect: ";" where the decimal point is a comma,
 // else ",".
 QChar csvSeparator(const QLocale &locale);
-// The training sessions as CSV for a spreadsheet: a header line, then one line per session. After
-// the start, the time, the timer and the recording come the task (its id and its title from
-// taskTitles), the answers (separated by spaces), the verdict and whether it was confirmed, and
-// the motion figures of each instrument and of both. A free training leaves the task's cells
-// empty, a training without motion the motion's. Where the separator is ";" the decimal mark is
-// ",", as such spreadsheets expect.
-QByteArray trainingLogCsv(const QVector<TrainingSession> &sessions, QChar separator = QLatin1Char(','),
-                          const QHash<int, QString> &taskTitles = {});
+// The training sessions as CSV for a spreadsheet: a header line, then one line per session.
+QByteArray trainingLogCsv(const QVector<TrainingSession> &sessions, QChar separator = QLatin1Char(','));
 
 // A day and month without the year in the locale's order and separators ("dd.MM", "M/d").
 QString dayMonthFormat(const QLocale &locale);

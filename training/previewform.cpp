@@ -13,6 +13,7 @@
 #include "capture/cameracontrols.h"
 #include "tracking/livetracking.h"
 #include "training/timerwidget.h"
+#include "training/trainingresult.h"
 #include "training/trainingtime.h"
 #include "users/userstore.h"
 
@@ -287,8 +288,9 @@ void PreviewForm::closeFullScreen()
     if (dialogForm)
         disconnect(dialogForm, &DialogForm::okButtonInfoDialog, this, &PreviewForm::closeFullScreen);
     qDebug() << "Closing";
-    finishSession();
-    emit ShowNextFormWithLoading(FormPreview, 1000);
+    if (const std::optional<TrainingSession> ended = finishSession())
+        emit trainingEnded(*ended);
+    emit ShowNextForm(FormTrainingResult);
 }
 
 void PreviewForm::endSession()
@@ -296,10 +298,11 @@ void PreviewForm::endSession()
     if (!sessionClock.isValid())
         return;
     qDebug() << "Closing";
-    finishSession();
+    if (const std::optional<TrainingSession> ended = finishSession())
+        logTraining(unconfirmedResult(*ended, scenarioById(ended->scenarioId)));
 }
 
-void PreviewForm::finishSession()
+std::optional<TrainingSession> PreviewForm::finishSession()
 {
     timerWidget->hide();
     instrumentsWatch.stop();
@@ -323,9 +326,19 @@ void PreviewForm::finishSession()
     takePendingThumbnail();
     stopLiveView();
     const std::optional<TrainingMotion> motion = takeTrainingMotion();
+    std::optional<TrainingSession> ended;
     if (accounting)
-        logFinishedTraining(sessionMs, currentTimerType, timerDuration, recordingMade(), motion);
+        ended = endedTraining(sessionMs, recordingMade(), motion);
     endRecordingChecks();
+    return ended;
+}
+
+TrainingSession PreviewForm::endedTraining(qint64 elapsedMs, const QString &recording, const std::optional<TrainingMotion> &motion)
+{
+    TrainingSession session = finishedTraining(elapsedMs, currentTimerType, timerDuration, recording);
+    session.scenarioId = currentTask.isTask() ? currentTask.scenarioId : -1;
+    session.motion = motion;
+    return session;
 }
 
 void PreviewForm::closeDialog()
@@ -418,9 +431,10 @@ void PreviewForm::timeoutDialog()
 
     if (currentUser) {
         currentUser->totalTime = totalAfterSession(currentUser->totalTime, sessionMs, SessionEnd::CountdownRan);
-        // Saved and logged at once, so neither is lost if the station goes down before OK.
+        // Saved at once, and the result handed over, so neither is lost if the station goes
+        // down before OK.
         saveUser();
-        logFinishedTraining(sessionMs, currentTimerType, timerDuration, recording, motion);
+        emit trainingEnded(endedTraining(sessionMs, recording, motion));
     }
     timeAccounted = true;
 

@@ -28,6 +28,8 @@ class PreviewForm;
 // countdown that runs out finishes by itself, and the session's time goes to the user's total.
 // For a task of the catalogue (currentTask) it shows the task's title over the image and starts
 // with the task's timing, a countdown of its cut-off, which the trainee may change for that task.
+// A training that ends goes to the results screen (trainingEnded), which stores it; one ended by
+// the station closing is stored at once, unconfirmed.
 class PreviewForm : public QWidget
 {
     Q_OBJECT
@@ -37,7 +39,8 @@ public:
 
     bool eventFilter(QObject *watched, QEvent *event) override;
     // Ends a training under way as the stop question's YES does (time saved, recording
-    // finished), without leaving the screen; the station calls it when it is closed.
+    // finished), without leaving the screen, and stores its result unconfirmed; the station
+    // calls it when it is closed.
     void endSession();
 
     // The free room a recorded training needs to start with, and the text over the image while
@@ -48,7 +51,8 @@ public:
 signals:
     void ShowNextForm(FormEnum nextForm);
     void ShowDialogForm(DialogOpt opt);
-    void ShowNextFormWithLoading(FormEnum nextForm, int msec);
+    // A training has ended: its result, not yet answered, for the results screen.
+    void trainingEnded(const TrainingSession &session);
 
 public slots:
     void on_returnBtn_clicked();
@@ -75,7 +79,11 @@ private:
     void saveUser();
     void takePendingThumbnail();
     void startSession(bool record);
-    void finishSession();
+    // Ends the session; the training that ended, when its time had not been accounted yet.
+    std::optional<TrainingSession> finishSession();
+    // The training that has just ended, ran elapsedMs, recorded into recording (or empty), with
+    // the instruments' motion.
+    TrainingSession endedTraining(qint64 elapsedMs, const QString &recording, const std::optional<TrainingMotion> &motion);
     void watchRecording();
     void endRecordingChecks();
     void showWaitingRecordings();

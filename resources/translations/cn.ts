@@ -812,4 +812,167 @@ RECORDING</source>
         <translation>比例已校准：画面覆盖训练箱底部 %1 毫米。</translation>
     </message>
 </context>
+<context>
+    <name>TrainingResultForm</name>
+    <message>
+        <source>Free training</source>
+        <translation>自由训练</translation>
+    </message>
+    <message>
+        <source>DONE</source>
+        <translation>完成</translation>
+    </message>
+    <message>
+        <source>Time: %1</source>
+        <translation>用时：%1</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 秒</translation>
+    </message>
+    <message>
+        <source>Proficiency time: %1 s</source>
+        <translation>熟练标准时间：%1 秒</translation>
+    </message>
+    <message>
+        <source>YES</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <source>One fewer</source>
+        <translation>减一</translation>
+    </message>
+    <message>
+        <source>One more</source>
+        <translation>加一</translation>
+    </message>
+    <message>
+        <source>PASS</source>
+        <translation>通过</translation>
+    </message>
+    <message>
+        <source>NOT YET</source>
+        <translation>尚未通过</translation>
+    </message>
+    <message>
+        <source>Answer every check to see the verdict.</source>
+        <translation>回答所有检查项后显示结果。</translation>
+    </message>
+    <message>
+        <source>Left instrument</source>
+        <translation>左侧器械</translation>
+    </message>
+    <message>
+        <source>Right instrument</source>
+        <translation>右侧器械</translation>
+    </message>
+    <message>
+        <source>%1 travelled %2 % less than your average</source>
+        <translation>%1：移动距离比你的平均值少 %2 %</translation>
+    </message>
+    <message>
+        <source>%1 travelled %2 times as far as your average</source>
+        <translation>%1：移动距离是你平均值的 %2 倍</translation>
+    </message>
+    <message>
+        <source>%1 moved %2 times as fast as your average</source>
+        <translation>%1：速度是你平均值的 %2 倍</translation>
+    </message>
+    <message>
+        <source>%1 moved %2 % slower than your average</source>
+        <translation>%1：速度比你的平均值慢 %2 %</translation>
+    </message>
+    <message>
+        <source>%1 idle %2 % less than your average</source>
+        <translation>%1：静止时间比你的平均值少 %2 %</translation>
+    </message>
+    <message>
+        <source>%1 idle %2 times as long as your average</source>
+        <translation>%1：静止时间是你平均值的 %2 倍</translation>
+    </message>
+    <message>
+        <source>%1 out of view %2 % less than your average</source>
+        <translation>%1：离开视野的时间比你的平均值少 %2 %</translation>
+    </message>
+    <message>
+        <source>%1 out of view %2 times as long as your average</source>
+        <translation>%1：离开视野的时间是你平均值的 %2 倍</translation>
+    </message>
+    <message>
+        <source>%1 moved more smoothly than your average</source>
+        <translation>%1：动作比你的平均水平更平稳</translation>
+    </message>
+    <message>
+        <source>%1 moved less smoothly than your average</source>
+        <translation>%1：动作不如你的平均水平平稳</translation>
+    </message>
+    <message>
+        <source>%1 m</source>
+        <translation>%1 米</translation>
+    </message>
+    <message>
+        <source>%1 mm/s</source>
+        <translation>%1 毫米/秒</translation>
+    </message>
+    <message>
+        <source>Instrument movement</source>
+        <translation>器械运动</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>移动距离</translation>
+    </message>
+    <message>
+        <source>Mean speed</source>
+        <translation>平均速度</translation>
+    </message>
+    <message>
+        <source>Idle</source>
+        <translation>静止</translation>
+    </message>
+    <message>
+        <source>Out of view</source>
+        <translation>离开视野</translation>
+    </message>
+    <message>
+        <source>Smoothness</source>
+        <translation>平稳度</translation>
+    </message>
+    <message>
+        <source>Movements</source>
+        <translation>动作次数</translation>
+    </message>
+    <message>
+        <source>average %1</source>
+        <translation>平均 %1</translation>
+    </message>
+    <message>
+        <source>limit %1</source>
+        <translation>上限 %1</translation>
+    </message>
+    <message>
+        <source>No earlier training of this task to compare with.</source>
+        <translation>此任务尚无以往训练可供比较。</translation>
+    </message>
+    <message>
+        <source>No earlier free training to compare with.</source>
+        <translation>尚无以往自由训练可供比较。</translation>
+    </message>
+    <message>
+        <source>Average of your previous trainings of this task: %1</source>
+        <translation>你此任务以往训练的平均值：%1 次</translation>
+    </message>
+    <message>
+        <source>Average of your previous free trainings: %1</source>
+        <translation>你以往自由训练的平均值：%1 次</translation>
+    </message>
+    <message>
+        <source>≈ Distances from the default scale: calibrate the scale in Settings to measure them.</source>
+        <translation>≈ 距离按默认比例估算：在“设置”中校准比例即可测量。</translation>
+    </message>
+</context>
 </TS>

@@ -812,4 +812,167 @@ AUFZEICHNUNG</translation>
         <translation>Maßstab kalibriert: Das Bild umfasst %1 mm des Boxbodens.</translation>
     </message>
 </context>
+<context>
+    <name>TrainingResultForm</name>
+    <message>
+        <source>Free training</source>
+        <translation>Freies Training</translation>
+    </message>
+    <message>
+        <source>DONE</source>
+        <translation>FERTIG</translation>
+    </message>
+    <message>
+        <source>Time: %1</source>
+        <translation>Zeit: %1</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Proficiency time: %1 s</source>
+        <translation>Zielzeit: %1 s</translation>
+    </message>
+    <message>
+        <source>YES</source>
+        <translation>JA</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation>NEIN</translation>
+    </message>
+    <message>
+        <source>One fewer</source>
+        <translation>Eins weniger</translation>
+    </message>
+    <message>
+        <source>One more</source>
+        <translation>Eins mehr</translation>
+    </message>
+    <message>
+        <source>PASS</source>
+        <translation>BESTANDEN</translation>
+    </message>
+    <message>
+        <source>NOT YET</source>
+        <translation>NOCH NICHT</translation>
+    </message>
+    <message>
+        <source>Answer every check to see the verdict.</source>
+        <translation>Beantworten Sie alle Prüfpunkte, um das Ergebnis zu sehen.</translation>
+    </message>
+    <message>
+        <source>Left instrument</source>
+        <translation>Linkes Instrument</translation>
+    </message>
+    <message>
+        <source>Right instrument</source>
+        <translation>Rechtes Instrument</translation>
+    </message>
+    <message>
+        <source>%1 travelled %2 % less than your average</source>
+        <translation>%1: Weg %2 % kürzer als Ihr Durchschnitt</translation>
+    </message>
+    <message>
+        <source>%1 travelled %2 times as far as your average</source>
+        <translation>%1: Weg %2-mal so lang wie Ihr Durchschnitt</translation>
+    </message>
+    <message>
+        <source>%1 moved %2 times as fast as your average</source>
+        <translation>%1: %2-mal so schnell wie Ihr Durchschnitt</translation>
+    </message>
+    <message>
+        <source>%1 moved %2 % slower than your average</source>
+        <translation>%1: %2 % langsamer als Ihr Durchschnitt</translation>
+    </message>
+    <message>
+        <source>%1 idle %2 % less than your average</source>
+        <translation>%1: Stillstand %2 % kürzer als Ihr Durchschnitt</translation>
+    </message>
+    <message>
+        <source>%1 idle %2 times as long as your average</source>
+        <translation>%1: Stillstand %2-mal so lang wie Ihr Durchschnitt</translation>
+    </message>
+    <message>
+        <source>%1 out of view %2 % less than your average</source>
+        <translation>%1: %2 % kürzer außer Sicht als Ihr Durchschnitt</translation>
+    </message>
+    <message>
+        <source>%1 out of view %2 times as long as your average</source>
+        <translation>%1: %2-mal so lang außer Sicht wie Ihr Durchschnitt</translation>
+    </message>
+    <message>
+        <source>%1 moved more smoothly than your average</source>
+        <translation>%1: gleichmäßiger bewegt als Ihr Durchschnitt</translation>
+    </message>
+    <message>
+        <source>%1 moved less smoothly than your average</source>
+        <translation>%1: weniger gleichmäßig bewegt als Ihr Durchschnitt</translation>
+    </message>
+    <message>
+        <source>%1 m</source>
+        <translation>%1 m</translation>
+    </message>
+    <message>
+        <source>%1 mm/s</source>
+        <translation>%1 mm/s</translation>
+    </message>
+    <message>
+        <source>Instrument movement</source>
+        <translation>Bewegung der Instrumente</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Weg</translation>
+    </message>
+    <message>
+        <source>Mean speed</source>
+        <translation>Mittlere Geschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Idle</source>
+        <translation>Stillstand</translation>
+    </message>
+    <message>
+        <source>Out of view</source>
+        <translation>Außer Sicht</translation>
+    </message>
+    <message>
+        <source>Smoothness</source>
+        <translation>Gleichmäßigkeit</translation>
+    </message>
+    <message>
+        <source>Movements</source>
+        <translation>Bewegungen</translation>
+    </message>
+    <message>
+        <source>average %1</source>
+        <translation>Durchschnitt %1</translation>
+    </message>
+    <message>
+        <source>limit %1</source>
+        <translation>Grenze %1</translation>
+    </message>
+    <message>
+        <source>No earlier training of this task to compare with.</source>
+        <translation>Kein früheres Training dieser Aufgabe zum Vergleich.</translation>
+    </message>
+    <message>
+        <source>No earlier free training to compare with.</source>
+        <translation>Kein früheres freies Training zum Vergleich.</translation>
+    </message>
+    <message>
+        <source>Average of your previous trainings of this task: %1</source>
+        <translation>Durchschnitt Ihrer früheren Trainings dieser Aufgabe: %1</translation>
+    </message>
+    <message>
+        <source>Average of your previous free trainings: %1</source>
+        <translation>Durchschnitt Ihrer früheren freien Trainings: %1</translation>
+    </message>
+    <message>
+        <source>≈ Distances from the default scale: calibrate the scale in Settings to measure them.</source>
+        <translation>≈ Strecken nach dem Standardmaßstab: Kalibrieren Sie den Maßstab in den Einstellungen, um sie zu messen.</translation>
+    </message>
+</context>
 </TS>

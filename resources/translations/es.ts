@@ -812,4 +812,167 @@ GRABAR</translation>
         <translation>Escala calibrada: la imagen abarca %1 mm del fondo de la caja.</translation>
     </message>
 </context>
+<context>
+    <name>TrainingResultForm</name>
+    <message>
+        <source>Free training</source>
+        <translation>Entrenamiento libre</translation>
+    </message>
+    <message>
+        <source>DONE</source>
+        <translation>LISTO</translation>
+    </message>
+    <message>
+        <source>Time: %1</source>
+        <translation>Tiempo: %1</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Proficiency time: %1 s</source>
+        <translation>Tiempo de competencia: %1 s</translation>
+    </message>
+    <message>
+        <source>YES</source>
+        <translation>SÍ</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation>NO</translation>
+    </message>
+    <message>
+        <source>One fewer</source>
+        <translation>Uno menos</translation>
+    </message>
+    <message>
+        <source>One more</source>
+        <translation>Uno más</translation>
+    </message>
+    <message>
+        <source>PASS</source>
+        <translation>SUPERADO</translation>
+    </message>
+    <message>
+        <source>NOT YET</source>
+        <translation>TODAVÍA NO</translation>
+    </message>
+    <message>
+        <source>Answer every check to see the verdict.</source>
+        <translation>Responda a todas las comprobaciones para ver el resultado.</translation>
+    </message>
+    <message>
+        <source>Left instrument</source>
+        <translation>Instrumento izquierdo</translation>
+    </message>
+    <message>
+        <source>Right instrument</source>
+        <translation>Instrumento derecho</translation>
+    </message>
+    <message>
+        <source>%1 travelled %2 % less than your average</source>
+        <translation>%1: recorrido un %2 % menor que su media</translation>
+    </message>
+    <message>
+        <source>%1 travelled %2 times as far as your average</source>
+        <translation>%1: recorrido %2 veces mayor que su media</translation>
+    </message>
+    <message>
+        <source>%1 moved %2 times as fast as your average</source>
+        <translation>%1: movimiento %2 veces más rápido que su media</translation>
+    </message>
+    <message>
+        <source>%1 moved %2 % slower than your average</source>
+        <translation>%1: movimiento un %2 % más lento que su media</translation>
+    </message>
+    <message>
+        <source>%1 idle %2 % less than your average</source>
+        <translation>%1: inactivo un %2 % menos que su media</translation>
+    </message>
+    <message>
+        <source>%1 idle %2 times as long as your average</source>
+        <translation>%1: inactivo %2 veces más tiempo que su media</translation>
+    </message>
+    <message>
+        <source>%1 out of view %2 % less than your average</source>
+        <translation>%1: fuera de la vista un %2 % menos que su media</translation>
+    </message>
+    <message>
+        <source>%1 out of view %2 times as long as your average</source>
+        <translation>%1: fuera de la vista %2 veces más tiempo que su media</translation>
+    </message>
+    <message>
+        <source>%1 moved more smoothly than your average</source>
+        <translation>%1: movimiento más suave que su media</translation>
+    </message>
+    <message>
+        <source>%1 moved less smoothly than your average</source>
+        <translation>%1: movimiento menos suave que su media</translation>
+    </message>
+    <message>
+        <source>%1 m</source>
+        <translation>%1 m</translation>
+    </message>
+    <message>
+        <source>%1 mm/s</source>
+        <translation>%1 mm/s</translation>
+    </message>
+    <message>
+        <source>Instrument movement</source>
+        <translation>Movimiento de los instrumentos</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Recorrido</translation>
+    </message>
+    <message>
+        <source>Mean speed</source>
+        <translation>Velocidad media</translation>
+    </message>
+    <message>
+        <source>Idle</source>
+        <translation>Inactivo</translation>
+    </message>
+    <message>
+        <source>Out of view</source>
+        <translation>Fuera de la vista</translation>
+    </message>
+    <message>
+        <source>Smoothness</source>
+        <translation>Suavidad</translation>
+    </message>
+    <message>
+        <source>Movements</source>
+        <translation>Movimientos</translation>
+    </message>
+    <message>
+        <source>average %1</source>
+        <translation>media %1</translation>
+    </message>
+    <message>
+        <source>limit %1</source>
+        <translation>límite %1</translation>
+    </message>
+    <message>
+        <source>No earlier training of this task to compare with.</source>
+        <translation>No hay entrenamientos anteriores de esta tarea para comparar.</translation>
+    </message>
+    <message>
+        <source>No earlier free training to compare with.</source>
+        <translation>No hay entrenamientos libres anteriores para comparar.</translation>
+    </message>
+    <message>
+        <source>Average of your previous trainings of this task: %1</source>
+        <translation>Media de sus entrenamientos anteriores de esta tarea: %1</translation>
+    </message>
+    <message>
+        <source>Average of your previous free trainings: %1</source>
+        <translation>Media de sus entrenamientos libres anteriores: %1</translation>
+    </message>
+    <message>
+        <source>≈ Distances from the default scale: calibrate the scale in Settings to measure them.</source>
+        <translation>≈ Distancias según la escala predeterminada: calibre la escala en Ajustes para medirlas.</translation>
+    </message>
+</context>
 </TS>

@@ -812,4 +812,167 @@ ENREGISTRER</translation>
         <translation>Échelle calibrée : l&apos;image couvre %1 mm du fond de la boîte.</translation>
     </message>
 </context>
+<context>
+    <name>TrainingResultForm</name>
+    <message>
+        <source>Free training</source>
+        <translation>Entraînement libre</translation>
+    </message>
+    <message>
+        <source>DONE</source>
+        <translation>TERMINÉ</translation>
+    </message>
+    <message>
+        <source>Time: %1</source>
+        <translation>Temps : %1</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Proficiency time: %1 s</source>
+        <translation>Temps de maîtrise : %1 s</translation>
+    </message>
+    <message>
+        <source>YES</source>
+        <translation>OUI</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation>NON</translation>
+    </message>
+    <message>
+        <source>One fewer</source>
+        <translation>Un de moins</translation>
+    </message>
+    <message>
+        <source>One more</source>
+        <translation>Un de plus</translation>
+    </message>
+    <message>
+        <source>PASS</source>
+        <translation>RÉUSSI</translation>
+    </message>
+    <message>
+        <source>NOT YET</source>
+        <translation>PAS ENCORE</translation>
+    </message>
+    <message>
+        <source>Answer every check to see the verdict.</source>
+        <translation>Répondez à chaque contrôle pour voir le verdict.</translation>
+    </message>
+    <message>
+        <source>Left instrument</source>
+        <translation>Instrument gauche</translation>
+    </message>
+    <message>
+        <source>Right instrument</source>
+        <translation>Instrument droit</translation>
+    </message>
+    <message>
+        <source>%1 travelled %2 % less than your average</source>
+        <translation>%1 : trajet %2 % plus court que votre moyenne</translation>
+    </message>
+    <message>
+        <source>%1 travelled %2 times as far as your average</source>
+        <translation>%1 : trajet %2 fois plus long que votre moyenne</translation>
+    </message>
+    <message>
+        <source>%1 moved %2 times as fast as your average</source>
+        <translation>%1 : mouvement %2 fois plus rapide que votre moyenne</translation>
+    </message>
+    <message>
+        <source>%1 moved %2 % slower than your average</source>
+        <translation>%1 : mouvement %2 % plus lent que votre moyenne</translation>
+    </message>
+    <message>
+        <source>%1 idle %2 % less than your average</source>
+        <translation>%1 : immobile %2 % de moins que votre moyenne</translation>
+    </message>
+    <message>
+        <source>%1 idle %2 times as long as your average</source>
+        <translation>%1 : immobile %2 fois plus longtemps que votre moyenne</translation>
+    </message>
+    <message>
+        <source>%1 out of view %2 % less than your average</source>
+        <translation>%1 : hors du champ %2 % de moins que votre moyenne</translation>
+    </message>
+    <message>
+        <source>%1 out of view %2 times as long as your average</source>
+        <translation>%1 : hors du champ %2 fois plus longtemps que votre moyenne</translation>
+    </message>
+    <message>
+        <source>%1 moved more smoothly than your average</source>
+        <translation>%1 : mouvement plus fluide que votre moyenne</translation>
+    </message>
+    <message>
+        <source>%1 moved less smoothly than your average</source>
+        <translation>%1 : mouvement moins fluide que votre moyenne</translation>
+    </message>
+    <message>
+        <source>%1 m</source>
+        <translation>%1 m</translation>
+    </message>
+    <message>
+        <source>%1 mm/s</source>
+        <translation>%1 mm/s</translation>
+    </message>
+    <message>
+        <source>Instrument movement</source>
+        <translation>Mouvement des instruments</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Trajet</translation>
+    </message>
+    <message>
+        <source>Mean speed</source>
+        <translation>Vitesse moyenne</translation>
+    </message>
+    <message>
+        <source>Idle</source>
+        <translation>Immobile</translation>
+    </message>
+    <message>
+        <source>Out of view</source>
+        <translation>Hors du champ</translation>
+    </message>
+    <message>
+        <source>Smoothness</source>
+        <translation>Fluidité</translation>
+    </message>
+    <message>
+        <source>Movements</source>
+        <translation>Mouvements</translation>
+    </message>
+    <message>
+        <source>average %1</source>
+        <translation>moyenne %1</translation>
+    </message>
+    <message>
+        <source>limit %1</source>
+        <translation>limite %1</translation>
+    </message>
+    <message>
+        <source>No earlier training of this task to compare with.</source>
+        <translation>Aucun entraînement précédent de cet exercice pour comparer.</translation>
+    </message>
+    <message>
+        <source>No earlier free training to compare with.</source>
+        <translation>Aucun entraînement libre précédent pour comparer.</translation>
+    </message>
+    <message>
+        <source>Average of your previous trainings of this task: %1</source>
+        <translation>Moyenne de vos entraînements précédents de cet exercice : %1</translation>
+    </message>
+    <message>
+        <source>Average of your previous free trainings: %1</source>
+        <translation>Moyenne de vos entraînements libres précédents : %1</translation>
+    </message>
+    <message>
+        <source>≈ Distances from the default scale: calibrate the scale in Settings to measure them.</source>
+        <translation>≈ Distances selon l&apos;échelle par défaut : étalonnez l&apos;échelle dans les Paramètres pour les mesurer.</translation>
+    </message>
+</context>
 </TS>

@@ -812,4 +812,167 @@ RECORDING</source>
         <translation>スケールを校正しました：画面はボックスの底の %1 mm に相当します。</translation>
     </message>
 </context>
+<context>
+    <name>TrainingResultForm</name>
+    <message>
+        <source>Free training</source>
+        <translation>フリートレーニング</translation>
+    </message>
+    <message>
+        <source>DONE</source>
+        <translation>完了</translation>
+    </message>
+    <message>
+        <source>Time: %1</source>
+        <translation>タイム：%1</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 秒</translation>
+    </message>
+    <message>
+        <source>Proficiency time: %1 s</source>
+        <translation>習熟基準タイム：%1 秒</translation>
+    </message>
+    <message>
+        <source>YES</source>
+        <translation>はい</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation>いいえ</translation>
+    </message>
+    <message>
+        <source>One fewer</source>
+        <translation>1つ減らす</translation>
+    </message>
+    <message>
+        <source>One more</source>
+        <translation>1つ増やす</translation>
+    </message>
+    <message>
+        <source>PASS</source>
+        <translation>合格</translation>
+    </message>
+    <message>
+        <source>NOT YET</source>
+        <translation>まだ</translation>
+    </message>
+    <message>
+        <source>Answer every check to see the verdict.</source>
+        <translation>すべての確認項目に答えると判定が表示されます。</translation>
+    </message>
+    <message>
+        <source>Left instrument</source>
+        <translation>左の鉗子</translation>
+    </message>
+    <message>
+        <source>Right instrument</source>
+        <translation>右の鉗子</translation>
+    </message>
+    <message>
+        <source>%1 travelled %2 % less than your average</source>
+        <translation>%1：移動距離が平均より %2 % 短い</translation>
+    </message>
+    <message>
+        <source>%1 travelled %2 times as far as your average</source>
+        <translation>%1：移動距離が平均の %2 倍</translation>
+    </message>
+    <message>
+        <source>%1 moved %2 times as fast as your average</source>
+        <translation>%1：速度が平均の %2 倍</translation>
+    </message>
+    <message>
+        <source>%1 moved %2 % slower than your average</source>
+        <translation>%1：速度が平均より %2 % 遅い</translation>
+    </message>
+    <message>
+        <source>%1 idle %2 % less than your average</source>
+        <translation>%1：静止時間が平均より %2 % 短い</translation>
+    </message>
+    <message>
+        <source>%1 idle %2 times as long as your average</source>
+        <translation>%1：静止時間が平均の %2 倍</translation>
+    </message>
+    <message>
+        <source>%1 out of view %2 % less than your average</source>
+        <translation>%1：視野外の時間が平均より %2 % 短い</translation>
+    </message>
+    <message>
+        <source>%1 out of view %2 times as long as your average</source>
+        <translation>%1：視野外の時間が平均の %2 倍</translation>
+    </message>
+    <message>
+        <source>%1 moved more smoothly than your average</source>
+        <translation>%1：動きが平均より滑らか</translation>
+    </message>
+    <message>
+        <source>%1 moved less smoothly than your average</source>
+        <translation>%1：動きが平均より滑らかでない</translation>
+    </message>
+    <message>
+        <source>%1 m</source>
+        <translation>%1 m</translation>
+    </message>
+    <message>
+        <source>%1 mm/s</source>
+        <translation>%1 mm/秒</translation>
+    </message>
+    <message>
+        <source>Instrument movement</source>
+        <translation>鉗子の動き</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>移動距離</translation>
+    </message>
+    <message>
+        <source>Mean speed</source>
+        <translation>平均速度</translation>
+    </message>
+    <message>
+        <source>Idle</source>
+        <translation>静止</translation>
+    </message>
+    <message>
+        <source>Out of view</source>
+        <translation>視野外</translation>
+    </message>
+    <message>
+        <source>Smoothness</source>
+        <translation>滑らかさ</translation>
+    </message>
+    <message>
+        <source>Movements</source>
+        <translation>動作回数</translation>
+    </message>
+    <message>
+        <source>average %1</source>
+        <translation>平均 %1</translation>
+    </message>
+    <message>
+        <source>limit %1</source>
+        <translation>上限 %1</translation>
+    </message>
+    <message>
+        <source>No earlier training of this task to compare with.</source>
+        <translation>比較できるこの課題の過去のトレーニングはありません。</translation>
+    </message>
+    <message>
+        <source>No earlier free training to compare with.</source>
+        <translation>比較できる過去のフリートレーニングはありません。</translation>
+    </message>
+    <message>
+        <source>Average of your previous trainings of this task: %1</source>
+        <translation>この課題の過去のトレーニングの平均：%1 回</translation>
+    </message>
+    <message>
+        <source>Average of your previous free trainings: %1</source>
+        <translation>過去のフリートレーニングの平均：%1 回</translation>
+    </message>
+    <message>
+        <source>≈ Distances from the default scale: calibrate the scale in Settings to measure them.</source>
+        <translation>≈ 距離は既定のスケールによる推定です：設定でスケールを校正すると測定できます。</translation>
+    </message>
+</context>
 </TS>

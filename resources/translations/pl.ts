@@ -812,4 +812,167 @@ NAGRYWANIA</translation>
         <translation>Skala skalibrowana: obraz obejmuje %1 mm dna trenażera.</translation>
     </message>
 </context>
+<context>
+    <name>TrainingResultForm</name>
+    <message>
+        <source>Free training</source>
+        <translation>Trening swobodny</translation>
+    </message>
+    <message>
+        <source>DONE</source>
+        <translation>GOTOWE</translation>
+    </message>
+    <message>
+        <source>Time: %1</source>
+        <translation>Czas: %1</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Proficiency time: %1 s</source>
+        <translation>Czas wzorcowy: %1 s</translation>
+    </message>
+    <message>
+        <source>YES</source>
+        <translation>TAK</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation>NIE</translation>
+    </message>
+    <message>
+        <source>One fewer</source>
+        <translation>O jeden mniej</translation>
+    </message>
+    <message>
+        <source>One more</source>
+        <translation>O jeden więcej</translation>
+    </message>
+    <message>
+        <source>PASS</source>
+        <translation>ZALICZONE</translation>
+    </message>
+    <message>
+        <source>NOT YET</source>
+        <translation>JESZCZE NIE</translation>
+    </message>
+    <message>
+        <source>Answer every check to see the verdict.</source>
+        <translation>Odpowiedz na każde pytanie kontrolne, aby zobaczyć wynik.</translation>
+    </message>
+    <message>
+        <source>Left instrument</source>
+        <translation>Lewe narzędzie</translation>
+    </message>
+    <message>
+        <source>Right instrument</source>
+        <translation>Prawe narzędzie</translation>
+    </message>
+    <message>
+        <source>%1 travelled %2 % less than your average</source>
+        <translation>%1: droga o %2 % krótsza niż Twoja średnia</translation>
+    </message>
+    <message>
+        <source>%1 travelled %2 times as far as your average</source>
+        <translation>%1: droga %2 razy dłuższa niż Twoja średnia</translation>
+    </message>
+    <message>
+        <source>%1 moved %2 times as fast as your average</source>
+        <translation>%1: ruch %2 razy szybszy niż Twoja średnia</translation>
+    </message>
+    <message>
+        <source>%1 moved %2 % slower than your average</source>
+        <translation>%1: ruch o %2 % wolniejszy niż Twoja średnia</translation>
+    </message>
+    <message>
+        <source>%1 idle %2 % less than your average</source>
+        <translation>%1: bezczynność o %2 % krótsza niż Twoja średnia</translation>
+    </message>
+    <message>
+        <source>%1 idle %2 times as long as your average</source>
+        <translation>%1: bezczynność %2 razy dłuższa niż Twoja średnia</translation>
+    </message>
+    <message>
+        <source>%1 out of view %2 % less than your average</source>
+        <translation>%1: poza polem widzenia o %2 % krócej niż Twoja średnia</translation>
+    </message>
+    <message>
+        <source>%1 out of view %2 times as long as your average</source>
+        <translation>%1: poza polem widzenia %2 razy dłużej niż Twoja średnia</translation>
+    </message>
+    <message>
+        <source>%1 moved more smoothly than your average</source>
+        <translation>%1: ruch płynniejszy niż Twoja średnia</translation>
+    </message>
+    <message>
+        <source>%1 moved less smoothly than your average</source>
+        <translation>%1: ruch mniej płynny niż Twoja średnia</translation>
+    </message>
+    <message>
+        <source>%1 m</source>
+        <translation>%1 m</translation>
+    </message>
+    <message>
+        <source>%1 mm/s</source>
+        <translation>%1 mm/s</translation>
+    </message>
+    <message>
+        <source>Instrument movement</source>
+        <translation>Ruch narzędzi</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Droga</translation>
+    </message>
+    <message>
+        <source>Mean speed</source>
+        <translation>Średnia prędkość</translation>
+    </message>
+    <message>
+        <source>Idle</source>
+        <translation>Bezczynność</translation>
+    </message>
+    <message>
+        <source>Out of view</source>
+        <translation>Poza polem widzenia</translation>
+    </message>
+    <message>
+        <source>Smoothness</source>
+        <translation>Płynność</translation>
+    </message>
+    <message>
+        <source>Movements</source>
+        <translation>Ruchy</translation>
+    </message>
+    <message>
+        <source>average %1</source>
+        <translation>średnio %1</translation>
+    </message>
+    <message>
+        <source>limit %1</source>
+        <translation>limit %1</translation>
+    </message>
+    <message>
+        <source>No earlier training of this task to compare with.</source>
+        <translation>Brak wcześniejszych treningów tego zadania do porównania.</translation>
+    </message>
+    <message>
+        <source>No earlier free training to compare with.</source>
+        <translation>Brak wcześniejszych treningów swobodnych do porównania.</translation>
+    </message>
+    <message>
+        <source>Average of your previous trainings of this task: %1</source>
+        <translation>Średnia z Twoich poprzednich treningów tego zadania: %1</translation>
+    </message>
+    <message>
+        <source>Average of your previous free trainings: %1</source>
+        <translation>Średnia z Twoich poprzednich treningów swobodnych: %1</translation>
+    </message>
+    <message>
+        <source>≈ Distances from the default scale: calibrate the scale in Settings to measure them.</source>
+        <translation>≈ Odległości według domyślnej skali: skalibruj skalę w Ustawieniach, aby je zmierzyć.</translation>
+    </message>
+</context>
 </TS>

@@ -812,4 +812,167 @@ GRAVAR</translation>
         <translation>Escala calibrada: a imagem abrange %1 mm do fundo da caixa.</translation>
     </message>
 </context>
+<context>
+    <name>TrainingResultForm</name>
+    <message>
+        <source>Free training</source>
+        <translation>Treino livre</translation>
+    </message>
+    <message>
+        <source>DONE</source>
+        <translation>CONCLUÍDO</translation>
+    </message>
+    <message>
+        <source>Time: %1</source>
+        <translation>Tempo: %1</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Proficiency time: %1 s</source>
+        <translation>Tempo de proficiência: %1 s</translation>
+    </message>
+    <message>
+        <source>YES</source>
+        <translation>SIM</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation>NÃO</translation>
+    </message>
+    <message>
+        <source>One fewer</source>
+        <translation>Menos um</translation>
+    </message>
+    <message>
+        <source>One more</source>
+        <translation>Mais um</translation>
+    </message>
+    <message>
+        <source>PASS</source>
+        <translation>APROVADO</translation>
+    </message>
+    <message>
+        <source>NOT YET</source>
+        <translation>AINDA NÃO</translation>
+    </message>
+    <message>
+        <source>Answer every check to see the verdict.</source>
+        <translation>Responda a todas as verificações para ver o resultado.</translation>
+    </message>
+    <message>
+        <source>Left instrument</source>
+        <translation>Instrumento esquerdo</translation>
+    </message>
+    <message>
+        <source>Right instrument</source>
+        <translation>Instrumento direito</translation>
+    </message>
+    <message>
+        <source>%1 travelled %2 % less than your average</source>
+        <translation>%1: percurso %2 % menor do que a sua média</translation>
+    </message>
+    <message>
+        <source>%1 travelled %2 times as far as your average</source>
+        <translation>%1: percurso %2 vezes maior do que a sua média</translation>
+    </message>
+    <message>
+        <source>%1 moved %2 times as fast as your average</source>
+        <translation>%1: movimento %2 vezes mais rápido do que a sua média</translation>
+    </message>
+    <message>
+        <source>%1 moved %2 % slower than your average</source>
+        <translation>%1: movimento %2 % mais lento do que a sua média</translation>
+    </message>
+    <message>
+        <source>%1 idle %2 % less than your average</source>
+        <translation>%1: parado %2 % menos do que a sua média</translation>
+    </message>
+    <message>
+        <source>%1 idle %2 times as long as your average</source>
+        <translation>%1: parado %2 vezes mais tempo do que a sua média</translation>
+    </message>
+    <message>
+        <source>%1 out of view %2 % less than your average</source>
+        <translation>%1: fora de vista %2 % menos do que a sua média</translation>
+    </message>
+    <message>
+        <source>%1 out of view %2 times as long as your average</source>
+        <translation>%1: fora de vista %2 vezes mais tempo do que a sua média</translation>
+    </message>
+    <message>
+        <source>%1 moved more smoothly than your average</source>
+        <translation>%1: movimento mais suave do que a sua média</translation>
+    </message>
+    <message>
+        <source>%1 moved less smoothly than your average</source>
+        <translation>%1: movimento menos suave do que a sua média</translation>
+    </message>
+    <message>
+        <source>%1 m</source>
+        <translation>%1 m</translation>
+    </message>
+    <message>
+        <source>%1 mm/s</source>
+        <translation>%1 mm/s</translation>
+    </message>
+    <message>
+        <source>Instrument movement</source>
+        <translation>Movimento dos instrumentos</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Percurso</translation>
+    </message>
+    <message>
+        <source>Mean speed</source>
+        <translation>Velocidade média</translation>
+    </message>
+    <message>
+        <source>Idle</source>
+        <translation>Parado</translation>
+    </message>
+    <message>
+        <source>Out of view</source>
+        <translation>Fora de vista</translation>
+    </message>
+    <message>
+        <source>Smoothness</source>
+        <translation>Suavidade</translation>
+    </message>
+    <message>
+        <source>Movements</source>
+        <translation>Movimentos</translation>
+    </message>
+    <message>
+        <source>average %1</source>
+        <translation>média %1</translation>
+    </message>
+    <message>
+        <source>limit %1</source>
+        <translation>limite %1</translation>
+    </message>
+    <message>
+        <source>No earlier training of this task to compare with.</source>
+        <translation>Não há treinos anteriores desta tarefa para comparar.</translation>
+    </message>
+    <message>
+        <source>No earlier free training to compare with.</source>
+        <translation>Não há treinos livres anteriores para comparar.</translation>
+    </message>
+    <message>
+        <source>Average of your previous trainings of this task: %1</source>
+        <translation>Média dos seus treinos anteriores desta tarefa: %1</translation>
+    </message>
+    <message>
+        <source>Average of your previous free trainings: %1</source>
+        <translation>Média dos seus treinos livres anteriores: %1</translation>
+    </message>
+    <message>
+        <source>≈ Distances from the default scale: calibrate the scale in Settings to measure them.</source>
+        <translation>≈ Distâncias pela escala predefinida: calibre a escala nas Definições para as medir.</translation>
+    </message>
+</context>
 </TS>

@@ -812,4 +812,167 @@ RECORDING</source>
         <translation>Масштаб откалиброван: изображение охватывает %1 мм дна тренажёра.</translation>
     </message>
 </context>
+<context>
+    <name>TrainingResultForm</name>
+    <message>
+        <source>Free training</source>
+        <translation>Свободная тренировка</translation>
+    </message>
+    <message>
+        <source>DONE</source>
+        <translation>ГОТОВО</translation>
+    </message>
+    <message>
+        <source>Time: %1</source>
+        <translation>Время: %1</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 с</translation>
+    </message>
+    <message>
+        <source>Proficiency time: %1 s</source>
+        <translation>Норматив времени: %1 с</translation>
+    </message>
+    <message>
+        <source>YES</source>
+        <translation>ДА</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation>НЕТ</translation>
+    </message>
+    <message>
+        <source>One fewer</source>
+        <translation>На один меньше</translation>
+    </message>
+    <message>
+        <source>One more</source>
+        <translation>На один больше</translation>
+    </message>
+    <message>
+        <source>PASS</source>
+        <translation>ЗАЧЁТ</translation>
+    </message>
+    <message>
+        <source>NOT YET</source>
+        <translation>ПОКА НЕТ</translation>
+    </message>
+    <message>
+        <source>Answer every check to see the verdict.</source>
+        <translation>Ответьте на все пункты проверки, чтобы увидеть итог.</translation>
+    </message>
+    <message>
+        <source>Left instrument</source>
+        <translation>Левый инструмент</translation>
+    </message>
+    <message>
+        <source>Right instrument</source>
+        <translation>Правый инструмент</translation>
+    </message>
+    <message>
+        <source>%1 travelled %2 % less than your average</source>
+        <translation>%1: путь на %2 % короче вашего среднего</translation>
+    </message>
+    <message>
+        <source>%1 travelled %2 times as far as your average</source>
+        <translation>%1: путь в %2 раза длиннее вашего среднего</translation>
+    </message>
+    <message>
+        <source>%1 moved %2 times as fast as your average</source>
+        <translation>%1: скорость в %2 раза выше вашей средней</translation>
+    </message>
+    <message>
+        <source>%1 moved %2 % slower than your average</source>
+        <translation>%1: скорость на %2 % ниже вашей средней</translation>
+    </message>
+    <message>
+        <source>%1 idle %2 % less than your average</source>
+        <translation>%1: простой на %2 % короче вашего среднего</translation>
+    </message>
+    <message>
+        <source>%1 idle %2 times as long as your average</source>
+        <translation>%1: простой в %2 раза дольше вашего среднего</translation>
+    </message>
+    <message>
+        <source>%1 out of view %2 % less than your average</source>
+        <translation>%1: вне поля зрения на %2 % меньше вашего среднего</translation>
+    </message>
+    <message>
+        <source>%1 out of view %2 times as long as your average</source>
+        <translation>%1: вне поля зрения в %2 раза дольше вашего среднего</translation>
+    </message>
+    <message>
+        <source>%1 moved more smoothly than your average</source>
+        <translation>%1: движения плавнее вашего среднего</translation>
+    </message>
+    <message>
+        <source>%1 moved less smoothly than your average</source>
+        <translation>%1: движения менее плавные, чем в среднем</translation>
+    </message>
+    <message>
+        <source>%1 m</source>
+        <translation>%1 м</translation>
+    </message>
+    <message>
+        <source>%1 mm/s</source>
+        <translation>%1 мм/с</translation>
+    </message>
+    <message>
+        <source>Instrument movement</source>
+        <translation>Движение инструментов</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Путь</translation>
+    </message>
+    <message>
+        <source>Mean speed</source>
+        <translation>Средняя скорость</translation>
+    </message>
+    <message>
+        <source>Idle</source>
+        <translation>Простой</translation>
+    </message>
+    <message>
+        <source>Out of view</source>
+        <translation>Вне поля зрения</translation>
+    </message>
+    <message>
+        <source>Smoothness</source>
+        <translation>Плавность</translation>
+    </message>
+    <message>
+        <source>Movements</source>
+        <translation>Движения</translation>
+    </message>
+    <message>
+        <source>average %1</source>
+        <translation>в среднем %1</translation>
+    </message>
+    <message>
+        <source>limit %1</source>
+        <translation>предел %1</translation>
+    </message>
+    <message>
+        <source>No earlier training of this task to compare with.</source>
+        <translation>Нет прежних тренировок этого задания для сравнения.</translation>
+    </message>
+    <message>
+        <source>No earlier free training to compare with.</source>
+        <translation>Нет прежних свободных тренировок для сравнения.</translation>
+    </message>
+    <message>
+        <source>Average of your previous trainings of this task: %1</source>
+        <translation>Среднее по вашим прежним тренировкам этого задания: %1</translation>
+    </message>
+    <message>
+        <source>Average of your previous free trainings: %1</source>
+        <translation>Среднее по вашим прежним свободным тренировкам: %1</translation>
+    </message>
+    <message>
+        <source>≈ Distances from the default scale: calibrate the scale in Settings to measure them.</source>
+        <translation>≈ Расстояния по масштабу по умолчанию: откалибруйте масштаб в Настройках, чтобы их измерить.</translation>
+    </message>
+</context>
 </TS>

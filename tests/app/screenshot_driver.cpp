@@ -33,6 +33,7 @@
 #include "training/previewform.h"
 #include "training/timerwidget.h"
 #include "training/timingsettingsdialog.h"
+#include "training/trainingresultform.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -51,6 +52,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -230,6 +232,82 @@ bool addEarlierRecordings(const QString &folder)
     return true;
 }
 
+bool showForm(MainWindow *window, FormEnum form);
+
+// Motion figures of a training as the tracker gives them; `skill` above 1 moves less and faster.
+TrainingMotion sampleMotion(double skill, bool calibrated)
+{
+    TrainingMotion motion;
+    motion.mmPerPixel = 0.21;
+    motion.calibrated = calibrated;
+    MotionMetrics &m = motion.metrics;
+    m.duration_s = 62;
+    m.left.visible_s = 58;
+    m.left.out_of_view_s = 4 / skill;
+    m.left.path_mm = 2400 / skill;
+    m.left.mean_speed_mm_s = 26 * skill;
+    m.left.idle_s = 9 / skill;
+    m.left.movements = 31;
+    m.left.smoothness_ldlj = -7.5 + skill;
+    m.left.working_area_cm2 = 80;
+    m.right.visible_s = 60;
+    m.right.out_of_view_s = 1.5;
+    m.right.path_mm = 3100 / skill;
+    m.right.mean_speed_mm_s = 33 * skill;
+    m.right.idle_s = 5;
+    m.right.movements = 38;
+    m.right.smoothness_ldlj = -6.9;
+    m.right.working_area_cm2 = 95;
+    m.both_idle_s = 2;
+    m.mean_tip_distance_mm = 41;
+    m.left_share_of_path = 0.44;
+    return motion;
+}
+
+// Earlier trainings with motion in the log: a few of the task and a few free ones.
+bool addEarlierTrainingsWithMotion(const QString &folder, int scenarioId)
+{
+    const QDateTime today(QDate::currentDate(), QTime(9, 0, 0));
+    for (int day = 6; day >= 1; --day) {
+        TrainingSession session;
+        session.start = today.addDays(-day);
+        session.seconds = 70 + day * 3;
+        session.timer = TimerCountdown;
+        session.countdownSeconds = 300;
+        session.scenarioId = day % 2 ? scenarioId : -1;
+        session.answers = session.scenarioId >= 0 ? QVector<int>{day % 3 ? 0 : 1} : QVector<int>();
+        session.verdict = session.scenarioId >= 0 ? Verdict::NotYet : Verdict::None;
+        session.confirmed = true;
+        session.motion = sampleMotion(1.0, false);
+        if (!appendTrainingSession(trainingLogPath(folder), session))
+            return false;
+    }
+    return true;
+}
+
+// A training that has just ended, handed to the results screen as the training screen does.
+bool showResult(MainWindow *window, int scenarioId, int seconds, const std::optional<TrainingMotion> &motion)
+{
+    auto *form = window->findChild<TrainingResultForm *>();
+    if (!form)
+        return false;
+    TrainingSession session = finishedTraining(seconds * 1000, TimerCountdown, QTime(0, 5, 0), QString());
+    session.scenarioId = scenarioId;
+    session.motion = motion;
+    form->setResult(session);
+    return showForm(window, FormTrainingResult);
+}
+
+bool tapResult(MainWindow *window, const char *name, int index = 0)
+{
+    auto *form = window->findChild<TrainingResultForm *>();
+    const QList<QPushButton *> buttons = form ? form->findChildren<QPushButton *>(QLatin1String(name)) : QList<QPushButton *>();
+    if (!form || !form->isVisible() || buttons.size() <= index || !buttons[index]->isEnabled())
+        return false;
+    buttons[index]->click();
+    return true;
+}
+
 bool showForm(MainWindow *window, FormEnum form)
 {
     return QMetaObject::invokeMethod(window, "ShowNextForm", Q_ARG(FormEnum, form));
@@ -385,8 +463,10 @@ int main(int argc, char *argv[])
                       return shown<DecisionDialog>();
                   },
                   1200, QStringLiteral("13-stop-question")});
-    steps.append({QStringLiteral("session ended, back on the training screen"),
-                  [] { return tap<DecisionDialog>("rightBtn"); }, 3500, QString()});
+    steps.append({QStringLiteral("session ended: its results"),
+                  [] { return tap<DecisionDialog>("rightBtn"); }, 1500, QStringLiteral("13b-results-free")});
+    steps.append({QStringLiteral("DONE, back on the training screen"), [&window] { return tapResult(&window, "doneBtn"); }, 3000,
+                  QString()});
     steps.append({QStringLiteral("back to the menu after training"), [&window] { return showForm(&window, FormMenu); }, 800,
                   QString()});
     // The video player on the session just recorded, then on a recording that has gone.
@@ -536,6 +616,43 @@ int main(int argc, char *argv[])
                       return true;
                   },
                   1000, QString()});
+    // The results of a task and of a free training, with motion figures beside the averages.
+    steps.append({QStringLiteral("the peg transfer's results with motion"),
+                  [&window] {
+                      return currentUser && addEarlierTrainingsWithMotion(currentUser->recordingsFolder(), 1)
+                             && showResult(&window, 1, 44, sampleMotion(1.8, false));
+                  },
+                  1500, QStringLiteral("26-results-task-unanswered")});
+    steps.append({QStringLiteral("no drop answered"), [&window] { return tapResult(&window, "minusBtn"); }, 600,
+                  QStringLiteral("27-results-task-pass")});
+    steps.append({QStringLiteral("DONE after the task"), [&window] { return tapResult(&window, "doneBtn"); }, 3000, QString()});
+    steps.append({QStringLiteral("a free training's results with motion"),
+                  [&window] { return showResult(&window, -1, 754, sampleMotion(0.6, true)); }, 1500,
+                  QStringLiteral("28-results-free-motion")});
+    steps.append({QStringLiteral("DONE after the free training"), [&window] { return tapResult(&window, "doneBtn"); }, 3000,
+                  QString()});
+    steps.append({QStringLiteral("the intracorporeal suturing's results, partly answered"),
+                  [&window] { return showResult(&window, 5, 131, sampleMotion(1.0, false)); }, 1500, QString()});
+    steps.append({QStringLiteral("two checks answered"),
+                  [&window] { return tapResult(&window, "yesBtn", 0) && tapResult(&window, "noBtn", 1); }, 600,
+                  QStringLiteral("29-results-task-four-checks")});
+    steps.append({QStringLiteral("every check answered"),
+                  [&window] { return tapResult(&window, "yesBtn", 2) && tapResult(&window, "yesBtn", 3); }, 600,
+                  QStringLiteral("30-results-task-not-yet")});
+    steps.append({QStringLiteral("DONE after the suturing"), [&window] { return tapResult(&window, "doneBtn"); }, 3000, QString()});
+    steps.append({QStringLiteral("RETURN to the menu after the results"),
+                  [trainingButton] {
+                      QPushButton *back = trainingButton("returnBtn");
+                      if (!back || !back->isVisible())
+                          return false;
+                      back->click();
+                      return true;
+                  },
+                  1000, QString()});
+    steps.append({QStringLiteral("the catalogue with the attempts on the cards"), openCatalogue, 1500,
+                  QStringLiteral("31-catalogue-progress")});
+    steps.append({QStringLiteral("back to the menu from the catalogue"), [tapCatalogue] { return tapCatalogue("returnButton"); }, 1000,
+                  QString()});
     const QStringList languages = {QStringLiteral("PL"), QStringLiteral("RU"), QStringLiteral("CN"), QStringLiteral("JP")};
     for (const QString &code : languages) {
         steps.append({QStringLiteral("the menu in ") + code,
@@ -612,11 +729,14 @@ int main(int argc, char *argv[])
                   QStringLiteral("24-catalogue-ru")});
     steps.append({QStringLiteral("the training screen for the intracorporeal suturing in RU"),
                   [tapCatalogue] { return tapCatalogue("chooseButton"); }, 2000, QStringLiteral("25-task-training-screen-ru")});
+    steps.append({QStringLiteral("the intracorporeal suturing's results in RU"),
+                  [&window] { return showResult(&window, 5, 131, sampleMotion(1.0, false)) ; }, 1500,
+                  QStringLiteral("32-results-task-ru")});
 
     Driver driver(&window, folder, steps);
     driver.start();
-    QTimer::singleShot(180000, &app, [] {
-        qWarning("screenshot_driver: gave up after 180 s");
+    QTimer::singleShot(300000, &app, [] {
+        qWarning("screenshot_driver: gave up after 300 s");
         QCoreApplication::exit(1);
     });
     return app.exec();

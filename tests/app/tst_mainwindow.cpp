@@ -10,6 +10,7 @@
 #include "history/resultslistform.h"
 #include "history/videoplayer.h"
 #include "training/previewform.h"
+#include "training/trainingresultform.h"
 #include "users/loginform.h"
 #include "users/userstore.h"
 
@@ -78,7 +79,8 @@ private:
                               {window->chooseTrainingForm, FormChooseTraining},
                               {window->menu, FormMenu},
                               {window->resultsListForm, FormResults}};
-        for (FormEnum f : {FormLogin, FormChooseTraining, FormMenu, FormPreview, FormVideoPlayer, FormResults, FormLoading})
+        for (FormEnum f : {FormLogin, FormChooseTraining, FormMenu, FormPreview, FormVideoPlayer, FormResults, FormLoading,
+                            FormTrainingResult})
             form(f)->installEventFilter(&contract);
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
@@ -123,7 +125,8 @@ private slots:
         QTest::newRow("previous unknown, pending form") << 4 << 5 << 0 << 8 << 3 << 4 << 4 << 3;
         QTest::newRow("previous unknown, nothing pending") << 0 << 5 << 0 << 8 << 3 << 0 << 0 << 3;
         QTest::newRow("previous leads back to previous") << 8 << 5 << 0 << 8 << 3 << 0 << 8 << 0;
-        QTest::newRow("above eight") << 0 << 3 << 1 << 9 << 3 << 0 << 9 << 3;
+        QTest::newRow("past the last form") << 0 << 3 << 1 << 10 << 3 << 0 << 10 << 3;
+        QTest::newRow("training results") << 0 << 4 << 3 << 9 << 3 << 9 << 9 << 3;
         QTest::newRow("loading form") << 4 << 4 << 3 << 7 << 3 << 7 << 7 << 3;
     }
 
@@ -170,7 +173,7 @@ private slots:
         QLayout *layout = window->centralWidget()->layout();
         const QList<QWidget *> expected = {form(FormLogin), form(FormChooseTraining), form(FormMenu),
                                            form(FormPreview), form(FormVideoPlayer), form(FormLoading),
-                                           form(FormResults)};
+                                           form(FormResults), form(FormTrainingResult)};
         // The training screen adds its full-screen video to the same layout; the forms keep
         // their order among the items.
         QList<QWidget *> forms;
@@ -198,6 +201,7 @@ private slots:
         QTest::newRow("results") << int(FormResults);
         QTest::newRow("preview") << int(FormPreview);
         QTest::newRow("menu") << int(FormMenu);
+        QTest::newRow("training results") << int(FormTrainingResult);
     }
 
     // Every form's navigation and dialog signals reach the window.
@@ -276,12 +280,12 @@ private slots:
         QVERIFY(form(FormMenu)->isVisible());
     }
 
-    void valueAboveEight()
+    void valuePastTheLastForm()
     {
         startWindow();
-        QMetaObject::invokeMethod(window.get(), "ShowNextForm", Q_ARG(FormEnum, FormEnum(9)));
+        QMetaObject::invokeMethod(window.get(), "ShowNextForm", Q_ARG(FormEnum, FormEnum(10)));
         QVERIFY(idle());
-        QCOMPARE(int(window->navigation.currentForm), 9);
+        QCOMPARE(int(window->navigation.currentForm), 10);
         QCOMPARE(window->navigation.previousForm, FormMenu);
         QCOMPARE(form(FormMenu)->graphicsEffect(), nullptr);
         QVERIFY(form(FormMenu)->isVisible());
@@ -449,6 +453,22 @@ private slots:
         QTest::qWait(200);
         QVERIFY(idle());
         QCOMPARE(actualWidget, form(FormPreview));
+    }
+
+    // From the training results, with no dialog closing over them: the loading form comes at
+    // once and the training screen 1000 ms later.
+    void loadingWithoutDialog()
+    {
+        startWindow();
+        switchTo(FormTrainingResult);
+        QVERIFY(QMetaObject::invokeMethod(form(FormTrainingResult), "ShowNextFormWithLoading", Q_ARG(FormEnum, FormPreview),
+                                          Q_ARG(int, 1000)));
+        QVERIFY(!window->loadingArmed);
+        QCOMPARE(nextWidget, form(FormLoading));
+        QTRY_VERIFY_WITH_TIMEOUT(form(FormLoading)->isVisible(), 5000);
+        QVERIFY(form(FormTrainingResult)->isHidden());
+        QTRY_VERIFY_WITH_TIMEOUT(form(FormPreview)->isVisible() && idle(), 10000);
+        QVERIFY(form(FormLoading)->isHidden());
     }
 
     // A dialog asked for while a form fades out: the switch completes at once and the dialog

@@ -20,6 +20,7 @@
 #include "training/previewform.h"
 #include "training/timerwidget.h"
 #include "training/timingsettingsdialog.h"
+#include "training/trainingresultform.h"
 #include "users/userstore.h"
 
 #include <QDir>
@@ -106,6 +107,9 @@ private:
     bool questionUp(DialogOpt opt) const;
     bool answer(bool yes);
     bool pressOk();
+    // The results screen of the training that has just ended: waits for it, then DONE.
+    void finishResults();
+    TrainingResultForm *results() const { return window->findChild<TrainingResultForm *>(); }
     UserRecord userOnDisk() const;
     QString userFolder() const { return recordsPath + QStringLiteral("anna/"); }
     // The recording files of the user's folder; the training log beside them is read on its own.
@@ -258,6 +262,16 @@ bool TestPreviewForm::pressOk()
     return true;
 }
 
+void TestPreviewForm::finishResults()
+{
+    TrainingResultForm *form = results();
+    QTRY_VERIFY_WITH_TIMEOUT(form->isVisible() && !form->graphicsEffect(), 10000);
+    QPushButton *done = child<QPushButton>(form, "doneBtn");
+    QVERIFY(done->isEnabled());
+    QTest::mouseClick(done, Qt::LeftButton);
+    QVERIFY(!form->hasPendingResult());
+}
+
 UserRecord TestPreviewForm::userOnDisk() const
 {
     UserRecord record;
@@ -333,7 +347,10 @@ void TestPreviewForm::countdownSession()
     QVERIFY2(videoAtTimeUp > 5, qPrintable(QStringLiteral("video of %1 s when time was up").arg(videoAtTimeUp)));
     QCOMPARE(currentUser->totalTime, 104);
     QCOMPARE(userOnDisk().totalTime, 104);
-    // Logged with the total, from the same time, before the trainee answers.
+    // Handed to the results screen at once, so it is stored even if the station goes down
+    // before OK; logged when the trainee is done with the results.
+    QVERIFY(results()->hasPendingResult());
+    QVERIFY(trainingLog().isEmpty());
     const auto loggedOnce = [this] {
         const QVector<TrainingSession> logged = trainingLog();
         QCOMPARE(logged.size(), 1);
@@ -342,15 +359,14 @@ void TestPreviewForm::countdownSession()
         QCOMPARE(logged.first().countdownSeconds, 5);
         QVERIFY(logged.first().recorded);
         QCOMPARE(logged.first().videoName, QFileInfo(currentVideoPath).fileName());
+        QCOMPARE(logged.first().scenarioId, -1);
     };
-    loggedOnce();
-    if (QTest::currentTestFailed())
-        return;
     // The trainee reads the message for a while: that is no training.
     QTest::qWait(2500);
 
-    QSignalSpy loading(form, &PreviewForm::ShowNextFormWithLoading);
+    QSignalSpy loading(results(), &TrainingResultForm::ShowNextFormWithLoading);
     QVERIFY(pressOk());
+    finishResults();
     loggedOnce();
     if (QTest::currentTestFailed())
         return;
@@ -399,6 +415,7 @@ void TestPreviewForm::stopwatchSessionCountsElapsedSecondsLessOne()
     QVERIFY(added >= 1);
     QCOMPARE(userOnDisk().totalTime, currentUser->totalTime);
     QVERIFY(!isLiveViewActive() || liveViewWidget != fullScreenVideo());
+    finishResults();
     QTRY_VERIFY_WITH_TIMEOUT(form->isVisible(), 10000);
     QCOMPARE(currentUser->totalTime, 1000 + added);
 }
@@ -431,6 +448,7 @@ void TestPreviewForm::recordedSessionWritesVideoAndThumbnail()
     const qint64 innerMs = inner.elapsed();
     QVERIFY(answer(true));
     const qint64 outerMs = outer.elapsed();
+    finishResults();
     // The recording is finished on a thread of its own.
     QVERIFY(waitForRecordingsToFinish(10000));
 
@@ -497,6 +515,7 @@ void TestPreviewForm::unrecordedSessionWritesNothingButCounts()
     QVERIFY(!recordMark()->isVisible());
     stopSession(true);
     QVERIFY(!QTest::currentTestFailed());
+    finishResults();
 
     QTest::qWait(500);
     QVERIFY2(folderFiles().isEmpty(), qPrintable(folderFiles().join(QLatin1Char(' '))));
@@ -519,7 +538,7 @@ void TestPreviewForm::countdownEndsWhileStopQuestionIsUp()
     prefs.totalTime = 50;
     startStation(prefs);
     openTrainingScreen();
-    QSignalSpy loading(form, &PreviewForm::ShowNextFormWithLoading);
+    QSignalSpy loading(results(), &TrainingResultForm::ShowNextFormWithLoading);
 
     QElapsedTimer clock;
     startSession(&clock);
@@ -533,6 +552,7 @@ void TestPreviewForm::countdownEndsWhileStopQuestionIsUp()
     QVERIFY(loading.isEmpty());
 
     QVERIFY(pressOk());
+    finishResults();
     QCOMPARE(loading.count(), 1);
     QCOMPARE(currentUser->totalTime, 54);
     QCOMPARE(userOnDisk().totalTime, 54);
@@ -564,7 +584,7 @@ void TestPreviewForm::noOnTheFullScreenQuestionStartsNothing()
     prefs.recordVideo = 1;
     startStation(prefs);
     openTrainingScreen();
-    QSignalSpy loading(form, &PreviewForm::ShowNextFormWithLoading);
+    QSignalSpy loading(results(), &TrainingResultForm::ShowNextFormWithLoading);
 
     QTest::mouseClick(button("recordBtn"), Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(questionUp(DialogFullScreen), 5000);
@@ -591,7 +611,7 @@ void TestPreviewForm::noOnTheStopQuestionGoesOn()
     prefs.stopwatchOn = 1;
     startStation(prefs);
     openTrainingScreen();
-    QSignalSpy loading(form, &PreviewForm::ShowNextFormWithLoading);
+    QSignalSpy loading(results(), &TrainingResultForm::ShowNextFormWithLoading);
 
     QElapsedTimer clock;
     startSession(&clock);
@@ -606,6 +626,7 @@ void TestPreviewForm::noOnTheStopQuestionGoesOn()
     // Asked again, YES ends the session once.
     stopSession(true);
     QVERIFY(!QTest::currentTestFailed());
+    finishResults();
     QCOMPARE(loading.count(), 1);
     QVERIFY(currentUser->totalTime >= 1);
     QTRY_VERIFY_WITH_TIMEOUT(form->isVisible(), 10000);

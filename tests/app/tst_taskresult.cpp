@@ -1,0 +1,344 @@
+// A task trained from start to end on real station processes under Xvfb: the menu, the
+// catalogue, the peg transfer with a short countdown, the results with a drop answered, and then
+// DONE (the catalogue's card shows the attempt), the window closed or SIGTERM while the results
+// are open (the result is stored unconfirmed, with its check unanswered).
+//
+// The station processes are this program started again with "--station <how>": it runs the
+// station as main does (same window, same signal handling, same way out) and taps its way through
+// as a trainee would.
+
+#include "tests/common/testenv.h"
+
+#include "app/globals.h"
+#include "app/mainwindow.h"
+#include "app/shutdown.h"
+#include "catalogue/choosetrainingform.h"
+#include "catalogue/scenarioframe.h"
+#include "dialogs/decisiondialog.h"
+#include "dialogs/dialogform.h"
+#include "dialogs/infodialog.h"
+#include "dialogs/menu.h"
+#include "history/traininglog.h"
+#include "training/previewform.h"
+#include "training/timingsettingsdialog.h"
+#include "training/trainingresultform.h"
+#include "users/userrecord.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QTimeEdit>
+#include <QTimer>
+
+#include <csignal>
+#include <functional>
+
+namespace {
+
+// ---------------------------------------------------------------------------------------------
+// The station side
+
+template <class Dialog>
+Dialog *shownDialog()
+{
+    Dialog *dialog = dialogForm ? dialogForm->findChild<Dialog *>() : nullptr;
+    return dialog && dialog->isVisible() ? dialog : nullptr;
+}
+
+// A form on screen that has finished fading in: a form on its way in or out takes no tap.
+template <class Form>
+Form *settled(QWidget *window)
+{
+    Form *form = window->findChild<Form *>();
+    return form && form->isVisible() && form->isEnabled() && !form->graphicsEffect() ? form : nullptr;
+}
+
+bool click(QWidget *parent, const char *name)
+{
+    auto *button = parent ? parent->findChild<QPushButton *>(QLatin1String(name)) : nullptr;
+    if (!button || !button->isVisible() || !button->isEnabled())
+        return false;
+    button->click();
+    return true;
+}
+
+void say(const QString &what)
+{
+    printf("station: %s\n", qPrintable(what));
+    fflush(stdout);
+}
+
+QScenarioFrame *pegTransferCard(ChooseTrainingForm *catalogue)
+{
+    for (QScenarioFrame *card : catalogue->findChildren<QScenarioFrame *>()) {
+        auto *title = card->findChild<QLabel *>(QStringLiteral("titleLabel"));
+        if (title && title->text() == QLatin1String("Peg transfer"))
+            return card;
+    }
+    return nullptr;
+}
+
+int runStation(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("KorvexUnix"));
+    const QString how = QString::fromLatin1(argv[2]);
+    const QString appData = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    configPath = appData + QStringLiteral("/config.xml");
+    MainWindow window;
+    window.showFullScreen();
+    window.setGeometry(window.screen()->geometry());
+    installQuitSignals();
+
+    QList<std::function<bool()>> steps;
+    const auto openCatalogue = [&window] { return click(settled<Menu>(&window), "trainingButton"); };
+    steps << openCatalogue;
+    steps << [&window] {
+        auto *catalogue = settled<ChooseTrainingForm>(&window);
+        QScenarioFrame *card = catalogue ? pegTransferCard(catalogue) : nullptr;
+        if (!card)
+            return false;
+        const QPoint point = card->rect().center();
+        QMouseEvent press(QEvent::MouseButtonPress, point, card->mapToGlobal(point), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent release(QEvent::MouseButtonRelease, point, card->mapToGlobal(point), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(card, &press);
+        QCoreApplication::sendEvent(card, &release);
+        return click(catalogue, "chooseButton");
+    };
+    // A countdown of 5 s instead of the task's 300, chosen in the timing dialog.
+    steps << [&window] { return click(settled<PreviewForm>(&window), "settingsBtn"); };
+    steps << [] {
+        auto *timing = shownDialog<TimingSettingsDialog>();
+        if (!timing)
+            return false;
+        auto *countdown = timing->findChild<QPushButton *>(QStringLiteral("stopwatch"));
+        if (!countdown->isChecked())
+            countdown->click();
+        timing->findChild<QTimeEdit *>(QStringLiteral("timeEdit"))->setTime(QTime(0, 0, 5));
+        return click(timing, "pushButton");
+    };
+    steps << [&window] { return !dialogForm->isVisible() && click(settled<PreviewForm>(&window), "recordBtn"); };
+    steps << [] {
+        if (!click(shownDialog<DecisionDialog>(), "rightBtn"))
+            return false;
+        say(QStringLiteral("training started"));
+        return true;
+    };
+    steps << [] {
+        auto *message = shownDialog<InfoDialog>();
+        if (!message || dialogForm->dialogOpt != DialogTimeFinished)
+            return false;
+        say(QStringLiteral("time up"));
+        return click(message, "pushButton");
+    };
+    steps << [&window] {
+        // One object dropped.
+        auto *results = settled<TrainingResultForm>(&window);
+        if (!results || !click(results, "plusBtn"))
+            return false;
+        auto *verdict = results->findChild<QLabel *>(QStringLiteral("verdictLabel"));
+        say(QStringLiteral("results shown: ") + verdict->text());
+        return true;
+    };
+    if (how == QLatin1String("done")) {
+        steps << [&window] { return click(settled<TrainingResultForm>(&window), "doneBtn"); };
+        steps << [&window] { return click(settled<PreviewForm>(&window), "returnBtn"); };
+        steps << openCatalogue;
+        steps << [&window] {
+            auto *catalogue = settled<ChooseTrainingForm>(&window);
+            QScenarioFrame *card = catalogue ? pegTransferCard(catalogue) : nullptr;
+            auto *progress = card ? card->findChild<QLabel *>(QStringLiteral("progressLabel")) : nullptr;
+            if (!progress || !progress->isVisible())
+                return false;
+            say(QStringLiteral("card: ") + progress->text());
+            QCoreApplication::quit();
+            return true;
+        };
+    } else if (how == QLatin1String("close")) {
+        steps << [&window] {
+            window.close();
+            return true;
+        };
+    }
+    // Each step is tried every 100 ms until it works.
+    QTimer driver;
+    int next = 0;
+    QObject::connect(&driver, &QTimer::timeout, &app, [&] {
+        if (next < steps.size() && steps[next]())
+            ++next;
+    });
+    QTimer::singleShot(1500, &driver, [&driver] { driver.start(100); });
+    const int code = app.exec();
+    finishRecordingsBeforeQuit();
+    return code;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The test side
+
+bool waitFor(const std::function<bool()> &condition, int ms)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (!condition()) {
+        if (waited.elapsed() > ms)
+            return false;
+        QTest::qWait(50);
+    }
+    return true;
+}
+
+} // namespace
+
+class TestTaskResult : public QObject
+{
+    Q_OBJECT
+
+private:
+    QProcess xvfb;
+    QString display;
+
+    QProcessEnvironment stationEnvironment(const QString &base) const
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char *name : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "WAYLAND_DISPLAY"})
+            env.remove(QLatin1String(name));
+        QDir().mkpath(base + QStringLiteral("/runtime"));
+        QFile::setPermissions(base + QStringLiteral("/runtime"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        env.insert(QStringLiteral("HOME"), base + QStringLiteral("/home"));
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), base + QStringLiteral("/runtime"));
+        env.insert(QStringLiteral("DISPLAY"), display);
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        env.insert(QStringLiteral("KORVEX_SIMULATED_CAMERAS"), QStringLiteral("1280x720,15fps"));
+        env.insert(QStringLiteral("KORVEX_STATION_INI"), base + QStringLiteral("/station.ini"));
+        return env;
+    }
+
+    // A configured station with one user who does not record; returns the user's folder.
+    QString prepareStation(const QString &base)
+    {
+        QDir(base).removeRecursively();
+        const QString data = base + QStringLiteral("/data/");
+        const QString folder = data + QStringLiteral("Korvex/Meridan/Records/usr/");
+        QDir().mkpath(folder);
+        QDir().mkpath(data + QStringLiteral("Korvex/Meridan/Users"));
+        UserRecord user;
+        user.setName(QStringLiteral("usr"));
+        user.setPin(QStringLiteral("1111"));
+        user.setRecordingsFolder(folder);
+        TestEnv::writeFile(data + QStringLiteral("Korvex/Meridan/Users/usr.usr"), user.toBytes());
+        TestEnv::writeFile(base + QStringLiteral("/home/.local/share/KorvexUnix/config.xml"),
+                           QStringLiteral("<application_params>\n <language>en</language>\n <recordingPath>%1</recordingPath>\n"
+                                          " <selected_camera>simulated:video0</selected_camera>\n</application_params>\n")
+                               .arg(data)
+                               .toUtf8());
+        TestEnv::writeFile(base + QStringLiteral("/station.ini"), "[station]\ndefault_pin=1111\n");
+        return folder;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty())
+            QSKIP("needs Xvfb (scripts/setup installs it)");
+        for (int n = 140; n < 240; ++n) {
+            if (!QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(n)) && !QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n))) {
+                display = QStringLiteral(":%1").arg(n);
+                break;
+            }
+        }
+        QVERIFY(!display.isEmpty());
+        xvfb.start(QStringLiteral("Xvfb"), {display, QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1280x800x24"),
+                                            QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+        QVERIFY(xvfb.waitForStarted());
+        QVERIFY(waitFor([this] { return QFile::exists(QStringLiteral("/tmp/.X11-unix/X") + display.mid(1)); }, 10000));
+    }
+
+    void cleanupTestCase()
+    {
+        if (xvfb.state() != QProcess::NotRunning) {
+            xvfb.terminate();
+            xvfb.waitForFinished(5000);
+        }
+    }
+
+    void taskResult_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<int>("signal"); // sent once the results are shown
+        QTest::newRow("DONE") << "done" << 0;
+        QTest::newRow("window closed on the results") << "close" << 0;
+        QTest::newRow("SIGTERM on the results") << "signal" << int(SIGTERM);
+    }
+
+    void taskResult()
+    {
+        QFETCH(QString, how);
+        QFETCH(int, signal);
+        const QString base = TestEnv::root() + QStringLiteral("/task-") + how;
+        const QString folder = prepareStation(base);
+
+        QProcess station;
+        station.setProcessEnvironment(stationEnvironment(base));
+        station.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        station.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--station"), how});
+        QVERIFY(station.waitForStarted());
+        QString output;
+        const bool shown = waitFor([&] {
+            output += QString::fromUtf8(station.readAllStandardOutput());
+            return output.contains(QLatin1String("results shown"));
+        }, 60000);
+        if (!shown)
+            station.kill();
+        QVERIFY2(shown, qPrintable(output));
+        // The countdown ended the training; the result waits for the trainee.
+        QVERIFY2(output.contains(QLatin1String("results shown: NOT YET")), qPrintable(output));
+        QVERIFY(readTrainingLog(trainingLogPath(folder)).sessions.isEmpty());
+        if (signal != 0)
+            ::kill(pid_t(station.processId()), signal);
+        QVERIFY(station.waitForFinished(30000));
+        output += QString::fromUtf8(station.readAllStandardOutput());
+        QCOMPARE(station.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(station.exitCode(), 0);
+
+        const QVector<TrainingSession> sessions = readTrainingLog(trainingLogPath(folder)).sessions;
+        QCOMPARE(sessions.size(), 1);
+        const TrainingSession &result = sessions.first();
+        QCOMPARE(result.scenarioId, 1);
+        QCOMPARE(result.timer, TimerCountdown);
+        QCOMPARE(result.countdownSeconds, 5);
+        // A countdown of 5 s ends the training 6 s after it started.
+        QVERIFY2(result.seconds >= 5 && result.seconds <= 7, qPrintable(QString::number(result.seconds)));
+        const bool done = how == QLatin1String("done");
+        QCOMPARE(result.answers, QVector<int>{done ? 1 : NotAnswered});
+        QCOMPARE(int(result.verdict), int(done ? Verdict::NotYet : Verdict::None));
+        QCOMPARE(result.confirmed, done);
+        if (done)
+            QVERIFY2(output.contains(QLatin1String("card: 0 of 2 passes in a row")), qPrintable(output));
+
+        // The training's time went to the user's total when it ended.
+        UserRecord user;
+        user.overlayBytes(TestEnv::readFile(base + QStringLiteral("/data/Korvex/Meridan/Users/usr.usr")));
+        QVERIFY2(user.totalTime >= 3, qPrintable(QString::number(user.totalTime)));
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    if (argc >= 3 && qstrcmp(argv[1], "--station") == 0)
+        return runStation(argc, argv);
+    TestEnv::isolateHome();
+    QApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("KorvexUnix"));
+    TestTaskResult tc;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&tc, argc, argv);
+}
+
+#include "tst_taskresult.moc"

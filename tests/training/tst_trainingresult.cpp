@@ -1,0 +1,407 @@
+#include "tests/common/testenv.h"
+
+#include "app/globals.h"
+#include "catalogue/scenariofile.h"
+#include "history/traininglog.h"
+#include "training/trainingresult.h"
+#include "training/trainingresultform.h"
+#include "users/userstore.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+
+#include <memory>
+
+Q_DECLARE_METATYPE(TrainingMotion)
+
+namespace {
+
+// Figures of one training, the same for both instruments unless changed.
+TrainingMotion motionOf(double path, double speed, double idle, double outOfView, double smoothness, bool calibrated = true)
+{
+    TrainingMotion motion;
+    motion.mmPerPixel = 0.2;
+    motion.calibrated = calibrated;
+    motion.metrics.duration_s = 60;
+    for (InstrumentMetrics *m : {&motion.metrics.left, &motion.metrics.right}) {
+        m->visible_s = 60 - outOfView;
+        m->path_mm = path;
+        m->mean_speed_mm_s = speed;
+        m->idle_s = idle;
+        m->out_of_view_s = outOfView;
+        m->smoothness_ldlj = smoothness;
+        m->movements = 20;
+    }
+    return motion;
+}
+
+TrainingSession loggedTraining(int scenarioId, int seconds, const std::optional<TrainingMotion> &motion = std::nullopt)
+{
+    TrainingSession session = finishedTraining(seconds * 1000LL, TimerCountdown, QTime(0, 5, 0), QString());
+    session.scenarioId = scenarioId;
+    session.motion = motion;
+    return session;
+}
+
+QStringList texts(const QVector<TrainingResultForm::MotionRemark> &remarks)
+{
+    QStringList list;
+    for (const auto &remark : remarks)
+        list << remark.text;
+    return list;
+}
+
+} // namespace
+
+// The results screen after a training: the checks answered by touch, the verdict and DONE, the
+// result stored confirmed or not, the motion figures beside the user's average and the task's
+// limits, and the plain words for what is much better or worse than usual.
+class TestTrainingResult : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void answeredChecks_data();
+    void answeredChecks();
+    void storedUnconfirmed_data();
+    void storedUnconfirmed();
+    void progressWithThisAttempt();
+    void motionAverageOfTheSameKind();
+    void motionRemarks_data();
+    void motionRemarks();
+    void motionBesideAverageAndLimits();
+
+private:
+    void show(const TrainingSession &session);
+    QVector<TrainingSession> logged() const { return readTrainingLog(trainingLogPath(currentUser->recordingsFolder())).sessions; }
+    QLabel *label(const char *name) const { return TestEnv::child<QLabel>(form.get(), name); }
+    QPushButton *done() const { return TestEnv::child<QPushButton>(form.get(), "doneBtn"); }
+    bool tap(const QString &what);
+
+    std::unique_ptr<TrainingResultForm> form;
+};
+
+void TestTrainingResult::initTestCase()
+{
+    qRegisterMetaType<FormEnum>();
+}
+
+void TestTrainingResult::init()
+{
+    TestEnv::resetGlobals();
+    QDir(dataPath).removeRecursively();
+    QDir().mkpath(dataPath);
+    createDataDirectories();
+    QVERIFY(createUser(QStringLiteral("anna"), QStringLiteral("1234")));
+    QVERIFY(loginByPin(QStringLiteral("1234")));
+    scenarioList = loadScenarios(QString());
+    QCOMPARE(scenarioList.size(), 5);
+    screenGeometry = QRect(0, 0, 1920, 1080);
+    form.reset(new TrainingResultForm);
+    form->resize(1920, 1080);
+}
+
+void TestTrainingResult::cleanup()
+{
+    form.reset();
+}
+
+// Hands the training over as the training screen does, shows the screen and waits for the log
+// to be read.
+void TestTrainingResult::show(const TrainingSession &session)
+{
+    form->setResult(session);
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    auto *reader = form->findChild<TrainingLogReader *>();
+    QTRY_VERIFY(!reader->isReading());
+}
+
+// "plus0": the plus button of the first check that has one; "yes1": the YES of the second
+// yes/no check.
+bool TestTrainingResult::tap(const QString &what)
+{
+    const QString name = what.left(what.size() - 1) + QStringLiteral("Btn");
+    const int index = what.right(1).toInt();
+    const QList<QPushButton *> buttons = form->findChildren<QPushButton *>(name);
+    if (index >= buttons.size() || !buttons[index]->isVisible())
+        return false;
+    QTest::mouseClick(buttons[index], Qt::LeftButton);
+    return true;
+}
+
+void TestTrainingResult::answeredChecks_data()
+{
+    QTest::addColumn<int>("task");
+    QTest::addColumn<int>("seconds");
+    QTest::addColumn<QStringList>("taps");
+    QTest::addColumn<QVector<int>>("answers");
+    QTest::addColumn<QString>("verdict"); // empty: none shown
+    QTest::addColumn<bool>("doneEnabled");
+
+    const QString hint = QStringLiteral("Answer every check to see the verdict.");
+    QTest::newRow("count unanswered") << 1 << 44 << QStringList() << QVector<int>{-1} << hint << false;
+    QTest::newRow("count: minus answers none") << 1 << 44 << QStringList{"minus0"} << QVector<int>{0} << "PASS" << true;
+    QTest::newRow("count: plus answers one") << 1 << 44 << QStringList{"plus0"} << QVector<int>{1} << "NOT YET" << true;
+    QTest::newRow("count: up and down") << 1 << 44 << QStringList{"plus0", "plus0", "minus0"} << QVector<int>{1} << "NOT YET" << true;
+    QTest::newRow("count: never below none") << 1 << 44 << QStringList{"plus0", "minus0", "minus0"} << QVector<int>{0} << "PASS" << true;
+    QTest::newRow("count met, over the time") << 1 << 49 << QStringList{"minus0"} << QVector<int>{0} << "NOT YET" << true;
+    QTest::newRow("count met, at the time") << 1 << 48 << QStringList{"minus0"} << QVector<int>{0} << "PASS" << true;
+    QTest::newRow("yes/no: one of two") << 3 << 40 << QStringList{"yes0"} << QVector<int>{1, -1} << hint << false;
+    QTest::newRow("yes/no: both met") << 3 << 40 << QStringList{"yes0", "yes1"} << QVector<int>{1, 1} << "PASS" << true;
+    QTest::newRow("yes/no: mind changed") << 3 << 40 << QStringList{"yes0", "yes1", "no1"} << QVector<int>{1, 0} << "NOT YET" << true;
+    QTest::newRow("four checks, one not met") << 5 << 100 << QStringList{"yes0", "yes1", "no2", "yes3"}
+                                              << QVector<int>{1, 1, 0, 1} << "NOT YET" << true;
+    QTest::newRow("free training") << -1 << 754 << QStringList() << QVector<int>() << QString() << true;
+}
+
+void TestTrainingResult::answeredChecks()
+{
+    QFETCH(int, task);
+    QFETCH(int, seconds);
+    QFETCH(QStringList, taps);
+    QFETCH(QVector<int>, answers);
+    QFETCH(QString, verdict);
+    QFETCH(bool, doneEnabled);
+
+    show(loggedTraining(task, seconds));
+    const ScenarioRecord *record = scenarioById(task);
+    QCOMPARE(label("titleLabel")->text(), record ? currentTitle(*record) : QStringLiteral("Free training"));
+    QCOMPARE(label("timeLabel")->text(), record ? QStringLiteral("Time: %1 s").arg(seconds) : QStringLiteral("Time: 00:12:34"));
+    // Green within the proficiency time.
+    QCOMPARE(label("timeLabel")->styleSheet().contains(QLatin1String("110,215,110")), record && seconds <= record->proficiency_time);
+    QCOMPARE(label("proficiencyTimeLabel")->isVisible(), record != nullptr);
+    for (const QString &t : taps)
+        QVERIFY2(tap(t), qPrintable(t));
+    // Every answer button is a touch target.
+    for (QPushButton *button : form->findChildren<QPushButton *>()) {
+        QVERIFY2(button->width() >= 48 && button->height() >= 48, qPrintable(button->objectName()));
+        if (button->objectName() == QLatin1String("minusBtn") || button->objectName() == QLatin1String("plusBtn"))
+            QVERIFY(!button->accessibleName().isEmpty());
+    }
+
+    QCOMPARE(label("verdictLabel")->isVisible(), !verdict.isEmpty());
+    if (!verdict.isEmpty())
+        QCOMPARE(label("verdictLabel")->text(), verdict);
+    QCOMPARE(done()->isEnabled(), doneEnabled);
+    if (!doneEnabled) {
+        QVERIFY(logged().isEmpty());
+        return;
+    }
+
+    QSignalSpy leaving(form.get(), &TrainingResultForm::ShowNextFormWithLoading);
+    QTest::mouseClick(done(), Qt::LeftButton);
+    QCOMPARE(leaving.count(), 1);
+    QCOMPARE(leaving.first().at(0).value<FormEnum>(), FormPreview);
+    QVERIFY(!form->hasPendingResult());
+    const QVector<TrainingSession> sessions = logged();
+    QCOMPARE(sessions.size(), 1);
+    QCOMPARE(sessions.first().scenarioId, task);
+    QCOMPARE(sessions.first().seconds, seconds);
+    QCOMPARE(sessions.first().answers, answers);
+    const Verdict expected = verdict == QLatin1String("PASS") ? Verdict::Pass : verdict == QLatin1String("NOT YET") ? Verdict::NotYet : Verdict::None;
+    QCOMPARE(int(sessions.first().verdict), int(expected));
+    QCOMPARE(sessions.first().confirmed, record != nullptr);
+    // DONE once more stores nothing more.
+    QTest::mouseClick(done(), Qt::LeftButton);
+    QCOMPARE(logged().size(), 1);
+}
+
+void TestTrainingResult::storedUnconfirmed_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("the station closes") << "close";
+    QTest::newRow("the next training arrives") << "next";
+    QTest::newRow("left unattended") << "unattended";
+}
+
+// Checks answered but not confirmed are not kept: the result is stored with every check
+// unanswered, no verdict, not confirmed, once.
+void TestTrainingResult::storedUnconfirmed()
+{
+    QFETCH(QString, how);
+    auto *unattended = TestEnv::child<QTimer>(form.get(), "unattendedTimer");
+    QCOMPARE(unattended->interval(), TrainingResultForm::unattendedMs);
+    if (how == QLatin1String("unattended"))
+        unattended->setInterval(300);
+    show(loggedTraining(5, 100));
+    QVERIFY(tap(QStringLiteral("yes0")));
+    QVERIFY(tap(QStringLiteral("yes1")));
+    QSignalSpy leaving(form.get(), &TrainingResultForm::ShowNextFormWithLoading);
+    if (how == QLatin1String("close"))
+        form->storeUnconfirmed();
+    else if (how == QLatin1String("next"))
+        form->setResult(loggedTraining(-1, 30));
+    else
+        QTRY_COMPARE(leaving.count(), 1);
+
+    const QVector<TrainingSession> sessions = logged();
+    QCOMPARE(sessions.size(), 1);
+    QCOMPARE(sessions.first().scenarioId, 5);
+    QCOMPARE(sessions.first().answers, QVector<int>(4, NotAnswered));
+    QCOMPARE(int(sessions.first().verdict), int(Verdict::None));
+    QVERIFY(!sessions.first().confirmed);
+    QCOMPARE(form->hasPendingResult(), how == QLatin1String("next"));
+    form->storeUnconfirmed();
+    QCOMPARE(logged().size(), how == QLatin1String("next") ? 2 : 1);
+    if (how == QLatin1String("unattended"))
+        QCOMPARE(leaving.first().at(0).value<FormEnum>(), FormPreview);
+}
+
+// The progress counts the attempts logged before and this one once it is answered; one stored
+// unconfirmed in between ends a run.
+void TestTrainingResult::progressWithThisAttempt()
+{
+    const QString path = trainingLogPath(currentUser->recordingsFolder());
+    TrainingSession pass = confirmedResult(loggedTraining(1, 40), scenarioById(1), {0});
+    QVERIFY(appendTrainingSession(path, unconfirmedResult(loggedTraining(1, 40), scenarioById(1))));
+    QVERIFY(appendTrainingSession(path, pass));
+    QVERIFY(appendTrainingSession(path, loggedTraining(-1, 40)));
+    show(loggedTraining(1, 45));
+    QTRY_COMPARE(label("progressLabel")->text(), QStringLiteral("Best time: 40 s · 1 of 2 passes in a row"));
+    QVERIFY(tap(QStringLiteral("minus0")));
+    QCOMPARE(label("progressLabel")->text(), QStringLiteral("Best time: 40 s · 0 of 10 further passes"));
+    QVERIFY(tap(QStringLiteral("plus0")));
+    QCOMPARE(label("progressLabel")->text(), QStringLiteral("Best time: 40 s · 0 of 2 passes in a row"));
+}
+
+void TestTrainingResult::motionAverageOfTheSameKind()
+{
+    QVector<TrainingSession> sessions;
+    // Twelve of the task, the path growing by 100 mm each; free ones and one without motion between.
+    for (int i = 0; i < 12; ++i) {
+        sessions << loggedTraining(2, 60, motionOf(1000 + 100 * i, 30, 5, 1, i < 6 ? notMeasured : -6.0));
+        sessions << loggedTraining(-1, 60, motionOf(9000, 90, 50, 9, -20));
+        sessions << loggedTraining(2, 60);
+    }
+    const MotionAverage task = motionAverage(sessions, 2);
+    QCOMPARE(task.trainings, 10);
+    // The last ten: 1200 to 2100 mm.
+    QCOMPARE(task.left.path_mm, 1650.0);
+    QCOMPARE(task.right.mean_speed_mm_s, 30.0);
+    // Measured in six of them only.
+    QCOMPARE(task.left.smoothness_ldlj, -6.0);
+    const MotionAverage free = motionAverage(sessions, -1);
+    QCOMPARE(free.trainings, 10);
+    QCOMPARE(free.left.path_mm, 9000.0);
+    QCOMPARE(motionAverage(sessions, 3).trainings, 0);
+    QCOMPARE(motionAverage(sessions, 2, 3).left.path_mm, 2000.0);
+}
+
+void TestTrainingResult::motionRemarks_data()
+{
+    QTest::addColumn<TrainingMotion>("now");
+    QTest::addColumn<TrainingMotion>("usual");
+    QTest::addColumn<QStringList>("remarks");
+
+    const TrainingMotion usual = motionOf(2000, 30, 5, 3, -7);
+    TrainingMotion leftIdle = usual;
+    leftIdle.metrics.left.idle_s = 10;
+    QTest::newRow("as usual") << usual << usual << QStringList();
+    QTest::newRow("left idle twice as long") << leftIdle << usual
+                                             << QStringList{"Left instrument idle 2 times as long as your average"};
+    TrainingMotion idleNoise = motionOf(2000, 30, 1.5, 3, -7);
+    QTest::newRow("idle tripled but only by a second") << idleNoise << motionOf(2000, 30, 0.5, 3, -7) << QStringList();
+    QTest::newRow("shorter, faster, steadier, in view")
+        << motionOf(1200, 48, 5, 1, -5.5) << usual
+        << QStringList{"Left instrument travelled 40 % less than your average", "Left instrument moved 1.6 times as fast as your average",
+                       "Left instrument out of view 67 % less than your average", "Left instrument moved more smoothly than your average",
+                       "Right instrument travelled 40 % less than your average", "Right instrument moved 1.6 times as fast as your average",
+                       "Right instrument out of view 67 % less than your average", "Right instrument moved more smoothly than your average"};
+    TrainingMotion rightWorse = usual;
+    rightWorse.metrics.right.path_mm = 5000;
+    rightWorse.metrics.right.mean_speed_mm_s = 15;
+    rightWorse.metrics.right.out_of_view_s = 9;
+    rightWorse.metrics.right.smoothness_ldlj = -8.5;
+    QTest::newRow("right longer, slower, out of view, jerky")
+        << rightWorse << usual
+        << QStringList{"Right instrument travelled 2.5 times as far as your average", "Right instrument moved 50 % slower than your average",
+                       "Right instrument out of view 3 times as long as your average", "Right instrument moved less smoothly than your average"};
+    TrainingMotion unmeasured = usual;
+    unmeasured.metrics.left.smoothness_ldlj = notMeasured;
+    TrainingMotion unmeasuredUsual = usual;
+    unmeasuredUsual.metrics.right.smoothness_ldlj = notMeasured;
+    unmeasuredUsual.metrics.right.out_of_view_s = 0;
+    QTest::newRow("smoothness not measured, nothing out of view before")
+        << unmeasured << unmeasuredUsual << QStringList();
+}
+
+void TestTrainingResult::motionRemarks()
+{
+    QFETCH(TrainingMotion, now);
+    QFETCH(TrainingMotion, usual);
+    QFETCH(QStringList, remarks);
+    QVector<TrainingSession> previous = {loggedTraining(1, 50, usual)};
+    const MotionAverage average = motionAverage(previous, 1);
+    QCOMPARE(texts(TrainingResultForm::motionRemarks(now.metrics, average)), remarks);
+    QVERIFY(TrainingResultForm::motionRemarks(now.metrics, MotionAverage()).isEmpty());
+}
+
+// On screen: every figure beside the average of the same kind of training and the task's limit,
+// "≈" before distances without a calibrated scale, the remarks in their colours; a training
+// without motion shows no motion part.
+void TestTrainingResult::motionBesideAverageAndLimits()
+{
+    ScenarioRecord limited = *scenarioById(1);
+    limited.id = 77;
+    limited.max_distance = {1500, 0, 0, 0};
+    limited.max_vel = {0, 40, 0, 0};
+    limited.max_eff_cnt = {25, 25, 0, 0};
+    scenarioList.append(limited);
+    const QString path = trainingLogPath(currentUser->recordingsFolder());
+    QVERIFY(appendTrainingSession(path, loggedTraining(77, 50, motionOf(1000, 30, 4, 1, -7))));
+    QVERIFY(appendTrainingSession(path, loggedTraining(77, 50, motionOf(1400, 40, 6, 1, -7))));
+    QVERIFY(appendTrainingSession(path, loggedTraining(-1, 50, motionOf(9000, 90, 60, 9, -20))));
+
+    TrainingMotion now = motionOf(1600, 45, 12, 1, -7, false);
+    now.metrics.left.movements = 30;
+    show(loggedTraining(77, 47, now));
+    QTRY_VERIFY(label("averageNote")->text().contains(QLatin1String("Average of your previous trainings of this task: 2")));
+    QVERIFY(label("averageNote")->text().contains(QStringLiteral("≈")));
+    QVERIFY(TestEnv::child<QWidget>(form.get(), "motionFrame")->isVisible());
+
+    const auto cell = [this](const char *side, MotionFigure figure) -> QWidget * {
+        for (QWidget *w : form->findChildren<QWidget *>(QLatin1String(side))) {
+            if (w->property("figure").toInt() == int(figure))
+                return w;
+        }
+        return nullptr;
+    };
+    const auto line = [&](const char *side, MotionFigure figure, const char *which) {
+        QWidget *c = cell(side, figure);
+        QLabel *l = c ? c->findChild<QLabel *>(QLatin1String(which)) : nullptr;
+        return l ? l->text() : QStringLiteral("<none>");
+    };
+    QCOMPARE(line("leftCell", MotionFigure::Path, "value"), QStringLiteral("≈1.60 m"));
+    QCOMPARE(line("leftCell", MotionFigure::Path, "average"), QStringLiteral("average ≈1.20 m"));
+    QCOMPARE(line("leftCell", MotionFigure::Path, "limit"), QStringLiteral("limit ≈1.50 m"));
+    QVERIFY(cell("leftCell", MotionFigure::Path)->findChild<QLabel *>("limit")->styleSheet().contains(QLatin1String("240,110,100")));
+    QCOMPARE(line("rightCell", MotionFigure::Path, "limit"), QStringLiteral("<none>"));
+    QCOMPARE(line("rightCell", MotionFigure::MeanSpeed, "value"), QStringLiteral("≈45 mm/s"));
+    QCOMPARE(line("rightCell", MotionFigure::MeanSpeed, "limit"), QStringLiteral("limit ≈40 mm/s"));
+    QCOMPARE(line("leftCell", MotionFigure::Idle, "value"), QStringLiteral("12.0 s"));
+    QCOMPARE(line("leftCell", MotionFigure::Idle, "average"), QStringLiteral("average 5.0 s"));
+    QCOMPARE(line("leftCell", MotionFigure::Movements, "value"), QStringLiteral("30"));
+    QCOMPARE(line("leftCell", MotionFigure::Movements, "limit"), QStringLiteral("limit 25"));
+    QCOMPARE(line("rightCell", MotionFigure::Movements, "value"), QStringLiteral("20"));
+    QVERIFY(!cell("rightCell", MotionFigure::Movements)->findChild<QLabel *>("limit")->styleSheet().contains(QLatin1String("240,110,100")));
+
+    QStringList remarks;
+    for (QLabel *remark : form->findChildren<QLabel *>(QStringLiteral("remark"))) {
+        QVERIFY(remark->styleSheet().contains(QLatin1String("245,175,60")));
+        remarks << remark->text();
+    }
+    QCOMPARE(remarks, (QStringList{"Left instrument idle 2.4 times as long as your average",
+                                   "Right instrument idle 2.4 times as long as your average"}));
+
+    // The next training, free and without motion: no motion part.
+    form->setResult(loggedTraining(-1, 30));
+    QVERIFY(!TestEnv::child<QWidget>(form.get(), "motionFrame")->isVisible());
+}
+
+KORVEX_TEST_MAIN(TestTrainingResult)
+#include "tst_trainingresult.moc"

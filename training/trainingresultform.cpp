@@ -1,0 +1,537 @@
+#include "training/trainingresultform.h"
+#include "ui_trainingresultform.h"
+
+#include "app/globals.h"
+#include "app/language.h"
+#include "catalogue/scenarioframe.h"
+#include "dialogs/touchfeedback.h"
+#include "history/recordings.h"
+#include "training/trainingtime.h"
+
+#include <QDebug>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+const char GoodColour[] = "color: rgb(110,215,110);";
+const char NotYetColour[] = "color: rgb(245,175,60);";
+const char QuietColour[] = "color: rgb(160,170,180);";
+const char OverColour[] = "color: rgb(240,110,100);";
+
+// The side of a check's touch buttons: well over the 48 px a finger needs.
+constexpr int AnswerButtonHeight = 64;
+constexpr int YesNoButtonWidth = 130;
+
+QLabel *makeLabel(QWidget *parent, const char *name, int pointSize, bool bold = false)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(QLatin1String(name));
+    QFont font(QStringLiteral("Corbel"), pointSize);
+    font.setBold(bold);
+    label->setFont(font);
+    return label;
+}
+
+QPushButton *makeAnswerButton(QWidget *parent, const char *name, int width)
+{
+    auto *button = new QPushButton(parent);
+    button->setObjectName(QLatin1String(name));
+    button->setFixedSize(width, AnswerButtonHeight);
+    button->setFocusPolicy(Qt::NoFocus);
+    QFont font(QStringLiteral("Corbel"), 16);
+    font.setBold(true);
+    button->setFont(font);
+    return button;
+}
+
+struct FigureRow {
+    MotionFigure figure;
+    const char *name; // object name of the row's caption
+};
+
+const FigureRow figureRows[] = {
+    {MotionFigure::Path, "pathCaption"},
+    {MotionFigure::MeanSpeed, "speedCaption"},
+    {MotionFigure::Idle, "idleCaption"},
+    {MotionFigure::OutOfView, "outOfViewCaption"},
+    {MotionFigure::Smoothness, "smoothnessCaption"},
+    {MotionFigure::Movements, "movementsCaption"},
+};
+
+} // namespace
+
+TrainingResultForm::TrainingResultForm(QWidget *parent)
+    : QWidget(parent)
+    , ui(new Ui::TrainingResultForm)
+    , unattendedTimer(new QTimer(this))
+    , logReader(new TrainingLogReader(this))
+{
+    ui->setupUi(this);
+    ui->doneBtn->installEventFilter(this);
+    ui->checksArea->viewport()->installEventFilter(this);
+    installEventFilter(this);
+
+    unattendedTimer->setObjectName(QStringLiteral("unattendedTimer"));
+    unattendedTimer->setSingleShot(true);
+    unattendedTimer->setInterval(unattendedMs);
+    connect(unattendedTimer, &QTimer::timeout, this, &TrainingResultForm::unattended);
+    connect(logReader, &TrainingLogReader::logRead, this, &TrainingResultForm::logRead);
+}
+
+TrainingResultForm::~TrainingResultForm() = default;
+
+bool TrainingResultForm::eventFilter(QObject *watched, QEvent *event)
+{
+    TouchFeedback::apply(watched, event, TouchFeedback::AllButtons);
+    // Any touch shows someone is there.
+    if (event->type() == QEvent::MouseButtonPress && unattendedTimer->isActive())
+        unattendedTimer->start();
+    return QWidget::eventFilter(watched, event);
+}
+
+const ScenarioRecord *TrainingResultForm::task() const
+{
+    return pending && pending->scenarioId >= 0 ? scenarioById(pending->scenarioId) : nullptr;
+}
+
+void TrainingResultForm::setResult(const TrainingSession &session)
+{
+    storeUnconfirmed();
+    pending = session;
+    const ScenarioRecord *trained = task();
+    answers = QVector<int>(trained ? trained->checks.size() : 0, NotAnswered);
+    previous.clear();
+    previousRead = false;
+    buildChecks();
+    if (isVisible()) {
+        readLog();
+        showTexts();
+        showMotion();
+    }
+}
+
+void TrainingResultForm::readLog()
+{
+    if (currentUser && !currentUser->recordingsFolder().isEmpty())
+        logReader->read(trainingLogPath(currentUser->recordingsFolder()));
+}
+
+void TrainingResultForm::storeUnconfirmed()
+{
+    if (!pending)
+        return;
+    const TrainingSession result = unconfirmedResult(*pending, task());
+    pending.reset();
+    if (!logTraining(result))
+        qDebug() << "training result not stored";
+}
+
+void TrainingResultForm::on_doneBtn_clicked()
+{
+    unattendedTimer->stop();
+    if (pending) {
+        const TrainingSession result = confirmedResult(*pending, task(), answers);
+        pending.reset();
+        if (!logTraining(result))
+            qDebug() << "training result not stored";
+    }
+    ui->doneBtn->setEnabled(false);
+    emit ShowNextFormWithLoading(FormPreview, 1000);
+}
+
+void TrainingResultForm::unattended()
+{
+    if (!isVisible())
+        return;
+    qDebug() << "training result left unanswered";
+    storeUnconfirmed();
+    ui->doneBtn->setEnabled(false);
+    emit ShowNextFormWithLoading(FormPreview, 1000);
+}
+
+void TrainingResultForm::showEvent(QShowEvent *event)
+{
+    ui->retranslateUi(this);
+    actualWidget = this;
+    ui->logo->setVisible(logoFitsScreen(screenGeometry));
+    if (!previousRead)
+        readLog();
+    showTexts();
+    showMotion();
+    ui->checksArea->verticalScrollBar()->setValue(0);
+    unattendedTimer->start();
+    QWidget::showEvent(event);
+}
+
+void TrainingResultForm::hideEvent(QHideEvent *event)
+{
+    unattendedTimer->stop();
+    QWidget::hideEvent(event);
+}
+
+void TrainingResultForm::logRead(const QString &path, const TrainingLog &log)
+{
+    if (!currentUser || path != trainingLogPath(currentUser->recordingsFolder()))
+        return;
+    previous = log.sessions;
+    previousRead = true;
+    showAnswers();
+    showMotion();
+}
+
+void TrainingResultForm::clearLayout(QLayout *layout)
+{
+    while (QLayoutItem *item = layout->takeAt(0)) {
+        if (QWidget *widget = item->widget())
+            delete widget;
+        else if (QLayout *inner = item->layout())
+            clearLayout(inner);
+        delete item;
+    }
+}
+
+void TrainingResultForm::buildChecks()
+{
+    clearLayout(ui->checksLayout);
+    const ScenarioRecord *trained = task();
+    if (!trained)
+        return;
+    for (int i = 0; i < trained->checks.size(); ++i) {
+        auto *row = new QFrame(ui->checksContainer);
+        row->setObjectName(QStringLiteral("checkRow"));
+        row->setProperty("check", i);
+        auto *layout = new QHBoxLayout(row);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setSpacing(10);
+        QLabel *text = makeLabel(row, "checkText", 15);
+        text->setWordWrap(true);
+        text->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        text->setMinimumWidth(120);
+        layout->addWidget(text, 1);
+        if (trained->checks[i].kind == ScenarioCheck::Count) {
+            QPushButton *minus = makeAnswerButton(row, "minusBtn", AnswerButtonHeight);
+            QLabel *count = makeLabel(row, "countLabel", 22, true);
+            count->setAlignment(Qt::AlignCenter);
+            count->setFixedWidth(64);
+            QPushButton *plus = makeAnswerButton(row, "plusBtn", AnswerButtonHeight);
+            minus->setText(QStringLiteral("\u2212"));
+            plus->setText(QStringLiteral("+"));
+            layout->addWidget(minus);
+            layout->addWidget(count);
+            layout->addWidget(plus);
+            // From unanswered, minus answers none and plus one.
+            connect(minus, &QPushButton::clicked, this, [this, i] { answer(i, qMax(0, answers[i] - 1)); });
+            connect(plus, &QPushButton::clicked, this, [this, i] { answer(i, qMax(0, answers[i]) + 1); });
+            minus->installEventFilter(this);
+            plus->installEventFilter(this);
+        } else {
+            QPushButton *yes = makeAnswerButton(row, "yesBtn", YesNoButtonWidth);
+            QPushButton *no = makeAnswerButton(row, "noBtn", YesNoButtonWidth);
+            yes->setCheckable(true);
+            no->setCheckable(true);
+            layout->addWidget(yes);
+            layout->addWidget(no);
+            connect(yes, &QPushButton::clicked, this, [this, i] { answer(i, 1); });
+            connect(no, &QPushButton::clicked, this, [this, i] { answer(i, 0); });
+            yes->installEventFilter(this);
+            no->installEventFilter(this);
+        }
+        ui->checksLayout->addWidget(row);
+    }
+    ui->checksLayout->addStretch();
+}
+
+void TrainingResultForm::answer(int check, int value)
+{
+    if (check < 0 || check >= answers.size())
+        return;
+    answers[check] = value;
+    unattendedTimer->start();
+    showAnswers();
+}
+
+bool TrainingResultForm::allAnswered() const
+{
+    return std::none_of(answers.cbegin(), answers.cend(), [](int answer) { return answer == NotAnswered; });
+}
+
+void TrainingResultForm::showTexts()
+{
+    const ScenarioRecord *trained = task();
+    const int seconds = pending ? pending->seconds : 0;
+    ui->titleLabel->setText(trained ? currentTitle(*trained) : tr("Free training"));
+    ui->doneBtn->setText(tr("DONE"));
+    ui->doneBtn->setEnabled(true);
+
+    if (trained) {
+        ui->timeLabel->setText(tr("Time: %1").arg(tr("%1 s").arg(seconds)));
+        ui->timeLabel->setStyleSheet(seconds <= trained->proficiency_time ? QLatin1String(GoodColour) : QString());
+        ui->proficiencyTimeLabel->setText(tr("Proficiency time: %1 s").arg(trained->proficiency_time));
+    } else {
+        ui->timeLabel->setText(tr("Time: %1").arg(secondsToHms(seconds)));
+        ui->timeLabel->setStyleSheet(QString());
+    }
+    ui->proficiencyTimeLabel->setVisible(trained != nullptr);
+    ui->checksArea->setVisible(trained && !trained->checks.isEmpty());
+
+    const QList<QFrame *> rows = ui->checksContainer->findChildren<QFrame *>(QStringLiteral("checkRow"));
+    for (QFrame *row : rows) {
+        const int i = row->property("check").toInt();
+        if (!trained || i >= trained->checks.size())
+            continue;
+        row->findChild<QLabel *>(QStringLiteral("checkText"))->setText(currentText(trained->checks[i].texts));
+        if (auto *yes = row->findChild<QPushButton *>(QStringLiteral("yesBtn")))
+            yes->setText(tr("YES"));
+        if (auto *no = row->findChild<QPushButton *>(QStringLiteral("noBtn")))
+            no->setText(tr("NO"));
+        if (auto *minus = row->findChild<QPushButton *>(QStringLiteral("minusBtn")))
+            minus->setAccessibleName(tr("One fewer"));
+        if (auto *plus = row->findChild<QPushButton *>(QStringLiteral("plusBtn")))
+            plus->setAccessibleName(tr("One more"));
+    }
+    showAnswers();
+}
+
+void TrainingResultForm::showAnswers()
+{
+    const ScenarioRecord *trained = task();
+    const QList<QFrame *> rows = ui->checksContainer->findChildren<QFrame *>(QStringLiteral("checkRow"));
+    for (QFrame *row : rows) {
+        const int i = row->property("check").toInt();
+        if (i >= answers.size())
+            continue;
+        if (auto *yes = row->findChild<QPushButton *>(QStringLiteral("yesBtn")))
+            yes->setChecked(answers[i] == 1);
+        if (auto *no = row->findChild<QPushButton *>(QStringLiteral("noBtn")))
+            no->setChecked(answers[i] == 0);
+        if (auto *count = row->findChild<QLabel *>(QStringLiteral("countLabel")))
+            count->setText(answers[i] == NotAnswered ? QStringLiteral("?") : QString::number(answers[i]));
+    }
+
+    const bool answered = allAnswered();
+    ui->doneBtn->setEnabled(pending && answered);
+    ui->verdictLabel->setVisible(trained != nullptr);
+    ui->progressLabel->setVisible(false);
+    if (!trained)
+        return;
+    QFont verdictFont = ui->verdictLabel->font();
+    if (answered) {
+        const Verdict verdict = trainingVerdict(*trained, pending->seconds, answers);
+        ui->verdictLabel->setText(verdict == Verdict::Pass ? tr("PASS") : tr("NOT YET"));
+        ui->verdictLabel->setStyleSheet(QLatin1String(verdict == Verdict::Pass ? GoodColour : NotYetColour));
+        verdictFont.setPointSize(28);
+        verdictFont.setBold(true);
+    } else {
+        ui->verdictLabel->setText(tr("Answer every check to see the verdict."));
+        ui->verdictLabel->setStyleSheet(QLatin1String(QuietColour));
+        verdictFont.setPointSize(15);
+        verdictFont.setBold(false);
+    }
+    ui->verdictLabel->setFont(verdictFont);
+
+    // Where the trainee stands with the task: the attempts before, and this one once answered.
+    if (!previousRead)
+        return;
+    QVector<TaskAttempt> attempts = taskAttempts(previous, trained->id);
+    if (answered) {
+        TaskAttempt attempt;
+        attempt.seconds = pending->seconds;
+        attempt.answers = answers;
+        attempt.confirmed = true;
+        attempts.append(attempt);
+    }
+    const QString progress = QScenarioFrame::progressText(proficiencyProgress(*trained, attempts));
+    ui->progressLabel->setText(progress);
+    ui->progressLabel->setVisible(!progress.isEmpty());
+}
+
+QVector<TrainingResultForm::MotionRemark> TrainingResultForm::motionRemarks(const MotionMetrics &metrics,
+                                                                             const MotionAverage &average)
+{
+    QVector<MotionRemark> remarks;
+    if (average.trainings == 0)
+        return remarks;
+    const QLocale locale = languageLocale(currentLanguage);
+    for (const Instrument instrument : {Instrument::Left, Instrument::Right}) {
+        const QString name = instrument == Instrument::Left ? tr("Left instrument") : tr("Right instrument");
+        for (const MotionFigure figure : {MotionFigure::Path, MotionFigure::MeanSpeed, MotionFigure::Idle,
+                                          MotionFigure::OutOfView, MotionFigure::Smoothness}) {
+            const FigureComparison comparison = compareFigure(figure, figureValue(metrics.at(instrument), figure),
+                                                              figureValue(average.at(instrument), figure));
+            if (comparison.kind == FigureComparison::Usual)
+                continue;
+            const bool better = comparison.kind == FigureComparison::MuchBetter;
+            const QString times = locale.toString(comparison.times, 'g', 2);
+            const QString percent = locale.toString(comparison.percentLess);
+            QString text;
+            switch (figure) {
+            case MotionFigure::Path:
+                text = better ? tr("%1 travelled %2 % less than your average").arg(name, percent)
+                              : tr("%1 travelled %2 times as far as your average").arg(name, times);
+                break;
+            case MotionFigure::MeanSpeed:
+                text = better ? tr("%1 moved %2 times as fast as your average").arg(name, times)
+                              : tr("%1 moved %2 % slower than your average").arg(name, percent);
+                break;
+            case MotionFigure::Idle:
+                text = better ? tr("%1 idle %2 % less than your average").arg(name, percent)
+                              : tr("%1 idle %2 times as long as your average").arg(name, times);
+                break;
+            case MotionFigure::OutOfView:
+                text = better ? tr("%1 out of view %2 % less than your average").arg(name, percent)
+                              : tr("%1 out of view %2 times as long as your average").arg(name, times);
+                break;
+            case MotionFigure::Smoothness:
+                text = better ? tr("%1 moved more smoothly than your average").arg(name)
+                              : tr("%1 moved less smoothly than your average").arg(name);
+                break;
+            case MotionFigure::Movements:
+                break;
+            }
+            remarks.append({text, better});
+        }
+    }
+    return remarks;
+}
+
+void TrainingResultForm::showMotion()
+{
+    clearLayout(ui->motionGrid);
+    clearLayout(ui->remarksLayout);
+    const bool shown = pending && pending->motion;
+    ui->motionFrame->setVisible(shown);
+    if (!shown)
+        return;
+    const TrainingMotion &motion = *pending->motion;
+    const ScenarioRecord *trained = task();
+    const MotionAverage average = previousRead ? motionAverage(previous, pending->scenarioId) : MotionAverage();
+    const QLocale locale = languageLocale(currentLanguage);
+    // Distances rest on the scale: without a calibration they are estimates.
+    const QString about = motion.calibrated ? QString() : QStringLiteral("\u2248");
+
+    const auto valueText = [&](MotionFigure figure, double value) -> QString {
+        if (!std::isfinite(value))
+            return QStringLiteral("\u2013");
+        switch (figure) {
+        case MotionFigure::Path:
+            return about + tr("%1 m").arg(locale.toString(value / 1000.0, 'f', 2));
+        case MotionFigure::MeanSpeed:
+            return about + tr("%1 mm/s").arg(locale.toString(value, 'f', 0));
+        case MotionFigure::Idle:
+        case MotionFigure::OutOfView:
+            return tr("%1 s").arg(locale.toString(value, 'f', 1));
+        case MotionFigure::Smoothness:
+            return locale.toString(value, 'f', 1);
+        case MotionFigure::Movements:
+            return locale.toString(qRound(value));
+        }
+        return QString();
+    };
+
+    ui->motionTitle->setText(tr("Instrument movement"));
+    QLabel *left = makeLabel(ui->motionFrame, "leftHeader", 15, true);
+    left->setText(tr("Left instrument"));
+    QLabel *right = makeLabel(ui->motionFrame, "rightHeader", 15, true);
+    right->setText(tr("Right instrument"));
+    ui->motionGrid->addWidget(left, 0, 1);
+    ui->motionGrid->addWidget(right, 0, 2);
+
+    int row = 1;
+    for (const FigureRow &figureRow : figureRows) {
+        const MotionFigure figure = figureRow.figure;
+        const bool limited = trained && (figureLimit(*trained, figure, Instrument::Left) > 0
+                                         || figureLimit(*trained, figure, Instrument::Right) > 0);
+        // The movements are shown only against a limit of the task.
+        if (figure == MotionFigure::Movements && !limited)
+            continue;
+        QLabel *caption = makeLabel(ui->motionFrame, figureRow.name, 15);
+        switch (figure) {
+        case MotionFigure::Path:
+            caption->setText(tr("Path"));
+            break;
+        case MotionFigure::MeanSpeed:
+            caption->setText(tr("Mean speed"));
+            break;
+        case MotionFigure::Idle:
+            caption->setText(tr("Idle"));
+            break;
+        case MotionFigure::OutOfView:
+            caption->setText(tr("Out of view"));
+            break;
+        case MotionFigure::Smoothness:
+            caption->setText(tr("Smoothness"));
+            break;
+        case MotionFigure::Movements:
+            caption->setText(tr("Movements"));
+            break;
+        }
+        caption->setWordWrap(true);
+        ui->motionGrid->addWidget(caption, row, 0, Qt::AlignTop);
+        for (const Instrument instrument : {Instrument::Left, Instrument::Right}) {
+            auto *cell = new QWidget(ui->motionFrame);
+            cell->setObjectName(instrument == Instrument::Left ? QStringLiteral("leftCell") : QStringLiteral("rightCell"));
+            cell->setProperty("figure", int(figure));
+            auto *lines = new QVBoxLayout(cell);
+            lines->setContentsMargins(0, 0, 0, 0);
+            lines->setSpacing(0);
+            const double value = figureValue(motion.metrics.at(instrument), figure);
+            QLabel *valueLabel = makeLabel(cell, "value", 16, true);
+            valueLabel->setText(valueText(figure, value));
+            lines->addWidget(valueLabel);
+            if (average.trainings > 0 && figure != MotionFigure::Movements) {
+                QLabel *usual = makeLabel(cell, "average", 12);
+                usual->setText(tr("average %1").arg(valueText(figure, figureValue(average.at(instrument), figure))));
+                usual->setStyleSheet(QLatin1String(QuietColour));
+                lines->addWidget(usual);
+            }
+            const double limit = trained ? figureLimit(*trained, figure, instrument) : 0;
+            if (limit > 0) {
+                QLabel *limitLabel = makeLabel(cell, "limit", 12);
+                limitLabel->setText(tr("limit %1").arg(valueText(figure, limit)));
+                const bool over = std::isfinite(value) && value > limit;
+                limitLabel->setStyleSheet(QLatin1String(over ? OverColour : QuietColour));
+                if (over)
+                    valueLabel->setStyleSheet(QLatin1String(OverColour));
+                lines->addWidget(limitLabel);
+            }
+            ui->motionGrid->addWidget(cell, row, instrument == Instrument::Left ? 1 : 2, Qt::AlignTop);
+        }
+        ++row;
+    }
+    ui->motionGrid->setColumnStretch(0, 1);
+    ui->motionGrid->setColumnStretch(1, 1);
+    ui->motionGrid->setColumnStretch(2, 1);
+
+    QStringList notes;
+    if (previousRead) {
+        if (average.trainings == 0)
+            notes << (trained ? tr("No earlier training of this task to compare with.")
+                              : tr("No earlier free training to compare with."));
+        else
+            notes << (trained ? tr("Average of your previous trainings of this task: %1").arg(average.trainings)
+                              : tr("Average of your previous free trainings: %1").arg(average.trainings));
+    }
+    if (!motion.calibrated)
+        notes << tr("≈ Distances from the default scale: calibrate the scale in Settings to measure them.");
+    ui->averageNote->setText(notes.join(QLatin1Char('\n')));
+    ui->averageNote->setStyleSheet(QLatin1String(QuietColour));
+    ui->averageNote->setVisible(!notes.isEmpty());
+
+    for (const MotionRemark &remark : motionRemarks(motion.metrics, average)) {
+        QLabel *label = makeLabel(ui->motionFrame, "remark", 15);
+        label->setWordWrap(true);
+        label->setText(remark.text);
+        label->setStyleSheet(QLatin1String(remark.better ? GoodColour : NotYetColour));
+        ui->remarksLayout->addWidget(label);
+    }
+}
