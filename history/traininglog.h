@@ -5,6 +5,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QHash>
 #include <QLocale>
 #include <QMetaType>
 #include <QObject>
@@ -125,8 +126,14 @@ void logTotalReset(qint64 totalBefore);
 // The field separator spreadsheets of that locale expect: ";" where the decimal point is a comma,
 // else ",".
 QChar csvSeparator(const QLocale &locale);
-// The training sessions as CSV for a spreadsheet: a header line, then one line per session.
-QByteArray trainingLogCsv(const QVector<TrainingSession> &sessions, QChar separator = QLatin1Char(','));
+// The training sessions as CSV for a spreadsheet: a header line, then one line per session. After
+// the start, the time, the timer and the recording come the task (its id and its title from
+// taskTitles), the answers (separated by spaces), the verdict and whether it was confirmed, and
+// the motion figures of each instrument and of both. A free training leaves the task's cells
+// empty, a training without motion the motion's. Where the separator is ";" the decimal mark is
+// ",", as such spreadsheets expect.
+QByteArray trainingLogCsv(const QVector<TrainingSession> &sessions, QChar separator = QLatin1Char(','),
+                          const QHash<int, QString> &taskTitles = {});
 
 // A day and month without the year in the locale's order and separators ("dd.MM", "M/d").
 QString dayMonthFormat(const QLocale &locale);
