@@ -1,6 +1,6 @@
 #include "app/commandline.h"
-#include "app/fonts.h"
-#include "app/globals.h"
+#include "base/fonts.h"
+#include "base/globals.h"
 #include "app/mainwindow.h"
 #include "app/shutdown.h"
 

@@ -2,15 +2,15 @@
 
 #include "ui_mainwindow.h"
 
-#include "app/globals.h"
+#include "base/globals.h"
 #include "catalogue/choosetrainingform.h"
-#include "dialogs/dialogform.h"
-#include "dialogs/loadingform.h"
-#include "dialogs/menu.h"
-#include "history/resultslistform.h"
-#include "history/videoplayer.h"
+#include "widgets/dialogform.h"
+#include "widgets/loadingform.h"
+#include "menu/menu.h"
+#include "history/ui/resultslistform.h"
+#include "history/ui/videoplayer.h"
 #include "training/previewform.h"
-#include "users/loginform.h"
+#include "users/ui/loginform.h"
 #include "users/userstore.h"
 
 #include <QApplication>

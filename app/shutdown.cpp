@@ -1,8 +1,8 @@
 #include "app/shutdown.h"
 
-#include "app/globals.h"
+#include "base/globals.h"
 #include "app/mainwindow.h"
-#include "capture/capturecontrol.h"
+#include "camera/capturecontrol.h"
 
 #include <QCoreApplication>
 #include <QDebug>

@@ -1,7 +1,6 @@
-#include "app/globals.h"
+#include "base/globals.h"
 
-#include "app/config.h"
-#include "capture/capturecontrol.h"
+#include "base/config.h"
 
 #include <QDebug>
 #include <QDir>
@@ -56,7 +55,7 @@ CurrentUserRef::operator UserRecord *() const
 bool guestMode = false;
 QVector<ScenarioRecord> scenarioList;
 TrainingTask currentTask;
-CaptureControl *captureThread = new CaptureControl;
+CaptureControl *captureThread = nullptr;
 XmlConfigReader *xmlConfigReader = new XmlConfigReader;
 QString currentVideoPath;
 TimerType currentTimerType = TimerNone;

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/enums.h"
-#include "users/userrecord.h"
-#include "catalogue/scenariorecord.h"
+#include "base/enums.h"
+#include "base/userrecord.h"
+#include "base/scenariorecord.h"
 
 #include <QRect>
 #include <QString>
@@ -47,7 +47,7 @@ extern CurrentUserRef currentUser; // start-up, first-run set-up, loginByPin; lo
 extern bool guestMode;           // login form
 extern QVector<ScenarioRecord> scenarioList; // start-up; again once the first-run set-up has chosen the data location
 extern TrainingTask currentTask; // catalogue at a choice; training screen: its timing dialog during a task, RETURN
-extern CaptureControl *captureThread; // static initialisation; never replaced
+extern CaptureControl *captureThread; // the camera library at static initialisation; never replaced
 extern XmlConfigReader *xmlConfigReader; // static initialisation; readConfig sets its targets
 extern QString currentVideoPath; // training screen at a session start; history on a row pick
 extern TimerType currentTimerType; // training screen

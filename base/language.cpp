@@ -1,7 +1,7 @@
-#include "app/language.h"
+#include "base/language.h"
 
-#include "app/config.h"
-#include "app/globals.h"
+#include "base/config.h"
+#include "base/globals.h"
 
 #include <QCoreApplication>
 #include <QDebug>

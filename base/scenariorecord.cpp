@@ -1,7 +1,7 @@
-#include "catalogue/scenariorecord.h"
+#include "base/scenariorecord.h"
 
-#include "app/globals.h"
-#include "app/language.h"
+#include "base/globals.h"
+#include "base/language.h"
 
 namespace {
 

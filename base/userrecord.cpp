@@ -1,4 +1,4 @@
-#include "users/userrecord.h"
+#include "base/userrecord.h"
 
 #include <QtEndian>
 

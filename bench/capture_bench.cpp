@@ -17,13 +17,13 @@
 // It also prints how many times a lost camera was found again (reconnects) and the latency from
 // the driver's time stamp of a frame to the end of the paint that shows it.
 
-#include "app/globals.h"
-#include "capture/cameras.h"
-#include "capture/capturecontrol.h"
-#include "capture/simulatedcamera.h"
-#include "capture/simulatedscene.h"
-#include "capture/v4l2device.h"
-#include "capture/videowidget.h"
+#include "base/globals.h"
+#include "camera/cameras.h"
+#include "camera/capturecontrol.h"
+#include "simcam/simulatedcamera.h"
+#include "simcam/simulatedscene.h"
+#include "camera/v4l2device.h"
+#include "camera/ui/videowidget.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

@@ -1,9 +1,9 @@
-#include "capture/camerachoice.h"
+#include "camera/camerachoice.h"
 
-#include "app/config.h"
-#include "app/globals.h"
-#include "capture/cameracontrols.h"
-#include "capture/capturecontrol.h"
+#include "base/config.h"
+#include "base/globals.h"
+#include "camera/cameracontrols.h"
+#include "camera/capturecontrol.h"
 
 CameraChoice::CameraChoice(QComboBox *list)
     : m_list(list)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "capture/cameras.h"
+#include "camera/cameras.h"
 
 #include <QComboBox>
 #include <QPointer>

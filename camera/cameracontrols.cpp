@@ -1,6 +1,6 @@
-#include "capture/cameracontrols.h"
+#include "camera/cameracontrols.h"
 
-#include "app/globals.h"
+#include "base/globals.h"
 
 #include <QDebug>
 #include <QDir>

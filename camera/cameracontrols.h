@@ -1,6 +1,6 @@
 #pragma once
 
-#include "capture/v4l2device.h"
+#include "camera/v4l2device.h"
 
 #include <QMap>
 #include <QString>

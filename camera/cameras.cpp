@@ -1,9 +1,9 @@
-#include "capture/cameras.h"
+#include "camera/cameras.h"
 
-#include "app/globals.h"
-#include "capture/cameracontrols.h"
-#include "capture/capturecontrol.h"
-#include "capture/simulatedcamera.h"
+#include "base/globals.h"
+#include "camera/cameracontrols.h"
+#include "camera/capturecontrol.h"
+#include "camera/v4l2device.h"
 
 #include <QCameraInfo>
 #include <QDebug>
@@ -14,7 +14,7 @@ QStringList cameraDeviceNames()
     const QList<QCameraInfo> cameras = QCameraInfo::availableCameras();
     for (const QCameraInfo &camera : cameras)
         names.append(camera.deviceName());
-    names.append(SimulatedCameras::instance().names());
+    names.append(extraDeviceNames());
     return names;
 }
 

@@ -1,11 +1,8 @@
-#include "capture/capturecontrol.h"
+#include "camera/capturecontrol.h"
 
-#include "app/globals.h"
-#include "app/config.h"
-#include "capture/framedecoder.h"
-#include "capture/recordingrecovery.h"
-#include "capture/simulatedcamera.h"
-#include "capture/videowidget.h"
+#include "base/globals.h"
+#include "base/config.h"
+#include "camera/framedecoder.h"
 
 #include <QDir>
 
@@ -43,13 +40,6 @@ constexpr int idlePauseMs = 20;
 // A display widget that has not painted this many frames yet gets no more until it has.
 constexpr int maxImagesInFlight = 2;
 
-qint64 threadCpuNanoseconds()
-{
-    timespec t {};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return qint64(t.tv_sec) * 1000000000 + t.tv_nsec;
-}
-
 // OpenCV's thread pool on or off for the whole process; changed only when it must be, since a
 // change rebuilds the pool.
 void useOpenCvPool(bool use)
@@ -60,254 +50,16 @@ void useOpenCvPool(bool use)
         cv::setNumThreads(use ? -1 : 0);
 }
 
-} // namespace
-
-// ---------------------------------------------------------------------------------------------
-// Finishing recordings
-
-namespace {
-
-std::mutex finishingLock;
-std::condition_variable finishingChanged;
-QStringList finishingFiles; // working files queued or being finished; guarded by finishingLock
-
-// Completes a recording's working file and turns it into the regular file, on a thread of its own.
-void finishInBackground(std::unique_ptr<VideoFileWriter> writer, std::shared_ptr<FinishJob> job, CaptureProbe *probe)
-{
-    auto *finishing = writer.release();
-    runFinishingJob({finishing->path()}, [finishing, job, probe] {
-        std::unique_ptr<VideoFileWriter> writer(finishing);
-        const QString working = writer->path();
-        const int64_t frames = writer->frames();
-        writer->close();
-        writer.reset();
-        if (probe)
-            probe->recordingFinishing(working);
-        bool finished = false;
-        if (frames == 0)
-            QFile::remove(working); // nothing was recorded: no file at all rather than an empty one
-        else
-            finished = recoverRecording(working).result == FinishOutcome::Finished;
-        {
-            std::lock_guard<std::mutex> locker(job->lock);
-            job->done = true;
-            job->finished = finished;
-        }
-        job->changed.notify_all();
-    });
-}
+// The one capture object, created with the library so that it exists before main runs.
+[[maybe_unused]] const bool captureCreated = (captureThread = new CaptureControl, true);
 
 } // namespace
-
-void runFinishingJob(const QStringList &workingFiles, std::function<void()> job)
-{
-    {
-        std::lock_guard<std::mutex> locker(finishingLock);
-        finishingFiles << workingFiles;
-    }
-    std::thread([workingFiles, job = std::move(job)] {
-        pthread_setname_np(pthread_self(), "finishing");
-        job();
-        std::lock_guard<std::mutex> locker(finishingLock);
-        for (const QString &file : workingFiles)
-            finishingFiles.removeOne(file);
-        finishingChanged.notify_all();
-    }).detach();
-}
-
-bool waitForRecordingsToFinish(int ms)
-{
-    std::unique_lock<std::mutex> locker(finishingLock);
-    return finishingChanged.wait_for(locker, std::chrono::milliseconds(ms), [] { return finishingFiles.isEmpty(); });
-}
-
-QStringList recordingsBeingFinished()
-{
-    std::lock_guard<std::mutex> locker(finishingLock);
-    return finishingFiles;
-}
-
-// ---------------------------------------------------------------------------------------------
-// Recorder
-
-Recorder::Recorder(CapThread *owner)
-    : capture(owner)
-{
-}
-
-void Recorder::addFrame(const CameraFrame &frame)
-{
-    QMutexLocker locker(&framesLock);
-    if (!capture->recording)
-        return;
-    frames.prepend(TimedFrame {frame, CaptureClock::now()});
-    // A recorder that falls far behind (0.4 s at 30 fps) keeps the newest frames.
-    constexpr int maxQueued = 12;
-    if (frames.size() > maxQueued)
-        frames.removeLast();
-    framesChanged.wakeAll();
-}
-
-void Recorder::endAt(CaptureClock::time_point end)
-{
-    endTicks = end.time_since_epoch().count();
-}
-
-void Recorder::wake()
-{
-    QMutexLocker locker(&framesLock);
-    framesChanged.wakeAll();
-}
-
-void Recorder::startRecording(const QString &path)
-{
-    m_path = path;
-    m_status = Starting;
-    m_framesWritten = 0;
-    m_finishing = std::make_shared<FinishJob>();
-    start();
-}
-
-bool Recorder::finishFile(QDeadlineTimer deadline)
-{
-    if (!wait(deadline))
-        return false;
-    const std::shared_ptr<FinishJob> job = m_finishing;
-    if (!job)
-        return true;
-    std::unique_lock<std::mutex> locker(job->lock);
-    const auto left = std::chrono::milliseconds(std::max<qint64>(0, deadline.remainingTime()));
-    return job->changed.wait_for(locker, deadline.isForever() ? std::chrono::hours(24) : left, [&job] { return job->done; });
-}
-
-void Recorder::setFailure(Status failure)
-{
-    Status current = m_status;
-    // The first failure stays; "no frames yet" gives way to anything that follows.
-    while ((current == Starting || current == Writing || current == NoFrames) && !m_status.compare_exchange_weak(current, failure)) {
-    }
-}
-
-// Stops the recording, cleanly, while its file system still has room to finish it.
-void Recorder::checkRoom()
-{
-    const CaptureClock::time_point now = CaptureClock::now();
-    if (now < m_nextRoomCheck)
-        return;
-    m_nextRoomCheck = now + std::chrono::seconds(2);
-    struct statvfs room {};
-    if (statvfs(QFile::encodeName(QFileInfo(m_path).absolutePath()).constData(), &room) != 0)
-        return;
-    if (!RecordingFormat::roomToFinish(qint64(room.f_bavail) * qint64(room.f_frsize), m_writer->bytesWritten())) {
-        qDebug() << "Recording stopped: the data location is almost full" << m_path;
-        setFailure(DiskFull);
-    }
-}
-
-void Recorder::write(const CameraFrame &frame)
-{
-    const Status now = m_status;
-    if (now != Starting && now != Writing && now != NoFrames)
-        return;
-    const qint64 cpuStart = threadCpuNanoseconds();
-    if (!m_writer->write(frame.picture, frame.planes)) {
-        if (m_writer->failure() == VideoFileWriter::DiskFull)
-            setFailure(DiskFull);
-        else if (m_writer->failure() != VideoFileWriter::NoFailure)
-            setFailure(WriteFailed);
-        return;
-    }
-    m_framesWritten = m_writer->frames();
-    Status expected = m_status;
-    if (expected == Starting || expected == NoFrames)
-        m_status.compare_exchange_strong(expected, Writing);
-    if (CaptureProbe *probe = capture->probe)
-        probe->frameWritten(threadCpuNanoseconds() - cpuStart);
-}
-
-void Recorder::run()
-{
-    qDebug() << "start recorder";
-    const QString working = m_path + RecordingFormat::workingSuffix;
-    m_writer = std::make_unique<VideoFileWriter>();
-    const bool opened = m_writer->open(working);
-    if (!opened) {
-        m_status = CannotOpen;
-        m_writer.reset();
-    }
-    const CaptureClock::time_point openedAt = CaptureClock::now();
-    m_nextRoomCheck = openedAt;
-
-    bool started = false;
-    CaptureClock::time_point origin;
-    int64_t slotCount = 0;
-    CameraFrame current;
-    QVector<CameraFrame> due;
-    for (;;) {
-        const bool going = capture->recording;
-        const CaptureClock::time_point limit =
-            going ? CaptureClock::now() : CaptureClock::time_point(CaptureClock::duration(endTicks.load()));
-
-        // Every slot whose time has come takes the newest frame that had arrived by then.
-        framesLock.lock();
-        if (!started && !frames.isEmpty()) {
-            origin = frames.last().arrived;
-            started = true;
-        }
-        while (started && origin + slotCount * slot <= limit) {
-            const CaptureClock::time_point slotTime = origin + slotCount * slot;
-            while (!frames.isEmpty() && frames.last().arrived <= slotTime) {
-                current = frames.last().frame;
-                frames.removeLast();
-            }
-            due.append(current);
-            ++slotCount;
-        }
-        framesLock.unlock();
-
-        if (opened) {
-            for (const CameraFrame &frame : qAsConst(due)) {
-                busy = true;
-                write(frame);
-                busy = false;
-            }
-            if (m_framesWritten == 0 && CaptureClock::now() - openedAt >= firstFrameLimit)
-                setFailure(NoFrames);
-            checkRoom();
-        }
-        due.clear();
-        if (!going)
-            break;
-
-        framesLock.lock();
-        if (capture->recording) {
-            const CaptureClock::time_point next =
-                started ? origin + slotCount * slot : CaptureClock::time_point(CaptureClock::now() + slot);
-            framesChanged.wait(&framesLock, QDeadlineTimer(next, Qt::PreciseTimer));
-        }
-        framesLock.unlock();
-    }
-    {
-        QMutexLocker locker(&framesLock);
-        frames.clear();
-    }
-    current = CameraFrame();
-    if (m_writer) {
-        const Status last = m_status;
-        if (m_framesWritten > 0 && (last == Writing || last == Starting))
-            m_status = Ended;
-        finishInBackground(std::move(m_writer), m_finishing, capture->probe);
-    } else {
-        std::lock_guard<std::mutex> locker(m_finishing->lock);
-        m_finishing->done = true;
-    }
-}
 
 // ---------------------------------------------------------------------------------------------
 // CapThread
 
 CapThread::CapThread()
-    : recorder(this)
+    : recorder(recording, probe)
     , wakeFd(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK))
     , imagesInFlight(std::make_shared<std::atomic_int>(0))
 {
@@ -389,14 +141,14 @@ bool CapThread::displayWantsFrame(const VideoViewState *view) const
 
 bool CapThread::show(const cv::Mat &frame, qint64 captured)
 {
-    VideoWidget *widget = display;
+    FrameDisplay *widget = display;
     if (!widget || imagesInFlight->load() >= maxImagesInFlight)
         return false;
     ++*imagesInFlight;
     const QImage image = displayImage(frame);
     const std::shared_ptr<std::atomic_int> inFlight = imagesInFlight;
     QMetaObject::invokeMethod(
-        widget,
+        widget->displayObject(),
         [widget, image, inFlight, captured] {
             --*inFlight;
             widget->setImage(image, captured);
@@ -405,19 +157,19 @@ bool CapThread::show(const cv::Mat &frame, qint64 captured)
     return true;
 }
 
-// Puts a message over the live picture (VideoWidget::Message), or takes it away.
+// Puts a message over the live picture (FrameDisplay::Message), or takes it away.
 void CapThread::tellDisplay(int message, bool clearPicture)
 {
     shownMessage = message;
-    VideoWidget *widget = display;
+    FrameDisplay *widget = display;
     if (!widget)
         return;
     QMetaObject::invokeMethod(
-        widget,
+        widget->displayObject(),
         [widget, message, clearPicture] {
             if (clearPicture)
                 widget->setImage(QImage());
-            widget->setMessage(VideoWidget::Message(message));
+            widget->setMessage(FrameDisplay::Message(message));
         },
         Qt::QueuedConnection);
 }
@@ -617,7 +369,7 @@ bool CapThread::streamFrames()
         if (bytes == 0)
             continue;
 
-        const bool recordingNow = recording;
+        const bool recordingNow = recorder.wantsFrame();
         const std::shared_ptr<const VideoViewState> view = std::atomic_load(&displayState);
         const bool wanted = displayWantsFrame(view.get());
         if (economies.skipUnneeded && !wanted && !recordingNow) {
@@ -630,14 +382,14 @@ bool CapThread::streamFrames()
             shownSize = cv::Size(view->width, view->height);
         CameraFrame frame;
         try {
-            frame = decodeFrame(bytes, shownSize, recordingNow && economies.recordFromPlanes);
+            frame = decodeFrame(bytes, shownSize, recordingNow && recorder.wantsPlanes() && economies.recordFromPlanes);
         } catch (const cv::Exception &) {
             // OpenCV refused this one frame (no memory for it): undecodable, as a damaged frame.
             frame = CameraFrame();
         }
         const bool shown = (wanted || !economies.skipUnneeded) && show(frame.picture, captured);
         if (recordingNow && !frame.picture.empty())
-            recorder.addFrame(frame);
+            recorder.takeFrame(frame);
         if (CaptureProbe *p = probe) {
             if (frame.picture.empty())
                 p->frameUndecodable(sequence, threadCpuNanoseconds() - cpuStart);
@@ -655,7 +407,7 @@ static QStringList videoNodes()
     const QStringList entries = QDir(QStringLiteral("/dev")).entryList({QStringLiteral("video*")}, QDir::System, QDir::Name);
     for (const QString &entry : entries)
         nodes.append(QStringLiteral("/dev/") + entry);
-    nodes.append(SimulatedCameras::instance().names());
+    nodes.append(extraDeviceNames());
     return nodes;
 }
 
@@ -724,7 +476,7 @@ void CapThread::run()
     decoder->setFast(economies.fastDecode);
     useOpenCvPool(!economies.noPoolThreads);
 
-    shownMessage = VideoWidget::NoMessage;
+    shownMessage = FrameDisplay::NoMessage;
     QString name;
     QString wanted;
     {
@@ -752,7 +504,7 @@ void CapThread::run()
             }
             streamed = true;
             cameraOpened(name, identity);
-            tellDisplay(VideoWidget::NoMessage, false);
+            tellDisplay(FrameDisplay::NoMessage, false);
             const bool lost = streamFrames();
             QString lostNode;
             {
@@ -764,9 +516,9 @@ void CapThread::run()
             if (!lost)
                 break;
             qDebug() << "Camera disconnected" << lostNode;
-            tellDisplay(VideoWidget::CameraDisconnected, false);
+            tellDisplay(FrameDisplay::CameraDisconnected, false);
         } else if (lostIdentity.isEmpty()) {
-            tellDisplay(VideoWidget::NoCamera, true);
+            tellDisplay(FrameDisplay::NoCamera, true);
         }
         QString foundIdentity;
         const QString found = lookFor(lostIdentity.isEmpty() ? wanted : lostIdentity, name, &foundIdentity);
@@ -830,11 +582,11 @@ void CaptureControl::endRecording()
     thread.recorder.wake();
 }
 
-bool CaptureControl::start(VideoWidget *display)
+bool CaptureControl::start(FrameDisplay *display)
 {
     // A live view moved to another widget while the camera is away keeps saying so.
     if (display)
-        display->setMessage(thread.isRunning() ? VideoWidget::Message(thread.shownMessage.load()) : VideoWidget::NoMessage);
+        display->setMessage(thread.isRunning() ? FrameDisplay::Message(thread.shownMessage.load()) : FrameDisplay::NoMessage);
     thread.display = display;
     std::atomic_store(&thread.displayState, display ? display->viewState() : std::shared_ptr<const VideoViewState>());
     thread.running = true;
@@ -880,14 +632,12 @@ bool CaptureControl::startRecording(const QString &path, bool)
 
 void CaptureControl::saveScreenshot(const QString &path)
 {
-    VideoWidget *widget = thread.display;
+    FrameDisplay *widget = thread.display;
     if (!widget)
         return;
     // The widget is drawn here; the PNG (half a second for a full-screen picture) is encoded on a
     // thread of its own so the training screen does not stall. The file appears whole or not at all.
-    QImage picture(widget->rect().size(), QImage::Format_RGB32);
-    widget->render(&picture, QPoint(0, 0), QRegion(widget->rect()),
-                   QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    const QImage picture = widget->snapshot();
     QThread *saving = QThread::create([picture, path] {
         QSaveFile file(path);
         if (!file.open(QIODevice::WriteOnly) || !picture.save(&file, "png", -1) || !file.commit())
@@ -939,54 +689,4 @@ QString CaptureControl::cameraIdentity()
 {
     QMutexLocker locker(&thread.deviceLock);
     return thread.fd >= 0 ? thread.identity : QString();
-}
-
-// ---------------------------------------------------------------------------------------------
-// Live view
-
-bool startLiveView(VideoWidget *widget, bool record, bool sound, const QString &recordingPath)
-{
-    if (!captureThread)
-        captureThread = new CaptureControl;
-    stopLiveView();
-    liveViewRecording = record;
-    liveViewWidget = widget;
-    liveViewSound = sound;
-    widget->show();
-    captureThread->start(widget);
-    if (record && !captureThread->startRecording(recordingPath, sound)) {
-        liveViewRecording = false;
-        return false;
-    }
-    return true;
-}
-
-void stopLiveView()
-{
-    if (liveViewWidget)
-        liveViewWidget->hide();
-    if (captureThread && !captureThread->stop())
-        qDebug() << "failed closing camera";
-    liveViewWidget = nullptr;
-}
-
-bool isLiveViewActive()
-{
-    return liveViewWidget && liveViewWidget->isVisible();
-}
-
-void liveViewWidgetDestroyed(VideoWidget *widget)
-{
-    if (liveViewWidget == widget)
-        stopLiveView();
-    if (captureThread && captureThread->thread.display == widget) {
-        captureThread->thread.display = nullptr;
-        captureThread->stop();
-    }
-}
-
-void takeScreenshot(const QString &path)
-{
-    if (captureThread)
-        captureThread->saveScreenshot(path);
 }

@@ -1,9 +1,10 @@
 #pragma once
 
-#include "capture/cameracontrols.h"
-#include "capture/framedecoder.h"
-#include "capture/v4l2device.h"
-#include "capture/videowriter.h"
+#include "camera/cameracontrols.h"
+#include "camera/framedecoder.h"
+#include "camera/v4l2device.h"
+#include "frames/frames.h"
+#include "recording/recorder.h"
 
 #include <QDeadlineTimer>
 #include <QMutex>
@@ -26,30 +27,6 @@
 #include <vector>
 
 class CapThread;
-class VideoWidget;
-struct VideoViewState;
-
-using CaptureClock = std::chrono::steady_clock;
-
-// Receives per-frame costs from the capture and recorder threads (the capture benchmark uses it).
-// Each function is called on one thread only; the probe must outlive the live view it watches.
-class CaptureProbe
-{
-public:
-    virtual ~CaptureProbe() = default;
-    // Capture thread: a dequeued frame with its camera sequence number, the thread CPU time spent
-    // copying, decoding and handing it on, and whether it went to the display.
-    virtual void frameDecoded(uint32_t sequence, qint64 cpuNanoseconds, bool shown) = 0;
-    // Recorder thread: a frame written to the file and the thread CPU time spent preparing and
-    // writing it.
-    virtual void frameWritten(qint64 cpuNanoseconds) = 0;
-    // Capture thread: a dequeued frame that did not decode, and the thread CPU time it cost.
-    virtual void frameUndecodable(uint32_t sequence, qint64 cpuNanoseconds) { Q_UNUSED(sequence) Q_UNUSED(cpuNanoseconds) }
-    // Capture thread: a dequeued frame left undecoded because nothing would show or record it.
-    virtual void frameSkipped(uint32_t sequence) { Q_UNUSED(sequence) }
-    // Finishing thread: a recording's working file, complete and closed, is about to be finished.
-    virtual void recordingFinishing(const QString &workingPath) { Q_UNUSED(workingPath) }
-};
 
 // Ways the capture thread saves work, all on by default; the capture benchmark turns them off one
 // at a time to measure what each one saves.
@@ -69,97 +46,6 @@ struct CaptureEconomies {
     bool recordFromPlanes = true;
 };
 
-// A decoded frame offered for recording and when it arrived.
-struct TimedFrame {
-    CameraFrame frame;
-    CaptureClock::time_point arrived;
-};
-
-// The end of one recording: its working file completed and turned into the regular file.
-struct FinishJob {
-    std::mutex lock;
-    std::condition_variable changed;
-    bool done = false;
-    bool finished = false; // the regular file exists
-};
-
-// Writes a recording (mp4v, 1280x720, 20 fps) in real time: the file has one frame for every 50 ms
-// of the recording, the newest frame that had arrived by then (repeated when the camera is slower,
-// skipped when it is faster), counted from the first frame. While it runs the video goes to a
-// working file beside the recording ("<name>.part"); when it ends a worker thread completes that
-// file and turns it into the regular one. The recording stops while its file system still has
-// room to finish it.
-class Recorder : public QThread
-{
-public:
-    static constexpr double framesPerSecond = RecordingFormat::framesPerSecond;
-    static constexpr std::chrono::milliseconds slot {50};
-    // No frame written this long after the start: the recording is reported as failing.
-    static constexpr std::chrono::milliseconds firstFrameLimit {3000};
-
-    enum Status {
-        Idle,        // no recording yet
-        Starting,    // file open, no frame written yet
-        Writing,     // frames are being written
-        Ended,       // the recording has ended with frames in it
-        CannotOpen,  // the file cannot be created
-        NoFrames,    // no frame arrived within firstFrameLimit
-        DiskFull,    // recording stopped: no room left (or only the room to finish it)
-        WriteFailed, // recording stopped: the file cannot be written
-        Refused,     // not started: the previous recording had not ended
-    };
-
-    explicit Recorder(CapThread *owner);
-
-    // Capture thread: queues a decoded frame (blue, green, red, x) of the camera's size, with the
-    // JPEG's colour planes when it has them.
-    void addFrame(const CameraFrame &frame);
-    // GUI thread, before the capture thread's recording flag is cleared: the recording ends at
-    // `end`; every slot before it is still written, from the frames queued by then.
-    void endAt(CaptureClock::time_point end);
-    // Wakes the recorder so it sees a cleared recording flag at once.
-    void wake();
-    // Waits until the recorder thread has ended and the file is finished, at most until deadline.
-    // False when the deadline passed first (the file is then finished in the background).
-    bool finishFile(QDeadlineTimer deadline = QDeadlineTimer(3000));
-    // Starts the thread for a recording into path (the regular file's name).
-    void startRecording(const QString &path);
-
-    Status status() const { return m_status; }
-    int64_t framesWritten() const { return m_framesWritten; }
-
-    CapThread *const capture;
-    std::atomic_bool busy {false};
-
-protected:
-    void run() override;
-
-private:
-    void write(const CameraFrame &frame);
-    void checkRoom();
-    void setFailure(Status failure);
-
-    QMutex framesLock; // guards frames
-    QWaitCondition framesChanged;
-    QVector<TimedFrame> frames; // newest first
-    std::atomic<CaptureClock::rep> endTicks {0};
-    std::atomic<Status> m_status {Idle};
-    std::atomic<int64_t> m_framesWritten {0};
-    QString m_path; // written by the GUI thread only while the thread is not running
-    std::unique_ptr<VideoFileWriter> m_writer; // recorder thread only
-    std::shared_ptr<FinishJob> m_finishing;    // GUI thread only
-    CaptureClock::time_point m_nextRoomCheck;
-};
-
-// Recordings whose files are still being finished by worker threads; waits at most `ms` for
-// them (the station does so before it quits). True when none is left.
-bool waitForRecordingsToFinish(int ms);
-// Runs job, which finishes the given working files, on a worker thread that
-// waitForRecordingsToFinish waits for.
-void runFinishingJob(const QStringList &workingFiles, std::function<void()> job);
-// The working files queued or being finished now.
-QStringList recordingsBeingFinished();
-
 // The capture thread: opens the V4L2 device, streams, decodes, shows and offers frames for recording.
 // When the camera is gone (unplugged) it closes the device, says so over the picture and looks for
 // the same camera again every 500 ms, whatever node it comes back as, or, when it is not back on
@@ -177,7 +63,7 @@ public:
     // Makes a running capture thread look at its flags now rather than after its current wait.
     void wake();
 
-    std::atomic<VideoWidget *> display {nullptr};
+    std::atomic<FrameDisplay *> display {nullptr};
     void *bufferStart = nullptr;
     int fd = -1;
     QString deviceName;
@@ -247,7 +133,7 @@ public:
     // The camera the next start opens: the node, and the identity of the camera it stands for
     // (empty when not known: whatever camera is under that node).
     void setDevice(const QString &deviceName, const QString &identity);
-    bool start(VideoWidget *display);
+    bool start(FrameDisplay *display);
     // Stops the camera and ends a recording; the recording's file is finished in the background.
     bool stop();
     // False when the previous recording has not ended within 3 s: nothing is recorded then.
@@ -273,13 +159,3 @@ private:
 
     bool refused = false; // the last recording asked for did not start
 };
-
-// Live view: move the camera image from one widget to another. False when a recording was asked
-// for and did not start (liveViewRecording is then false).
-bool startLiveView(VideoWidget *widget, bool record, bool sound, const QString &recordingPath);
-void stopLiveView();
-bool isLiveViewActive();
-void takeScreenshot(const QString &path);
-
-// The widget is being destroyed: a live view on it stops first (GUI thread).
-void liveViewWidgetDestroyed(VideoWidget *widget);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "capture/yccplanes.h"
+#include "frames/yccplanes.h"
 
 #include <QImage>
 

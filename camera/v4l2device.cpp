@@ -1,6 +1,4 @@
-#include "capture/v4l2device.h"
-
-#include "capture/simulatedcamera.h"
+#include "camera/v4l2device.h"
 
 #include <libv4l2.h>
 
@@ -10,9 +8,34 @@ const V4l2Device &libv4l2Device()
     return table;
 }
 
+namespace {
+struct ExtraDevices {
+    std::function<QStringList()> names;
+    const V4l2Device *device = nullptr;
+};
+
+ExtraDevices &extraDevices()
+{
+    static ExtraDevices devices;
+    return devices;
+}
+} // namespace
+
+void registerExtraDevices(std::function<QStringList()> names, const V4l2Device &device)
+{
+    extraDevices() = {std::move(names), &device};
+}
+
+QStringList extraDeviceNames()
+{
+    const ExtraDevices &extra = extraDevices();
+    return extra.names ? extra.names() : QStringList();
+}
+
 const V4l2Device &deviceFor(const QString &deviceName)
 {
-    if (SimulatedCameras::instance().contains(deviceName))
-        return SimulatedCameras::instance().device();
+    const ExtraDevices &extra = extraDevices();
+    if (extra.device && extraDeviceNames().contains(deviceName))
+        return *extra.device;
     return libv4l2Device();
 }

@@ -1,11 +1,11 @@
 #include "catalogue/choosetrainingform.h"
 #include "ui_choosetrainingform.h"
 
-#include "app/globals.h"
+#include "base/globals.h"
 #include "catalogue/getonlinetrainingsthread.h"
 #include "catalogue/scenarioframe.h"
-#include "dialogs/touchfeedback.h"
-#include "history/kineticscroll.h"
+#include "widgets/touchfeedback.h"
+#include "widgets/kineticscroll.h"
 
 #include <QMouseEvent>
 #include <QScrollBar>

@@ -1,4 +1,4 @@
-#include "capture/yccplanes.h"
+#include "frames/yccplanes.h"
 
 #include <algorithm>
 #include <vector>

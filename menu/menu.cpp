@@ -1,12 +1,12 @@
-#include "dialogs/menu.h"
+#include "menu/menu.h"
 
 #include "ui_menu.h"
 
-#include "app/globals.h"
-#include "app/installation.h"
-#include "app/version.h"
-#include "dialogs/dialogform.h"
-#include "dialogs/touchfeedback.h"
+#include "base/globals.h"
+#include "base/installation.h"
+#include "base/version.h"
+#include "widgets/dialogform.h"
+#include "widgets/touchfeedback.h"
 #include "users/userstore.h"
 
 #include <QCoreApplication>

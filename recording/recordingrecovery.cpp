@@ -1,9 +1,9 @@
-#include "capture/recordingrecovery.h"
+#include "recording/recordingrecovery.h"
 
-#include "app/globals.h"
-#include "capture/capturecontrol.h"
-#include "capture/videowriter.h"
-#include "history/recordings.h"
+#include "base/globals.h"
+#include "recording/recorder.h"
+#include "recording/videowriter.h"
+#include "recording/recordingnames.h"
 
 #include <QCoreApplication>
 #include <QDebug>

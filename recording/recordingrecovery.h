@@ -1,6 +1,6 @@
 #pragma once
 
-#include "capture/videowriter.h"
+#include "recording/videowriter.h"
 
 #include <QElapsedTimer>
 #include <QObject>

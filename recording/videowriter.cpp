@@ -1,7 +1,7 @@
-#include "capture/videowriter.h"
+#include "recording/videowriter.h"
 
-#include "capture/planescale.h"
-#include "history/recordings.h"
+#include "recording/planescale.h"
+#include "recording/recordingnames.h"
 
 #include <QDebug>
 #include <QFile>

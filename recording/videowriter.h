@@ -4,7 +4,7 @@
 #include <QSize>
 #include <QString>
 
-#include "capture/yccplanes.h"
+#include "frames/yccplanes.h"
 
 #include <opencv2/core.hpp>
 

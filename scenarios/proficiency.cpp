@@ -1,4 +1,4 @@
-#include "catalogue/proficiency.h"
+#include "scenarios/proficiency.h"
 
 bool checkMet(const ScenarioCheck &check, int answer)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "catalogue/scenariorecord.h"
+#include "base/scenariorecord.h"
 
 #include <QVector>
 

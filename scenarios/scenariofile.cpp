@@ -1,4 +1,4 @@
-#include "catalogue/scenariofile.h"
+#include "scenarios/scenariofile.h"
 
 #include <QDebug>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "capture/jpegencoder.h"
+#include "simcam/jpegencoder.h"
 
 #include <cstdio>
 #include <csetjmp>

@@ -1,7 +1,7 @@
-#include "capture/simulatedcamera.h"
+#include "simcam/simulatedcamera.h"
 
-#include "capture/jpegencoder.h"
-#include "capture/simulatedscene.h"
+#include "simcam/jpegencoder.h"
+#include "simcam/simulatedscene.h"
 
 #include <QDebug>
 #include <QFile>
@@ -1143,8 +1143,22 @@ SimulatedCameras &SimulatedCameras::instance()
     return cameras;
 }
 
+namespace {
+const V4l2Device &simulatedTable()
+{
+    static const V4l2Device table {simulatedOpen, simulatedIoctl, simulatedMmap, simulatedMunmap, simulatedClose};
+    return table;
+}
+} // namespace
+
+void registerSimulatedCameras()
+{
+    registerExtraDevices([] { return SimulatedCameras::instance().names(); }, simulatedTable());
+}
+
 SimulatedCameras::SimulatedCameras()
 {
+    registerSimulatedCameras();
     const QString text = qEnvironmentVariable("KORVEX_SIMULATED_CAMERAS");
     QString error;
     if (!text.isEmpty() && !configure(text, &error))
@@ -1210,6 +1224,5 @@ bool SimulatedCameras::configure(const QString &text, QString *error)
 
 const V4l2Device &SimulatedCameras::device() const
 {
-    static const V4l2Device table {simulatedOpen, simulatedIoctl, simulatedMmap, simulatedMunmap, simulatedClose};
-    return table;
+    return simulatedTable();
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "capture/simulatedinstruments.h"
-#include "capture/v4l2device.h"
+#include "simcam/simulatedinstruments.h"
+#include "camera/v4l2device.h"
 
 #include <QByteArray>
 #include <QMap>
@@ -93,6 +93,10 @@ struct SimulatedCameraStats {
     int framesDequeued = 0;
     QMap<QString, int> calls;   // request name -> calls, failed ones included
 };
+
+// Makes the simulated cameras of KORVEX_SIMULATED_CAMERAS (read at their first use) listed and
+// opened like the system's cameras. Called once at start-up, on the GUI thread.
+void registerSimulatedCameras();
 
 class SimulatedCameras
 {

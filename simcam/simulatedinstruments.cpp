@@ -1,4 +1,4 @@
-#include "capture/simulatedinstruments.h"
+#include "simcam/simulatedinstruments.h"
 
 #include <opencv2/imgproc.hpp>
 

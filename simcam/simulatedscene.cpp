@@ -1,7 +1,7 @@
-#include "capture/simulatedscene.h"
+#include "simcam/simulatedscene.h"
 
-#include "capture/jpegencoder.h"
-#include "capture/simulatedinstruments.h"
+#include "simcam/jpegencoder.h"
+#include "simcam/simulatedinstruments.h"
 
 #include <QMutexLocker>
 

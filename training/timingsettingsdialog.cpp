@@ -1,7 +1,7 @@
 #include "training/timingsettingsdialog.h"
 #include "ui_timingsettingsdialog.h"
 
-#include "app/globals.h"
+#include "base/globals.h"
 #include "training/trainingtime.h"
 
 #include <QDebug>

@@ -1,4 +1,4 @@
-#include "dialogs/camerasettingsdialog.h"
+#include "widgets/camerasettingsdialog.h"
 
 #include "ui_camerasettingsdialog.h"
 

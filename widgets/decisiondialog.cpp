@@ -1,4 +1,4 @@
-#include "dialogs/decisiondialog.h"
+#include "widgets/decisiondialog.h"
 
 #include "ui_decisiondialog.h"
 

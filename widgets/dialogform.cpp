@@ -1,18 +1,18 @@
-#include "dialogs/dialogform.h"
+#include "widgets/dialogform.h"
 
 #include "ui_dialogform.h"
 
-#include "app/globals.h"
-#include "capture/cameraselectdialog.h"
-#include "capture/settingsdialog.h"
-#include "dialogs/camerasettingsdialog.h"
-#include "dialogs/decisiondialog.h"
-#include "dialogs/infodialog.h"
-#include "dialogs/languageselectdialog.h"
-#include "dialogs/progressdialog.h"
-#include "dialogs/writelocationdialog.h"
+#include "base/globals.h"
+#include "camera/ui/cameraselectdialog.h"
+#include "camera/ui/settingsdialog.h"
+#include "widgets/camerasettingsdialog.h"
+#include "widgets/decisiondialog.h"
+#include "widgets/infodialog.h"
+#include "widgets/languageselectdialog.h"
+#include "widgets/progressdialog.h"
+#include "widgets/writelocationdialog.h"
 #include "training/timingsettingsdialog.h"
-#include "users/userdialog.h"
+#include "users/ui/userdialog.h"
 
 #include <QApplication>
 #include <QDebug>

@@ -1,4 +1,4 @@
-#include "dialogs/infodialog.h"
+#include "widgets/infodialog.h"
 
 #include "ui_infodialog.h"
 

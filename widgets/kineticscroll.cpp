@@ -1,4 +1,4 @@
-#include "history/kineticscroll.h"
+#include "widgets/kineticscroll.h"
 
 #include <QScrollBar>
 #include <QtGlobal>

@@ -1,4 +1,4 @@
-#include "dialogs/languageselectdialog.h"
+#include "widgets/languageselectdialog.h"
 
 #include "ui_languageselectdialog.h"
 

@@ -1,8 +1,8 @@
-#include "dialogs/loadingform.h"
+#include "widgets/loadingform.h"
 
 #include "ui_loadingform.h"
 
-#include "app/globals.h"
+#include "base/globals.h"
 
 #include <QDebug>
 #include <QMovie>

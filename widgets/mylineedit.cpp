@@ -1,4 +1,4 @@
-#include "users/mylineedit.h"
+#include "widgets/mylineedit.h"
 
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>

@@ -1,4 +1,4 @@
-#include "dialogs/progressdialog.h"
+#include "widgets/progressdialog.h"
 
 #include <QLabel>
 #include <QProgressBar>

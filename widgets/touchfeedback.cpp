@@ -1,4 +1,4 @@
-#include "dialogs/touchfeedback.h"
+#include "widgets/touchfeedback.h"
 
 #include <QEvent>
 #include <QPushButton>

@@ -1,8 +1,8 @@
-#include "dialogs/writelocationdialog.h"
+#include "widgets/writelocationdialog.h"
 
 #include "ui_writelocationdialog.h"
 
-#include "app/globals.h"
+#include "base/globals.h"
 
 #include <QFileDialog>
 #include <QShowEvent>

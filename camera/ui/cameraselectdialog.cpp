@@ -1,4 +1,4 @@
-#include "capture/cameraselectdialog.h"
+#include "camera/ui/cameraselectdialog.h"
 
 #include "ui_cameraselectdialog.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "capture/camerachoice.h"
+#include "camera/camerachoice.h"
 
 #include <QStringList>
 #include <QWidget>

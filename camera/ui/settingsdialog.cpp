@@ -1,10 +1,10 @@
-#include "capture/settingsdialog.h"
+#include "camera/ui/settingsdialog.h"
 
 #include "ui_settingsdialog.h"
 
-#include "app/globals.h"
-#include "app/language.h"
-#include "capture/capturecontrol.h"
+#include "base/globals.h"
+#include "base/language.h"
+#include "camera/capturecontrol.h"
 #include "users/userstore.h"
 
 #include <QCheckBox>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "capture/camerachoice.h"
-#include "capture/cameracontrols.h"
+#include "camera/camerachoice.h"
+#include "camera/cameracontrols.h"
 
 #include <QStringList>
 #include <QTimer>

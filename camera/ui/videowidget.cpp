@@ -1,6 +1,6 @@
-#include "capture/videowidget.h"
+#include "camera/ui/videowidget.h"
 
-#include "capture/capturecontrol.h"
+#include "camera/ui/liveview.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -152,4 +152,11 @@ void VideoWidget::resizeEvent(QResizeEvent *event)
     m_state->width = width();
     m_state->height = height();
     QVideoWidget::resizeEvent(event);
+}
+
+QImage VideoWidget::snapshot()
+{
+    QImage picture(rect().size(), QImage::Format_RGB32);
+    render(&picture, QPoint(0, 0), QRegion(rect()), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    return picture;
 }

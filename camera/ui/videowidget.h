@@ -1,42 +1,36 @@
 #pragma once
 
+#include "frames/frames.h"
+
 #include <QImage>
 #include <QVideoWidget>
 
 #include <atomic>
 #include <memory>
 
-// What the capture thread may know of its display widget without touching the widget: whether
-// the widget shows frames now, and the size it shows them at. Written on the GUI thread.
-struct VideoViewState {
-    std::atomic_bool live {true};
-    std::atomic_int width {0};
-    std::atomic_int height {0};
-};
-
 // Shows the live camera image with its proportions kept (black bars fill the rest of the widget).
 // The capture thread hands it RGB32 images that share the decoder's pixels (read-only); any QImage
 // format paints. A message about the camera can be shown over the picture.
 // A disabled widget (its form is behind a dialog, blurred) holds its picture still: it keeps the
 // newest image without repainting and shows it again once enabled.
-class VideoWidget : public QVideoWidget
+class VideoWidget : public QVideoWidget, public FrameDisplay
 {
     Q_OBJECT
 public:
-    enum Message { NoMessage, CameraDisconnected, NoCamera };
-
     explicit VideoWidget(QWidget *parent = nullptr);
     // Stops a live view that shows on this widget before the widget goes.
     ~VideoWidget() override;
 
     // GUI thread only; the capture thread reaches it through a queued call. capturedUs is the
     // driver's time stamp of the frame (CLOCK_MONOTONIC, microseconds), 0 when unknown.
-    Q_INVOKABLE void setImage(const QImage &image, qint64 capturedUs = 0);
+    Q_INVOKABLE void setImage(const QImage &image, qint64 capturedUs = 0) override;
     const QImage &image() const { return m_image; }
-    std::shared_ptr<const VideoViewState> viewState() const { return m_state; }
+    std::shared_ptr<const VideoViewState> viewState() const override { return m_state; }
     qint64 capturedUs() const { return m_capturedUs; }
 
-    void setMessage(Message message);
+    void setMessage(Message message) override;
+    QObject *displayObject() override { return this; }
+    QImage snapshot() override;
     Message message() const { return m_message; }
     // The message's text in the current language; empty for NoMessage.
     QString messageText() const;

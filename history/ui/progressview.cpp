@@ -1,4 +1,4 @@
-#include "history/progressview.h"
+#include "history/ui/progressview.h"
 
 #include "history/recordings.h"
 

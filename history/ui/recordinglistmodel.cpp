@@ -1,4 +1,4 @@
-#include "history/recordinglistmodel.h"
+#include "history/ui/recordinglistmodel.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

@@ -1,14 +1,14 @@
-#include "history/resultslistform.h"
+#include "history/ui/resultslistform.h"
 #include "ui_resultslistform.h"
 
-#include "app/globals.h"
-#include "capture/recordingrecovery.h"
-#include "app/language.h"
-#include "dialogs/dialogform.h"
-#include "dialogs/touchfeedback.h"
-#include "history/progressview.h"
+#include "base/globals.h"
+#include "recording/recordingrecovery.h"
+#include "base/language.h"
+#include "widgets/dialogform.h"
+#include "widgets/touchfeedback.h"
+#include "history/ui/progressview.h"
 #include "history/recordings.h"
-#include "history/recordinglistmodel.h"
+#include "history/ui/recordinglistmodel.h"
 #include "history/traininglog.h"
 
 #include <QCoreApplication>

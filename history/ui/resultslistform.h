@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/enums.h"
-#include "history/kineticscroll.h"
+#include "base/enums.h"
+#include "widgets/kineticscroll.h"
 #include "history/recordings.h"
 
 #include <QHash>

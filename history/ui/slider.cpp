@@ -1,4 +1,4 @@
-#include "history/slider.h"
+#include "history/ui/slider.h"
 
 #include "ui_slider.h"
 

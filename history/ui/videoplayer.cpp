@@ -1,9 +1,9 @@
-#include "history/videoplayer.h"
+#include "history/ui/videoplayer.h"
 
 #include "ui_videoplayer.h"
 
-#include "app/globals.h"
-#include "dialogs/touchfeedback.h"
+#include "base/globals.h"
+#include "widgets/touchfeedback.h"
 #include "history/recordings.h"
 #include "users/userstore.h"
 

@@ -11,16 +11,16 @@
 #include "tests/common/mediaprobe.h"
 #include "tests/common/testenv.h"
 
-#include "app/globals.h"
+#include "base/globals.h"
 #include "app/mainwindow.h"
 #include "app/shutdown.h"
-#include "capture/capturecontrol.h"
-#include "capture/videowidget.h"
+#include "camera/capturecontrol.h"
+#include "camera/ui/videowidget.h"
 #include "catalogue/choosetrainingform.h"
-#include "dialogs/decisiondialog.h"
-#include "dialogs/dialogform.h"
-#include "dialogs/menu.h"
-#include "users/userrecord.h"
+#include "widgets/decisiondialog.h"
+#include "widgets/dialogform.h"
+#include "menu/menu.h"
+#include "base/userrecord.h"
 
 #include <QApplication>
 #include <QDateTime>

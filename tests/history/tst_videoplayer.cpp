@@ -1,10 +1,10 @@
 #include "tests/common/testenv.h"
 
-#include "app/globals.h"
+#include "base/globals.h"
 #include "app/mainwindow.h"
-#include "dialogs/menu.h"
-#include "history/slider.h"
-#include "history/videoplayer.h"
+#include "menu/menu.h"
+#include "history/ui/slider.h"
+#include "history/ui/videoplayer.h"
 #include "users/userstore.h"
 
 #include <QDir>

@@ -1,8 +1,8 @@
 #include "tests/common/testenv.h"
 
-#include "app/globals.h"
-#include "capture/capturecontrol.h"
-#include "catalogue/scenariofile.h"
+#include "base/globals.h"
+#include "camera/capturecontrol.h"
+#include "scenarios/scenariofile.h"
 #include "training/previewform.h"
 #include "training/trainingtime.h"
 #include "users/userstore.h"

@@ -1,10 +1,10 @@
-#include "users/loginform.h"
+#include "users/ui/loginform.h"
 
 #include "ui_loginform.h"
 
-#include "app/globals.h"
-#include "dialogs/dialogform.h"
-#include "dialogs/touchfeedback.h"
+#include "base/globals.h"
+#include "widgets/dialogform.h"
+#include "widgets/touchfeedback.h"
 #include "users/userstore.h"
 
 #include <QCoreApplication>

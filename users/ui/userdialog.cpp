@@ -1,4 +1,4 @@
-#include "users/userdialog.h"
+#include "users/ui/userdialog.h"
 
 #include "ui_userdialog.h"
 

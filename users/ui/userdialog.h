@@ -1,6 +1,6 @@
 #pragma once
 
-#include "users/userrecord.h"
+#include "base/userrecord.h"
 
 #include <QVector>
 #include <QWidget>
