@@ -90,6 +90,8 @@ void MainWindow::createForms()
     loadingForm = new LoadingForm(this);
     resultsListForm = new ResultsListForm(this);
 
+    // The training's full-screen picture covers the whole window, beside the forms.
+    ui->centralWidget->layout()->addWidget(previewForm->fullScreenVideoWidget());
     const QList<QWidget *> forms = {loginForm, chooseTrainingForm, menu, previewForm,
                                     videoPlayer, loadingForm, resultsListForm};
     for (QWidget *form : forms)

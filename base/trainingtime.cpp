@@ -1,4 +1,4 @@
-#include "training/trainingtime.h"
+#include "base/trainingtime.h"
 
 #include <algorithm>
 #include <limits>

@@ -2,7 +2,6 @@
 #include "ui_previewform.h"
 
 #include "base/globals.h"
-#include "app/mainwindow.h"
 #include "camera/capturecontrol.h"
 #include "recording/recordingrecovery.h"
 #include "camera/ui/videowidget.h"
@@ -11,7 +10,7 @@
 #include "history/recordings.h"
 #include "history/traininglog.h"
 #include "training/timerwidget.h"
-#include "training/trainingtime.h"
+#include "base/trainingtime.h"
 #include "users/userstore.h"
 
 #include <QDebug>
@@ -48,8 +47,6 @@ PreviewForm::PreviewForm(QWidget *parent)
     // fills the window while the forms are hidden.
     fullScreenVideo = new VideoWidget(this);
     fullScreenVideo->setObjectName(QStringLiteral("fullScreenVideo"));
-    if (mainWindow && mainWindow->centralWidget() && mainWindow->centralWidget()->layout())
-        mainWindow->centralWidget()->layout()->addWidget(fullScreenVideo);
     fullScreenVideo->hide();
 
     timerWidget = new TimerWidget(fullScreenVideo);
@@ -525,4 +522,9 @@ void PreviewForm::takePendingThumbnail()
     thumbnailTimer.stop();
     if (captureThread && captureThread->framesRecorded() > 0)
         takeScreenshot(thumbnailPath);
+}
+
+VideoWidget *PreviewForm::fullScreenVideoWidget() const
+{
+    return fullScreenVideo;
 }

@@ -36,6 +36,8 @@ public:
     // Ends a training under way as the stop question's YES does (time saved, recording
     // finished), without leaving the screen; the station calls it when it is closed.
     void endSession();
+    // The picture a training is shown in full screen; the main window places it over its forms.
+    VideoWidget *fullScreenVideoWidget() const;
 
     // The free room a recorded training needs to start with, and the text over the image while
     // a recording fails (empty while it goes well).

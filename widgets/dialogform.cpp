@@ -11,8 +11,8 @@
 #include "widgets/languageselectdialog.h"
 #include "widgets/progressdialog.h"
 #include "widgets/writelocationdialog.h"
-#include "training/timingsettingsdialog.h"
-#include "users/ui/userdialog.h"
+#include "widgets/timingsettingsdialog.h"
+#include "widgets/userdialog.h"
 
 #include <QApplication>
 #include <QDebug>

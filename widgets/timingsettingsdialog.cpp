@@ -1,8 +1,8 @@
-#include "training/timingsettingsdialog.h"
+#include "widgets/timingsettingsdialog.h"
 #include "ui_timingsettingsdialog.h"
 
 #include "base/globals.h"
-#include "training/trainingtime.h"
+#include "base/trainingtime.h"
 
 #include <QDebug>
 #include <QIcon>

@@ -1,4 +1,4 @@
-#include "users/ui/userdialog.h"
+#include "widgets/userdialog.h"
 
 #include "ui_userdialog.h"
 

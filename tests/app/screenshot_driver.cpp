@@ -31,7 +31,7 @@
 #include "history/ui/videoplayer.h"
 #include "training/previewform.h"
 #include "training/timerwidget.h"
-#include "training/timingsettingsdialog.h"
+#include "widgets/timingsettingsdialog.h"
 
 #include <QApplication>
 #include <QDebug>

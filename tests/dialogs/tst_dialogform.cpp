@@ -9,8 +9,8 @@
 #include "widgets/infodialog.h"
 #include "widgets/languageselectdialog.h"
 #include "widgets/writelocationdialog.h"
-#include "training/timingsettingsdialog.h"
-#include "users/ui/userdialog.h"
+#include "widgets/timingsettingsdialog.h"
+#include "widgets/userdialog.h"
 
 #include <QKeyEvent>
 #include <QLabel>

@@ -8,7 +8,7 @@
 #include "camera/ui/settingsdialog.h"
 #include "widgets/dialogform.h"
 #include "menu/menu.h"
-#include "users/ui/userdialog.h"
+#include "widgets/userdialog.h"
 #include "users/userstore.h"
 
 #include <QDesktopServices>

@@ -16,7 +16,7 @@
 #include "menu/menu.h"
 #include "training/previewform.h"
 #include "training/timerwidget.h"
-#include "training/timingsettingsdialog.h"
+#include "widgets/timingsettingsdialog.h"
 #include "users/userstore.h"
 
 #include <QDir>

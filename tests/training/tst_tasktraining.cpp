@@ -4,7 +4,7 @@
 #include "camera/capturecontrol.h"
 #include "scenarios/scenariofile.h"
 #include "training/previewform.h"
-#include "training/trainingtime.h"
+#include "base/trainingtime.h"
 #include "users/userstore.h"
 
 #include <QDir>

@@ -11,7 +11,7 @@
 #include "widgets/dialogform.h"
 #include "users/ui/loginform.h"
 #include "widgets/mylineedit.h"
-#include "users/ui/userdialog.h"
+#include "widgets/userdialog.h"
 #include "users/userstore.h"
 
 #include <QDir>

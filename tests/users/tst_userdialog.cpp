@@ -2,7 +2,7 @@
 #include "tests/common/fixtures.h"
 
 #include "widgets/mylineedit.h"
-#include "users/ui/userdialog.h"
+#include "widgets/userdialog.h"
 
 #include <QLabel>
 #include <QPushButton>
