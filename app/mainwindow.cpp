@@ -3,6 +3,7 @@
 #include "ui_mainwindow.h"
 
 #include "base/globals.h"
+#include "camera/ui/videowidget.h"
 #include "catalogue/choosetrainingform.h"
 #include "widgets/dialogform.h"
 #include "widgets/loadingform.h"

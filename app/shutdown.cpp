@@ -3,6 +3,7 @@
 #include "base/globals.h"
 #include "app/mainwindow.h"
 #include "camera/capturecontrol.h"
+#include "camera/ui/liveview.h"
 
 #include <QCoreApplication>
 #include <QDebug>

@@ -20,6 +20,7 @@
 #include "base/globals.h"
 #include "camera/cameras.h"
 #include "camera/capturecontrol.h"
+#include "camera/ui/liveview.h"
 #include "simcam/simulatedcamera.h"
 #include "simcam/simulatedscene.h"
 #include "camera/v4l2device.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frames/yccplanes.h"
+#include "frames/frames.h"
 
 #include <QImage>
 
@@ -10,19 +10,6 @@
 #include <cstdint>
 #include <utility>
 #include <vector>
-
-// A decoded camera frame: the picture the display paints and, when the recorder wants them, the
-// JPEG's own colour planes (empty for other frames).
-struct CameraFrame {
-    CameraFrame(cv::Mat picture = {}, YccPlanes planes = {})
-        : picture(std::move(picture))
-        , planes(std::move(planes))
-    {
-    }
-
-    cv::Mat picture;
-    YccPlanes planes;
-};
 
 // Decodes motion-JPEG camera frames with libjpeg-turbo straight into the layout the display paints:
 // four bytes a pixel, blue, green, red, 0xFF (QImage::Format_RGB32 on this byte order; OpenCV's

@@ -3,6 +3,7 @@
 
 #include "base/globals.h"
 #include "camera/capturecontrol.h"
+#include "camera/ui/liveview.h"
 #include "recording/recordingrecovery.h"
 #include "camera/ui/videowidget.h"
 #include "widgets/dialogform.h"

@@ -1,9 +1,10 @@
-#include "camera/camerachoice.h"
+#include "camera/ui/camerachoice.h"
 
 #include "base/config.h"
 #include "base/globals.h"
 #include "camera/cameracontrols.h"
 #include "camera/capturecontrol.h"
+#include "camera/ui/liveview.h"
 
 CameraChoice::CameraChoice(QComboBox *list)
     : m_list(list)

@@ -5,6 +5,7 @@
 #include "base/globals.h"
 #include "base/language.h"
 #include "camera/capturecontrol.h"
+#include "camera/ui/liveview.h"
 #include "users/userstore.h"
 
 #include <QCheckBox>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "camera/camerachoice.h"
+#include "camera/ui/camerachoice.h"
 #include "camera/cameracontrols.h"
 
 #include <QStringList>

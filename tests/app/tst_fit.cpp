@@ -6,6 +6,7 @@
 #include "base/language.h"
 #include "camera/ui/cameraselectdialog.h"
 #include "camera/capturecontrol.h"
+#include "camera/ui/liveview.h"
 #include "catalogue/choosetrainingform.h"
 #include "scenarios/scenariofile.h"
 #include "catalogue/scenarioframe.h"

@@ -5,6 +5,7 @@
 #include "app/mainwindow.h"
 #include "camera/ui/cameraselectdialog.h"
 #include "camera/capturecontrol.h"
+#include "camera/ui/liveview.h"
 #include "simcam/simulatedcamera.h"
 #include "widgets/dialogform.h"
 #include "widgets/languageselectdialog.h"

@@ -6,6 +6,7 @@
 #include "camera/cameras.h"
 #include "camera/ui/cameraselectdialog.h"
 #include "camera/capturecontrol.h"
+#include "camera/ui/liveview.h"
 #include "camera/ui/videowidget.h"
 
 #include <QComboBox>

@@ -5,6 +5,7 @@
 #include "camera/cameracontrols.h"
 #include "camera/cameras.h"
 #include "camera/capturecontrol.h"
+#include "camera/ui/liveview.h"
 #include "camera/ui/videowidget.h"
 
 #include <QElapsedTimer>

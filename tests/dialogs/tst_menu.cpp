@@ -5,6 +5,7 @@
 #include "base/installation.h"
 #include "base/version.h"
 #include "camera/capturecontrol.h"
+#include "camera/ui/liveview.h"
 #include "camera/ui/settingsdialog.h"
 #include "widgets/dialogform.h"
 #include "menu/menu.h"

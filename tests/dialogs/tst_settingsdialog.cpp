@@ -4,6 +4,7 @@
 #include "base/globals.h"
 #include "camera/cameracontrols.h"
 #include "camera/capturecontrol.h"
+#include "camera/ui/liveview.h"
 #include "camera/ui/settingsdialog.h"
 #include "simcam/simulatedcamera.h"
 #include "camera/ui/videowidget.h"

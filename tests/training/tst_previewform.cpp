@@ -6,6 +6,7 @@
 #include "app/mainwindow.h"
 #include "camera/cameras.h"
 #include "camera/capturecontrol.h"
+#include "camera/ui/liveview.h"
 #include "simcam/simulatedcamera.h"
 #include "camera/ui/videowidget.h"
 #include "catalogue/choosetrainingform.h"

@@ -9,6 +9,7 @@
 #include "base/globals.h"
 #include "camera/cameras.h"
 #include "camera/capturecontrol.h"
+#include "camera/ui/liveview.h"
 #include "recording/recordingrecovery.h"
 #include "camera/ui/videowidget.h"
 #include "recording/videowriter.h"

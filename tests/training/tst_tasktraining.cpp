@@ -2,6 +2,7 @@
 
 #include "base/globals.h"
 #include "camera/capturecontrol.h"
+#include "camera/ui/liveview.h"
 #include "scenarios/scenariofile.h"
 #include "training/previewform.h"
 #include "base/trainingtime.h"

@@ -3,6 +3,7 @@
 #include "base/globals.h"
 #include "camera/cameras.h"
 #include "camera/capturecontrol.h"
+#include "camera/ui/liveview.h"
 #include "camera/ui/videowidget.h"
 #include "training/timerwidget.h"
 

@@ -4,6 +4,7 @@
 #include "base/globals.h"
 #include "app/mainwindow.h"
 #include "camera/capturecontrol.h"
+#include "camera/ui/liveview.h"
 #include "catalogue/choosetrainingform.h"
 #include "menu/menu.h"
 #include "training/previewform.h"
