@@ -11,6 +11,7 @@
 // add steps to the list in main() to cover more screens.
 
 #include "base/fonts.h"
+#include "simcam/simulatedcamera.h"
 #include "base/globals.h"
 #include "base/language.h"
 #include "app/mainwindow.h"
@@ -193,6 +194,7 @@ Menu *menuForm(MainWindow *window)
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    registerSimulatedCameras();
     installFonts();
     QCoreApplication::setApplicationName(QStringLiteral("KorvexUnix"));
     if (argc < 2) {

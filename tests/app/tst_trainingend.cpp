@@ -11,6 +11,7 @@
 #include "tests/common/mediaprobe.h"
 #include "tests/common/testenv.h"
 
+#include "simcam/simulatedcamera.h"
 #include "base/globals.h"
 #include "app/mainwindow.h"
 #include "app/shutdown.h"
@@ -63,6 +64,7 @@ void say(const char *what)
 int runStation(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    registerSimulatedCameras();
     QCoreApplication::setApplicationName(QStringLiteral("KorvexUnix"));
     const QString how = QString::fromLatin1(argv[2]);
     const QString appData = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);

@@ -11,6 +11,7 @@
 
 #include "tests/common/testenv.h"
 
+#include "simcam/simulatedcamera.h"
 #include "base/globals.h"
 #include "app/mainwindow.h"
 #include "camera/ui/cameraselectdialog.h"
@@ -88,6 +89,7 @@ bool tapButton(QWidget *parent, const char *name)
 int runStation(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    registerSimulatedCameras();
     QCoreApplication::setApplicationName(QStringLiteral("KorvexUnix"));
     const QString place = QString::fromLatin1(argv[2]);
     const QString output = QString::fromLocal8Bit(argv[3]);
