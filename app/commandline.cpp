@@ -1,8 +1,8 @@
 #include "app/commandline.h"
 
 #include "app/analysis.h"
-#include "app/installation.h"
-#include "app/version.h"
+#include "base/installation.h"
+#include "base/version.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -1,8 +1,9 @@
 #include "app/commandline.h"
-#include "app/fonts.h"
-#include "app/globals.h"
+#include "base/fonts.h"
+#include "base/globals.h"
 #include "app/mainwindow.h"
 #include "app/shutdown.h"
+#include "simcam/simulatedcamera.h"
 
 #include <QApplication>
 #include <QDir>
@@ -14,6 +15,7 @@ int main(int argc, char *argv[])
     if (answered >= 0)
         return answered;
     QApplication app(argc, argv);
+    registerSimulatedCameras();
     installFonts();
     QCoreApplication::setApplicationName(QStringLiteral("KorvexUnix"));
     const QString appData = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);

@@ -2,16 +2,17 @@
 
 #include "ui_mainwindow.h"
 
-#include "app/globals.h"
+#include "base/globals.h"
+#include "camera/ui/videowidget.h"
 #include "catalogue/choosetrainingform.h"
-#include "dialogs/dialogform.h"
-#include "dialogs/loadingform.h"
-#include "dialogs/menu.h"
-#include "history/resultslistform.h"
-#include "history/videoplayer.h"
+#include "widgets/dialogform.h"
+#include "widgets/loadingform.h"
+#include "menu/menu.h"
+#include "history/ui/resultslistform.h"
+#include "history/ui/videoplayer.h"
 #include "training/previewform.h"
 #include "training/trainingresultform.h"
-#include "users/loginform.h"
+#include "users/ui/loginform.h"
 #include "users/userstore.h"
 
 #include <QApplication>
@@ -92,6 +93,8 @@ void MainWindow::createForms()
     resultsListForm = new ResultsListForm(this);
     trainingResultForm = new TrainingResultForm(this);
 
+    // The training's full-screen picture covers the whole window, beside the forms.
+    ui->centralWidget->layout()->addWidget(previewForm->fullScreenVideoWidget());
     const QList<QWidget *> forms = {loginForm, chooseTrainingForm, menu, previewForm,
                                     videoPlayer, loadingForm, resultsListForm, trainingResultForm};
     for (QWidget *form : forms)

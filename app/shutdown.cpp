@@ -1,8 +1,9 @@
 #include "app/shutdown.h"
 
-#include "app/globals.h"
+#include "base/globals.h"
 #include "app/mainwindow.h"
-#include "capture/capturecontrol.h"
+#include "camera/capturecontrol.h"
+#include "camera/ui/liveview.h"
 
 #include <QCoreApplication>
 #include <QDebug>

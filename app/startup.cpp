@@ -3,15 +3,15 @@
 
 #include "app/mainwindow.h"
 
-#include "app/config.h"
-#include "app/globals.h"
-#include "app/installation.h"
-#include "app/language.h"
-#include "capture/cameras.h"
-#include "capture/recordingrecovery.h"
-#include "catalogue/scenariofile.h"
-#include "dialogs/dialogform.h"
-#include "dialogs/menu.h"
+#include "base/config.h"
+#include "base/globals.h"
+#include "base/installation.h"
+#include "base/language.h"
+#include "camera/cameras.h"
+#include "recording/recordingrecovery.h"
+#include "scenarios/scenariofile.h"
+#include "widgets/dialogform.h"
+#include "menu/menu.h"
 #include "users/userstore.h"
 
 #include <QCoreApplication>

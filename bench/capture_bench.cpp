@@ -21,14 +21,16 @@
 // frame it decodes to the tracking thread) and print the tracker's CPU per frame (median and 95th
 // percentile) and the frames it let go of; --no-tracking leaves the tracker out.
 
-#include "app/globals.h"
-#include "capture/cameras.h"
-#include "capture/capturecontrol.h"
-#include "capture/simulatedcamera.h"
-#include "capture/simulatedscene.h"
+#include "base/globals.h"
+#include "camera/cameras.h"
+#include "camera/capturecontrol.h"
+#include "simcam/simulatedcamera.h"
+#include "simcam/simulatedscene.h"
 #include "capture/v4l2device.h"
-#include "capture/videowidget.h"
-#include "tracking/livetracking.h"
+#include "camera/ui/videowidget.h"
+#include "tracking/live/livetracking.h"
+#include "camera/ui/liveview.h"
+#include "camera/v4l2device.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

@@ -12,13 +12,13 @@
 //
 //   history_bench --log-lines 50000
 
-#include "app/globals.h"
-#include "capture/videowriter.h"
-#include "history/progressview.h"
+#include "base/globals.h"
+#include "recording/videowriter.h"
+#include "history/ui/progressview.h"
 #include "history/recordings.h"
-#include "history/resultslistform.h"
+#include "history/ui/resultslistform.h"
 #include "history/traininglog.h"
-#include "history/recordinglistmodel.h"
+#include "history/ui/recordinglistmodel.h"
 #include "users/userstore.h"
 
 #include <QApplication>

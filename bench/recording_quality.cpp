@@ -7,9 +7,9 @@
 //
 //   recording_quality [--frames N] [--size WxH] [--folder DIR]
 
-#include "capture/framedecoder.h"
-#include "capture/simulatedscene.h"
-#include "capture/videowriter.h"
+#include "camera/framedecoder.h"
+#include "simcam/simulatedscene.h"
+#include "recording/videowriter.h"
 
 #include <QCoreApplication>
 #include <QCommandLineParser>

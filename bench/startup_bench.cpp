@@ -7,11 +7,11 @@
 // application, fonts, main window shown full screen) that reports when the menu first paints;
 // the time counts from just before the process is launched. Prints every run and the median.
 
-#include "app/fonts.h"
-#include "app/globals.h"
+#include "base/fonts.h"
+#include "base/globals.h"
 #include "app/mainwindow.h"
-#include "dialogs/menu.h"
-#include "users/userrecord.h"
+#include "menu/menu.h"
+#include "base/userrecord.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

@@ -10,10 +10,10 @@
 // ten minutes is that CPU times 600 / S.
 
 #include "app/analysis.h"
-#include "capture/framedecoder.h"
-#include "capture/simulatedinstruments.h"
-#include "capture/simulatedscene.h"
-#include "capture/videowriter.h"
+#include "camera/framedecoder.h"
+#include "simcam/simulatedinstruments.h"
+#include "simcam/simulatedscene.h"
+#include "recording/videowriter.h"
 #include "tracking/instrumenttracker.h"
 
 #include <QCoreApplication>

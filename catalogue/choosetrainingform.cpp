@@ -1,13 +1,13 @@
 #include "catalogue/choosetrainingform.h"
 #include "ui_choosetrainingform.h"
 
-#include "app/globals.h"
+#include "base/globals.h"
 #include "catalogue/getonlinetrainingsthread.h"
 #include "catalogue/scenarioframe.h"
-#include "dialogs/touchfeedback.h"
-#include "history/kineticscroll.h"
+#include "widgets/touchfeedback.h"
+#include "widgets/kineticscroll.h"
 #include "history/traininglog.h"
-#include "training/trainingresult.h"
+#include "history/trainingresult.h"
 
 #include <QMouseEvent>
 #include <QScrollBar>

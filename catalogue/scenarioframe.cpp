@@ -1,6 +1,6 @@
 #include "catalogue/scenarioframe.h"
 
-#include "catalogue/scenariorecord.h"
+#include "base/scenariorecord.h"
 
 #include <QDebug>
 #include <QEvent>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "catalogue/proficiency.h"
-#include "history/kineticscroll.h"
+#include "scenarios/proficiency.h"
+#include "widgets/kineticscroll.h"
 
 #include <QFrame>
 #include <QPixmap>

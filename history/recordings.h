@@ -1,5 +1,7 @@
 #pragma once
 
+#include "recording/recordingnames.h"
+
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
@@ -22,33 +24,9 @@ struct RecordingEntry {
     bool waiting = false;
 };
 
-struct RecordingPaths {
-    QString videoPath;
-    QString screenshotPath;
-};
-
-// "yyyy_MM_ddThh_mm_ss" of a local date and time, 24-hour clock.
-QString recordingStamp(const QDateTime &when);
-
-// The two files of a recording started at `when` in folder (which ends with "/"), under a free
-// name: when the stamp of `when` is taken (the clock was set back, or two recordings began within
-// one second), the first free stamp after it.
-RecordingPaths makeRecordingPaths(const QString &folder, const QDateTime &when);
-
-// The n-th name after a recording's own (n from 1): its stamp n seconds later, so that it still
-// lists with its date and its thumbnail follows as "<stamp>mi.png"; a name that is no stamp gets
-// " (n+1)" before its extension.
-QString recordingPathAfter(const QString &videoPath, int n);
-// Whether a new recording may take this name: neither the video, its working, temporary or
-// unfinished file, nor its thumbnail exists.
-bool recordingNameFree(const QString &videoPath);
 // The two files of a recording that starts now in the current user's folder; empty paths when
 // there is no current user.
 RecordingPaths makeRecordingPaths();
-
-// The thumbnail that belongs to a video: its final videoExtension (any letter case) replaced by
-// "mi.png". Empty for a path that does not end with videoExtension.
-QString screenshotPathFor(const QString &videoPath);
 
 // The date text of a recording file name ("2021_03_04T09_05_07.mp4" gives
 // "2021-03-04 09:05:07"). False when the base name does not split into exactly two pieces at "T".

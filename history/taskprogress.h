@@ -1,7 +1,7 @@
 #pragma once
 
-#include "catalogue/proficiency.h"
-#include "catalogue/scenariorecord.h"
+#include "scenarios/proficiency.h"
+#include "base/scenariorecord.h"
 #include "history/traininglog.h"
 
 #include <QDateTime>

@@ -1,6 +1,6 @@
 #include "history/traininglog.h"
 
-#include "app/globals.h"
+#include "base/globals.h"
 
 #include <QDebug>
 #include <QFile>

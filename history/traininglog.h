@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/enums.h"
+#include "base/enums.h"
 #include "tracking/motionmetrics.h"
 
 #include <QDate>

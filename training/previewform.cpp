@@ -1,20 +1,20 @@
 #include "training/previewform.h"
 #include "ui_previewform.h"
 
-#include "app/globals.h"
-#include "app/mainwindow.h"
-#include "capture/capturecontrol.h"
-#include "capture/recordingrecovery.h"
-#include "capture/videowidget.h"
-#include "dialogs/dialogform.h"
-#include "dialogs/touchfeedback.h"
+#include "base/globals.h"
+#include "camera/capturecontrol.h"
+#include "camera/ui/liveview.h"
+#include "recording/recordingrecovery.h"
+#include "camera/ui/videowidget.h"
+#include "widgets/dialogform.h"
+#include "widgets/touchfeedback.h"
 #include "history/recordings.h"
 #include "history/traininglog.h"
-#include "capture/cameracontrols.h"
-#include "tracking/livetracking.h"
+#include "camera/cameracontrols.h"
+#include "tracking/live/livetracking.h"
 #include "training/timerwidget.h"
-#include "training/trainingresult.h"
-#include "training/trainingtime.h"
+#include "history/trainingresult.h"
+#include "base/trainingtime.h"
 #include "users/userstore.h"
 
 #include <QDebug>
@@ -51,8 +51,6 @@ PreviewForm::PreviewForm(QWidget *parent)
     // fills the window while the forms are hidden.
     fullScreenVideo = new VideoWidget(this);
     fullScreenVideo->setObjectName(QStringLiteral("fullScreenVideo"));
-    if (mainWindow && mainWindow->centralWidget() && mainWindow->centralWidget()->layout())
-        mainWindow->centralWidget()->layout()->addWidget(fullScreenVideo);
     fullScreenVideo->hide();
 
     timerWidget = new TimerWidget(fullScreenVideo);
@@ -572,4 +570,9 @@ void PreviewForm::showInstruments()
 {
     const CameraTracking &setup = liveTrackingSetup();
     timerWidget->setInstruments(liveTrackingVisibility(), markerDisplayColour(setup.left), markerDisplayColour(setup.right));
+}
+
+VideoWidget *PreviewForm::fullScreenVideoWidget() const
+{
+    return fullScreenVideo;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/enums.h"
+#include "base/enums.h"
 #include "history/traininglog.h"
 
 #include <QElapsedTimer>
@@ -42,6 +42,8 @@ public:
     // finished), without leaving the screen, and stores its result unconfirmed; the station
     // calls it when it is closed.
     void endSession();
+    // The picture a training is shown in full screen; the main window places it over its forms.
+    VideoWidget *fullScreenVideoWidget() const;
 
     // The free room a recorded training needs to start with, and the text over the image while
     // a recording fails (empty while it goes well).

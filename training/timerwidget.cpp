@@ -1,8 +1,8 @@
 #include "training/timerwidget.h"
 #include "ui_timerwidget.h"
 
-#include "app/globals.h"
-#include "capture/capturecontrol.h"
+#include "base/globals.h"
+#include "camera/capturecontrol.h"
 #include "training/instrumentdots.h"
 
 #include <QShowEvent>

@@ -1,12 +1,12 @@
 #include "training/trainingresultform.h"
 #include "ui_trainingresultform.h"
 
-#include "app/globals.h"
-#include "app/language.h"
+#include "base/globals.h"
+#include "base/language.h"
 #include "catalogue/scenarioframe.h"
-#include "dialogs/touchfeedback.h"
+#include "widgets/touchfeedback.h"
 #include "history/recordings.h"
-#include "training/trainingtime.h"
+#include "base/trainingtime.h"
 
 #include <QDebug>
 #include <QGridLayout>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/enums.h"
+#include "base/enums.h"
 #include "history/traininglog.h"
-#include "training/trainingresult.h"
+#include "history/trainingresult.h"
 
 #include <QTimer>
 #include <QVector>

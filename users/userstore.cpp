@@ -1,7 +1,7 @@
 #include "users/userstore.h"
 
-#include "app/atomicfile.h"
-#include "app/globals.h"
+#include "base/atomicfile.h"
+#include "base/globals.h"
 
 #include <QDebug>
 #include <QDir>

@@ -10,29 +10,30 @@
 // A step is an action, a pause for the transitions to settle, and an optional screenshot name;
 // add steps to the list in main() to cover more screens.
 
-#include "app/fonts.h"
-#include "app/globals.h"
-#include "app/language.h"
+#include "base/fonts.h"
+#include "simcam/simulatedcamera.h"
+#include "base/globals.h"
+#include "base/language.h"
 #include "app/mainwindow.h"
-#include "capture/cameraselectdialog.h"
-#include "capture/settingsdialog.h"
-#include "capture/videowidget.h"
+#include "camera/ui/cameraselectdialog.h"
+#include "camera/ui/settingsdialog.h"
+#include "camera/ui/videowidget.h"
 #include "catalogue/choosetrainingform.h"
 #include "catalogue/scenarioframe.h"
-#include "dialogs/decisiondialog.h"
-#include "dialogs/dialogform.h"
-#include "dialogs/languageselectdialog.h"
-#include "dialogs/menu.h"
-#include "dialogs/writelocationdialog.h"
+#include "widgets/decisiondialog.h"
+#include "widgets/dialogform.h"
+#include "widgets/languageselectdialog.h"
+#include "menu/menu.h"
+#include "widgets/writelocationdialog.h"
 #include "history/recordings.h"
-#include "history/resultslistform.h"
-#include "history/progressview.h"
-#include "history/recordinglistmodel.h"
+#include "history/ui/resultslistform.h"
+#include "history/ui/progressview.h"
+#include "history/ui/recordinglistmodel.h"
 #include "history/traininglog.h"
-#include "history/videoplayer.h"
+#include "history/ui/videoplayer.h"
 #include "training/previewform.h"
 #include "training/timerwidget.h"
-#include "training/timingsettingsdialog.h"
+#include "widgets/timingsettingsdialog.h"
 #include "training/trainingresultform.h"
 
 #include <QApplication>
@@ -323,6 +324,7 @@ Menu *menuForm(MainWindow *window)
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    registerSimulatedCameras();
     installFonts();
     QCoreApplication::setApplicationName(QStringLiteral("KorvexUnix"));
     if (argc < 2) {

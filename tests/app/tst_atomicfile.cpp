@@ -2,7 +2,7 @@
 #include "tests/common/testenv.h"
 #include "tests/common/unprivileged.h"
 
-#include "app/atomicfile.h"
+#include "base/atomicfile.h"
 
 #include <QDir>
 #include <QFile>

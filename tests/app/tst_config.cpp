@@ -2,8 +2,8 @@
 #include "tests/common/testenv.h"
 #include "tests/common/unprivileged.h"
 
-#include "app/config.h"
-#include "app/globals.h"
+#include "base/config.h"
+#include "base/globals.h"
 
 #include <QDir>
 #include <QFile>

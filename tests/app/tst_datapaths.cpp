@@ -1,7 +1,7 @@
 #include "tests/common/testenv.h"
 #include "tests/common/unprivileged.h"
 
-#include "app/globals.h"
+#include "base/globals.h"
 
 #include <QDir>
 #include <QDirIterator>

@@ -1,6 +1,6 @@
 #include "tests/common/testenv.h"
 
-#include "app/fonts.h"
+#include "base/fonts.h"
 
 #include <QFont>
 #include <QFontDatabase>

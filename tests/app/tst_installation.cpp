@@ -1,6 +1,6 @@
 #include "tests/common/testenv.h"
 
-#include "app/installation.h"
+#include "base/installation.h"
 
 class TestInstallation : public QObject
 {

@@ -1,8 +1,8 @@
 #include "tests/common/testenv.h"
 
-#include "app/config.h"
-#include "app/globals.h"
-#include "app/language.h"
+#include "base/config.h"
+#include "base/globals.h"
+#include "base/language.h"
 
 #include <QDialogButtonBox>
 #include <QFileDialog>

@@ -1,16 +1,17 @@
 #include "tests/common/testenv.h"
 
-#include "app/config.h"
-#include "app/globals.h"
+#include "base/config.h"
+#include "base/globals.h"
 #include "app/mainwindow.h"
-#include "capture/cameraselectdialog.h"
-#include "capture/capturecontrol.h"
-#include "capture/simulatedcamera.h"
-#include "dialogs/dialogform.h"
-#include "dialogs/languageselectdialog.h"
-#include "dialogs/menu.h"
-#include "dialogs/writelocationdialog.h"
-#include "users/userrecord.h"
+#include "camera/ui/cameraselectdialog.h"
+#include "camera/capturecontrol.h"
+#include "camera/ui/liveview.h"
+#include "simcam/simulatedcamera.h"
+#include "widgets/dialogform.h"
+#include "widgets/languageselectdialog.h"
+#include "menu/menu.h"
+#include "widgets/writelocationdialog.h"
+#include "base/userrecord.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -9,20 +9,20 @@
 
 #include "tests/common/testenv.h"
 
-#include "app/globals.h"
+#include "base/globals.h"
 #include "app/mainwindow.h"
 #include "app/shutdown.h"
 #include "catalogue/choosetrainingform.h"
 #include "catalogue/scenarioframe.h"
-#include "dialogs/decisiondialog.h"
-#include "dialogs/dialogform.h"
-#include "dialogs/infodialog.h"
-#include "dialogs/menu.h"
+#include "widgets/decisiondialog.h"
+#include "widgets/dialogform.h"
+#include "widgets/infodialog.h"
+#include "menu/menu.h"
 #include "history/traininglog.h"
 #include "training/previewform.h"
-#include "training/timingsettingsdialog.h"
+#include "widgets/timingsettingsdialog.h"
 #include "training/trainingresultform.h"
-#include "users/userrecord.h"
+#include "base/userrecord.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

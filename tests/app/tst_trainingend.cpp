@@ -11,16 +11,17 @@
 #include "tests/common/mediaprobe.h"
 #include "tests/common/testenv.h"
 
-#include "app/globals.h"
+#include "simcam/simulatedcamera.h"
+#include "base/globals.h"
 #include "app/mainwindow.h"
 #include "app/shutdown.h"
-#include "capture/capturecontrol.h"
-#include "capture/videowidget.h"
+#include "camera/capturecontrol.h"
+#include "camera/ui/videowidget.h"
 #include "catalogue/choosetrainingform.h"
-#include "dialogs/decisiondialog.h"
-#include "dialogs/dialogform.h"
-#include "dialogs/menu.h"
-#include "users/userrecord.h"
+#include "widgets/decisiondialog.h"
+#include "widgets/dialogform.h"
+#include "menu/menu.h"
+#include "base/userrecord.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -63,6 +64,7 @@ void say(const char *what)
 int runStation(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    registerSimulatedCameras();
     QCoreApplication::setApplicationName(QStringLiteral("KorvexUnix"));
     const QString how = QString::fromLatin1(argv[2]);
     const QString appData = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);

@@ -347,7 +347,7 @@ void TestTranslations::everyTextOfTheCodeInTheCatalogue()
     QVERIFY(dir.isValid());
     const QString found = dir.filePath(QStringLiteral("code.ts"));
     QStringList args = {QStringLiteral("-silent"), QStringLiteral("-locations"), QStringLiteral("none")};
-    for (const char *folder : {"app", "capture", "users", "training", "history", "dialogs", "catalogue"})
+    for (const char *folder : {"app", "base", "camera", "recording", "simcam", "scenarios", "users", "training", "history", "widgets", "menu", "catalogue"})
         args << QStringLiteral(KORVEX_SOURCE_DIR "/") + QLatin1String(folder);
     args << QStringLiteral("-ts") << found;
     QProcess lupdate;

@@ -2,7 +2,7 @@
 
 // Helpers of the capture tests: simulated cameras, reading recordings back, process resources.
 
-#include "capture/simulatedcamera.h"
+#include "simcam/simulatedcamera.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,11 +1,12 @@
 #include "tests/common/testenv.h"
 #include "tests/capture/capturetesting.h"
 
-#include "app/globals.h"
-#include "capture/cameracontrols.h"
-#include "capture/cameras.h"
-#include "capture/capturecontrol.h"
-#include "capture/videowidget.h"
+#include "base/globals.h"
+#include "camera/cameracontrols.h"
+#include "camera/cameras.h"
+#include "camera/capturecontrol.h"
+#include "camera/ui/liveview.h"
+#include "camera/ui/videowidget.h"
 
 #include <QFile>
 

@@ -1,12 +1,13 @@
 #include "tests/common/testenv.h"
 #include "tests/capture/capturetesting.h"
 
-#include "app/config.h"
-#include "app/globals.h"
-#include "capture/cameras.h"
-#include "capture/cameraselectdialog.h"
-#include "capture/capturecontrol.h"
-#include "capture/videowidget.h"
+#include "base/config.h"
+#include "base/globals.h"
+#include "camera/cameras.h"
+#include "camera/ui/cameraselectdialog.h"
+#include "camera/capturecontrol.h"
+#include "camera/ui/liveview.h"
+#include "camera/ui/videowidget.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -1,6 +1,6 @@
-#include "capture/framedecoder.h"
-#include "capture/simulatedcamera.h"
-#include "capture/simulatedscene.h"
+#include "camera/framedecoder.h"
+#include "simcam/simulatedcamera.h"
+#include "simcam/simulatedscene.h"
 
 #include <QtTest>
 

@@ -11,18 +11,19 @@
 
 #include "tests/common/testenv.h"
 
-#include "app/globals.h"
+#include "simcam/simulatedcamera.h"
+#include "base/globals.h"
 #include "app/mainwindow.h"
-#include "capture/cameraselectdialog.h"
-#include "capture/settingsdialog.h"
-#include "capture/videowidget.h"
-#include "dialogs/decisiondialog.h"
-#include "dialogs/dialogform.h"
-#include "dialogs/languageselectdialog.h"
-#include "dialogs/menu.h"
+#include "camera/ui/cameraselectdialog.h"
+#include "camera/ui/settingsdialog.h"
+#include "camera/ui/videowidget.h"
+#include "widgets/decisiondialog.h"
+#include "widgets/dialogform.h"
+#include "widgets/languageselectdialog.h"
+#include "menu/menu.h"
 #include "catalogue/choosetrainingform.h"
 #include "training/previewform.h"
-#include "users/userrecord.h"
+#include "base/userrecord.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -88,6 +89,7 @@ bool tapButton(QWidget *parent, const char *name)
 int runStation(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    registerSimulatedCameras();
     QCoreApplication::setApplicationName(QStringLiteral("KorvexUnix"));
     const QString place = QString::fromLatin1(argv[2]);
     const QString output = QString::fromLocal8Bit(argv[3]);

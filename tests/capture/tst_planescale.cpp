@@ -1,4 +1,4 @@
-#include "capture/planescale.h"
+#include "recording/planescale.h"
 
 #include <QtTest>
 

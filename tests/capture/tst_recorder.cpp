@@ -1,10 +1,10 @@
 #include "tests/common/testenv.h"
 #include "tests/capture/capturetesting.h"
 
-#include "capture/capturecontrol.h"
-#include "capture/framedecoder.h"
-#include "capture/recordingrecovery.h"
-#include "capture/videowriter.h"
+#include "camera/capturecontrol.h"
+#include "camera/framedecoder.h"
+#include "recording/recordingrecovery.h"
+#include "recording/videowriter.h"
 #include "history/recordings.h"
 
 #include <QElapsedTimer>

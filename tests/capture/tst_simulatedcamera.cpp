@@ -1,10 +1,10 @@
 #include "tests/common/testenv.h"
 #include "tests/capture/capturetesting.h"
 
-#include "capture/framedecoder.h"
-#include "capture/simulatedinstruments.h"
-#include "capture/simulatedscene.h"
-#include "capture/v4l2device.h"
+#include "camera/framedecoder.h"
+#include "simcam/simulatedinstruments.h"
+#include "simcam/simulatedscene.h"
+#include "camera/v4l2device.h"
 
 #include <unistd.h>
 

@@ -2,11 +2,12 @@
 
 #include "tests/capture/capturetesting.h"
 
-#include "app/globals.h"
-#include "capture/cameras.h"
-#include "capture/capturecontrol.h"
-#include "capture/framedecoder.h"
-#include "capture/videowidget.h"
+#include "base/globals.h"
+#include "camera/cameras.h"
+#include "camera/capturecontrol.h"
+#include "camera/ui/liveview.h"
+#include "camera/framedecoder.h"
+#include "camera/ui/videowidget.h"
 
 #include <QBackingStore>
 #include <QGraphicsBlurEffect>

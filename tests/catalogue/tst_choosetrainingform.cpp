@@ -1,7 +1,7 @@
 #include "tests/common/testenv.h"
 #include "tests/common/fixtures.h"
 
-#include "app/globals.h"
+#include "base/globals.h"
 #include "catalogue/choosetrainingform.h"
 #include "catalogue/getonlinetrainingsthread.h"
 #include "catalogue/scenarioframe.h"

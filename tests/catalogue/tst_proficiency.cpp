@@ -1,6 +1,6 @@
 #include "tests/common/testenv.h"
 
-#include "catalogue/proficiency.h"
+#include "scenarios/proficiency.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "tests/common/testenv.h"
 
-#include "app/globals.h"
-#include "catalogue/scenariofile.h"
+#include "base/globals.h"
+#include "scenarios/scenariofile.h"
 
 #include <QDir>
 #include <QImage>

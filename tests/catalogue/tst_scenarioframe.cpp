@@ -1,8 +1,8 @@
 #include "tests/common/testenv.h"
 
-#include "app/globals.h"
+#include "base/globals.h"
 #include "catalogue/scenarioframe.h"
-#include "catalogue/scenariorecord.h"
+#include "base/scenariorecord.h"
 
 #include <QLabel>
 #include <QMouseEvent>

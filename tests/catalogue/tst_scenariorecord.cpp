@@ -1,7 +1,7 @@
 #include "tests/common/testenv.h"
 
-#include "app/globals.h"
-#include "catalogue/scenariorecord.h"
+#include "base/globals.h"
+#include "base/scenariorecord.h"
 
 #include <QImage>
 

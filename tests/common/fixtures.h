@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dialogs/dialogform.h"
+#include "widgets/dialogform.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,6 +1,6 @@
 #include "tests/common/testenv.h"
 
-#include "app/globals.h"
+#include "base/globals.h"
 
 #include <QDir>
 #include <QFile>

@@ -5,6 +5,13 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#ifdef KORVEX_TEST_SIMULATED_CAMERAS
+#include "simcam/simulatedcamera.h"
+#define KORVEX_TEST_REGISTER_CAMERAS() registerSimulatedCameras()
+#else
+#define KORVEX_TEST_REGISTER_CAMERAS()
+#endif
+
 // Test fixture: every path the station uses points into one temporary folder.
 namespace TestEnv {
 
@@ -43,6 +50,7 @@ QByteArray readFile(const QString &path);
         QApplication app(argc, argv);                                  \
         QCoreApplication::setApplicationName(QStringLiteral("KorvexUnix")); \
         app.setAttribute(Qt::AA_Use96Dpi, true);                       \
+        KORVEX_TEST_REGISTER_CAMERAS();                                \
         TestObject tc;                                                 \
         QTEST_SET_MAIN_SOURCE_PATH                                     \
         return QTest::qExec(&tc, argc, argv);                          \

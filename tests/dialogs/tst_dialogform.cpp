@@ -1,16 +1,16 @@
 #include "tests/common/testenv.h"
 #include "tests/common/fixtures.h"
 
-#include "app/globals.h"
-#include "capture/cameraselectdialog.h"
-#include "capture/settingsdialog.h"
-#include "dialogs/decisiondialog.h"
-#include "dialogs/dialogform.h"
-#include "dialogs/infodialog.h"
-#include "dialogs/languageselectdialog.h"
-#include "dialogs/writelocationdialog.h"
-#include "training/timingsettingsdialog.h"
-#include "users/userdialog.h"
+#include "base/globals.h"
+#include "camera/ui/cameraselectdialog.h"
+#include "camera/ui/settingsdialog.h"
+#include "widgets/decisiondialog.h"
+#include "widgets/dialogform.h"
+#include "widgets/infodialog.h"
+#include "widgets/languageselectdialog.h"
+#include "widgets/writelocationdialog.h"
+#include "widgets/timingsettingsdialog.h"
+#include "widgets/userdialog.h"
 
 #include <QKeyEvent>
 #include <QLabel>

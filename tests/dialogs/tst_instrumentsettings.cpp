@@ -1,11 +1,11 @@
 #include "tests/common/testenv.h"
 #include "tests/tracking/trackingtesting.h"
 
-#include "capture/cameracontrols.h"
-#include "capture/framedecoder.h"
-#include "capture/videowidget.h"
-#include "dialogs/instrumentsettings.h"
-#include "tracking/livetracking.h"
+#include "camera/cameracontrols.h"
+#include "camera/framedecoder.h"
+#include "camera/ui/videowidget.h"
+#include "camera/ui/instrumentsettings.h"
+#include "tracking/live/livetracking.h"
 
 #include <QLabel>
 #include <QPushButton>

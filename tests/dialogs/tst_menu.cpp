@@ -1,14 +1,15 @@
 #include "tests/common/testenv.h"
 #include "tests/common/fixtures.h"
 
-#include "app/globals.h"
-#include "app/installation.h"
-#include "app/version.h"
-#include "capture/capturecontrol.h"
-#include "capture/settingsdialog.h"
-#include "dialogs/dialogform.h"
-#include "dialogs/menu.h"
-#include "users/userdialog.h"
+#include "base/globals.h"
+#include "base/installation.h"
+#include "base/version.h"
+#include "camera/capturecontrol.h"
+#include "camera/ui/liveview.h"
+#include "camera/ui/settingsdialog.h"
+#include "widgets/dialogform.h"
+#include "menu/menu.h"
+#include "widgets/userdialog.h"
 #include "users/userstore.h"
 
 #include <QDesktopServices>

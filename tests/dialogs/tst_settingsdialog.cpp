@@ -1,12 +1,13 @@
 #include "tests/common/testenv.h"
 
-#include "app/config.h"
-#include "app/globals.h"
-#include "capture/cameracontrols.h"
-#include "capture/capturecontrol.h"
-#include "capture/settingsdialog.h"
-#include "capture/simulatedcamera.h"
-#include "capture/videowidget.h"
+#include "base/config.h"
+#include "base/globals.h"
+#include "camera/cameracontrols.h"
+#include "camera/capturecontrol.h"
+#include "camera/ui/liveview.h"
+#include "camera/ui/settingsdialog.h"
+#include "simcam/simulatedcamera.h"
+#include "camera/ui/videowidget.h"
 #include "users/userstore.h"
 
 #include <QCheckBox>

@@ -1,11 +1,11 @@
 #include "tests/common/testenv.h"
 
-#include "app/globals.h"
-#include "dialogs/decisiondialog.h"
-#include "dialogs/infodialog.h"
-#include "dialogs/languageselectdialog.h"
-#include "dialogs/loadingform.h"
-#include "dialogs/writelocationdialog.h"
+#include "base/globals.h"
+#include "widgets/decisiondialog.h"
+#include "widgets/infodialog.h"
+#include "widgets/languageselectdialog.h"
+#include "widgets/loadingform.h"
+#include "widgets/writelocationdialog.h"
 
 #include <QDir>
 #include <QFileDialog>

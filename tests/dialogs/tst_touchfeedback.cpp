@@ -1,6 +1,6 @@
 #include "tests/common/testenv.h"
 
-#include "dialogs/touchfeedback.h"
+#include "widgets/touchfeedback.h"
 
 #include <QElapsedTimer>
 #include <QLabel>

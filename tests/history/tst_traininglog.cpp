@@ -1,8 +1,8 @@
 #include "tests/common/testenv.h"
 
-#include "app/globals.h"
-#include "app/language.h"
-#include "catalogue/proficiency.h"
+#include "base/globals.h"
+#include "base/language.h"
+#include "scenarios/proficiency.h"
 #include "history/recordings.h"
 #include "history/taskprogress.h"
 #include "history/traininglog.h"

@@ -1,12 +1,12 @@
 #include "tests/common/testenv.h"
 
-#include "app/globals.h"
+#include "base/globals.h"
 #include "app/mainwindow.h"
-#include "dialogs/menu.h"
-#include "history/slider.h"
-#include "history/videoplayer.h"
-#include "history/trackpath.h"
-#include "tracking/livetracking.h"
+#include "menu/menu.h"
+#include "history/ui/slider.h"
+#include "history/ui/videoplayer.h"
+#include "history/ui/trackpath.h"
+#include "tracking/live/livetracking.h"
 #include "tracking/trackfile.h"
 #include "users/userstore.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "capture/simulatedinstruments.h"
-#include "capture/simulatedscene.h"
+#include "simcam/simulatedinstruments.h"
+#include "simcam/simulatedscene.h"
 #include "tracking/instrumenttracker.h"
 #include "tracking/motionmetrics.h"
 

@@ -1,5 +1,5 @@
-#include "capture/framedecoder.h"
-#include "capture/videowriter.h"
+#include "camera/framedecoder.h"
+#include "recording/videowriter.h"
 #include "tests/tracking/trackingtesting.h"
 #include "tracking/scalecalibration.h"
 #include "tracking/trackfile.h"

@@ -1,10 +1,10 @@
-#include "capture/framedecoder.h"
-#include "capture/jpegencoder.h"
+#include "camera/framedecoder.h"
+#include "simcam/jpegencoder.h"
 #include "tests/tracking/trackingtesting.h"
 #include "tracking/instrumenttracker.h"
 #include "tracking/motionmetrics.h"
 #include "tracking/scalecalibration.h"
-#include "capture/simulatedscene.h"
+#include "simcam/simulatedscene.h"
 
 #include <QtTest>
 

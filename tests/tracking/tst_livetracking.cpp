@@ -2,12 +2,12 @@
 #include "tests/tracking/trackingtesting.h"
 
 #include "app/analysis.h"
-#include "app/globals.h"
-#include "capture/cameras.h"
-#include "capture/capturecontrol.h"
-#include "capture/simulatedcamera.h"
-#include "capture/videowidget.h"
-#include "tracking/livetracking.h"
+#include "base/globals.h"
+#include "camera/cameras.h"
+#include "camera/capturecontrol.h"
+#include "simcam/simulatedcamera.h"
+#include "camera/ui/videowidget.h"
+#include "tracking/live/livetracking.h"
 #include "tracking/trackfile.h"
 
 #include <QMap>

@@ -1,4 +1,4 @@
-#include "capture/simulatedscene.h"
+#include "simcam/simulatedscene.h"
 #include "tracking/scalecalibration.h"
 
 #include <QFile>

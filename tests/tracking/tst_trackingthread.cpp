@@ -1,4 +1,4 @@
-#include "capture/framedecoder.h"
+#include "camera/framedecoder.h"
 #include "tests/tracking/trackingtesting.h"
 #include "tracking/trackingthread.h"
 

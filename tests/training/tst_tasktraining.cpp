@@ -1,10 +1,11 @@
 #include "tests/common/testenv.h"
 
-#include "app/globals.h"
-#include "capture/capturecontrol.h"
-#include "catalogue/scenariofile.h"
+#include "base/globals.h"
+#include "camera/capturecontrol.h"
+#include "camera/ui/liveview.h"
+#include "scenarios/scenariofile.h"
 #include "training/previewform.h"
-#include "training/trainingtime.h"
+#include "base/trainingtime.h"
 #include "users/userstore.h"
 
 #include <QDir>

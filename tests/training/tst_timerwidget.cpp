@@ -1,10 +1,11 @@
 #include "tests/common/testenv.h"
 
-#include "app/globals.h"
-#include "capture/cameras.h"
-#include "capture/capturecontrol.h"
-#include "capture/videowidget.h"
+#include "base/globals.h"
+#include "camera/cameras.h"
+#include "camera/capturecontrol.h"
+#include "camera/ui/videowidget.h"
 #include "training/instrumentdots.h"
+#include "camera/ui/liveview.h"
 #include "training/timerwidget.h"
 
 #include <QLabel>

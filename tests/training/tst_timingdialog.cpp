@@ -1,7 +1,7 @@
 #include "tests/common/testenv.h"
 
-#include "app/globals.h"
-#include "training/timingsettingsdialog.h"
+#include "base/globals.h"
+#include "widgets/timingsettingsdialog.h"
 
 #include <QAbstractSpinBox>
 #include <QFrame>

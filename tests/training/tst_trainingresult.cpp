@@ -1,9 +1,9 @@
 #include "tests/common/testenv.h"
 
-#include "app/globals.h"
-#include "catalogue/scenariofile.h"
+#include "base/globals.h"
+#include "scenarios/scenariofile.h"
 #include "history/traininglog.h"
-#include "training/trainingresult.h"
+#include "history/trainingresult.h"
 #include "training/trainingresultform.h"
 #include "users/userstore.h"
 

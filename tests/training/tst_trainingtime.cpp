@@ -1,6 +1,6 @@
 #include "tests/common/testenv.h"
 
-#include "training/trainingtime.h"
+#include "base/trainingtime.h"
 
 #include <limits>
 

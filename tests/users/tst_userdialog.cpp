@@ -1,8 +1,8 @@
 #include "tests/common/testenv.h"
 #include "tests/common/fixtures.h"
 
-#include "users/mylineedit.h"
-#include "users/userdialog.h"
+#include "widgets/mylineedit.h"
+#include "widgets/userdialog.h"
 
 #include <QLabel>
 #include <QPushButton>

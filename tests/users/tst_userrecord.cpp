@@ -1,6 +1,6 @@
 #include "tests/common/testenv.h"
 
-#include "users/userrecord.h"
+#include "base/userrecord.h"
 
 #include <QtEndian>
 

@@ -2,7 +2,7 @@
 #include "tests/common/testenv.h"
 #include "tests/common/unprivileged.h"
 
-#include "app/globals.h"
+#include "base/globals.h"
 #include "users/userstore.h"
 
 #include <QDir>

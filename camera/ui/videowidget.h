@@ -1,0 +1,61 @@
+#pragma once
+
+#include "frames/frames.h"
+
+#include <QImage>
+#include <QVideoWidget>
+
+#include <atomic>
+#include <memory>
+
+// Shows the live camera image with its proportions kept (black bars fill the rest of the widget).
+// The capture thread hands it RGB32 images that share the decoder's pixels (read-only); any QImage
+// format paints. A message about the camera can be shown over the picture.
+// A disabled widget (its form is behind a dialog, blurred) holds its picture still: it keeps the
+// newest image without repainting and shows it again once enabled.
+class VideoWidget : public QVideoWidget, public FrameDisplay
+{
+    Q_OBJECT
+public:
+    explicit VideoWidget(QWidget *parent = nullptr);
+    // Stops a live view that shows on this widget before the widget goes.
+    ~VideoWidget() override;
+
+    // GUI thread only; the capture thread reaches it through a queued call. capturedUs is the
+    // driver's time stamp of the frame (CLOCK_MONOTONIC, microseconds), 0 when unknown.
+    Q_INVOKABLE void setImage(const QImage &image, qint64 capturedUs = 0) override;
+    const QImage &image() const { return m_image; }
+    std::shared_ptr<const VideoViewState> viewState() const override { return m_state; }
+    qint64 capturedUs() const { return m_capturedUs; }
+
+    void setMessage(Message message) override;
+    QObject *displayObject() override { return this; }
+    QImage snapshot() override;
+    Message message() const { return m_message; }
+    // The message's text in the current language; empty for NoMessage.
+    QString messageText() const;
+
+    // Where an image of imageSize is drawn in an area of areaSize: as large as fits, proportions
+    // kept, centred.
+    static QRect fittedRect(const QSize &imageSize, const QSize &areaSize);
+
+signals:
+    void mouseClicked();
+
+protected:
+    void changeEvent(QEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    bool hasPicture() const;
+    // Whether Qt may paint this widget alone for a new frame, without the widgets beneath it.
+    bool mayPaintAlone() const;
+    void coverWhenPainted();
+
+    QImage m_image;
+    std::shared_ptr<VideoViewState> m_state;
+    qint64 m_capturedUs = 0;
+    Message m_message = NoMessage;
+};

@@ -1,0 +1,147 @@
+#include "menu/menu.h"
+
+#include "ui_menu.h"
+
+#include "base/globals.h"
+#include "base/installation.h"
+#include "base/version.h"
+#include "widgets/dialogform.h"
+#include "widgets/touchfeedback.h"
+#include "users/userstore.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QDesktopServices>
+#include <QProcess>
+#include <QShowEvent>
+
+Menu::Menu(QWidget *parent)
+    : QWidget(parent)
+    , ui(new Ui::Menu)
+{
+    ui->setupUi(this);
+    for (QPushButton *button : {ui->camSettingsBtn, ui->tutorialsBtn, ui->resultsButton, ui->returnButton,
+                                ui->trainingButton, ui->accSettingsBtn, ui->shutDownBtn})
+        button->installEventFilter(this);
+    ui->shutDownBtn->hide();
+    hide();
+}
+
+Menu::~Menu() = default;
+
+void Menu::setTexts()
+{
+    ui->trainingButton->setText(tr("New Training"));
+    ui->tutorialsBtn->setText(tr("Training Tutorials"));
+    ui->resultsButton->setText(tr("Training History"));
+    ui->camSettingsBtn->setText(tr("Settings"));
+    ui->returnButton->setText(tr("LOG OUT"));
+    ui->accSettingsBtn->setText(tr("ACCOUNT \n SETTINGS"));
+    ui->label->setText(tr("Application version: "));
+    ui->appver->setText(QString::fromLatin1(korvexVersion()));
+}
+
+void Menu::showEvent(QShowEvent *event)
+{
+    setTexts();
+    ui->returnButton->hide();
+    ui->accSettingsBtn->hide();
+    event->accept();
+    actualWidget = this;
+    actualForm = FormMenu;
+}
+
+void Menu::hideEvent(QHideEvent *event)
+{
+    disconnectDialogSignals();
+    QWidget::hideEvent(event);
+}
+
+bool Menu::eventFilter(QObject *object, QEvent *event)
+{
+    TouchFeedback::apply(object, event, TouchFeedback::EnabledButtonsOnly);
+    return QWidget::eventFilter(object, event);
+}
+
+void Menu::on_trainingButton_clicked()
+{
+    if (currentUser)
+        qDebug() << "stopwatch timer" << currentUser->timerOn << currentUser->stopwatchOn;
+    emit ShowNextForm(FormChooseTraining);
+}
+
+void Menu::on_tutorialsBtn_clicked()
+{
+    const QUrl url = tutorialsUrl();
+    if (!QDesktopServices::openUrl(url))
+        qDebug() << "cannot open" << url.toString();
+}
+
+void Menu::on_resultsButton_clicked()
+{
+    emit ShowNextForm(FormResults);
+}
+
+void Menu::on_camSettingsBtn_clicked()
+{
+    emit ShowDialogForm(DialogSettings);
+    if (dialogForm)
+        connect(dialogForm, &DialogForm::okButtonSettingsDialog, this, &Menu::disconnectDialogSignals,
+                Qt::UniqueConnection);
+}
+
+void Menu::on_exitBtn_clicked()
+{
+    QCoreApplication::exit(0);
+}
+
+void Menu::on_returnButton_clicked()
+{
+    QCoreApplication::quit();
+}
+
+void Menu::on_accSettingsBtn_clicked()
+{
+    // Connected before asking: without a current user the overlay cancels at once, inside the
+    // request, and that cancel must reach the clean-up.
+    if (dialogForm) {
+        connect(dialogForm, &DialogForm::rightButtonSignalUserDialog, this, &Menu::editUserSlot, Qt::UniqueConnection);
+        connect(dialogForm, &DialogForm::leftButtonSignalUserDialog, this, &Menu::disconnectDialogSignals,
+                Qt::UniqueConnection);
+    }
+    emit ShowDialogForm(DialogEditUser);
+}
+
+void Menu::on_shutDownBtn_clicked()
+{
+    if (dialogForm) {
+        connect(dialogForm, &DialogForm::rightButtonDecision, this, &Menu::ShutDownPC, Qt::UniqueConnection);
+        connect(dialogForm, &DialogForm::leftButtonDecision, this, &Menu::disconnectDialogSignals,
+                Qt::UniqueConnection);
+    }
+    emit ShowDialogForm(DialogShutDown);
+}
+
+void Menu::ShutDownPC()
+{
+    // A fixed command: nothing of it comes from input.
+    if (!QProcess::startDetached(QStringLiteral("sudo"), {QStringLiteral("shutdown"), QStringLiteral("-h"), QStringLiteral("now")}))
+        qDebug() << "cannot start sudo shutdown -h now";
+}
+
+void Menu::editUserSlot(QString f, QString v)
+{
+    changePin(f, v);
+}
+
+void Menu::disconnectDialogSignals()
+{
+    setTexts();
+    if (!dialogForm)
+        return;
+    disconnect(dialogForm, &DialogForm::rightButtonDecision, this, &Menu::ShutDownPC);
+    disconnect(dialogForm, &DialogForm::leftButtonDecision, this, &Menu::disconnectDialogSignals);
+    disconnect(dialogForm, &DialogForm::rightButtonSignalUserDialog, this, &Menu::editUserSlot);
+    disconnect(dialogForm, &DialogForm::leftButtonSignalUserDialog, this, &Menu::disconnectDialogSignals);
+    disconnect(dialogForm, &DialogForm::okButtonSettingsDialog, this, &Menu::disconnectDialogSignals);
+}

@@ -1,0 +1,95 @@
+#include "widgets/userdialog.h"
+
+#include "ui_userdialog.h"
+
+#include <QShowEvent>
+
+namespace {
+constexpr int PinLength = 4;
+} // namespace
+
+bool newAccountPinAccepted(const QString &pin, const QString &repeated)
+{
+    return pin.size() == PinLength && pin == repeated;
+}
+
+bool pinChangeAccepted(const UserRecord &record, const QString &current, const QString &newPin,
+                       const QVector<UserRecord> &users)
+{
+    if (current != record.pinText() || newPin.size() != PinLength)
+        return false;
+    for (const UserRecord &user : users) {
+        if (user.pinText() == newPin)
+            return false;
+    }
+    return true;
+}
+
+UserDialog::UserDialog(QWidget *parent)
+    : QWidget(parent)
+    , ui(new Ui::UserDialog)
+{
+    ui->setupUi(this);
+    ui->pin1->acceptPinDigitsOnly();
+    ui->pin2->acceptPinDigitsOnly();
+}
+
+UserDialog::~UserDialog() = default;
+
+void UserDialog::prepare(const UserRecord &record, int mode, const QVector<UserRecord> &users)
+{
+    ui->errorLabel->clear();
+    ui->login->clear();
+    ui->pin1->clear();
+    ui->pin2->clear();
+
+    this->record = record;
+    this->mode = mode;
+    this->users = users;
+
+    ui->label->setText(tr("Username:"));
+    ui->cancelBtn->setText(tr("CANCEL"));
+    ui->okBtn->setText(tr("OK"));
+    if (mode == CreateMode) {
+        ui->login->setEnabled(true);
+        ui->title->setText(tr("CREATE A NEW USER"));
+        ui->pin1label->setText(tr("Pin:"));
+        ui->pin2label->setText(tr("Repeat Pin"));
+    } else {
+        ui->title->setText(tr("EDIT USER DATA"));
+        ui->login->setText(record.name());
+        ui->login->setEnabled(false);
+        ui->pin1label->setText(tr("Current Pin: "));
+        ui->pin2label->setText(tr("New Pin:"));
+    }
+}
+
+void UserDialog::showEvent(QShowEvent *event)
+{
+    // The first field to type in: the name of a new account, the current PIN of an edit.
+    if (mode == CreateMode)
+        ui->login->setFocus();
+    else
+        ui->pin1->setFocus();
+    QWidget::showEvent(event);
+}
+
+void UserDialog::on_okBtn_clicked()
+{
+    if (mode == CreateMode) {
+        if (newAccountPinAccepted(ui->pin1->text(), ui->pin2->text()))
+            emit okClicked(ui->login->text(), ui->pin1->text());
+        else
+            ui->errorLabel->setText(tr("Pin numbers do not match!"));
+        return;
+    }
+    if (pinChangeAccepted(record, ui->pin1->text(), ui->pin2->text(), users))
+        emit okClicked(record.name(), ui->pin2->text());
+    else
+        ui->errorLabel->setText(tr("Incorrect Pin"));
+}
+
+void UserDialog::on_cancelBtn_clicked()
+{
+    emit cancelClicked();
+}
