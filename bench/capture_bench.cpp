@@ -26,7 +26,6 @@
 #include "camera/capturecontrol.h"
 #include "simcam/simulatedcamera.h"
 #include "simcam/simulatedscene.h"
-#include "capture/v4l2device.h"
 #include "camera/ui/videowidget.h"
 #include "tracking/live/livetracking.h"
 #include "camera/ui/liveview.h"

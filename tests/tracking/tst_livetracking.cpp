@@ -5,6 +5,7 @@
 #include "base/globals.h"
 #include "camera/cameras.h"
 #include "camera/capturecontrol.h"
+#include "camera/ui/liveview.h"
 #include "simcam/simulatedcamera.h"
 #include "camera/ui/videowidget.h"
 #include "tracking/live/livetracking.h"
