@@ -138,7 +138,7 @@ void InstrumentSettings::cancel()
 
 QString InstrumentSettings::message() const
 {
-    return m_message->isVisible() || !m_message->isHidden() ? m_message->text() : QString();
+    return m_message->isHidden() ? QString() : m_message->text();
 }
 
 // The scale as the width of box floor the picture spans, which does not depend on the size the
