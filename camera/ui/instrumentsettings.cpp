@@ -4,6 +4,7 @@
 #include "tracking/live/livetracking.h"
 
 #include <QDebug>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
@@ -41,7 +42,7 @@ InstrumentSettings::InstrumentSettings(VideoWidget *preview, QWidget *parent)
     const auto button = [this](const char *name) {
         auto *b = new QPushButton(this);
         b->setObjectName(QLatin1String(name));
-        b->setMinimumHeight(56);
+        b->setMinimumHeight(50);
         b->setFont(QFont(QStringLiteral("Corbel"), 12));
         return b;
     };
@@ -57,16 +58,25 @@ InstrumentSettings::InstrumentSettings(VideoWidget *preview, QWidget *parent)
     m_scaleLabel = label("scaleLabel");
     m_scaleValue = label("scaleValue");
     m_calibrateBtn = button("calibrateBtn");
-    auto *layout = new QHBoxLayout(this);
-    layout->setContentsMargins(10, 4, 10, 4);
-    layout->setSpacing(10);
-    layout->addWidget(m_markersLabel);
-    layout->addWidget(m_markersBtn);
-    layout->addWidget(m_defaultBtn);
-    layout->addStretch(1);
-    layout->addWidget(m_scaleLabel);
-    layout->addWidget(m_scaleValue);
-    layout->addWidget(m_calibrateBtn);
+    // Two rows: the markers, then the scale; the labels in a column of their own.
+    auto *layout = new QGridLayout(this);
+    layout->setContentsMargins(10, 2, 10, 2);
+    layout->setHorizontalSpacing(10);
+    layout->setVerticalSpacing(4);
+    auto *markersRow = new QHBoxLayout;
+    markersRow->setSpacing(10);
+    markersRow->addWidget(m_markersBtn);
+    markersRow->addWidget(m_defaultBtn);
+    markersRow->addStretch(1);
+    auto *scaleRow = new QHBoxLayout;
+    scaleRow->setSpacing(10);
+    scaleRow->addWidget(m_calibrateBtn);
+    scaleRow->addWidget(m_scaleValue, 1);
+    layout->addWidget(m_markersLabel, 0, 0, Qt::AlignRight | Qt::AlignVCenter);
+    layout->addLayout(markersRow, 0, 1);
+    layout->addWidget(m_scaleLabel, 1, 0, Qt::AlignRight | Qt::AlignVCenter);
+    layout->addLayout(scaleRow, 1, 1);
+    layout->setColumnStretch(1, 1);
 
     // Prompts and results over the preview's picture.
     m_message = new QLabel(preview);
@@ -108,9 +118,18 @@ void InstrumentSettings::setCamera(const QString &identity)
     showScale();
 }
 
+void InstrumentSettings::setStep(Step step)
+{
+    const bool wasTapping = m_step == Step::TapLeft || m_step == Step::TapRight;
+    const bool tappingNow = step == Step::TapLeft || step == Step::TapRight;
+    m_step = step;
+    if (wasTapping != tappingNow)
+        emit tapping(tappingNow);
+}
+
 void InstrumentSettings::cancel()
 {
-    m_step = Step::Idle;
+    setStep(Step::Idle);
     ++m_serial;
     m_message->hide();
     m_markersBtn->setEnabled(true);
@@ -119,7 +138,7 @@ void InstrumentSettings::cancel()
 
 QString InstrumentSettings::message() const
 {
-    return m_message->isVisible() || !m_message->isHidden() ? m_message->text() : QString();
+    return m_message->isHidden() ? QString() : m_message->text();
 }
 
 // The scale as the width of box floor the picture spans, which does not depend on the size the
@@ -156,7 +175,7 @@ void InstrumentSettings::markersClicked()
         say(tr("No camera is open: the colours are kept for the camera the picture comes from."));
         return;
     }
-    m_step = Step::TapLeft;
+    setStep(Step::TapLeft);
     say(tr("Hold the LEFT instrument in the picture and tap its coloured band."));
 }
 
@@ -201,11 +220,11 @@ void InstrumentSettings::tapped(const QPoint &at)
     }
     if (left) {
         m_left = colour;
-        m_step = Step::TapRight;
+        setStep(Step::TapRight);
         say(tr("Now hold the RIGHT instrument in the picture and tap its coloured band."));
         return;
     }
-    m_step = Step::Idle;
+    setStep(Step::Idle);
     if (storeMarkerColour(m_camera, Instrument::Left, m_left) && storeMarkerColour(m_camera, Instrument::Right, colour)) {
         qDebug() << "Marker colours learned" << m_camera << markerColourText(m_left) << markerColourText(colour);
         say(tr("The colours of both bands are kept for this camera."));
@@ -221,7 +240,7 @@ void InstrumentSettings::calibrateClicked()
         say(tr("No camera picture: the card is looked for in the camera's picture."));
         return;
     }
-    m_step = Step::Calibrating;
+    setStep(Step::Calibrating);
     m_calibrateBtn->setEnabled(false);
     say(tr("Looking for the card…"));
     const int serial = ++m_serial;
@@ -245,7 +264,7 @@ void InstrumentSettings::calibrated(int serial, int outcome, const ScaleCalibrat
 {
     if (serial != m_serial || m_step != Step::Calibrating)
         return;
-    m_step = Step::Idle;
+    setStep(Step::Idle);
     m_calibrateBtn->setEnabled(true);
     if (CalibrationOutcome(outcome) != CalibrationOutcome::Calibrated) {
         say(tr("The card was not found: lay the whole card flat on the floor of the box, in the middle of the picture "

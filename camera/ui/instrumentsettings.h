@@ -39,7 +39,13 @@ public:
 
     bool eventFilter(QObject *watched, QEvent *event) override;
 
+signals:
+    // The trainee is to tap the bands (true) or done with it (false): the screen gives the
+    // preview all the room it can meanwhile, so the bands are large enough to tap.
+    void tapping(bool on);
+
 private:
+    void setStep(Step step);
     void markersClicked();
     void defaultClicked();
     void calibrateClicked();

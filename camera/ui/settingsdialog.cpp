@@ -45,6 +45,7 @@ SettingsDialog::SettingsDialog(QWidget *parent)
     // The instruments' markers and the scale, under the preview.
     instruments = new InstrumentSettings(ui->widget, this);
     ui->verticalLayout->insertWidget(1, instruments);
+    connect(instruments, &InstrumentSettings::tapping, ui->frame, &QWidget::setHidden);
     m_controlsTimer.setInterval(SliderSettingsDelayMs);
     connect(&m_controlsTimer, &QTimer::timeout, this, &SettingsDialog::putSliderSettingsSlot);
 }

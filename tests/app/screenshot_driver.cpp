@@ -712,6 +712,10 @@ int main(int argc, char *argv[])
                           return shown<SettingsDialog>() && languageCode() == code.toLower();
                       },
                       1500, QStringLiteral("20-settings-") + code.toLower()});
+        // Asking for the left instrument's band: the preview takes the room of the panels below.
+        steps.append({QStringLiteral("the instrument markers asked for in ") + code,
+                      [] { return tap<SettingsDialog>("markersBtn"); }, 1000,
+                      QStringLiteral("20-settings-markers-") + code.toLower()});
         steps.append({QStringLiteral("settings dialog closed"),
                       [&window] {
                           window.HideDialogForm();

@@ -20,6 +20,7 @@
 #include "history/ui/resultslistform.h"
 #include "history/taskprogress.h"
 #include "history/ui/videoplayer.h"
+#include "camera/ui/instrumentsettings.h"
 #include "training/previewform.h"
 #include "users/ui/loginform.h"
 #include "users/userstore.h"
@@ -97,6 +98,28 @@ QStringList misfits(const QWidget *root, int *measured)
 
 } // namespace
 
+// The settings screen's instrument strip lays its labels and buttons out in one row of the
+// screen's width: each must get the room its text needs.
+QStringList cutInStrip(const InstrumentSettings *strip)
+{
+    if (!strip)
+        return {QStringLiteral("no instrument strip on the settings screen")};
+    QStringList found;
+    for (const QWidget *w : strip->findChildren<QWidget *>()) {
+        const auto *button = qobject_cast<const QPushButton *>(w);
+        const auto *label = qobject_cast<const QLabel *>(w);
+        if ((!button && !label) || !w->isVisible() || w->parentWidget() != strip)
+            continue;
+        const QString text = button ? button->text() : label->text();
+        const int needed = w->fontMetrics().horizontalAdvance(text) + (button ? 2 * ButtonPadding : 0);
+        if (needed > w->width())
+            found.append(QStringLiteral("%1: \"%2\" needs %3 px, has %4").arg(path(w), text).arg(needed).arg(w->width()));
+        if (button && w->height() < 48)
+            found.append(QStringLiteral("%1: %2 px high, a touch target needs 48").arg(path(w)).arg(w->height()));
+    }
+    return found;
+}
+
 // Texts of the forms and dialogs against the widgets that show them, in all nine languages, and the
 // touch targets of the training screen's switches.
 class TestFit : public QObject
@@ -167,6 +190,8 @@ private slots:
             overlay.showDialog();
             QVERIFY(QTest::qWaitForWindowExposed(&overlay));
             found += misfits(&overlay, &measured);
+            if (opt == DialogSettings)
+                found += cutInStrip(overlay.findChild<InstrumentSettings *>());
             overlay.hideAllDialogs();
         }
         stopLiveView();

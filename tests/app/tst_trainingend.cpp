@@ -22,6 +22,8 @@
 #include "widgets/dialogform.h"
 #include "menu/menu.h"
 #include "base/userrecord.h"
+#include "history/traininglog.h"
+#include "tracking/trackfile.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -380,6 +382,25 @@ private slots:
             QVERIFY2(qAbs(probe.seconds - recorded) <= 1.0, qPrintable(seconds));
         const double gst = gstreamerSeconds(video);
         QVERIFY2(qAbs(gst - probe.seconds) <= 0.2, qPrintable(QStringLiteral("GStreamer %1 s, ffprobe %2 s").arg(gst).arg(probe.seconds)));
+
+        // The instruments' track beside the recording, and their figures in the training's log
+        // line, however the training ended, except when the station was killed.
+        const QString track = trackFilePath(video);
+        const QVector<TrainingSession> logged = readTrainingLog(trainingLogPath(folder)).sessions;
+        if (signal == SIGKILL) {
+            QVERIFY(!QFile::exists(track));
+        } else {
+            TrackFileHeader header;
+            QVector<TrackSample> samples;
+            QString error;
+            QVERIFY2(readTrackFile(track, &header, &samples, &error), qPrintable(error));
+            QCOMPARE(header.picture, cv::Size(1280, 720));
+            QVERIFY2(samples.size() >= 30, qPrintable(QString::number(samples.size())));
+            QVERIFY(samples.last().tMs >= (probe.seconds - 1.5) * 1000);
+            QCOMPARE(logged.size(), 1);
+            QVERIFY(logged.first().motion);
+            QVERIFY(logged.first().motion->metrics.right.visible_s > 1);
+        }
 
         // The session's time was saved, except when the station was killed.
         UserRecord user;

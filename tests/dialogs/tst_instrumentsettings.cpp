@@ -67,9 +67,12 @@ private slots:
     // camera; a tap on the grey floor teaches nothing and asks again.
     void learnFromTaps()
     {
+        QSignalSpy tapping(m_panel, &InstrumentSettings::tapping);
         button("markersBtn")->click();
         QCOMPARE(m_panel->step(), InstrumentSettings::Step::TapLeft);
         QVERIFY2(m_panel->message().contains(QStringLiteral("LEFT")), qPrintable(m_panel->message()));
+        QCOMPARE(tapping.size(), 1);
+        QCOMPARE(tapping.first().first().toBool(), true);
 
         tap(onPreview(cv::Point2d(60, 60)));
         QCOMPARE(m_panel->step(), InstrumentSettings::Step::TapLeft);
@@ -80,6 +83,8 @@ private slots:
         QVERIFY(CameraSettingsFile::loadEntry(camera, markerSettingName(Instrument::Left)).isEmpty());
         tap(onPreview(m_truth.right.centre));
         QCOMPARE(m_panel->step(), InstrumentSettings::Step::Idle);
+        QCOMPARE(tapping.size(), 2);
+        QCOMPARE(tapping.last().first().toBool(), false);
 
         const CameraTracking kept = loadCameraTracking(camera);
         QVERIFY(!CameraSettingsFile::loadEntry(camera, markerSettingName(Instrument::Left)).isEmpty());

@@ -37,8 +37,9 @@ public:
 } // namespace
 
 // The station's tracking of a training through the real capture thread: the simulated camera at
-// 1920x1080 and 30 frames a second with its two instruments, one loop of their script (30 s: moves,
-// still phases, the left one out of the picture, the shafts crossing) recorded as a training is.
+// 1920x1080 and 30 frames a second with its two instruments, 29 s of their script's 30 s loop
+// (moves, still phases, the left one out of the picture, the shafts crossing) recorded as a
+// training is.
 // The live track against the camera's truth frame by frame, the track file written beside the
 // recording, and `--analyse` of that recording against the live figures.
 class TestLiveTracking : public QObject
@@ -70,7 +71,8 @@ private slots:
         startLiveTracking(QString());
         QVERIFY(isLiveTracking());
         QVERIFY(startLiveView(&widget, true, false, m_video));
-        QTest::qWait(int(SimulatedInstruments::loopSeconds * 1000) + 1000);
+        // Within one loop of the script: where it starts again the instruments jump.
+        QTest::qWait(int(SimulatedInstruments::loopSeconds * 1000) - 1000);
         stopLiveView();
         m_track = stopLiveTracking();
         captureThread->thread.probe = nullptr;
@@ -84,6 +86,7 @@ private slots:
         for (const TrackSample &sample : qAsConst(m_track.samples)) {
             QVERIFY(frames.sequences.contains(sample.tMs));
             const uint32_t sequence = frames.sequences.value(sample.tMs);
+            QVERIFY(sequence < SimulatedInstruments::loopSeconds * 30);
             const SimulatedInstruments::Truth truth = SimulatedCameras::instance().instrumentTruth(name, sequence);
             TruthFrame frame;
             frame.sample.tMs = sample.tMs;
@@ -106,7 +109,7 @@ private slots:
         const MotionMetrics truth = motionMetrics(truthTrack(m_truth), motion->mmPerPixel);
         const double frame = 1.0 / 30;
         qInfo("%lld frames offered, %d tracked, %lld skipped by the tracker", m_offered, m_track.samples.size(), m_track.skipped);
-        QVERIFY2(m_track.samples.size() >= 0.9 * 30 * SimulatedInstruments::loopSeconds, "the capture thread lost frames");
+        QVERIFY2(m_track.samples.size() >= 0.85 * 30 * SimulatedInstruments::loopSeconds, "the capture thread lost frames");
         for (const Instrument instrument : {Instrument::Left, Instrument::Right}) {
             const char *name = instrument == Instrument::Left ? "left" : "right";
             const InstrumentMetrics &tracked = motion->metrics.at(instrument);
@@ -128,10 +131,11 @@ private slots:
     // The track file beside the recording: the recording's picture and scale, one row per tracked
     // frame from time 0, positions moved into 1280x720; `--analyse` of the recording (which takes
     // its scale and colours from that file) gives the live figures within 2 % of path and two of
-    // the recording's frames of out-of-view time, and idle time within 10 %: the recording holds
-    // each camera frame in the 50 ms slot it arrived in, so a frame that arrives late on a busy
-    // machine (or one the camera dropped, repeated) moves by up to a slot, and a speed close to
-    // the idle threshold falls on the other side of it for a while.
+    // the recording's frames of out-of-view time. Idle time: within two frames plus 15 %. The
+    // recording repeats its last picture in a slot for which the camera's next frame has not come
+    // (the camera dropped one, or it came late on a busy machine); a repeat looks like a still
+    // instrument, so a recording of a camera that drops frames shows more idle time than the
+    // live track (0 to 12 % here: none when the camera dropped no frame).
     void recordingTrackAndAnalysis()
     {
         QString error;
@@ -168,7 +172,7 @@ private slots:
                                         .arg(l.out_of_view_s, 0, 'f', 3).arg(a.out_of_view_s, 0, 'f', 3);
             qInfo("%s", qPrintable(figures));
             QVERIFY2(std::fabs(a.path_mm - l.path_mm) <= 0.02 * l.path_mm, qPrintable(figures));
-            QVERIFY2(std::fabs(a.idle_s - l.idle_s) <= std::max(2 * frame, 0.1 * l.idle_s), qPrintable(figures));
+            QVERIFY2(std::fabs(a.idle_s - l.idle_s) <= 2 * frame + 0.15 * l.idle_s, qPrintable(figures));
             QVERIFY2(std::fabs(a.out_of_view_s - l.out_of_view_s) <= 2 * frame + 1e-9, qPrintable(figures));
         }
     }
