@@ -320,7 +320,8 @@ void TrainingResultForm::showAnswers()
     }
 
     const bool answered = allAnswered();
-    ui->doneBtn->setEnabled(pending && answered);
+    // Without a result to store (none was handed over), DONE only leads back.
+    ui->doneBtn->setEnabled(answered);
     ui->verdictLabel->setVisible(trained != nullptr);
     ui->progressLabel->setVisible(false);
     if (!trained)
