@@ -79,6 +79,7 @@ TrainingResultForm::TrainingResultForm(QWidget *parent)
     ui->setupUi(this);
     ui->doneBtn->installEventFilter(this);
     ui->checksArea->viewport()->installEventFilter(this);
+    ui->motionArea->viewport()->installEventFilter(this);
     installEventFilter(this);
 
     unattendedTimer->setObjectName(QStringLiteral("unattendedTimer"));
@@ -319,7 +320,8 @@ void TrainingResultForm::showAnswers()
     }
 
     const bool answered = allAnswered();
-    ui->doneBtn->setEnabled(pending && answered);
+    // Without a result to store (none was handed over), DONE only leads back.
+    ui->doneBtn->setEnabled(answered);
     ui->verdictLabel->setVisible(trained != nullptr);
     ui->progressLabel->setVisible(false);
     if (!trained)
@@ -439,10 +441,12 @@ void TrainingResultForm::showMotion()
     };
 
     ui->motionTitle->setText(tr("Instrument movement"));
-    QLabel *left = makeLabel(ui->motionFrame, "leftHeader", 15, true);
+    QLabel *left = makeLabel(ui->motionContainer, "leftHeader", 15, true);
     left->setText(tr("Left instrument"));
-    QLabel *right = makeLabel(ui->motionFrame, "rightHeader", 15, true);
+    left->setWordWrap(true);
+    QLabel *right = makeLabel(ui->motionContainer, "rightHeader", 15, true);
     right->setText(tr("Right instrument"));
+    right->setWordWrap(true);
     ui->motionGrid->addWidget(left, 0, 1);
     ui->motionGrid->addWidget(right, 0, 2);
 
@@ -454,7 +458,7 @@ void TrainingResultForm::showMotion()
         // The movements are shown only against a limit of the task.
         if (figure == MotionFigure::Movements && !limited)
             continue;
-        QLabel *caption = makeLabel(ui->motionFrame, figureRow.name, 15);
+        QLabel *caption = makeLabel(ui->motionContainer, figureRow.name, 15);
         switch (figure) {
         case MotionFigure::Path:
             caption->setText(tr("Path"));
@@ -476,9 +480,10 @@ void TrainingResultForm::showMotion()
             break;
         }
         caption->setWordWrap(true);
-        ui->motionGrid->addWidget(caption, row, 0, Qt::AlignTop);
+        caption->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        ui->motionGrid->addWidget(caption, row, 0);
         for (const Instrument instrument : {Instrument::Left, Instrument::Right}) {
-            auto *cell = new QWidget(ui->motionFrame);
+            auto *cell = new QWidget(ui->motionContainer);
             cell->setObjectName(instrument == Instrument::Left ? QStringLiteral("leftCell") : QStringLiteral("rightCell"));
             cell->setProperty("figure", int(figure));
             auto *lines = new QVBoxLayout(cell);
@@ -492,6 +497,7 @@ void TrainingResultForm::showMotion()
                 QLabel *usual = makeLabel(cell, "average", 12);
                 usual->setText(tr("average %1").arg(valueText(figure, figureValue(average.at(instrument), figure))));
                 usual->setStyleSheet(QLatin1String(QuietColour));
+                usual->setWordWrap(true);
                 lines->addWidget(usual);
             }
             const double limit = trained ? figureLimit(*trained, figure, instrument) : 0;
@@ -500,15 +506,17 @@ void TrainingResultForm::showMotion()
                 limitLabel->setText(tr("limit %1").arg(valueText(figure, limit)));
                 const bool over = std::isfinite(value) && value > limit;
                 limitLabel->setStyleSheet(QLatin1String(over ? OverColour : QuietColour));
+                limitLabel->setWordWrap(true);
                 if (over)
                     valueLabel->setStyleSheet(QLatin1String(OverColour));
                 lines->addWidget(limitLabel);
             }
-            ui->motionGrid->addWidget(cell, row, instrument == Instrument::Left ? 1 : 2, Qt::AlignTop);
+            lines->addStretch();
+            ui->motionGrid->addWidget(cell, row, instrument == Instrument::Left ? 1 : 2);
         }
         ++row;
     }
-    ui->motionGrid->setColumnStretch(0, 1);
+    ui->motionGrid->setColumnStretch(0, 0);
     ui->motionGrid->setColumnStretch(1, 1);
     ui->motionGrid->setColumnStretch(2, 1);
 
@@ -527,8 +535,12 @@ void TrainingResultForm::showMotion()
     ui->averageNote->setStyleSheet(QLatin1String(QuietColour));
     ui->averageNote->setVisible(!notes.isEmpty());
 
-    for (const MotionRemark &remark : motionRemarks(motion.metrics, average)) {
-        QLabel *label = makeLabel(ui->motionFrame, "remark", 15);
+    // The figures much worse than usual first, then those much better; a few at most.
+    QVector<MotionRemark> remarks = motionRemarks(motion.metrics, average);
+    std::stable_sort(remarks.begin(), remarks.end(), [](const MotionRemark &a, const MotionRemark &b) { return !a.better && b.better; });
+    remarks.resize(qMin(remarks.size(), shownRemarks));
+    for (const MotionRemark &remark : qAsConst(remarks)) {
+        QLabel *label = makeLabel(ui->motionContainer, "remark", 14);
         label->setWordWrap(true);
         label->setText(remark.text);
         label->setStyleSheet(QLatin1String(remark.better ? GoodColour : NotYetColour));

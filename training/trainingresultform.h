@@ -41,6 +41,8 @@ public:
 
     // Results left untouched this long are stored unconfirmed and the training screen returns.
     static constexpr int unattendedMs = 10 * 60 * 1000;
+    // The most remarks on the motion shown, those on figures much worse than usual first.
+    static constexpr int shownRemarks = 4;
 
     // True while a result waits to be stored.
     bool hasPendingResult() const { return pending.has_value(); }

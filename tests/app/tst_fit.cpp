@@ -23,6 +23,7 @@
 #include "camera/ui/instrumentsettings.h"
 #include "training/previewform.h"
 #include "users/ui/loginform.h"
+#include "training/trainingresultform.h"
 #include "users/userstore.h"
 
 #include <QDir>
@@ -30,6 +31,8 @@
 #include <QLabel>
 #include <QListView>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTranslator>
 
 #include <functional>
@@ -269,6 +272,122 @@ private slots:
         }
         currentTask = TrainingTask();
         stopLiveView();
+    }
+
+    // The results of a task of four checks with motion figures, averages, limits and remarks, and
+    // of a free training: every text whole inside the form, wrapped texts given the height they
+    // need, the four checks without scrolling, the touch targets at least 48 px, at both screen
+    // sizes and in every language.
+    void trainingResults_data() { touchTargets_data(); }
+
+    void trainingResults()
+    {
+        QFETCH(QSize, screen);
+        QFETCH(int, language);
+        QTranslator translator;
+        applyLanguage(translator, Language(language));
+        screenGeometry = QRect(QPoint(0, 0), screen);
+        ScenarioRecord limited = *scenarioById(5);
+        limited.id = 90;
+        limited.max_distance = {1500, 1500, 0, 0};
+        limited.max_vel = {40, 40, 0, 0};
+        limited.max_eff_cnt = {25, 25, 0, 0};
+        scenarioList.append(limited);
+
+        const auto motion = [](double scale, bool calibrated) {
+            TrainingMotion m;
+            m.mmPerPixel = 0.2;
+            m.calibrated = calibrated;
+            for (InstrumentMetrics *i : {&m.metrics.left, &m.metrics.right}) {
+                i->visible_s = 100;
+                i->path_mm = 12345 * scale;
+                i->mean_speed_mm_s = 123 / scale;
+                i->idle_s = 123.4 * scale;
+                i->out_of_view_s = 99.9 * scale;
+                i->smoothness_ldlj = -12.3 * scale;
+                i->movements = 999;
+            }
+            return m;
+        };
+        const QString log = trainingLogPath(currentUser->recordingsFolder());
+        QFile::remove(log);
+        for (int id : {90, -1}) {
+            TrainingSession before = finishedTraining(100000, TimerCountdown, QTime(0, 5, 0), QString());
+            before.scenarioId = id;
+            before.motion = motion(1, true);
+            QVERIFY(appendTrainingSession(log, before));
+        }
+
+        for (int id : {90, -1}) {
+            TrainingResultForm form;
+            form.resize(screen);
+            TrainingSession session = finishedTraining(3599000, TimerCountdown, QTime(0, 5, 0), QString());
+            session.scenarioId = id;
+            // Every figure much worse, every remark shown, distances estimated.
+            session.motion = motion(id < 0 ? 0.3 : 3, false);
+            form.setResult(session);
+            form.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&form));
+            QTRY_VERIFY(!form.findChild<TrainingLogReader *>()->isReading());
+            QTRY_VERIFY(!form.findChildren<QLabel *>(QStringLiteral("remark")).isEmpty());
+            QStringList found;
+            int measured = 0;
+            const auto measure = [&](const char *state) {
+                // Laid out again after the scrolling parts took the height their texts need.
+                QTest::qWait(200);
+                for (QWidget *w : form.findChildren<QWidget *>()) {
+                    if (!w->isVisible() || !w->isVisibleTo(&form))
+                        continue;
+                    const QRect inForm(w->mapTo(&form, QPoint(0, 0)), w->size());
+                    auto *label = qobject_cast<QLabel *>(w);
+                    auto *button = qobject_cast<QPushButton *>(w);
+                    if (!label && !button)
+                        continue;
+                    const QString where = QStringLiteral("%1 %2 \"%3\"").arg(QLatin1String(state), path(w), label ? label->text() : button->text());
+                    // Inside the form; in a scrolling part, inside its content, which is no wider than
+                    // the part shows.
+                    QWidget *content = nullptr;
+                    for (QWidget *up = w->parentWidget(); up && up != &form; up = up->parentWidget()) {
+                        if (qobject_cast<QScrollArea *>(up)) {
+                            content = static_cast<QScrollArea *>(up)->widget();
+                            if (content->width() > static_cast<QScrollArea *>(up)->viewport()->width())
+                                found << where + QStringLiteral(" in content wider than its scrolling part");
+                            break;
+                        }
+                    }
+                    if (content ? !content->rect().contains(QRect(w->mapTo(content, QPoint(0, 0)), w->size())) : !form.rect().contains(inForm))
+                        found << where + QStringLiteral(" outside the form");
+                    ++measured;
+                    if (button && (button->width() < 48 || button->height() < 48))
+                        found << where + QStringLiteral(" smaller than 48 px");
+                    if (label && label->wordWrap()) {
+                        if (label->heightForWidth(label->width()) > label->height())
+                            found << where + QStringLiteral(" needs %1 px high, has %2").arg(label->heightForWidth(label->width())).arg(label->height());
+                    } else if (label && label->pixmap() == nullptr) {
+                        for (const QString &line : label->text().split(QLatin1Char('\n'))) {
+                            if (label->fontMetrics().horizontalAdvance(line) > label->contentsRect().width())
+                                found << where + QStringLiteral(" needs %1 px, has %2").arg(label->fontMetrics().horizontalAdvance(line)).arg(label->contentsRect().width());
+                        }
+                    }
+                }
+                found += misfits(&form, &measured);
+            };
+            measure("unanswered");
+            // On the large screen, everything shows without scrolling.
+            if (screen.width() >= 1920)
+                QCOMPARE(form.findChild<QScrollArea *>(QStringLiteral("motionArea"))->verticalScrollBar()->maximum(), 0);
+            if (id >= 0) {
+                // The four checks without scrolling.
+                auto *checks = form.findChild<QScrollArea *>(QStringLiteral("checksArea"));
+                QCOMPARE(checks->verticalScrollBar()->maximum(), 0);
+                for (QPushButton *no : form.findChildren<QPushButton *>(QStringLiteral("noBtn")))
+                    no->click();
+                measure("answered");
+            }
+            QVERIFY(measured > 20);
+            found.removeDuplicates();
+            QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
+        }
     }
 
     // Every NEXT of the first-run chain looks the same.

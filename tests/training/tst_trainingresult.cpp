@@ -70,6 +70,7 @@ private slots:
     void storedUnconfirmed_data();
     void storedUnconfirmed();
     void progressWithThisAttempt();
+    void doneWithoutAResult();
     void motionAverageOfTheSameKind();
     void motionRemarks_data();
     void motionRemarks();
@@ -267,6 +268,18 @@ void TestTrainingResult::progressWithThisAttempt()
     QCOMPARE(label("progressLabel")->text(), QStringLiteral("Best time: 40 s · 0 of 10 further passes"));
     QVERIFY(tap(QStringLiteral("plus0")));
     QCOMPARE(label("progressLabel")->text(), QStringLiteral("Best time: 40 s · 0 of 2 passes in a row"));
+}
+
+// Shown without a training handed over, the screen still leads back and stores nothing.
+void TestTrainingResult::doneWithoutAResult()
+{
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    QVERIFY(done()->isEnabled());
+    QSignalSpy leaving(form.get(), &TrainingResultForm::ShowNextFormWithLoading);
+    QTest::mouseClick(done(), Qt::LeftButton);
+    QCOMPARE(leaving.count(), 1);
+    QVERIFY(logged().isEmpty());
 }
 
 void TestTrainingResult::motionAverageOfTheSameKind()
