@@ -852,7 +852,7 @@ RECORDING</source>
     </message>
     <message>
         <source>PASS</source>
-        <translation>ЗАЧЁТ</translation>
+        <translation>ЗАЧТЕНО</translation>
     </message>
     <message>
         <source>NOT YET</source>

@@ -119,16 +119,17 @@ int runStation(int argc, char *argv[])
             say("training stopped");
             return tapDialog<DecisionDialog>("rightBtn");
         };
-        *steps << [] {
-            QCoreApplication::quit();
+        // The results follow; the station is closed over them, which stores them unconfirmed.
+        *steps << [&window] {
+            window.close();
             return true;
         };
     } else if (how == QLatin1String("countdown")) {
-        *steps << [] {
+        *steps << [&window] {
             if (!dialogForm->isVisible() || dialogForm->dialogOpt != DialogTimeFinished)
                 return false;
             say("training stopped");
-            QCoreApplication::quit();
+            window.close();
             return true;
         };
     } else if (how == QLatin1String("close")) {
