@@ -445,11 +445,6 @@ bool logTraining(const TrainingSession &session)
     return appendTrainingSession(trainingLogPath(currentUser->recordingsFolder()), session);
 }
 
-void logFinishedTraining(qint64 elapsedMs, TimerType timer, const QTime &countdown, const QString &videoPath)
-{
-    logTraining(finishedTraining(elapsedMs, timer, countdown, videoPath));
-}
-
 void logTotalReset(qint64 totalBefore)
 {
     if (!currentUser || currentUser->recordingsFolder().isEmpty())

@@ -117,9 +117,6 @@ TrainingSession finishedTraining(qint64 elapsedMs, TimerType timer, const QTime 
 // Appends a training to the current user's log. False when there is no user or it cannot be
 // written.
 bool logTraining(const TrainingSession &session);
-// Logs the full-screen training that has just ended for the current user, as finishedTraining
-// describes it.
-void logFinishedTraining(qint64 elapsedMs, TimerType timer, const QTime &countdown, const QString &videoPath);
 // Logs that the current user's total training time, totalBefore seconds, is being set to zero.
 void logTotalReset(qint64 totalBefore);
 

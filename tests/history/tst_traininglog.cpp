@@ -254,8 +254,8 @@ void TestTrainingLog::damagedLog()
 void TestTrainingLog::finishedTrainingOfTheCurrentUser()
 {
     const QDateTime before = wallClock(QDateTime::currentDateTime());
-    logFinishedTraining(95500, TimerCountdown, QTime(0, 5, 0), currentUser->recordingsFolder() + "x.mp4");
-    logFinishedTraining(3000, TimerNone, QTime(0, 5, 0), QString());
+    QVERIFY(logTraining(finishedTraining(95500, TimerCountdown, QTime(0, 5, 0), currentUser->recordingsFolder() + "x.mp4")));
+    QVERIFY(logTraining(finishedTraining(3000, TimerNone, QTime(0, 5, 0), QString())));
     const QVector<TrainingSession> read = readTrainingLog(m_log).sessions;
     QCOMPARE(read.size(), 2);
     QCOMPARE(read.at(0).seconds, 95);
@@ -279,7 +279,7 @@ void TestTrainingLog::unwritableLogLosesNothingElse()
     QVERIFY(!appendTotalReset(m_log, {monday, 10}));
     QCOMPARE(readTrainingLog(m_log).sessions.size(), 0);
     currentUser = nullptr;
-    logFinishedTraining(1000, TimerNone, QTime(), QString());
+    QVERIFY(!logTraining(finishedTraining(1000, TimerNone, QTime(), QString())));
     logTotalReset(5);
 }
 
