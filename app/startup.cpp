@@ -8,6 +8,7 @@
 #include "base/installation.h"
 #include "base/language.h"
 #include "camera/cameras.h"
+#include "camera/capturecontrol.h"
 #include "recording/recordingrecovery.h"
 #include "scenarios/scenariofile.h"
 #include "widgets/dialogform.h"
@@ -51,6 +52,7 @@ void MainWindow::showEvent(QShowEvent *event)
     createForms();
     applyConfigLanguage(*translator);
     // The forms start a live view when they are shown; none is started here.
+    captureThread->thread.cameraMoved = followMovedCamera;
     startupCamera();
 
     if (dataPathsExist()) {

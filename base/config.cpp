@@ -385,3 +385,15 @@ void setConfigElement(const QString &path, const QString &element, const QString
         return fail(QStringLiteral("write failed"));
     QFile::setPermissions(path, QFileDevice::WriteUser);
 }
+
+void followMovedCamera(const QString &from, const QString &to)
+{
+    if (from == to)
+        return;
+    if (actualCamera == from)
+        actualCamera = to;
+    if (!from.isEmpty() && selectedCamera == from) {
+        selectedCamera = to;
+        setConfigElement(configPath, QStringLiteral("selected_camera"), to);
+    }
+}

@@ -88,3 +88,7 @@ void readConfig(const QString &path, QString *dataLocation, QString *language, Q
 // UTF-8 without a declaration, no character XML forbids). Logs why when it cannot, and leaves
 // the file owner-write only on every path.
 void setConfigElement(const QString &path, const QString &element, const QString &value);
+
+// The camera known as `from` is now under the node `to`: the open camera's name and the chosen
+// camera's follow it, and config.xml keeps the chosen camera's new node (GUI thread).
+void followMovedCamera(const QString &from, const QString &to);

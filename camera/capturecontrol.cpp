@@ -1,7 +1,6 @@
 #include "camera/capturecontrol.h"
 
 #include "base/globals.h"
-#include "base/config.h"
 #include "camera/framedecoder.h"
 
 #include <QDir>
@@ -24,6 +23,7 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <iterator>
 #include <thread>
 
 #include <opencv2/core/utility.hpp>
@@ -49,23 +49,6 @@ void useOpenCvPool(bool use)
     if (applied.exchange(wanted) != wanted)
         cv::setNumThreads(use ? -1 : 0);
 }
-
-// The frame as the tracker takes it, sharing its pixels: the JPEG's planes when the frame has
-// them (the picture is then not read), else the picture, possibly decoded at a reduced size.
-TrackerFrame trackerFrame(const CameraFrame &frame, const cv::Size &cameraSize)
-{
-    TrackerFrame tracked;
-    tracked.picture = frame.picture;
-    if (!frame.planes.empty()) {
-        tracked.luma = frame.planes.luma;
-        tracked.blue = frame.planes.blue;
-        tracked.red = frame.planes.red;
-    }
-    if (cameraSize.width > 0 && cameraSize.height > 0)
-        tracked.fullSize = cameraSize;
-    return tracked;
-}
-
 
 // The one capture object, created with the library so that it exists before main runs.
 [[maybe_unused]] const bool captureCreated = (captureThread = new CaptureControl, true);
@@ -191,8 +174,8 @@ void CapThread::tellDisplay(int message, bool clearPicture)
         Qt::QueuedConnection);
 }
 
-// The camera looked for was found under `to`, answering to foundIdentity: the station's camera
-// names follow it (GUI thread).
+// The camera looked for was found under `to`, answering to foundIdentity: the thread looks for it
+// there from now on, and whoever follows the camera is told (GUI thread).
 void CapThread::cameraFound(const QString &from, const QString &to, const QString &foundIdentity)
 {
     QMetaObject::invokeMethod(
@@ -206,14 +189,8 @@ void CapThread::cameraFound(const QString &from, const QString &to, const QStrin
                         wantedIdentity = foundIdentity;
                 }
             }
-            if (from == to)
-                return;
-            if (actualCamera == from)
-                actualCamera = to;
-            if (!from.isEmpty() && selectedCamera == from) {
-                selectedCamera = to;
-                setConfigElement(configPath, QStringLiteral("selected_camera"), to);
-            }
+            if (from != to && cameraMoved)
+                cameraMoved(from, to);
         },
         Qt::QueuedConnection);
 }
@@ -386,35 +363,47 @@ bool CapThread::streamFrames()
         if (bytes == 0)
             continue;
 
-        const bool recordingNow = recorder.wantsFrame();
-        const bool trackingNow = tracking.taking();
+        // Who takes this frame: the display, and each consumer that wants it now.
+        FrameConsumer *const consumers[] = {&recorder, &tracking};
+        bool takes[std::size(consumers)] = {};
+        bool anyConsumer = false;
+        bool planesWanted = false;
+        bool fullSizeWanted = false;
+        for (size_t i = 0; i < std::size(consumers); ++i) {
+            takes[i] = consumers[i]->wantsFrame();
+            anyConsumer = anyConsumer || takes[i];
+            planesWanted = planesWanted || (takes[i] && consumers[i]->wantsPlanes());
+            fullSizeWanted = fullSizeWanted || (takes[i] && consumers[i]->wantsFullSize());
+        }
         const std::shared_ptr<const VideoViewState> view = std::atomic_load(&displayState);
         const bool wanted = displayWantsFrame(view.get());
-        if (economies.skipUnneeded && !wanted && !recordingNow && !trackingNow) {
+        if (economies.skipUnneeded && !wanted && !anyConsumer) {
             if (CaptureProbe *p = probe)
                 p->frameSkipped(sequence);
             continue;
         }
         cv::Size shownSize;
-        if (economies.scaledDecode && !recordingNow && view)
+        if (economies.scaledDecode && !fullSizeWanted && view)
             shownSize = cv::Size(view->width, view->height);
         CameraFrame frame;
         try {
-            frame = decodeFrame(bytes, shownSize, recordingNow && recorder.wantsPlanes() && economies.recordFromPlanes);
+            frame = decodeFrame(bytes, shownSize, planesWanted && economies.recordFromPlanes);
         } catch (const cv::Exception &) {
             // OpenCV refused this one frame (no memory for it): undecodable, as a damaged frame.
             frame = CameraFrame();
         }
         const bool shown = (wanted || !economies.skipUnneeded) && show(frame.picture, captured);
-        if (recordingNow && !frame.picture.empty())
-            recorder.takeFrame(frame);
-        if (trackingNow && !frame.picture.empty()) {
-            const qint64 tMs = captured > 0 ? captured / 1000
+        if (anyConsumer && !frame.picture.empty()) {
+            frame.capturedMs = captured > 0 ? captured / 1000
                                             : std::chrono::duration_cast<std::chrono::milliseconds>(
                                                   CaptureClock::now().time_since_epoch()).count();
-            tracking.offer(trackerFrame(frame, cv::Size(int(frameWidth), int(frameHeight))), tMs);
+            frame.fullSize = cv::Size(int(frameWidth), int(frameHeight));
+            for (size_t i = 0; i < std::size(consumers); ++i) {
+                if (takes[i])
+                    consumers[i]->takeFrame(frame);
+            }
             if (CaptureProbe *p = probe)
-                p->frameOfferedForTracking(sequence, tMs);
+                p->frameHandedOn(sequence, frame.capturedMs);
         }
         if (CaptureProbe *p = probe) {
             if (frame.picture.empty())

@@ -94,6 +94,9 @@ public:
     // The identity of the camera deviceName stands for, when it is known (deviceLock): another
     // camera found under that node is not taken for it, the camera is looked for instead.
     QString wantedIdentity;
+    // Called on the GUI thread when the camera looked for comes back under another node than the
+    // one it was known by (`from`, empty when no camera was named); set on the GUI thread.
+    std::function<void(const QString &from, const QString &to)> cameraMoved;
 
 protected:
     void run() override;

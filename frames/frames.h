@@ -22,7 +22,7 @@ class QString;
 
 using CaptureClock = std::chrono::steady_clock;
 
-// A decoded camera frame: the picture the display paints and, when the recorder wants them, the
+// A decoded camera frame: the picture the display paints and, when a consumer wants them, the
 // JPEG's own colour planes (empty for other frames). Its pixels are never written again once
 // handed on: a consumer keeps the frame (shared pixels, no copy), never a pointer into it.
 struct CameraFrame {
@@ -34,10 +34,15 @@ struct CameraFrame {
 
     cv::Mat picture;
     YccPlanes planes;
+    // When the camera took it: milliseconds of CLOCK_MONOTONIC (the driver's time stamp, else the
+    // time it was dequeued).
+    qint64 capturedMs = 0;
+    // The camera's frame size; the picture may be decoded smaller (empty: the picture's size).
+    cv::Size fullSize;
 };
 
-// A taker of camera frames on the capture thread (the recorder; the instrument tracker). Both
-// calls are made on the capture thread for every frame and must be cheap: no waiting, no pixel
+// A taker of camera frames on the capture thread (the recorder; the instrument tracker). Every
+// call is made on the capture thread for every frame and must be cheap: no waiting, no pixel
 // copy; real work goes to the consumer's own thread.
 class FrameConsumer
 {
@@ -47,7 +52,10 @@ public:
     virtual bool wantsFrame() const = 0;
     // Whether the wanted frame should come with its colour planes (the recorder's).
     virtual bool wantsPlanes() const { return false; }
-    // The decoded frame (its picture may be empty when the JPEG did not decode).
+    // Whether the wanted frame's picture must be of the camera's full size; a consumer that can
+    // do with less lets the display's smaller size decide.
+    virtual bool wantsFullSize() const { return true; }
+    // The decoded frame; only frames that decoded are handed on.
     virtual void takeFrame(const CameraFrame &frame) = 0;
 };
 
@@ -93,9 +101,9 @@ public:
     virtual void frameUndecodable(uint32_t sequence, qint64 cpuNanoseconds) { Q_UNUSED(sequence) Q_UNUSED(cpuNanoseconds) }
     // Capture thread: a dequeued frame left undecoded because nothing would show or record it.
     virtual void frameSkipped(uint32_t sequence) { Q_UNUSED(sequence) }
-    // Capture thread: a decoded frame handed to the instrument tracker with the time it is tracked
-    // at (milliseconds of CLOCK_MONOTONIC).
-    virtual void frameOfferedForTracking(uint32_t sequence, qint64 tMs) { Q_UNUSED(sequence) Q_UNUSED(tMs) }
+    // Capture thread: a decoded frame handed to the frame consumers that wanted it, with its
+    // camera sequence number and capturedMs.
+    virtual void frameHandedOn(uint32_t sequence, qint64 capturedMs) { Q_UNUSED(sequence) Q_UNUSED(capturedMs) }
     // Finishing thread: a recording's working file, complete and closed, is about to be finished.
     virtual void recordingFinishing(const QString &workingPath) { Q_UNUSED(workingPath) }
 };

@@ -4,7 +4,6 @@
 #include "recording/videowriter.h"
 #include "history/traininglog.h"
 #include "tracking/trackfile.h"
-#include "users/userstore.h"
 
 #include <QDebug>
 #include <QDir>
@@ -491,7 +490,6 @@ void resetTotalTime()
         return;
     logTotalReset(quint32(currentUser->totalTime));
     currentUser->totalTime = 0;
-    saveCurrentUser();
 }
 
 QString secondsToHms(int seconds)

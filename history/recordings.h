@@ -117,7 +117,7 @@ qint64 readVideoDurationMs(const QString &path);
 QString durationText(qint64 ms);
 
 // Marks the reset in the current user's training log with the total it ends, then sets totalTime
-// to 0 and saves the record.
+// to 0; saving the record is the caller's.
 void resetTotalTime();
 
 // "hh:mm:ss" of a count of seconds taken as unsigned 32 bits, modulo one day (-1 gives 06:28:15).

@@ -71,6 +71,19 @@ void TrackingThread::offer(const TrackerFrame &frame, qint64 tMs)
     m_frameArrived.wakeOne();
 }
 
+void TrackingThread::takeFrame(const CameraFrame &frame)
+{
+    TrackerFrame tracked;
+    tracked.picture = frame.picture;
+    if (!frame.planes.empty()) {
+        tracked.luma = frame.planes.luma;
+        tracked.blue = frame.planes.blue;
+        tracked.red = frame.planes.red;
+    }
+    tracked.fullSize = frame.fullSize;
+    offer(tracked, frame.capturedMs);
+}
+
 QVector<TrackSample> TrackingThread::takeSamples()
 {
     QMutexLocker locker(&m_lock);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frames/frames.h"
 #include "tracking/instrumenttracker.h"
 
 #include <QMutex>
@@ -15,7 +16,10 @@
 // thread holds at most one waiting frame, and a newer frame replaces it (the replaced one is
 // counted as skipped), so a tracker that falls behind takes the newest frame and never slows the
 // producer. The frames' pixels are shared, never copied; they must not be written afterwards.
-class TrackingThread : public QThread
+// As a frame consumer of the capture thread it takes every decoded frame while it runs, at the
+// display's size (positions are given in the camera's full size all the same), using the JPEG's
+// colour planes when the frame has them.
+class TrackingThread : public QThread, public FrameConsumer
 {
 public:
     TrackingThread();
@@ -35,6 +39,11 @@ public:
     // Producer: a frame taken at tMs (milliseconds, rising). Dropped while the thread is not
     // running.
     void offer(const TrackerFrame &frame, qint64 tMs);
+
+    bool wantsFrame() const override { return taking(); }
+    bool wantsFullSize() const override { return false; }
+    // Offers the frame at its capturedMs.
+    void takeFrame(const CameraFrame &frame) override;
 
     // The samples tracked since the last call, oldest first.
     QVector<TrackSample> takeSamples();

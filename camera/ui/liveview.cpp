@@ -6,11 +6,31 @@
 
 #include <QDebug>
 
+namespace {
+
+// The live view's widget's ending() (one widget at a time).
+QMetaObject::Connection widgetEnding;
+
+// The widget is being destroyed: a live view on it stops first.
+void widgetDestroyed(VideoWidget *widget)
+{
+    if (liveViewWidget == widget)
+        stopLiveView();
+    if (captureThread && captureThread->thread.display == widget) {
+        captureThread->thread.display = nullptr;
+        captureThread->stop();
+    }
+}
+
+} // namespace
+
 bool startLiveView(VideoWidget *widget, bool record, bool sound, const QString &recordingPath)
 {
     if (!captureThread)
         captureThread = new CaptureControl;
     stopLiveView();
+    QObject::disconnect(widgetEnding);
+    widgetEnding = QObject::connect(widget, &VideoWidget::ending, &widgetDestroyed);
     liveViewRecording = record;
     liveViewWidget = widget;
     liveViewSound = sound;
@@ -35,16 +55,6 @@ void stopLiveView()
 bool isLiveViewActive()
 {
     return liveViewWidget && liveViewWidget->isVisible();
-}
-
-void liveViewWidgetDestroyed(VideoWidget *widget)
-{
-    if (liveViewWidget == widget)
-        stopLiveView();
-    if (captureThread && captureThread->thread.display == widget) {
-        captureThread->thread.display = nullptr;
-        captureThread->stop();
-    }
 }
 
 void takeScreenshot(const QString &path)

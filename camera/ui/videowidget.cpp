@@ -1,7 +1,5 @@
 #include "camera/ui/videowidget.h"
 
-#include "camera/ui/liveview.h"
-
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRegion>
@@ -17,7 +15,7 @@ VideoWidget::VideoWidget(QWidget *parent)
 
 VideoWidget::~VideoWidget()
 {
-    liveViewWidgetDestroyed(this);
+    emit ending(this);
 }
 
 void VideoWidget::setImage(const QImage &image, qint64 capturedUs)

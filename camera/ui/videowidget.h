@@ -18,7 +18,7 @@ class VideoWidget : public QVideoWidget, public FrameDisplay
     Q_OBJECT
 public:
     explicit VideoWidget(QWidget *parent = nullptr);
-    // Stops a live view that shows on this widget before the widget goes.
+    // Says it is ending (ending()) before anything of it goes.
     ~VideoWidget() override;
 
     // GUI thread only; the capture thread reaches it through a queued call. capturedUs is the
@@ -41,6 +41,8 @@ public:
 
 signals:
     void mouseClicked();
+    // The widget is being destroyed and is still whole: whoever shows frames on it lets go now.
+    void ending(VideoWidget *widget);
 
 protected:
     void changeEvent(QEvent *event) override;

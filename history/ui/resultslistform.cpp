@@ -11,6 +11,7 @@
 #include "history/ui/recordinglistmodel.h"
 #include "history/taskprogress.h"
 #include "history/traininglog.h"
+#include "users/userstore.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -581,6 +582,7 @@ void ResultsListForm::resetConfirmed()
 {
     disconnectDialogForm();
     resetTotalTime();
+    saveCurrentUser();
     ui->timeLabel->setText(secondsToHms(currentUser ? currentUser->totalTime : 0));
     if (progressBtn->isChecked())
         readTrainingLogNow();

@@ -6,6 +6,7 @@
 #include "camera/ui/cameraselectdialog.h"
 #include "camera/capturecontrol.h"
 #include "camera/ui/liveview.h"
+#include "camera/ui/videowidget.h"
 #include "simcam/simulatedcamera.h"
 #include "widgets/dialogform.h"
 #include "widgets/languageselectdialog.h"
@@ -310,6 +311,28 @@ private slots:
         QCOMPARE(currentUser.get(), current);
         QCOMPARE(window->findChildren<Menu *>().size(), 1);
         QCOMPARE(window->findChildren<DialogForm *>().size(), 1);
+    }
+
+    // The chosen camera comes back under another node after an unplug: the station takes the new
+    // node as its camera and config.xml names it for the next start.
+    void cameraBackUnderAnotherNode()
+    {
+        prepare();
+        QVERIFY(SimulatedCameras::instance().configure(QStringLiteral("640x480,30fps,unplug=1+1,replug=6")));
+        const QString location = base + QStringLiteral("/data/");
+        writeUser(location, QStringLiteral("anna"), QStringLiteral("2222"), 120);
+        QVERIFY(TestEnv::writeFile(configPath, configText(QStringLiteral("en"), location, QStringLiteral("simulated:video0"))));
+        start();
+        QVERIFY(window->configured);
+        QCOMPARE(actualCamera, QStringLiteral("simulated:video0"));
+
+        VideoWidget preview;
+        QVERIFY(startLiveView(&preview, false, false, QString()));
+        QTRY_COMPARE_WITH_TIMEOUT(actualCamera, QStringLiteral("simulated:video6"), 10000);
+        QCOMPARE(selectedCamera, QStringLiteral("simulated:video6"));
+        QCOMPARE(configElement(QStringLiteral("selected_camera")), QStringLiteral("simulated:video6"));
+        QCOMPARE(configElement(QStringLiteral("recordingPath")), location);
+        stopLiveView();
     }
 
     // Each of these leads into the first-run set-up, even when user records exist somewhere.

@@ -1,6 +1,7 @@
 #include "tests/common/testenv.h"
 #include "tests/capture/capturetesting.h"
 
+#include "base/config.h"
 #include "base/globals.h"
 #include "camera/cameracontrols.h"
 #include "camera/cameras.h"
@@ -54,6 +55,8 @@ private slots:
     void init()
     {
         TestEnv::resetGlobals();
+        // As the station wires it at start-up.
+        captureThread->thread.cameraMoved = followMovedCamera;
         QVERIFY(folder.isValid());
         widget = new VideoWidget;
         widget->resize(640, 360);
@@ -214,6 +217,29 @@ private slots:
         const qint64 lastKey = first.image().cacheKey();
         QTest::qWait(300);
         QCOMPARE(first.image().cacheKey(), lastKey);
+    }
+
+    // A widget destroyed while it shows the live view stops the view first; destroying a widget
+    // that showed an earlier view leaves the current one alone.
+    void widgetDestroyedDuringLiveView()
+    {
+        const QString name = useCameras(QStringLiteral("640x480,30fps"));
+        auto *earlier = new VideoWidget;
+        QVERIFY(liveOn(name, earlier));
+        QVERIFY(liveOn(name, widget));
+        delete earlier;
+        QCOMPARE(liveViewWidget, widget);
+        const qint64 key = widget->image().cacheKey();
+        QTRY_VERIFY_WITH_TIMEOUT(widget->image().cacheKey() != key, 2000);
+
+        auto *shown = new VideoWidget;
+        QVERIFY(liveOn(name, shown));
+        delete shown;
+        QCOMPARE(liveViewWidget, nullptr);
+        QVERIFY(!isLiveViewActive());
+        QVERIFY(captureThread->thread.isFinished());
+        QCOMPARE(captureThread->thread.display.load(), nullptr);
+        QCOMPARE(SimulatedCameras::instance().stats(name).openNow, 0);
     }
 
     // The configured camera is not there at the start: "No camera connected" until it appears,

@@ -688,10 +688,12 @@ void TestRecordings::secondsToHms()
 void TestRecordings::resetTotalTime_data()
 {
     QTest::addColumn<bool>("fileThere");
-    QTest::newRow("saved") << true;
+    QTest::newRow("record file there") << true;
     QTest::newRow("record file gone") << false;
 }
 
+// The total goes to zero in memory; the record file is the caller's to save (the results list
+// saves it when RESET is confirmed), so it is neither rewritten nor made again here.
 void TestRecordings::resetTotalTime()
 {
     QFETCH(bool, fileThere);
@@ -699,19 +701,18 @@ void TestRecordings::resetTotalTime()
     currentUser->totalTime = 90000;
     currentUser->volume = 70;
     QVERIFY(saveCurrentUser());
+    const QByteArray saved = currentUser->toBytes();
     if (!fileThere)
         QVERIFY(QFile::remove(usersPath + "anna.usr"));
 
     ::resetTotalTime();
     QCOMPARE(currentUser->totalTime, 0);
+    QCOMPARE(currentUser->volume, 70);
     QCOMPARE(::secondsToHms(currentUser->totalTime), QStringLiteral("00:00:00"));
-    if (fileThere) {
-        const QByteArray bytes = TestEnv::readFile(usersPath + "anna.usr");
-        QCOMPARE(bytes, currentUser->toBytes());
-        QCOMPARE(bytes.mid(308, 4), QByteArray(4, '\0'));
-    } else {
+    if (fileThere)
+        QCOMPARE(TestEnv::readFile(usersPath + "anna.usr"), saved);
+    else
         QVERIFY(!QFile::exists(usersPath + "anna.usr"));
-    }
 }
 
 

@@ -24,7 +24,7 @@ class TrackedFrames : public CaptureProbe
 public:
     void frameDecoded(uint32_t, qint64, bool) override {}
     void frameWritten(qint64) override {}
-    void frameOfferedForTracking(uint32_t sequence, qint64 tMs) override
+    void frameHandedOn(uint32_t sequence, qint64 tMs) override
     {
         QMutexLocker locker(&lock);
         sequences.insert(tMs, sequence);
