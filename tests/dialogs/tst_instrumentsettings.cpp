@@ -8,13 +8,14 @@
 #include "tracking/live/livetracking.h"
 
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 
 using namespace TrackingTesting;
 
 // The settings screen's instrument strip on a preview showing the simulated camera's picture (both
 // bands in sight): learning each band's colour from a tap, DEFAULT, and a calibration without the
-// card in the picture.
+// card in the picture and with it.
 class TestInstrumentSettings : public QObject
 {
     Q_OBJECT
@@ -122,6 +123,35 @@ private slots:
         QVERIFY(CameraSettingsFile::loadEntry(camera, QLatin1String(scaleSettingName)).isEmpty());
         QVERIFY(!loadCameraTracking(camera).scale.isValid());
         QVERIFY(scale->text().startsWith(QStringLiteral("≈ ")));
+    }
+
+    // The card on the floor, square on at 5 px a millimetre: CALIBRATE keeps the scale measured
+    // from the preview's picture for this camera, says the floor width the picture spans, and
+    // the scale loses its "≈".
+    void calibrationWithCard()
+    {
+        double truth = 0;
+        const cv::Mat grey = cardPhotograph(QVector<QPointF>({{735, 390}, {1185, 390}, {1185, 690}, {735, 690}}), &truth);
+        cv::Mat card;
+        cv::cvtColor(grey, card, cv::COLOR_GRAY2BGRA);
+        m_preview->setImage(displayImage(card));
+        QLabel *scale = TestEnv::child<QLabel>(m_panel, "scaleValue");
+
+        button("calibrateBtn")->click();
+        QCOMPARE(m_panel->step(), InstrumentSettings::Step::Calibrating);
+        QTRY_COMPARE_WITH_TIMEOUT(m_panel->step(), InstrumentSettings::Step::Idle, 20000);
+        const CameraTracking kept = loadCameraTracking(camera);
+        m_preview->setImage(displayImage(m_picture));
+        QVERIFY(kept.scale.isValid());
+        QVERIFY2(std::fabs(kept.scale.mmPerPixel - truth) <= 0.01 * truth,
+                 qPrintable(QStringLiteral("%1 mm a pixel kept, %2 true").arg(kept.scale.mmPerPixel).arg(truth)));
+        QCOMPARE(kept.scale.picture, cv::Size(1920, 1080));
+        const QString spans = QLocale().toString(kept.scale.mmPerPixel * 1920, 'f', 0);
+        QCOMPARE(m_panel->message(), QStringLiteral("Scale calibrated: the picture spans %1 mm of the box floor.").arg(spans));
+        QVERIFY2(!scale->text().contains(QStringLiteral("≈")) && scale->text().contains(spans), qPrintable(scale->text()));
+        QVERIFY(!CameraSettingsFile::loadEntry(camera, QLatin1String(scaleSettingName)).isEmpty());
+        // Another camera keeps no scale.
+        QVERIFY(!loadCameraTracking(QStringLiteral("Other camera@usb-2")).scale.isValid());
     }
 
     // Without a camera nothing can be kept: the strip says so and asks for no tap.

@@ -4,16 +4,75 @@
 #include "simcam/simulatedscene.h"
 #include "tracking/instrumenttracker.h"
 #include "tracking/motionmetrics.h"
+#include "tracking/scalecalibration.h"
 
 #include <QByteArray>
+#include <QPointF>
 #include <QString>
 #include <QVector>
 
+#include <opencv2/imgproc.hpp>
+
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
-// Tracks compared with the simulated camera's truth.
+// Tracks compared with the simulated camera's truth, and pictures of the printed scale card.
 namespace TrackingTesting {
+
+// The card in millimetres: squares from (0, 0) to (90, 60), black at (0, 0); a white margin,
+// and the 50 mm check line below the squares.
+inline uint8_t cardAt(double x, double y)
+{
+    if (x < -12 || x > 102 || y < -12 || y > 82)
+        return 0; // beyond the card: nothing drawn
+    if (x >= 0 && x < 90 && y >= 0 && y < 60)
+        return ((int(x / ScaleCard::squareMm) + int(y / ScaleCard::squareMm)) % 2 == 0) ? 25 : 235;
+    if (y >= 70 && y < 71 && x >= 0 && x <= ScaleCard::checkLineMm)
+        return 25;
+    return 235;
+}
+
+// A 1920x1080 picture of a grey, grainy floor with the card on it, its squares' corners
+// (0, 0), (90, 0), (90, 60) and (0, 60) where `corners` says; and the true millimetres per
+// pixel at the card's centre.
+inline cv::Mat cardPhotograph(const QVector<QPointF> &corners, double *mmPerPixel, bool shaded = false)
+{
+    const std::vector<cv::Point2f> card {{0, 0}, {90, 0}, {90, 60}, {0, 60}};
+    std::vector<cv::Point2f> seen;
+    for (const QPointF &p : corners)
+        seen.emplace_back(float(p.x()), float(p.y()));
+    const cv::Matx33d toPicture(cv::getPerspectiveTransform(card, seen));
+    const cv::Matx33d toCard = toPicture.inv();
+    cv::Mat picture(1080, 1920, CV_8UC1);
+    cv::RNG random(3);
+    // Four samples a pixel, so the squares' edges are smooth as a lens makes them.
+    for (int y = 0; y < picture.rows; ++y) {
+        for (int x = 0; x < picture.cols; ++x) {
+            int sum = 0;
+            for (int s = 0; s < 4; ++s) {
+                const cv::Vec3d p = toCard * cv::Vec3d(x - 0.25 + 0.5 * (s % 2), y - 0.25 + 0.5 * (s / 2), 1.0);
+                const uint8_t v = cardAt(p[0] / p[2], p[1] / p[2]);
+                sum += v ? v : 110;
+            }
+            // A lamp at one side: the card's white squares on the left darker than its black
+            // ones on the right, which no single threshold separates.
+            const double light = shaded ? 0.08 + 0.92 * std::clamp((x - 780) / 380.0, 0.0, 1.0) : 1.0;
+            picture.at<uint8_t>(y, x) = cv::saturate_cast<uint8_t>(light * sum / 4 + random.gaussian(3));
+        }
+    }
+    // The true scale where the card's centre is: the area one pixel covers there.
+    const cv::Vec3d c = toPicture * cv::Vec3d(45, 30, 1);
+    const cv::Point2d centre(c[0] / c[2], c[1] / c[2]);
+    const auto map = [&](double dx, double dy) {
+        const cv::Vec3d p = toCard * cv::Vec3d(centre.x + dx, centre.y + dy, 1.0);
+        return cv::Point2d(p[0] / p[2], p[1] / p[2]);
+    };
+    const cv::Point2d ex = (map(0.5, 0) - map(-0.5, 0));
+    const cv::Point2d ey = (map(0, 0.5) - map(0, -0.5));
+    *mmPerPixel = std::sqrt(std::fabs(ex.x * ey.y - ex.y * ey.x));
+    return picture;
+}
 
 // The simulated camera's JPEG of frame `number` of a camera of that size and rate, instruments on.
 inline QByteArray simulatedJpeg(const cv::Size &size, quint32 number, double fps)
