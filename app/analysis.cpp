@@ -209,11 +209,26 @@ bool analyseVideo(const QString &path, double mmPerPixel, VideoAnalysis *analysi
     tracker.setColours(result.header.left, result.header.right);
     TrackerFrame frame;
     qint64 tMs = 0;
+    // Frames that repeat the picture before them are not tracked: their positions come from the
+    // frames around them.
+    cv::Mat previous;
+    QVector<bool> repeated;
     while (video.next(&frame, &tMs)) {
         if (result.picture.empty())
             result.picture = frame.hasPlanes() ? frame.luma.size() : frame.picture.size();
-        result.samples.append(tracker.track(frame, tMs));
+        const cv::Mat &image = frame.hasPlanes() ? frame.luma : frame.picture;
+        const bool repeat = repeatsPicture(image, previous);
+        image.copyTo(previous);
+        repeated.append(repeat);
+        if (repeat) {
+            TrackSample placeholder;
+            placeholder.tMs = tMs;
+            result.samples.append(placeholder);
+        } else {
+            result.samples.append(tracker.track(frame, tMs));
+        }
     }
+    bridgeRepeatedFrames(&result.samples, repeated);
     if (result.samples.isEmpty() || result.picture.empty()) {
         *error = QStringLiteral("%1: no picture of the video decodes").arg(path);
         return false;

@@ -306,3 +306,51 @@ MotionMetrics motionMetrics(const QVector<TrackSample> &samples, double mmPerPix
         metrics.left_share_of_path = metrics.left.path_mm / paths;
     return metrics;
 }
+
+bool repeatsPicture(const cv::Mat &image, const cv::Mat &previous)
+{
+    if (image.empty() || image.size() != previous.size() || image.type() != previous.type())
+        return false;
+    cv::Mat difference;
+    cv::absdiff(image, previous, difference);
+    cv::Mat changed;
+    cv::threshold(difference.reshape(1), changed, 12, 255, cv::THRESH_BINARY);
+    const double elements = double(changed.total());
+    return cv::countNonZero(changed) < elements / 10000.0;
+}
+
+void bridgeRepeatedFrames(QVector<TrackSample> *samples, const QVector<bool> &repeated)
+{
+    const int n = samples->size();
+    const auto isRepeated = [&repeated](int i) { return i < repeated.size() && repeated[i]; };
+    int before = -1; // the last measured sample
+    for (int i = 0; i < n;) {
+        if (!isRepeated(i)) {
+            before = i++;
+            continue;
+        }
+        int end = i;
+        while (end + 1 < n && isRepeated(end + 1))
+            ++end;
+        const int after = end + 1 < n ? end + 1 : -1;
+        if (before >= 0) {
+            const TrackSample &from = samples->at(before);
+            for (int k = i; k <= end; ++k) {
+                TrackSample &sample = (*samples)[k];
+                for (const Instrument instrument : {Instrument::Left, Instrument::Right}) {
+                    const TrackPoint &a = from.at(instrument);
+                    TrackPoint &p = sample.at(instrument);
+                    p = a;
+                    if (after < 0 || !a.visible || !samples->at(after).at(instrument).visible)
+                        continue;
+                    const TrackPoint &b = samples->at(after).at(instrument);
+                    const double span = double(samples->at(after).tMs - from.tMs);
+                    const double share = span > 0 ? double(sample.tMs - from.tMs) / span : 0.0;
+                    p.x = a.x + (b.x - a.x) * share;
+                    p.y = a.y + (b.y - a.y) * share;
+                }
+            }
+        }
+        i = end + 1;
+    }
+}

@@ -57,3 +57,19 @@ MotionMetrics motionMetrics(const QVector<TrackSample> &samples, double mmPerPix
 // least six points): -ln(T^3 / v_peak^2 * integral of |jerk|^2 dt), T its duration and v_peak
 // its highest speed. Closer to zero is smoother; a minimum-jerk reach gives -ln(204.8) = -5.32.
 double logDimensionlessJerk(const QVector<double> &seconds, const QVector<double> &x, const QVector<double> &y);
+
+// Recordings hold the last picture again where the camera gave no frame (a stall, a dropped
+// frame); such a frame says nothing of where the instruments were, and read as a frame it would
+// make moving instruments look still, then jump.
+
+// Whether `image` shows the same picture as `previous` (the same size and type): fewer than one
+// element in 10,000 differs by more than 12 levels. A picture encoded again differs by a few
+// levels at most; a new frame of even a still scene, in thousands of pixels (sensor noise, the
+// picture's own grain).
+bool repeatsPicture(const cv::Mat &image, const cv::Mat &previous);
+
+// Gives each sample marked in `repeated` the positions of its instruments from the frames around
+// it: along the straight line between the measured samples before and after it, in time, where
+// the instrument is seen in both; else where the sample before saw it (the picture it repeats).
+// A marked sample without a measured one before it is left as it is.
+void bridgeRepeatedFrames(QVector<TrackSample> *samples, const QVector<bool> &repeated);

@@ -158,6 +158,71 @@ private slots:
         QVERIFY2(table.contains(QStringLiteral("default, not calibrated")), qPrintable(table));
     }
 
+    // Frames the camera did not deliver in time (a busy machine: one to three in a row, every
+    // second or two) leave the recording holding the last picture again while the instruments kept
+    // moving. Those frames tell nothing of where the instruments were: the figures stay within
+    // the same bounds of the truth as a recording that lost no frame.
+    void framesTheCameraDropped_data()
+    {
+        QTest::addColumn<int>("every");
+        QTest::addColumn<int>("inARow");
+        QTest::addColumn<int>("repeats");
+        QTest::newRow("one frame every second") << 20 << 1 << 29;
+        QTest::newRow("two in a row every second") << 20 << 2 << 58;
+        QTest::newRow("three in a row every two seconds") << 40 << 3 << 42;
+    }
+
+    void framesTheCameraDropped()
+    {
+        QFETCH(int, every);
+        QFETCH(int, inARow);
+        QFETCH(int, repeats);
+        const cv::Size camera(1920, 1080);
+        const cv::Size recorded(RecordingFormat::width, RecordingFormat::height);
+        const QString recording = m_dir.filePath(QStringLiteral("2024_05_06T07_%1_%2.mp4").arg(every).arg(inARow, 2, 10, QLatin1Char('0')));
+        const QString working = recording + RecordingFormat::workingSuffix;
+        VideoFileWriter writer;
+        QVERIFY(writer.open(working));
+        FrameDecoder decoder;
+        decoder.setFast(true);
+        const int frames = int(SimulatedInstruments::loopSeconds * RecordingFormat::framesPerSecond);
+        CameraFrame last;
+        int repeated = 0;
+        for (int n = 0; n < frames; ++n) {
+            const bool stalled = n >= every && n % every >= every - inARow;
+            if (!stalled) {
+                const QByteArray jpeg = simulatedJpeg(camera, quint32(n), RecordingFormat::framesPerSecond);
+                last = decoder.decodeWithPlanes(reinterpret_cast<const uint8_t *>(jpeg.constData()), size_t(jpeg.size()));
+            } else {
+                ++repeated;
+            }
+            QVERIFY(writer.write(last.picture, last.planes));
+        }
+        QVERIFY(writer.close());
+        QCOMPARE(finishRecording(working, recording).result, FinishOutcome::Finished);
+        QCOMPARE(repeated, repeats);
+
+        const Run run = korvex({QStringLiteral("--analyse"), recording, QStringLiteral("--json")});
+        QCOMPARE(run.code, 0);
+        const QJsonObject o = json(run);
+        const MotionMetrics truth = motionMetrics(truthTrack(m_truth), defaultMmPerPixel(1280));
+        const double frame = 1.0 / RecordingFormat::framesPerSecond;
+        for (const Instrument instrument : {Instrument::Left, Instrument::Right}) {
+            const char *name = instrument == Instrument::Left ? "left" : "right";
+            const InstrumentMetrics reported = instrumentOf(o.value(QLatin1String(name)).toObject());
+            const InstrumentMetrics &real = truth.at(instrument);
+            const QString figures = QStringLiteral("%1: idle %2 s (true %3), path %4 mm (true %5), out of view %6 s (true %7), movements %8 (true %9)")
+                                        .arg(QLatin1String(name))
+                                        .arg(reported.idle_s).arg(real.idle_s).arg(reported.path_mm).arg(real.path_mm)
+                                        .arg(reported.out_of_view_s).arg(real.out_of_view_s).arg(reported.movements).arg(real.movements);
+            qInfo("%s", qPrintable(figures));
+            QVERIFY2(std::fabs(reported.idle_s - real.idle_s) <= 2 * frame + 1e-9, qPrintable(figures));
+            QVERIFY2(std::fabs(reported.path_mm - real.path_mm) <= 0.02 * real.path_mm, qPrintable(figures));
+            QVERIFY2(std::fabs(reported.out_of_view_s - real.out_of_view_s) <= 2 * frame + 1e-9, qPrintable(figures));
+            QVERIFY2(std::abs(reported.movements - real.movements) <= 1, qPrintable(figures));
+        }
+    }
+
     // The scale: --mm-per-pixel first, else the header of the recording's own track file (the
     // picture it gives converted to the analysed file's), else the default.
     void theScale_data()

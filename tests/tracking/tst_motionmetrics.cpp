@@ -217,6 +217,76 @@ private slots:
         QVERIFY2(m.left.smoothness_ldlj >= low - 0.3 && m.left.smoothness_ldlj <= high + 0.3,
                  qPrintable(QString::number(m.left.smoothness_ldlj)));
     }
+
+    // A picture encoded again differs by a few levels; a new frame, even of a still scene, in
+    // many pixels.
+    void repeatedPictures_data()
+    {
+        QTest::addColumn<int>("changedPixels"); // by 40 levels
+        QTest::addColumn<int>("shift");         // every pixel, by this many levels
+        QTest::addColumn<bool>("repeats");
+        QTest::newRow("the same bytes") << 0 << 0 << true;
+        QTest::newRow("encoded again: every pixel 3 levels off, a few 40") << 50 << 3 << true;
+        QTest::newRow("a new frame: 300 pixels changed") << 300 << 0 << false;
+        QTest::newRow("a new frame: the light 13 levels brighter") << 0 << 13 << false;
+    }
+
+    void repeatedPictures()
+    {
+        QFETCH(int, changedPixels);
+        QFETCH(int, shift);
+        QFETCH(bool, repeats);
+        cv::Mat before(720, 1280, CV_8UC1);
+        cv::randu(before, 40, 200);
+        cv::Mat after = before + shift;
+        for (int i = 0; i < changedPixels; ++i)
+            after.at<uint8_t>(i * 7 % 720, i * 131 % 1280) += 40;
+        QCOMPARE(repeatsPicture(after, before), repeats);
+        QCOMPARE(repeatsPicture(after, cv::Mat()), false);
+        QCOMPARE(repeatsPicture(after, before(cv::Rect(0, 0, 640, 360)).clone()), false);
+    }
+
+    // Repeated frames take their positions from the measured frames around them.
+    void bridgedRepeats()
+    {
+        // Left moves 10 px a frame and is seen throughout; right is seen up to frame 3, then not.
+        QVector<TrackSample> samples = track(8, [](int i, double *x, double *y) {
+            *x = 10.0 * i;
+            *y = 5;
+            return true;
+        }, [](int i, double *x, double *y) {
+            *x = 300;
+            *y = 40;
+            return i <= 3;
+        });
+        const QVector<bool> repeated {true, false, true, true, false, false, true, true};
+        // What the tracker would have read in the repeated pictures: the frame before, again.
+        for (int i = 1; i < samples.size(); ++i) {
+            if (repeated[i]) {
+                samples[i].left = samples[i - 1].left;
+                samples[i].right = samples[i - 1].right;
+            }
+        }
+        const QVector<TrackSample> tracked = samples;
+        bridgeRepeatedFrames(&samples, repeated);
+
+        // Before anything was measured: left as it was.
+        QCOMPARE(samples[0].left.x, tracked[0].left.x);
+        // Between two measured frames: on the line between them, in time.
+        QCOMPARE(samples[2].left.x, 20.0);
+        QCOMPARE(samples[3].left.x, 30.0);
+        QVERIFY(samples[3].left.visible);
+        // Seen before, not after: where the frame before saw it.
+        QCOMPARE(samples[2].right.x, 300.0);
+        QVERIFY(samples[2].right.visible);
+        QVERIFY(!samples[4].right.visible);
+        // At the end, nothing measured after: the frame before's positions.
+        QCOMPARE(samples[6].left.x, 50.0);
+        QCOMPARE(samples[7].left.x, 50.0);
+        QVERIFY(!samples[7].right.visible);
+        for (int i = 0; i < samples.size(); ++i)
+            QCOMPARE(samples[i].tMs, tracked[i].tMs);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestMotionMetrics)
