@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <functional>
+
 using namespace TrackingTesting;
 
 // `korvex --analyse` run as a user runs it, without a display: on a recording of the simulated
@@ -70,29 +72,49 @@ private:
         return m;
     }
 
+    // Writes one loop of the simulated camera's script (1920x1080) to `recording` as the station
+    // records a motion-JPEG camera: each frame decoded to its planes and written from them at 20
+    // frames a second, where `late` says so the picture before it again (the camera's frame did
+    // not come in time). Returns how many frames repeat the one before, -1 when it fails.
+    static int writeRecording(const QString &recording, const std::function<bool(int)> &late)
+    {
+        const cv::Size camera(1920, 1080);
+        const QString working = recording + RecordingFormat::workingSuffix;
+        VideoFileWriter writer;
+        if (!writer.open(working))
+            return -1;
+        FrameDecoder decoder;
+        decoder.setFast(true);
+        const int frames = int(SimulatedInstruments::loopSeconds * RecordingFormat::framesPerSecond);
+        CameraFrame last;
+        int repeated = 0;
+        for (int n = 0; n < frames; ++n) {
+            if (n > 0 && late(n)) {
+                ++repeated;
+            } else {
+                const QByteArray jpeg = simulatedJpeg(camera, quint32(n), RecordingFormat::framesPerSecond);
+                last = decoder.decodeWithPlanes(reinterpret_cast<const uint8_t *>(jpeg.constData()), size_t(jpeg.size()));
+            }
+            if (!writer.write(last.picture, last.planes))
+                return -1;
+        }
+        if (!writer.close() || finishRecording(working, recording).result != FinishOutcome::Finished)
+            return -1;
+        return repeated;
+    }
+
 private slots:
-    // A 30 s recording of the simulated camera, made as the station records a motion-JPEG camera:
-    // each frame decoded to its planes and written from them at 20 frames a second.
+    // A 30 s recording of the simulated camera, made as the station records a motion-JPEG camera.
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
         const cv::Size camera(1920, 1080);
         const cv::Size recorded(RecordingFormat::width, RecordingFormat::height);
         m_recording = m_dir.filePath(QStringLiteral("2024_05_06T07_08_09.mp4"));
-        const QString working = m_recording + RecordingFormat::workingSuffix;
-        VideoFileWriter writer;
-        QVERIFY(writer.open(working));
-        FrameDecoder decoder;
-        decoder.setFast(true);
+        QCOMPARE(writeRecording(m_recording, [](int) { return false; }), 0);
         const int frames = int(SimulatedInstruments::loopSeconds * RecordingFormat::framesPerSecond);
-        for (int n = 0; n < frames; ++n) {
-            const QByteArray jpeg = simulatedJpeg(camera, quint32(n), RecordingFormat::framesPerSecond);
-            const CameraFrame frame = decoder.decodeWithPlanes(reinterpret_cast<const uint8_t *>(jpeg.constData()), size_t(jpeg.size()));
-            QVERIFY(writer.write(frame.picture, frame.planes));
+        for (int n = 0; n < frames; ++n)
             m_truth.append(truthAt(camera, recorded, double(n) / RecordingFormat::framesPerSecond, 50 * n));
-        }
-        QVERIFY(writer.close());
-        QCOMPARE(finishRecording(working, m_recording).result, FinishOutcome::Finished);
     }
 
     // Against the truth, in the recording's 720 lines: found in at least 99 % of the frames where
@@ -177,30 +199,8 @@ private slots:
         QFETCH(int, every);
         QFETCH(int, inARow);
         QFETCH(int, repeats);
-        const cv::Size camera(1920, 1080);
-        const cv::Size recorded(RecordingFormat::width, RecordingFormat::height);
         const QString recording = m_dir.filePath(QStringLiteral("2024_05_06T07_%1_%2.mp4").arg(every).arg(inARow, 2, 10, QLatin1Char('0')));
-        const QString working = recording + RecordingFormat::workingSuffix;
-        VideoFileWriter writer;
-        QVERIFY(writer.open(working));
-        FrameDecoder decoder;
-        decoder.setFast(true);
-        const int frames = int(SimulatedInstruments::loopSeconds * RecordingFormat::framesPerSecond);
-        CameraFrame last;
-        int repeated = 0;
-        for (int n = 0; n < frames; ++n) {
-            const bool stalled = n >= every && n % every >= every - inARow;
-            if (!stalled) {
-                const QByteArray jpeg = simulatedJpeg(camera, quint32(n), RecordingFormat::framesPerSecond);
-                last = decoder.decodeWithPlanes(reinterpret_cast<const uint8_t *>(jpeg.constData()), size_t(jpeg.size()));
-            } else {
-                ++repeated;
-            }
-            QVERIFY(writer.write(last.picture, last.planes));
-        }
-        QVERIFY(writer.close());
-        QCOMPARE(finishRecording(working, recording).result, FinishOutcome::Finished);
-        QCOMPARE(repeated, repeats);
+        QCOMPARE(writeRecording(recording, [every, inARow](int n) { return n >= every && n % every >= every - inARow; }), repeats);
 
         const Run run = korvex({QStringLiteral("--analyse"), recording, QStringLiteral("--json")});
         QCOMPARE(run.code, 0);
