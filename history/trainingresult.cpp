@@ -91,6 +91,19 @@ MotionAverage motionAverage(const QVector<TrainingSession> &sessions, int scenar
     return average;
 }
 
+double averageSeconds(const QVector<TrainingSession> &sessions, int scenarioId, int count)
+{
+    double sum = 0;
+    int taken = 0;
+    for (int i = sessions.size() - 1; i >= 0 && taken < count; --i) {
+        if (sessions[i].scenarioId == scenarioId) {
+            sum += sessions[i].seconds;
+            ++taken;
+        }
+    }
+    return taken > 0 ? sum / taken : notMeasured;
+}
+
 FigureComparison compareFigure(MotionFigure figure, double value, double average)
 {
     FigureComparison comparison;

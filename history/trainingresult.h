@@ -38,6 +38,10 @@ struct MotionAverage {
 // (a smoothness without movements) is left out of its mean; one measured in none is NaN.
 MotionAverage motionAverage(const QVector<TrainingSession> &sessions, int scenarioId, int count = 10);
 
+// The mean duration in seconds of the last `count` logged trainings of the same kind (the same
+// task, or free trainings for scenarioId -1); NaN when there is none.
+double averageSeconds(const QVector<TrainingSession> &sessions, int scenarioId, int count = 10);
+
 // How a figure compares with the user's average.
 struct FigureComparison {
     enum Kind { Usual, MuchBetter, MuchWorse };

@@ -186,7 +186,18 @@ void TrainingResultForm::logRead(const QString &path, const TrainingLog &log)
     previous = log.sessions;
     previousRead = true;
     showAnswers();
+    showAverageTime();
     showMotion();
+}
+
+// A free training's time beside the user's average of their previous free trainings (a task's
+// time stands beside its proficiency time instead).
+void TrainingResultForm::showAverageTime()
+{
+    const double average = pending && !task() && previousRead ? averageSeconds(previous, -1) : notMeasured;
+    ui->averageTimeLabel->setVisible(std::isfinite(average));
+    if (std::isfinite(average))
+        ui->averageTimeLabel->setText(tr("average %1").arg(secondsToHms(int(std::lround(average)))));
 }
 
 void TrainingResultForm::clearLayout(QLayout *layout)
@@ -282,6 +293,7 @@ void TrainingResultForm::showTexts()
         ui->timeLabel->setStyleSheet(QString());
     }
     ui->proficiencyTimeLabel->setVisible(trained != nullptr);
+    showAverageTime();
     ui->checksArea->setVisible(trained && !trained->checks.isEmpty());
 
     const QList<QFrame *> rows = ui->checksContainer->findChildren<QFrame *>(QStringLiteral("checkRow"));

@@ -81,6 +81,7 @@ private:
     void showAnswers();
     void showTexts();
     void showMotion();
+    void showAverageTime();
     bool allAnswered() const;
     const ScenarioRecord *task() const;
     void clearLayout(class QLayout *layout);

@@ -72,6 +72,7 @@ private slots:
     void progressWithThisAttempt();
     void doneWithoutAResult();
     void motionAverageOfTheSameKind();
+    void freeTrainingBesideItsAverage();
     void motionRemarks_data();
     void motionRemarks();
     void motionBesideAverageAndLimits();
@@ -303,6 +304,36 @@ void TestTrainingResult::motionAverageOfTheSameKind()
     QCOMPARE(free.left.path_mm, 9000.0);
     QCOMPARE(motionAverage(sessions, 3).trainings, 0);
     QCOMPARE(motionAverage(sessions, 2, 3).left.path_mm, 2000.0);
+
+    // The time: the last ten of the kind, with motion figures or without.
+    QVector<TrainingSession> timed;
+    for (int i = 0; i < 12; ++i)
+        timed << loggedTraining(-1, 100 + 10 * i, i % 2 ? motionOf(9000, 90, 50, 9, -20) : std::optional<TrainingMotion>())
+              << loggedTraining(2, 40);
+    QCOMPARE(averageSeconds(timed, -1), 165.0);
+    QCOMPARE(averageSeconds(timed, 2), 40.0);
+    QCOMPARE(averageSeconds(timed, -1, 2), 205.0);
+    QVERIFY(std::isnan(averageSeconds(timed, 3)));
+}
+
+// A free training's time stands beside the average of the previous free trainings (tasks left
+// out); a task's beside its proficiency time only.
+void TestTrainingResult::freeTrainingBesideItsAverage()
+{
+    show(loggedTraining(-1, 754));
+    QVERIFY(!label("averageTimeLabel")->isVisible());
+    QTest::mouseClick(done(), Qt::LeftButton);
+
+    const QString path = trainingLogPath(currentUser->recordingsFolder());
+    QVERIFY(appendTrainingSession(path, loggedTraining(-1, 600)));
+    QVERIFY(appendTrainingSession(path, loggedTraining(2, 40)));
+    QVERIFY(appendTrainingSession(path, loggedTraining(-1, 902)));
+    show(loggedTraining(-1, 300));
+    QVERIFY(label("averageTimeLabel")->isVisible());
+    QCOMPARE(label("averageTimeLabel")->text(), QStringLiteral("average 00:12:32"));
+
+    show(loggedTraining(2, 40));
+    QVERIFY(!label("averageTimeLabel")->isVisible());
 }
 
 void TestTrainingResult::motionRemarks_data()
