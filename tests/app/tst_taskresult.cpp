@@ -8,6 +8,7 @@
 // as a trainee would.
 
 #include "tests/common/testenv.h"
+#include "tests/common/wholestation.h"
 
 #include "base/globals.h"
 #include "app/mainwindow.h"
@@ -25,7 +26,6 @@
 #include "base/userrecord.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QProcess>
@@ -179,67 +179,30 @@ int runStation(int argc, char *argv[])
     return code;
 }
 
+} // namespace
+
 // ---------------------------------------------------------------------------------------------
 // The test side
 
-bool waitFor(const std::function<bool()> &condition, int ms)
-{
-    QElapsedTimer waited;
-    waited.start();
-    while (!condition()) {
-        if (waited.elapsed() > ms)
-            return false;
-        QTest::qWait(50);
-    }
-    return true;
-}
-
-} // namespace
+using TestEnv::waitFor;
 
 class TestTaskResult : public QObject
 {
     Q_OBJECT
 
 private:
-    QProcess xvfb;
-    QString display;
+    WholeStation::PrivateDisplay display;
 
     QProcessEnvironment stationEnvironment(const QString &base) const
     {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        for (const char *name : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "WAYLAND_DISPLAY"})
-            env.remove(QLatin1String(name));
-        QDir().mkpath(base + QStringLiteral("/runtime"));
-        QFile::setPermissions(base + QStringLiteral("/runtime"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        env.insert(QStringLiteral("HOME"), base + QStringLiteral("/home"));
-        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), base + QStringLiteral("/runtime"));
-        env.insert(QStringLiteral("DISPLAY"), display);
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        env.insert(QStringLiteral("KORVEX_SIMULATED_CAMERAS"), QStringLiteral("1280x720,15fps"));
-        env.insert(QStringLiteral("KORVEX_STATION_INI"), base + QStringLiteral("/station.ini"));
-        return env;
+        return WholeStation::stationEnvironment(base, display.name(), QStringLiteral("1280x720,15fps"));
     }
 
     // A configured station with one user who does not record; returns the user's folder.
-    QString prepareStation(const QString &base)
+    static QString prepareStation(const QString &base)
     {
         QDir(base).removeRecursively();
-        const QString data = base + QStringLiteral("/data/");
-        const QString folder = data + QStringLiteral("Korvex/Meridan/Records/usr/");
-        QDir().mkpath(folder);
-        QDir().mkpath(data + QStringLiteral("Korvex/Meridan/Users"));
-        UserRecord user;
-        user.setName(QStringLiteral("usr"));
-        user.setPin(QStringLiteral("1111"));
-        user.setRecordingsFolder(folder);
-        TestEnv::writeFile(data + QStringLiteral("Korvex/Meridan/Users/usr.usr"), user.toBytes());
-        TestEnv::writeFile(base + QStringLiteral("/home/.local/share/KorvexUnix/config.xml"),
-                           QStringLiteral("<application_params>\n <language>en</language>\n <recordingPath>%1</recordingPath>\n"
-                                          " <selected_camera>simulated:video0</selected_camera>\n</application_params>\n")
-                               .arg(data)
-                               .toUtf8());
-        TestEnv::writeFile(base + QStringLiteral("/station.ini"), "[station]\ndefault_pin=1111\n");
-        return folder;
+        return WholeStation::prepareStation(base);
     }
 
 private slots:
@@ -247,25 +210,7 @@ private slots:
     {
         if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty())
             QSKIP("needs Xvfb (scripts/setup installs it)");
-        for (int n = 140; n < 240; ++n) {
-            if (!QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(n)) && !QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n))) {
-                display = QStringLiteral(":%1").arg(n);
-                break;
-            }
-        }
-        QVERIFY(!display.isEmpty());
-        xvfb.start(QStringLiteral("Xvfb"), {display, QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1280x800x24"),
-                                            QStringLiteral("-nolisten"), QStringLiteral("tcp")});
-        QVERIFY(xvfb.waitForStarted());
-        QVERIFY(waitFor([this] { return QFile::exists(QStringLiteral("/tmp/.X11-unix/X") + display.mid(1)); }, 10000));
-    }
-
-    void cleanupTestCase()
-    {
-        if (xvfb.state() != QProcess::NotRunning) {
-            xvfb.terminate();
-            xvfb.waitForFinished(5000);
-        }
+        QVERIFY2(display.start(QStringLiteral("1280x800")), "no Xvfb");
     }
 
     void taskResult_data()

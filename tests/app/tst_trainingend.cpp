@@ -10,6 +10,7 @@
 
 #include "tests/common/mediaprobe.h"
 #include "tests/common/testenv.h"
+#include "tests/common/wholestation.h"
 
 #include "simcam/simulatedcamera.h"
 #include "base/globals.h"
@@ -208,65 +209,30 @@ QStringList filesIn(const QString &folder, const QString &pattern)
 
 } // namespace
 
+using TestEnv::waitFor;
+
 class TestTrainingEnd : public QObject
 {
     Q_OBJECT
 
 private:
-    QProcess xvfb;
-    QString display;
+    WholeStation::PrivateDisplay display;
 
     QProcessEnvironment stationEnvironment(const QString &base) const
     {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        for (const char *name : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "WAYLAND_DISPLAY"})
-            env.remove(QLatin1String(name));
-        QDir().mkpath(base + QStringLiteral("/runtime"));
-        QFile::setPermissions(base + QStringLiteral("/runtime"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        env.insert(QStringLiteral("HOME"), base + QStringLiteral("/home"));
-        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), base + QStringLiteral("/runtime"));
-        env.insert(QStringLiteral("DISPLAY"), display);
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        env.insert(QStringLiteral("KORVEX_SIMULATED_CAMERAS"), QStringLiteral("1"));
-        env.insert(QStringLiteral("KORVEX_STATION_INI"), base + QStringLiteral("/station.ini"));
-        return env;
+        return WholeStation::stationEnvironment(base, display.name(), QStringLiteral("1"));
     }
 
-    // A configured station: configuration, one user who records, optionally with a countdown.
-    QString prepareStation(const QString &base, int countdownSeconds)
+    // A configured station whose user records, optionally with a countdown; returns the user's
+    // folder.
+    static QString prepareStation(const QString &base, int countdownSeconds)
     {
         QDir(base).removeRecursively();
-        const QString data = base + QStringLiteral("/data/");
-        const QString folder = data + QStringLiteral("Korvex/Meridan/Records/usr/");
-        QDir().mkpath(folder);
-        QDir().mkpath(data + QStringLiteral("Korvex/Meridan/Users"));
         UserRecord user;
-        user.setName(QStringLiteral("usr"));
-        user.setPin(QStringLiteral("1111"));
-        user.setRecordingsFolder(folder);
         user.recordVideo = 1;
         user.timerOn = countdownSeconds > 0 ? 1 : 0;
         user.timerSeconds = countdownSeconds;
-        TestEnv::writeFile(data + QStringLiteral("Korvex/Meridan/Users/usr.usr"), user.toBytes());
-        TestEnv::writeFile(base + QStringLiteral("/home/.local/share/KorvexUnix/config.xml"),
-                           QStringLiteral("<application_params>\n <language>en</language>\n <recordingPath>%1</recordingPath>\n"
-                                          " <selected_camera>simulated:video0</selected_camera>\n</application_params>\n")
-                               .arg(data)
-                               .toUtf8());
-        TestEnv::writeFile(base + QStringLiteral("/station.ini"), "[station]\ndefault_pin=1111\n");
-        return folder;
-    }
-
-    static bool waitFor(const std::function<bool()> &condition, int ms)
-    {
-        QElapsedTimer waited;
-        waited.start();
-        while (!condition()) {
-            if (waited.elapsed() > ms)
-                return false;
-            QTest::qWait(50);
-        }
-        return true;
+        return WholeStation::prepareStation(base, user);
     }
 
 private slots:
@@ -275,25 +241,7 @@ private slots:
         if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty() || QStandardPaths::findExecutable(QStringLiteral("ffprobe")).isEmpty()
             || QStandardPaths::findExecutable(QStringLiteral("gst-discoverer-1.0")).isEmpty())
             QSKIP("needs Xvfb, ffprobe and gst-discoverer-1.0 (scripts/setup installs them)");
-        for (int n = 140; n < 240; ++n) {
-            if (!QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(n)) && !QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n))) {
-                display = QStringLiteral(":%1").arg(n);
-                break;
-            }
-        }
-        QVERIFY(!display.isEmpty());
-        xvfb.start(QStringLiteral("Xvfb"), {display, QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1280x800x24"),
-                                            QStringLiteral("-nolisten"), QStringLiteral("tcp")});
-        QVERIFY(xvfb.waitForStarted());
-        QVERIFY(waitFor([this] { return QFile::exists(QStringLiteral("/tmp/.X11-unix/X") + display.mid(1)); }, 10000));
-    }
-
-    void cleanupTestCase()
-    {
-        if (xvfb.state() != QProcess::NotRunning) {
-            xvfb.terminate();
-            xvfb.waitForFinished(5000);
-        }
+        QVERIFY2(display.start(QStringLiteral("1280x800")), "no Xvfb");
     }
 
     void trainingEnds_data()

@@ -10,6 +10,7 @@
 // camera replays one known picture (smooth colour ramps), so the screen can be compared with it.
 
 #include "tests/common/testenv.h"
+#include "tests/common/wholestation.h"
 
 #include "simcam/simulatedcamera.h"
 #include "base/globals.h"
@@ -23,7 +24,6 @@
 #include "menu/menu.h"
 #include "catalogue/choosetrainingform.h"
 #include "training/previewform.h"
-#include "base/userrecord.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -38,6 +38,7 @@
 
 #include <cmath>
 #include <functional>
+#include <map>
 #include <memory>
 
 namespace {
@@ -177,76 +178,23 @@ class TestLivePicture : public QObject
     Q_OBJECT
 
 private:
-    QMap<QString, QProcess *> servers; // screen size -> Xvfb
-    QMap<QString, QString> displays;   // screen size -> display name
+    std::map<QString, std::unique_ptr<WholeStation::PrivateDisplay>> displays; // by screen size
     QString cameraFile;
 
     QString displayFor(const QString &size)
     {
-        if (displays.contains(size))
-            return displays.value(size);
-        QString display;
-        for (int n = 140; n < 240 && display.isEmpty(); ++n) {
-            if (!QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(n)) && !QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)))
-                display = QStringLiteral(":%1").arg(n);
+        std::unique_ptr<WholeStation::PrivateDisplay> &display = displays[size];
+        if (!display) {
+            display = std::make_unique<WholeStation::PrivateDisplay>();
+            if (!display->start(size))
+                return QString();
         }
-        if (display.isEmpty())
-            return QString();
-        auto *xvfb = new QProcess(this);
-        xvfb->start(QStringLiteral("Xvfb"), {display, QStringLiteral("-screen"), QStringLiteral("0"), size + QStringLiteral("x24"),
-                                             QStringLiteral("-nolisten"), QStringLiteral("tcp")});
-        if (!xvfb->waitForStarted() || !waitFor([&] { return QFile::exists(QStringLiteral("/tmp/.X11-unix/X") + display.mid(1)); }, 10000))
-            return QString();
-        servers.insert(size, xvfb);
-        displays.insert(size, display);
-        return display;
+        return display->name();
     }
 
     QProcessEnvironment stationEnvironment(const QString &base, const QString &display) const
     {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        for (const char *name : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "WAYLAND_DISPLAY"})
-            env.remove(QLatin1String(name));
-        QDir().mkpath(base + QStringLiteral("/runtime"));
-        QDir().mkpath(base + QStringLiteral("/home"));
-        QFile::setPermissions(base + QStringLiteral("/runtime"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        env.insert(QStringLiteral("HOME"), base + QStringLiteral("/home"));
-        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), base + QStringLiteral("/runtime"));
-        env.insert(QStringLiteral("DISPLAY"), display);
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        env.insert(QStringLiteral("KORVEX_SIMULATED_CAMERAS"), QStringLiteral("file=%1,30fps").arg(cameraFile));
-        env.insert(QStringLiteral("KORVEX_STATION_INI"), base + QStringLiteral("/station.ini"));
-        return env;
-    }
-
-    // A configured station: configuration and one user who does not record.
-    static void prepareStation(const QString &base)
-    {
-        const QString data = base + QStringLiteral("/data/");
-        const QString folder = data + QStringLiteral("Korvex/Meridan/Records/usr/");
-        QDir().mkpath(folder);
-        UserRecord user;
-        user.setName(QStringLiteral("usr"));
-        user.setPin(QStringLiteral("1111"));
-        user.setRecordingsFolder(folder);
-        TestEnv::writeFile(data + QStringLiteral("Korvex/Meridan/Users/usr.usr"), user.toBytes());
-        TestEnv::writeFile(base + QStringLiteral("/home/.local/share/KorvexUnix/config.xml"),
-                           QStringLiteral("<application_params>\n <language>en</language>\n <recordingPath>%1</recordingPath>\n"
-                                          " <selected_camera>simulated:video0</selected_camera>\n</application_params>\n")
-                               .arg(data)
-                               .toUtf8());
-    }
-
-    static bool waitFor(const std::function<bool()> &condition, int ms)
-    {
-        QElapsedTimer waited;
-        waited.start();
-        while (!condition()) {
-            if (waited.elapsed() > ms)
-                return false;
-            QTest::qWait(50);
-        }
-        return true;
+        return WholeStation::stationEnvironment(base, display, QStringLiteral("file=%1,30fps").arg(cameraFile));
     }
 
 private slots:
@@ -260,14 +208,6 @@ private slots:
         QVERIFY(knownPicture().save(&buffer, "JPG", 95));
         cameraFile = TestEnv::root() + QStringLiteral("/camera.mjpeg");
         QVERIFY(TestEnv::writeFile(cameraFile, jpeg));
-    }
-
-    void cleanupTestCase()
-    {
-        for (QProcess *xvfb : qAsConst(servers)) {
-            xvfb->terminate();
-            xvfb->waitForFinished(5000);
-        }
     }
 
     void wholePictureOnScreen_data()
@@ -289,7 +229,7 @@ private slots:
         const QString base = TestEnv::root() + QStringLiteral("/") + QString::fromLatin1(QTest::currentDataTag()).replace(QRegularExpression(QStringLiteral("\\W+")), QStringLiteral("_"));
         QDir(base).removeRecursively();
         if (place != QLatin1String("first-run camera dialog"))
-            prepareStation(base);
+            WholeStation::prepareStation(base);
         const QString grabFile = base + QStringLiteral("/screen.png");
 
         QProcess station;

@@ -5,6 +5,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <functional>
+
 #ifdef KORVEX_TEST_SIMULATED_CAMERAS
 #include "simcam/simulatedcamera.h"
 #define KORVEX_TEST_REGISTER_CAMERAS() registerSimulatedCameras()
@@ -40,6 +42,9 @@ T *child(const QObject *root, const char *name)
 // Writes bytes to a file, creating its folder.
 bool writeFile(const QString &path, const QByteArray &bytes);
 QByteArray readFile(const QString &path);
+
+// Processes events until condition holds (true) or ms have passed (false).
+bool waitFor(const std::function<bool()> &condition, int ms);
 
 } // namespace TestEnv
 

@@ -19,7 +19,6 @@
 #include "users/userstore.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QProcess>
 #include <QRegularExpression>
@@ -35,23 +34,7 @@
 
 #include <opencv2/core.hpp>
 
-namespace {
-
-// Processes events until condition holds or ms have passed.
-bool waitFor(const std::function<bool()> &condition, int ms)
-{
-    QElapsedTimer waited;
-    waited.start();
-    while (!condition()) {
-        if (waited.elapsed() > ms)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(20);
-    }
-    return true;
-}
-
-} // namespace
+using TestEnv::waitFor;
 
 class TestRecordingFailures : public QObject
 {
