@@ -50,7 +50,6 @@
 #include <fcntl.h>
 #include <linux/videodev2.h>
 #include <poll.h>
-#include <sched.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -759,9 +758,7 @@ int main(int argc, char *argv[])
 
     // OpenCV's pool in the straightforward pipeline takes a thread per CPU, and the CPU its threads
     // spend waiting for work grows with their number: the ratio holds for this count of CPUs only.
-    cpu_set_t cpus;
-    CPU_ZERO(&cpus);
-    printf("cpus: %d\n", sched_getaffinity(0, sizeof cpus, &cpus) == 0 ? CPU_COUNT(&cpus) : 0);
+    printf("cpus: %d\n", cv::getNumberOfCPUs());
     print(station, QString());
     printf("reconnects: %d\n", station.reconnects);
     // A driver that gives no time stamps on the monotonic clock leaves nothing to measure.
