@@ -54,6 +54,7 @@ CurrentUserRef::operator UserRecord *() const
 }
 bool guestMode = false;
 QVector<ScenarioRecord> scenarioList;
+QVector<ScenarioFileProblem> scenarioProblems;
 TrainingTask currentTask;
 CaptureControl *captureThread = nullptr;
 XmlConfigReader *xmlConfigReader = new XmlConfigReader;

@@ -46,6 +46,7 @@ private:
 extern CurrentUserRef currentUser; // start-up, first-run set-up, loginByPin; loadUsers clears it
 extern bool guestMode;           // login form
 extern QVector<ScenarioRecord> scenarioList; // start-up; again once the first-run set-up has chosen the data location
+extern QVector<ScenarioFileProblem> scenarioProblems; // with scenarioList: the instructor's files it left out
 extern TrainingTask currentTask; // catalogue at a choice; training screen: its timing dialog during a task, RETURN
 extern CaptureControl *captureThread; // the camera library at static initialisation; never replaced
 extern XmlConfigReader *xmlConfigReader; // static initialisation; readConfig sets its targets

@@ -3,6 +3,8 @@
 #include "base/globals.h"
 #include "base/language.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 const char *const slotCodes[] = {"en", "pl", "de", "ru", "es", "fr"};
@@ -25,7 +27,32 @@ const QString *textInForce(const SlotTexts &texts)
     return nullptr;
 }
 
+// The text with its values put in, each once: a value holding "%1" is not taken for a place.
+QString withArguments(const QString &text, const QStringList &values)
+{
+    switch (values.size()) {
+    case 0:
+        return text;
+    case 1:
+        return text.arg(values[0]);
+    case 2:
+        return text.arg(values[0], values[1]);
+    default:
+        return text.arg(values[0], values[1], values[2]);
+    }
+}
+
 } // namespace
+
+QString ScenarioFault::english() const
+{
+    return text ? withArguments(QString::fromUtf8(text), arguments) : QString();
+}
+
+QString ScenarioFault::translated() const
+{
+    return text ? withArguments(QCoreApplication::translate("ScenarioFile", text), arguments) : QString();
+}
 
 TrainingTask trainingTaskOf(const ScenarioRecord &record)
 {

@@ -64,6 +64,24 @@ struct ScenarioRecord {
     int further_passes = 0;
 };
 
+// Why a scenario file, or its picture, cannot be used: a text of the translation context
+// "ScenarioFile" (marked with QT_TRANSLATE_NOOP) and the values for its %1, %2 and %3. The log
+// says it in English; the catalogue shows it in the interface language in force.
+struct ScenarioFault {
+    const char *text = nullptr;
+    QStringList arguments;
+
+    bool isNull() const { return text == nullptr; }
+    QString english() const;
+    QString translated() const;
+};
+
+// A file of the instructor's scenario folder the catalogue left out, and why.
+struct ScenarioFileProblem {
+    QString path;
+    ScenarioFault fault;
+};
+
 // The training the training screen runs next: a task of the catalogue, named by its scenario's
 // id, or a free training; and the timing of that task's trainings, which starts as a countdown
 // of the task's cut-off and is kept apart from the user's own timing of free trainings.

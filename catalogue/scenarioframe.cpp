@@ -20,7 +20,7 @@ namespace {
 constexpr int LeftMargin = 30;
 constexpr QPoint AuthorPos(670, 41);
 constexpr int IconHeight = 50;
-constexpr int PictureHeight = 100;
+constexpr int PictureHeight = ScenarioPicture::ShownHeight;
 constexpr int ScenarioHeight = 110;
 
 const char CheckedIcon[] = ":/graphics/application_layout/checked_checkbox.png";
@@ -77,15 +77,6 @@ int widthAtHeight(int width, int height, int shownHeight)
     if (width <= 0 || height <= 0)
         return 0;
     return int(qMin<qint64>(qint64(width) * shownHeight / height, QWIDGETSIZE_MAX));
-}
-
-int scenarioPictureWidth(int width, int height)
-{
-    if (width <= 0 || height <= 0)
-        return 0;
-    if (height < 96)
-        return qMin(widthAtHeight(width, height, 96), MaxScenarioPictureWidth);
-    return qMin(width / (height / 96), MaxScenarioPictureWidth);
 }
 
 QScenarioFrame::QScenarioFrame(QWidget *parent)
@@ -188,15 +179,14 @@ void QScenarioFrame::setScenario(ScenarioRecord record)
     eliding(detailsLabel)->setFullText(time);
     detailsLabel->setVisible(!time.isEmpty());
 
-    picture.load(record.picturePath);
-    const int pictureWidth = scenarioPictureWidth(picture.width(), picture.height());
-    if (pictureWidth > 0) {
-        pictureLabel->setFixedWidth(pictureWidth);
+    m_pictureFault = ScenarioFault();
+    const QImage shown = record.picturePath.isEmpty() ? QImage() : ScenarioPicture::load(record.picturePath, &m_pictureFault);
+    if (!shown.isNull()) {
+        picture = QPixmap::fromImage(shown);
+        pictureLabel->setFixedWidth(picture.width());
         pictureLabel->setPixmap(picture);
         pictureLabel->setVisible(true);
     } else {
-        if (!record.picturePath.isEmpty())
-            qDebug() << "Cannot load scenario picture" << record.picturePath;
         picture = QPixmap();
         pictureLabel->clear();
         pictureLabel->hide();

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "base/scenariorecord.h"
 #include "scenarios/proficiency.h"
+#include "scenarios/scenariopicture.h"
 #include "widgets/kineticscroll.h"
 
 #include <QFrame>
@@ -8,18 +10,10 @@
 
 class QLabel;
 class QPushButton;
-struct ScenarioRecord;
 
 // The width of a picture shown at a fixed height: width × height / its height, 0 for an empty
 // image. Used for the author icon, shown 50 pixels high.
 int widthAtHeight(int width, int height, int shownHeight);
-
-// The width of a scenario picture on its card: width / (height / 96), both divisions on
-// integers. A picture less than 96 pixels high keeps its proportions as if it were 96 pixels
-// high (width × 96 / height). An empty picture gives 0: the card does not show it. No picture is
-// shown wider than MaxScenarioPictureWidth.
-constexpr int MaxScenarioPictureWidth = 480;
-int scenarioPictureWidth(int width, int height);
 
 // One card of the training catalogue, from left to right: the author icon; the title in the
 // interface language above the proficiency time with the instruments the scenario allows and,
@@ -36,8 +30,10 @@ public:
 
     bool eventFilter(QObject *object, QEvent *event) override;
 
-    // Shows a record; the card keeps only its cardId, its texts and the pictures it shows.
+    // Shows a record; the card keeps only its cardId, its texts and the pictures it shows. A
+    // picture that cannot be shown leaves its room to the texts, and pictureFault says why.
     void setScenario(ScenarioRecord record);
+    ScenarioFault pictureFault() const { return m_pictureFault; }
     // Shows the trainee's best time and proficiency progress; hidden while there is no attempt.
     void setProgress(const ProficiencyProgress &progress);
     int id() const { return cardId; }
@@ -76,6 +72,7 @@ private:
     QLabel *needleHolderLabel;
     QLabel *pictureLabel;
     QPixmap picture;
+    ScenarioFault m_pictureFault;
     int cardId = -1;
     KineticScroll::TapTracker touch;
 };

@@ -16,17 +16,22 @@ namespace {
 
 const QString shippedFolder = QStringLiteral(":/scenarios/");
 
+ScenarioFault fault(const char *text, const QStringList &arguments = QStringList())
+{
+    return ScenarioFault {text, arguments};
+}
+
 // The checks made before a scenario is read: size, encoding, no DOCTYPE, depth and
 // well-formedness, all over the whole document. Empty when the bytes pass.
-QString structureDamage(const QByteArray &bytes)
+ScenarioFault structureDamage(const QByteArray &bytes)
 {
     using namespace ScenarioFile;
     if (bytes.size() > MaxBytes)
-        return QStringLiteral("over %1 bytes").arg(MaxBytes);
+        return fault(QT_TRANSLATE_NOOP("ScenarioFile", "over %1 bytes"), {QString::number(MaxBytes)});
     QTextCodec::ConverterState state;
     QTextCodec::codecForName("UTF-8")->toUnicode(bytes.constData(), bytes.size(), &state);
     if (state.invalidChars > 0)
-        return QStringLiteral("not UTF-8");
+        return fault(QT_TRANSLATE_NOOP("ScenarioFile", "not UTF-8"));
 
     QXmlStreamReader xml(bytes);
     int depth = 0;
@@ -35,13 +40,13 @@ QString structureDamage(const QByteArray &bytes)
         case QXmlStreamReader::StartDocument:
             if (!xml.documentEncoding().isEmpty()
                 && xml.documentEncoding().compare(QLatin1String("UTF-8"), Qt::CaseInsensitive) != 0)
-                return QStringLiteral("declared in %1, not UTF-8").arg(xml.documentEncoding().toString());
+                return fault(QT_TRANSLATE_NOOP("ScenarioFile", "declared in %1, not UTF-8"), {xml.documentEncoding().toString()});
             break;
         case QXmlStreamReader::DTD:
-            return QStringLiteral("holds a DOCTYPE");
+            return fault(QT_TRANSLATE_NOOP("ScenarioFile", "holds a DOCTYPE"));
         case QXmlStreamReader::StartElement:
             if (++depth > MaxDepth)
-                return QStringLiteral("nested over %1 levels").arg(MaxDepth);
+                return fault(QT_TRANSLATE_NOOP("ScenarioFile", "nested over %1 levels"), {QString::number(MaxDepth)});
             break;
         case QXmlStreamReader::EndElement:
             --depth;
@@ -51,8 +56,8 @@ QString structureDamage(const QByteArray &bytes)
         }
     }
     if (xml.hasError())
-        return QStringLiteral("not well-formed XML (line %1: %2)").arg(xml.lineNumber()).arg(xml.errorString());
-    return QString();
+        return fault(QT_TRANSLATE_NOOP("ScenarioFile", "not well-formed XML (line %1: %2)"), {QString::number(xml.lineNumber()), xml.errorString()});
+    return ScenarioFault();
 }
 
 // A text of a language slot: white space simplified; nothing at all is a missing text (" ").
@@ -164,7 +169,7 @@ QString picturePathOf(const QString &text, const QString &basePath)
 
 // The error checks: "check" children, each with a "type" of "yesno" or "count" and its text in
 // the language slots.
-QString readChecks(QXmlStreamReader &xml, QVector<ScenarioCheck> *checks)
+ScenarioFault readChecks(QXmlStreamReader &xml, QVector<ScenarioCheck> *checks)
 {
     checks->clear();
     while (xml.readNextStartElement()) {
@@ -179,30 +184,30 @@ QString readChecks(QXmlStreamReader &xml, QVector<ScenarioCheck> *checks)
         else if (type == QLatin1String("count"))
             check.kind = ScenarioCheck::Count;
         else
-            return QStringLiteral("a check of type \"%1\" (\"yesno\" or \"count\" expected)").arg(type.toString());
+            return fault(QT_TRANSLATE_NOOP("ScenarioFile", "a check of type \"%1\" (\"yesno\" or \"count\" expected)"), {type.toString()});
         check.texts = readSlotTexts(xml);
         if (allMissing(check.texts))
-            return QStringLiteral("a check without a text");
+            return fault(QT_TRANSLATE_NOOP("ScenarioFile", "a check without a text"));
         if (checks->size() == ScenarioFile::MaxChecks)
-            return QStringLiteral("more than %1 checks").arg(ScenarioFile::MaxChecks);
+            return fault(QT_TRANSLATE_NOOP("ScenarioFile", "more than %1 checks"), {QString::number(ScenarioFile::MaxChecks)});
         checks->append(check);
     }
-    return QString();
+    return ScenarioFault();
 }
 
-QString notANumber(const QString &element, int minimum, int maximum)
+ScenarioFault notANumber(const QString &element, int minimum, int maximum)
 {
-    return QStringLiteral("\"%1\" is not a whole number from %2 to %3").arg(element).arg(minimum).arg(maximum);
+    return fault(QT_TRANSLATE_NOOP("ScenarioFile", "\"%1\" is not a whole number from %2 to %3"), {element, QString::number(minimum), QString::number(maximum)});
 }
 
 } // namespace
 
 namespace ScenarioFile {
 
-QString parse(const QByteArray &bytes, const QString &basePath, ScenarioRecord *record)
+ScenarioFault parse(const QByteArray &bytes, const QString &basePath, ScenarioRecord *record)
 {
-    const QString damage = structureDamage(bytes);
-    if (!damage.isEmpty())
+    const ScenarioFault damage = structureDamage(bytes);
+    if (!damage.isNull())
         return damage;
 
     ScenarioRecord scenario;
@@ -216,7 +221,7 @@ QString parse(const QByteArray &bytes, const QString &basePath, ScenarioRecord *
 
     QXmlStreamReader xml(bytes);
     if (!xml.readNextStartElement() || xml.name() != QLatin1String("scenario"))
-        return QStringLiteral("its root element is not \"scenario\"");
+        return fault(QT_TRANSLATE_NOOP("ScenarioFile", "its root element is not \"scenario\""));
     while (xml.readNextStartElement()) {
         const QStringRef name = xml.name();
         const QString element = name.toString();
@@ -225,8 +230,8 @@ QString parse(const QByteArray &bytes, const QString &basePath, ScenarioRecord *
             continue;
         }
         if (name == QLatin1String("checks")) {
-            const QString why = readChecks(xml, &scenario.checks);
-            if (!why.isEmpty())
+            const ScenarioFault why = readChecks(xml, &scenario.checks);
+            if (!why.isNull())
                 return why;
             continue;
         }
@@ -240,11 +245,11 @@ QString parse(const QByteArray &bytes, const QString &basePath, ScenarioRecord *
         }
         const QString text = xml.readElementText();
         if (xml.hasError())
-            return QStringLiteral("\"%1\" holds elements instead of a value").arg(element);
+            return fault(QT_TRANSLATE_NOOP("ScenarioFile", "\"%1\" holds elements instead of a value"), {element});
 
         if (std::array<double, 4> *limits = limitsField(&scenario, name)) {
             if (!limitsOf(text, limits))
-                return QStringLiteral("error when parsing offline scenario limits (\"%1\")").arg(element);
+                return fault(QT_TRANSLATE_NOOP("ScenarioFile", "error when parsing offline scenario limits (\"%1\")"), {element});
             if (limits == &scenario.max_vel) {
                 for (double &value : *limits)
                     value /= 100;
@@ -285,31 +290,31 @@ QString parse(const QByteArray &bytes, const QString &basePath, ScenarioRecord *
         }
     }
     if (xml.hasError())
-        return QStringLiteral("not read (line %1: %2)").arg(xml.lineNumber()).arg(xml.errorString());
+        return fault(QT_TRANSLATE_NOOP("ScenarioFile", "not read (line %1: %2)"), {QString::number(xml.lineNumber()), xml.errorString()});
 
     if (allMissing(scenario.titles))
-        return QStringLiteral("no title");
+        return fault(QT_TRANSLATE_NOOP("ScenarioFile", "no title"));
     if (!haveId)
-        return QStringLiteral("no \"id\"");
+        return fault(QT_TRANSLATE_NOOP("ScenarioFile", "no \"id\""));
     if (!haveMaxTime)
-        return QStringLiteral("no \"max_time\"");
+        return fault(QT_TRANSLATE_NOOP("ScenarioFile", "no \"max_time\""));
     if (!haveProficiencyTime)
-        return QStringLiteral("no \"proficiency_time\"");
+        return fault(QT_TRANSLATE_NOOP("ScenarioFile", "no \"proficiency_time\""));
     // A countdown that runs out must never end a training within the proficiency time.
     if (scenario.proficiency_time >= scenario.max_time)
-        return QStringLiteral("\"proficiency_time\" is not below \"max_time\"");
+        return fault(QT_TRANSLATE_NOOP("ScenarioFile", "\"proficiency_time\" is not below \"max_time\""));
     *record = scenario;
-    return QString();
+    return ScenarioFault();
 }
 
-QString read(const QString &path, ScenarioRecord *record)
+ScenarioFault read(const QString &path, ScenarioRecord *record)
 {
     const QFileInfo info(path);
     if (!info.isFile())
-        return QStringLiteral("not a regular file");
+        return fault(QT_TRANSLATE_NOOP("ScenarioFile", "not a regular file"));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return QStringLiteral("cannot be read: ") + file.errorString();
+        return fault(QT_TRANSLATE_NOOP("ScenarioFile", "cannot be read: %1"), {file.errorString()});
     return parse(file.read(MaxBytes + 1), info.absolutePath() + QLatin1Char('/'), record);
 }
 
@@ -322,8 +327,10 @@ QString scenariosPathOf(const QString &location)
     return path + QStringLiteral("Korvex/Meridan/Scenarios/");
 }
 
-QVector<ScenarioRecord> loadScenarios(const QString &folder)
+QVector<ScenarioRecord> loadScenarios(const QString &folder, QVector<ScenarioFileProblem> *problems)
 {
+    if (problems)
+        problems->clear();
     QStringList paths;
     for (const QString &name : QDir(shippedFolder).entryList({QStringLiteral("*.xml")}, QDir::Files, QDir::Name))
         paths << shippedFolder + name;
@@ -341,11 +348,13 @@ QVector<ScenarioRecord> loadScenarios(const QString &folder)
     QHash<int, QString> ids;
     for (const QString &path : qAsConst(paths)) {
         ScenarioRecord record;
-        QString why = ScenarioFile::read(path, &record);
-        if (why.isEmpty() && ids.contains(record.id))
-            why = QStringLiteral("id %1 is taken by %2").arg(record.id).arg(ids.value(record.id));
-        if (!why.isEmpty()) {
-            qDebug().noquote() << "scenario file" << path << "skipped:" << why;
+        ScenarioFault why = ScenarioFile::read(path, &record);
+        if (why.isNull() && ids.contains(record.id))
+            why = fault(QT_TRANSLATE_NOOP("ScenarioFile", "id %1 is taken by %2"), {QString::number(record.id), ids.value(record.id)});
+        if (!why.isNull()) {
+            qDebug().noquote() << "scenario file" << path << "skipped:" << why.english();
+            if (problems)
+                problems->append(ScenarioFileProblem {path, why});
             continue;
         }
         record.cardId = scenarios.size();

@@ -37,6 +37,7 @@ QImage pictureImage(const QImage &shown)
 InstrumentSettings::InstrumentSettings(VideoWidget *preview, QWidget *parent)
     : QFrame(parent)
     , m_preview(preview)
+    , m_previewObject(preview)
 {
     setObjectName(QStringLiteral("instrumentSettings"));
     const auto button = [this](const char *name) {
@@ -192,12 +193,15 @@ void InstrumentSettings::defaultClicked()
 
 bool InstrumentSettings::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_preview && event->type() == QEvent::MouseButtonPress
-        && (m_step == Step::TapLeft || m_step == Step::TapRight)) {
+    // The preview's events reach here while it is destroyed too, when it is no VideoWidget any
+    // more: it is recognised as the object it is, and only then used as the widget.
+    if (watched != m_previewObject)
+        return QFrame::eventFilter(watched, event);
+    if (event->type() == QEvent::MouseButtonPress && (m_step == Step::TapLeft || m_step == Step::TapRight)) {
         tapped(static_cast<QMouseEvent *>(event)->pos());
         return true;
     }
-    if (watched == m_preview && event->type() == QEvent::Resize && !m_message->isHidden())
+    if (event->type() == QEvent::Resize && !m_message->isHidden())
         say(m_message->text());
     return QFrame::eventFilter(watched, event);
 }

@@ -55,6 +55,7 @@ private:
     void showScale();
 
     QPointer<VideoWidget> m_preview;
+    const QObject *m_previewObject; // the preview as its events name it; never used as a widget
     QLabel *m_markersLabel;
     QPushButton *m_markersBtn;
     QPushButton *m_defaultBtn;

@@ -40,6 +40,7 @@ void resetGlobals()
     currentUser = nullptr;
     guestMode = false;
     scenarioList.clear();
+    scenarioProblems.clear();
     currentTask = TrainingTask();
     currentVideoPath.clear();
     currentTimerType = TimerNone;
