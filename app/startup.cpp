@@ -68,7 +68,7 @@ void MainWindow::showEvent(QShowEvent *event)
         }
         recoverRecordingsInBackground(working);
     }
-    scenarioList = loadScenarios(scenariosPathOf(dataPath));
+    scenarioList = loadScenarios(scenariosPathOf(dataPath), &scenarioProblems);
     configured = !userList.isEmpty();
     if (!configured)
         qDebug() << "user does not exist";
@@ -203,7 +203,7 @@ void MainWindow::refuseSecondStation()
 void MainWindow::finishFirstRun()
 {
     // The data location is chosen now: an instructor's scenarios there join the station's own.
-    scenarioList = loadScenarios(scenariosPathOf(dataPath));
+    scenarioList = loadScenarios(scenariosPathOf(dataPath), &scenarioProblems);
     currentUser = &userList.first();
     HideDialogForm();
     configured = true;

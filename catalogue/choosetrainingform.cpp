@@ -9,6 +9,8 @@
 #include "history/traininglog.h"
 #include "history/trainingresult.h"
 
+#include <QFileInfo>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QShowEvent>
@@ -166,6 +168,7 @@ void ChooseTrainingForm::ResultsFromDatabaseAppended()
         if (record.id == lastChosenId)
             chosen = card;
     }
+    addProblemsNotice();
     listLayout->addStretch();
     // The task chosen last is selected again.
     if (chosen) {
@@ -178,6 +181,35 @@ void ChooseTrainingForm::ResultsFromDatabaseAppended()
         ui->listFrame->ensureWidgetVisible(chosen);
     }
     animationTimer.start(KineticScroll::TickMs);
+}
+
+void ChooseTrainingForm::addProblemsNotice()
+{
+    QStringList files;
+    for (const ScenarioFileProblem &problem : qAsConst(scenarioProblems))
+        files << QFileInfo(problem.path).fileName() + QStringLiteral(": ") + problem.fault.translated();
+    QStringList pictures;
+    for (int i = 0; i < cards.size(); ++i) {
+        const ScenarioFault fault = cards[i]->pictureFault();
+        const ScenarioRecord *task = scenarioById(cardScenarios[i]);
+        if (!fault.isNull() && task)
+            pictures << currentTitle(*task) + QStringLiteral(": ") + fault.translated();
+    }
+    if (files.isEmpty() && pictures.isEmpty())
+        return;
+    QStringList lines;
+    if (!files.isEmpty())
+        lines << tr("These scenario files could not be used:") << files;
+    if (!pictures.isEmpty())
+        lines << tr("These scenario pictures are not shown:") << pictures;
+    auto *notice = new QLabel(lines.join(QLatin1Char('\n')), this);
+    notice->setObjectName(QStringLiteral("scenarioProblems"));
+    notice->setWordWrap(true);
+    notice->setTextInteractionFlags(Qt::NoTextInteraction);
+    notice->setFont(QFont(QStringLiteral("Corbel"), 14));
+    notice->setStyleSheet(QStringLiteral("QLabel { color: rgb(230,200,120); background: rgba(0,0,0,120); padding: 12px; }"));
+    listLayout->addWidget(notice);
+    notice->show();
 }
 
 void ChooseTrainingForm::cardSelected(QScenarioFrame *card)

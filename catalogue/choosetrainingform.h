@@ -24,6 +24,7 @@ class ChooseTrainingForm;
 // selected, and show the current user's best time and progress with each task from their
 // training log. A tap selects a card; CHOOSE TRAINING or a double tap on a card opens the training
 // screen for that task, FREE TRAINING opens it for a free training, BACK returns to the menu.
+// Under the cards the instructor reads which scenario files could not be used, and why.
 class ChooseTrainingForm : public QWidget
 {
     Q_OBJECT
@@ -51,6 +52,9 @@ protected:
 
 private:
     void clearList();
+    // Under the cards, for the instructor: the scenario files left out and the pictures not shown,
+    // each with its reason. Nothing when there are none.
+    void addProblemsNotice();
     void cardSelected(QScenarioFrame *card);
     // Opens the training screen for the task of a card.
     void openTask(int cardId);

@@ -30,6 +30,14 @@
         <source>CHOOSE TRAINING</source>
         <translation>选择训练</translation>
     </message>
+    <message>
+        <source>These scenario files could not be used:</source>
+        <translation>以下场景文件无法使用：</translation>
+    </message>
+    <message>
+        <source>These scenario pictures are not shown:</source>
+        <translation>以下场景图片未显示：</translation>
+    </message>
 </context>
 <context>
     <name>DecisionDialog_600x400</name>
@@ -973,6 +981,117 @@ RECORDING</source>
     <message>
         <source>≈ Distances from the default scale: calibrate the scale in Settings to measure them.</source>
         <translation>≈ 距离按默认比例估算：在“设置”中校准比例即可测量。</translation>
+    </message>
+</context>
+<context>
+    <name>ScenarioFile</name>
+    <message>
+        <source>"%1" holds elements instead of a value</source>
+        <translation>"%1" 中包含元素而不是数值</translation>
+    </message>
+    <message>
+        <source>"%1" is not a whole number from %2 to %3</source>
+        <translation>"%1" 不是 %2 到 %3 之间的整数</translation>
+    </message>
+    <message>
+        <source>"proficiency_time" is not below "max_time"</source>
+        <translation>"proficiency_time" 不小于 "max_time"</translation>
+    </message>
+    <message>
+        <source>a check of type "%1" ("yesno" or "count" expected)</source>
+        <translation>检查项的类型为 "%1"（应为 "yesno" 或 "count"）</translation>
+    </message>
+    <message>
+        <source>a check without a text</source>
+        <translation>检查项没有文字</translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <translation>无法读取：%1</translation>
+    </message>
+    <message>
+        <source>declared in %1, not UTF-8</source>
+        <translation>声明的编码为 %1，不是 UTF-8</translation>
+    </message>
+    <message>
+        <source>error when parsing offline scenario limits ("%1")</source>
+        <translation>读取场景限值时出错（"%1"）</translation>
+    </message>
+    <message>
+        <source>holds a DOCTYPE</source>
+        <translation>包含 DOCTYPE</translation>
+    </message>
+    <message>
+        <source>id %1 is taken by %2</source>
+        <translation>id %1 已被 %2 占用</translation>
+    </message>
+    <message>
+        <source>its picture %1 cannot be read: %2</source>
+        <translation>无法读取其图片 %1：%2</translation>
+    </message>
+    <message>
+        <source>its picture %1 has %2 pixels, more than 16 megapixels</source>
+        <translation>其图片 %1 为 %2 像素，超过 1600 万像素</translation>
+    </message>
+    <message>
+        <source>its picture %1 is larger than %2 MB</source>
+        <translation>其图片 %1 大于 %2 MB</translation>
+    </message>
+    <message>
+        <source>its picture %1 is not a picture the station can read</source>
+        <translation>其图片 %1 不是本工作站能读取的图片</translation>
+    </message>
+    <message>
+        <source>its picture %1 is not a regular file</source>
+        <translation>其图片 %1 不是普通文件</translation>
+    </message>
+    <message>
+        <source>its root element is not "scenario"</source>
+        <translation>其根元素不是 "scenario"</translation>
+    </message>
+    <message>
+        <source>more than %1 checks</source>
+        <translation>检查项超过 %1 个</translation>
+    </message>
+    <message>
+        <source>nested over %1 levels</source>
+        <translation>嵌套超过 %1 层</translation>
+    </message>
+    <message>
+        <source>no "id"</source>
+        <translation>缺少 "id"</translation>
+    </message>
+    <message>
+        <source>no "max_time"</source>
+        <translation>缺少 "max_time"</translation>
+    </message>
+    <message>
+        <source>no "proficiency_time"</source>
+        <translation>缺少 "proficiency_time"</translation>
+    </message>
+    <message>
+        <source>no title</source>
+        <translation>没有标题</translation>
+    </message>
+    <message>
+        <source>not UTF-8</source>
+        <translation>不是 UTF-8 编码</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>不是普通文件</translation>
+    </message>
+    <message>
+        <source>not read (line %1: %2)</source>
+        <translation>未读取（第 %1 行：%2）</translation>
+    </message>
+    <message>
+        <source>not well-formed XML (line %1: %2)</source>
+        <translation>XML 格式不正确（第 %1 行：%2）</translation>
+    </message>
+    <message>
+        <source>over %1 bytes</source>
+        <translation>超过 %1 字节</translation>
     </message>
 </context>
 </TS>

@@ -30,6 +30,14 @@
         <source>CHOOSE TRAINING</source>
         <translation>TRAINING AUSWÄHLEN</translation>
     </message>
+    <message>
+        <source>These scenario files could not be used:</source>
+        <translation>Diese Szenariodateien konnten nicht verwendet werden:</translation>
+    </message>
+    <message>
+        <source>These scenario pictures are not shown:</source>
+        <translation>Diese Szenariobilder werden nicht angezeigt:</translation>
+    </message>
 </context>
 <context>
     <name>DecisionDialog_600x400</name>
@@ -973,6 +981,117 @@ AUFZEICHNUNG</translation>
     <message>
         <source>≈ Distances from the default scale: calibrate the scale in Settings to measure them.</source>
         <translation>≈ Strecken nach dem Standardmaßstab: Kalibrieren Sie den Maßstab in den Einstellungen, um sie zu messen.</translation>
+    </message>
+</context>
+<context>
+    <name>ScenarioFile</name>
+    <message>
+        <source>"%1" holds elements instead of a value</source>
+        <translation>"%1" enthält Elemente statt eines Werts</translation>
+    </message>
+    <message>
+        <source>"%1" is not a whole number from %2 to %3</source>
+        <translation>"%1" ist keine ganze Zahl von %2 bis %3</translation>
+    </message>
+    <message>
+        <source>"proficiency_time" is not below "max_time"</source>
+        <translation>"proficiency_time" ist nicht kleiner als "max_time"</translation>
+    </message>
+    <message>
+        <source>a check of type "%1" ("yesno" or "count" expected)</source>
+        <translation>eine Prüfung vom Typ "%1" (erwartet: "yesno" oder "count")</translation>
+    </message>
+    <message>
+        <source>a check without a text</source>
+        <translation>eine Prüfung ohne Text</translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <translation>kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>declared in %1, not UTF-8</source>
+        <translation>als %1 deklariert, nicht UTF-8</translation>
+    </message>
+    <message>
+        <source>error when parsing offline scenario limits ("%1")</source>
+        <translation>Fehler beim Lesen der Grenzwerte des Szenarios ("%1")</translation>
+    </message>
+    <message>
+        <source>holds a DOCTYPE</source>
+        <translation>enthält eine DOCTYPE-Angabe</translation>
+    </message>
+    <message>
+        <source>id %1 is taken by %2</source>
+        <translation>die ID %1 ist bereits durch %2 belegt</translation>
+    </message>
+    <message>
+        <source>its picture %1 cannot be read: %2</source>
+        <translation>sein Bild %1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>its picture %1 has %2 pixels, more than 16 megapixels</source>
+        <translation>sein Bild %1 hat %2 Pixel, mehr als 16 Megapixel</translation>
+    </message>
+    <message>
+        <source>its picture %1 is larger than %2 MB</source>
+        <translation>sein Bild %1 ist größer als %2 MB</translation>
+    </message>
+    <message>
+        <source>its picture %1 is not a picture the station can read</source>
+        <translation>sein Bild %1 ist kein Bild, das die Station lesen kann</translation>
+    </message>
+    <message>
+        <source>its picture %1 is not a regular file</source>
+        <translation>sein Bild %1 ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>its root element is not "scenario"</source>
+        <translation>sein Wurzelelement ist nicht "scenario"</translation>
+    </message>
+    <message>
+        <source>more than %1 checks</source>
+        <translation>mehr als %1 Prüfungen</translation>
+    </message>
+    <message>
+        <source>nested over %1 levels</source>
+        <translation>über %1 Ebenen verschachtelt</translation>
+    </message>
+    <message>
+        <source>no "id"</source>
+        <translation>kein "id"</translation>
+    </message>
+    <message>
+        <source>no "max_time"</source>
+        <translation>kein "max_time"</translation>
+    </message>
+    <message>
+        <source>no "proficiency_time"</source>
+        <translation>kein "proficiency_time"</translation>
+    </message>
+    <message>
+        <source>no title</source>
+        <translation>kein Titel</translation>
+    </message>
+    <message>
+        <source>not UTF-8</source>
+        <translation>nicht UTF-8</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>not read (line %1: %2)</source>
+        <translation>nicht gelesen (Zeile %1: %2)</translation>
+    </message>
+    <message>
+        <source>not well-formed XML (line %1: %2)</source>
+        <translation>kein wohlgeformtes XML (Zeile %1: %2)</translation>
+    </message>
+    <message>
+        <source>over %1 bytes</source>
+        <translation>über %1 Byte</translation>
     </message>
 </context>
 </TS>

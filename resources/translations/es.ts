@@ -30,6 +30,14 @@
         <source>CHOOSE TRAINING</source>
         <translation>ELEGIR ENTRENAMIENTO</translation>
     </message>
+    <message>
+        <source>These scenario files could not be used:</source>
+        <translation>Estos archivos de escenario no se pudieron usar:</translation>
+    </message>
+    <message>
+        <source>These scenario pictures are not shown:</source>
+        <translation>Estas imágenes de escenario no se muestran:</translation>
+    </message>
 </context>
 <context>
     <name>DecisionDialog_600x400</name>
@@ -973,6 +981,117 @@ GRABAR</translation>
     <message>
         <source>≈ Distances from the default scale: calibrate the scale in Settings to measure them.</source>
         <translation>≈ Distancias según la escala predeterminada: calibre la escala en Ajustes para medirlas.</translation>
+    </message>
+</context>
+<context>
+    <name>ScenarioFile</name>
+    <message>
+        <source>"%1" holds elements instead of a value</source>
+        <translation>"%1" contiene elementos en lugar de un valor</translation>
+    </message>
+    <message>
+        <source>"%1" is not a whole number from %2 to %3</source>
+        <translation>"%1" no es un número entero de %2 a %3</translation>
+    </message>
+    <message>
+        <source>"proficiency_time" is not below "max_time"</source>
+        <translation>"proficiency_time" no es menor que "max_time"</translation>
+    </message>
+    <message>
+        <source>a check of type "%1" ("yesno" or "count" expected)</source>
+        <translation>una comprobación de tipo "%1" (se esperaba "yesno" o "count")</translation>
+    </message>
+    <message>
+        <source>a check without a text</source>
+        <translation>una comprobación sin texto</translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <translation>no se puede leer: %1</translation>
+    </message>
+    <message>
+        <source>declared in %1, not UTF-8</source>
+        <translation>declarado en %1, no en UTF-8</translation>
+    </message>
+    <message>
+        <source>error when parsing offline scenario limits ("%1")</source>
+        <translation>error al leer los límites del escenario ("%1")</translation>
+    </message>
+    <message>
+        <source>holds a DOCTYPE</source>
+        <translation>contiene un DOCTYPE</translation>
+    </message>
+    <message>
+        <source>id %1 is taken by %2</source>
+        <translation>el id %1 ya lo usa %2</translation>
+    </message>
+    <message>
+        <source>its picture %1 cannot be read: %2</source>
+        <translation>su imagen %1 no se puede leer: %2</translation>
+    </message>
+    <message>
+        <source>its picture %1 has %2 pixels, more than 16 megapixels</source>
+        <translation>su imagen %1 tiene %2 píxeles, más de 16 megapíxeles</translation>
+    </message>
+    <message>
+        <source>its picture %1 is larger than %2 MB</source>
+        <translation>su imagen %1 ocupa más de %2 MB</translation>
+    </message>
+    <message>
+        <source>its picture %1 is not a picture the station can read</source>
+        <translation>su imagen %1 no es una imagen que la estación pueda leer</translation>
+    </message>
+    <message>
+        <source>its picture %1 is not a regular file</source>
+        <translation>su imagen %1 no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>its root element is not "scenario"</source>
+        <translation>su elemento raíz no es "scenario"</translation>
+    </message>
+    <message>
+        <source>more than %1 checks</source>
+        <translation>más de %1 comprobaciones</translation>
+    </message>
+    <message>
+        <source>nested over %1 levels</source>
+        <translation>anidado en más de %1 niveles</translation>
+    </message>
+    <message>
+        <source>no "id"</source>
+        <translation>falta "id"</translation>
+    </message>
+    <message>
+        <source>no "max_time"</source>
+        <translation>falta "max_time"</translation>
+    </message>
+    <message>
+        <source>no "proficiency_time"</source>
+        <translation>falta "proficiency_time"</translation>
+    </message>
+    <message>
+        <source>no title</source>
+        <translation>sin título</translation>
+    </message>
+    <message>
+        <source>not UTF-8</source>
+        <translation>no está en UTF-8</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>not read (line %1: %2)</source>
+        <translation>no leído (línea %1: %2)</translation>
+    </message>
+    <message>
+        <source>not well-formed XML (line %1: %2)</source>
+        <translation>XML mal formado (línea %1: %2)</translation>
+    </message>
+    <message>
+        <source>over %1 bytes</source>
+        <translation>más de %1 bytes</translation>
     </message>
 </context>
 </TS>

@@ -30,6 +30,14 @@
         <source>CHOOSE TRAINING</source>
         <translation>CHOISIR UN ENTRAÎNEMENT</translation>
     </message>
+    <message>
+        <source>These scenario files could not be used:</source>
+        <translation>Ces fichiers de scénario n'ont pas pu être utilisés :</translation>
+    </message>
+    <message>
+        <source>These scenario pictures are not shown:</source>
+        <translation>Ces images de scénario ne sont pas affichées :</translation>
+    </message>
 </context>
 <context>
     <name>DecisionDialog_600x400</name>
@@ -973,6 +981,117 @@ ENREGISTRER</translation>
     <message>
         <source>≈ Distances from the default scale: calibrate the scale in Settings to measure them.</source>
         <translation>≈ Distances selon l&apos;échelle par défaut : étalonnez l&apos;échelle dans les Paramètres pour les mesurer.</translation>
+    </message>
+</context>
+<context>
+    <name>ScenarioFile</name>
+    <message>
+        <source>"%1" holds elements instead of a value</source>
+        <translation>"%1" contient des éléments au lieu d'une valeur</translation>
+    </message>
+    <message>
+        <source>"%1" is not a whole number from %2 to %3</source>
+        <translation>"%1" n'est pas un nombre entier de %2 à %3</translation>
+    </message>
+    <message>
+        <source>"proficiency_time" is not below "max_time"</source>
+        <translation>"proficiency_time" n'est pas inférieur à "max_time"</translation>
+    </message>
+    <message>
+        <source>a check of type "%1" ("yesno" or "count" expected)</source>
+        <translation>une vérification de type "%1" ("yesno" ou "count" attendu)</translation>
+    </message>
+    <message>
+        <source>a check without a text</source>
+        <translation>une vérification sans texte</translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <translation>illisible : %1</translation>
+    </message>
+    <message>
+        <source>declared in %1, not UTF-8</source>
+        <translation>déclaré en %1, pas en UTF-8</translation>
+    </message>
+    <message>
+        <source>error when parsing offline scenario limits ("%1")</source>
+        <translation>erreur de lecture des limites du scénario ("%1")</translation>
+    </message>
+    <message>
+        <source>holds a DOCTYPE</source>
+        <translation>contient un DOCTYPE</translation>
+    </message>
+    <message>
+        <source>id %1 is taken by %2</source>
+        <translation>l'identifiant %1 est déjà pris par %2</translation>
+    </message>
+    <message>
+        <source>its picture %1 cannot be read: %2</source>
+        <translation>son image %1 est illisible : %2</translation>
+    </message>
+    <message>
+        <source>its picture %1 has %2 pixels, more than 16 megapixels</source>
+        <translation>son image %1 fait %2 pixels, plus de 16 mégapixels</translation>
+    </message>
+    <message>
+        <source>its picture %1 is larger than %2 MB</source>
+        <translation>son image %1 dépasse %2 Mo</translation>
+    </message>
+    <message>
+        <source>its picture %1 is not a picture the station can read</source>
+        <translation>son image %1 n'est pas une image que le poste sait lire</translation>
+    </message>
+    <message>
+        <source>its picture %1 is not a regular file</source>
+        <translation>son image %1 n'est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>its root element is not "scenario"</source>
+        <translation>son élément racine n'est pas "scenario"</translation>
+    </message>
+    <message>
+        <source>more than %1 checks</source>
+        <translation>plus de %1 vérifications</translation>
+    </message>
+    <message>
+        <source>nested over %1 levels</source>
+        <translation>imbriqué sur plus de %1 niveaux</translation>
+    </message>
+    <message>
+        <source>no "id"</source>
+        <translation>pas de "id"</translation>
+    </message>
+    <message>
+        <source>no "max_time"</source>
+        <translation>pas de "max_time"</translation>
+    </message>
+    <message>
+        <source>no "proficiency_time"</source>
+        <translation>pas de "proficiency_time"</translation>
+    </message>
+    <message>
+        <source>no title</source>
+        <translation>pas de titre</translation>
+    </message>
+    <message>
+        <source>not UTF-8</source>
+        <translation>pas en UTF-8</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>not read (line %1: %2)</source>
+        <translation>non lu (ligne %1 : %2)</translation>
+    </message>
+    <message>
+        <source>not well-formed XML (line %1: %2)</source>
+        <translation>XML mal formé (ligne %1 : %2)</translation>
+    </message>
+    <message>
+        <source>over %1 bytes</source>
+        <translation>plus de %1 octets</translation>
     </message>
 </context>
 </TS>

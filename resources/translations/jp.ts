@@ -30,6 +30,14 @@
         <source>CHOOSE TRAINING</source>
         <translation>トレーニングを選択</translation>
     </message>
+    <message>
+        <source>These scenario files could not be used:</source>
+        <translation>次のシナリオファイルは使用できませんでした：</translation>
+    </message>
+    <message>
+        <source>These scenario pictures are not shown:</source>
+        <translation>次のシナリオ画像は表示されません：</translation>
+    </message>
 </context>
 <context>
     <name>DecisionDialog_600x400</name>
@@ -973,6 +981,117 @@ RECORDING</source>
     <message>
         <source>≈ Distances from the default scale: calibrate the scale in Settings to measure them.</source>
         <translation>≈ 距離は既定のスケールによる推定です：設定でスケールを校正すると測定できます。</translation>
+    </message>
+</context>
+<context>
+    <name>ScenarioFile</name>
+    <message>
+        <source>"%1" holds elements instead of a value</source>
+        <translation>"%1" に値ではなく要素が含まれています</translation>
+    </message>
+    <message>
+        <source>"%1" is not a whole number from %2 to %3</source>
+        <translation>"%1" が %2 から %3 までの整数ではありません</translation>
+    </message>
+    <message>
+        <source>"proficiency_time" is not below "max_time"</source>
+        <translation>"proficiency_time" が "max_time" より小さくありません</translation>
+    </message>
+    <message>
+        <source>a check of type "%1" ("yesno" or "count" expected)</source>
+        <translation>チェックの種類が "%1" です（"yesno" または "count" が必要です）</translation>
+    </message>
+    <message>
+        <source>a check without a text</source>
+        <translation>テキストのないチェックがあります</translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <translation>読み込めません：%1</translation>
+    </message>
+    <message>
+        <source>declared in %1, not UTF-8</source>
+        <translation>%1 と宣言されています（UTF-8 ではありません）</translation>
+    </message>
+    <message>
+        <source>error when parsing offline scenario limits ("%1")</source>
+        <translation>シナリオの制限値の読み込みエラー（"%1"）</translation>
+    </message>
+    <message>
+        <source>holds a DOCTYPE</source>
+        <translation>DOCTYPE が含まれています</translation>
+    </message>
+    <message>
+        <source>id %1 is taken by %2</source>
+        <translation>id %1 は %2 で使われています</translation>
+    </message>
+    <message>
+        <source>its picture %1 cannot be read: %2</source>
+        <translation>画像 %1 を読み込めません：%2</translation>
+    </message>
+    <message>
+        <source>its picture %1 has %2 pixels, more than 16 megapixels</source>
+        <translation>画像 %1 は %2 ピクセルで、1600 万画素を超えています</translation>
+    </message>
+    <message>
+        <source>its picture %1 is larger than %2 MB</source>
+        <translation>画像 %1 が %2 MB を超えています</translation>
+    </message>
+    <message>
+        <source>its picture %1 is not a picture the station can read</source>
+        <translation>画像 %1 はステーションで読み込める画像ではありません</translation>
+    </message>
+    <message>
+        <source>its picture %1 is not a regular file</source>
+        <translation>画像 %1 は通常のファイルではありません</translation>
+    </message>
+    <message>
+        <source>its root element is not "scenario"</source>
+        <translation>ルート要素が "scenario" ではありません</translation>
+    </message>
+    <message>
+        <source>more than %1 checks</source>
+        <translation>チェックが %1 個を超えています</translation>
+    </message>
+    <message>
+        <source>nested over %1 levels</source>
+        <translation>入れ子が %1 段階を超えています</translation>
+    </message>
+    <message>
+        <source>no "id"</source>
+        <translation>"id" がありません</translation>
+    </message>
+    <message>
+        <source>no "max_time"</source>
+        <translation>"max_time" がありません</translation>
+    </message>
+    <message>
+        <source>no "proficiency_time"</source>
+        <translation>"proficiency_time" がありません</translation>
+    </message>
+    <message>
+        <source>no title</source>
+        <translation>タイトルがありません</translation>
+    </message>
+    <message>
+        <source>not UTF-8</source>
+        <translation>UTF-8 ではありません</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>通常のファイルではありません</translation>
+    </message>
+    <message>
+        <source>not read (line %1: %2)</source>
+        <translation>読み込めません（%1 行目：%2）</translation>
+    </message>
+    <message>
+        <source>not well-formed XML (line %1: %2)</source>
+        <translation>正しい形式の XML ではありません（%1 行目：%2）</translation>
+    </message>
+    <message>
+        <source>over %1 bytes</source>
+        <translation>%1 バイトを超えています</translation>
     </message>
 </context>
 </TS>

@@ -30,6 +30,14 @@
         <source>CHOOSE TRAINING</source>
         <translation>WYBIERZ TRENING</translation>
     </message>
+    <message>
+        <source>These scenario files could not be used:</source>
+        <translation>Tych plików scenariuszy nie można było użyć:</translation>
+    </message>
+    <message>
+        <source>These scenario pictures are not shown:</source>
+        <translation>Tych obrazów scenariuszy nie pokazano:</translation>
+    </message>
 </context>
 <context>
     <name>DecisionDialog_600x400</name>
@@ -973,6 +981,117 @@ NAGRYWANIA</translation>
     <message>
         <source>≈ Distances from the default scale: calibrate the scale in Settings to measure them.</source>
         <translation>≈ Odległości według domyślnej skali: skalibruj skalę w Ustawieniach, aby je zmierzyć.</translation>
+    </message>
+</context>
+<context>
+    <name>ScenarioFile</name>
+    <message>
+        <source>"%1" holds elements instead of a value</source>
+        <translation>"%1" zawiera elementy zamiast wartości</translation>
+    </message>
+    <message>
+        <source>"%1" is not a whole number from %2 to %3</source>
+        <translation>"%1" nie jest liczbą całkowitą od %2 do %3</translation>
+    </message>
+    <message>
+        <source>"proficiency_time" is not below "max_time"</source>
+        <translation>"proficiency_time" nie jest mniejsze niż "max_time"</translation>
+    </message>
+    <message>
+        <source>a check of type "%1" ("yesno" or "count" expected)</source>
+        <translation>sprawdzenie typu "%1" (oczekiwano "yesno" lub "count")</translation>
+    </message>
+    <message>
+        <source>a check without a text</source>
+        <translation>sprawdzenie bez tekstu</translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <translation>nie można odczytać: %1</translation>
+    </message>
+    <message>
+        <source>declared in %1, not UTF-8</source>
+        <translation>zadeklarowano kodowanie %1, a nie UTF-8</translation>
+    </message>
+    <message>
+        <source>error when parsing offline scenario limits ("%1")</source>
+        <translation>błąd odczytu limitów scenariusza ("%1")</translation>
+    </message>
+    <message>
+        <source>holds a DOCTYPE</source>
+        <translation>zawiera deklarację DOCTYPE</translation>
+    </message>
+    <message>
+        <source>id %1 is taken by %2</source>
+        <translation>identyfikator %1 jest już zajęty przez %2</translation>
+    </message>
+    <message>
+        <source>its picture %1 cannot be read: %2</source>
+        <translation>nie można odczytać obrazu %1: %2</translation>
+    </message>
+    <message>
+        <source>its picture %1 has %2 pixels, more than 16 megapixels</source>
+        <translation>obraz %1 ma %2 pikseli, ponad 16 megapikseli</translation>
+    </message>
+    <message>
+        <source>its picture %1 is larger than %2 MB</source>
+        <translation>obraz %1 jest większy niż %2 MB</translation>
+    </message>
+    <message>
+        <source>its picture %1 is not a picture the station can read</source>
+        <translation>plik %1 nie jest obrazem, który stanowisko potrafi odczytać</translation>
+    </message>
+    <message>
+        <source>its picture %1 is not a regular file</source>
+        <translation>obraz %1 nie jest zwykłym plikiem</translation>
+    </message>
+    <message>
+        <source>its root element is not "scenario"</source>
+        <translation>jego element główny nie jest "scenario"</translation>
+    </message>
+    <message>
+        <source>more than %1 checks</source>
+        <translation>więcej niż %1 sprawdzeń</translation>
+    </message>
+    <message>
+        <source>nested over %1 levels</source>
+        <translation>zagnieżdżenie głębsze niż %1 poziomów</translation>
+    </message>
+    <message>
+        <source>no "id"</source>
+        <translation>brak "id"</translation>
+    </message>
+    <message>
+        <source>no "max_time"</source>
+        <translation>brak "max_time"</translation>
+    </message>
+    <message>
+        <source>no "proficiency_time"</source>
+        <translation>brak "proficiency_time"</translation>
+    </message>
+    <message>
+        <source>no title</source>
+        <translation>brak tytułu</translation>
+    </message>
+    <message>
+        <source>not UTF-8</source>
+        <translation>nie w UTF-8</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>nie jest zwykłym plikiem</translation>
+    </message>
+    <message>
+        <source>not read (line %1: %2)</source>
+        <translation>nie odczytano (wiersz %1: %2)</translation>
+    </message>
+    <message>
+        <source>not well-formed XML (line %1: %2)</source>
+        <translation>niepoprawny XML (wiersz %1: %2)</translation>
+    </message>
+    <message>
+        <source>over %1 bytes</source>
+        <translation>ponad %1 bajtów</translation>
     </message>
 </context>
 </TS>

@@ -30,6 +30,14 @@
         <source>CHOOSE TRAINING</source>
         <translation>ESCOLHER TREINO</translation>
     </message>
+    <message>
+        <source>These scenario files could not be used:</source>
+        <translation>Estes ficheiros de cenário não puderam ser usados:</translation>
+    </message>
+    <message>
+        <source>These scenario pictures are not shown:</source>
+        <translation>Estas imagens de cenário não são mostradas:</translation>
+    </message>
 </context>
 <context>
     <name>DecisionDialog_600x400</name>
@@ -973,6 +981,117 @@ GRAVAR</translation>
     <message>
         <source>≈ Distances from the default scale: calibrate the scale in Settings to measure them.</source>
         <translation>≈ Distâncias pela escala predefinida: calibre a escala nas Definições para as medir.</translation>
+    </message>
+</context>
+<context>
+    <name>ScenarioFile</name>
+    <message>
+        <source>"%1" holds elements instead of a value</source>
+        <translation>"%1" contém elementos em vez de um valor</translation>
+    </message>
+    <message>
+        <source>"%1" is not a whole number from %2 to %3</source>
+        <translation>"%1" não é um número inteiro de %2 a %3</translation>
+    </message>
+    <message>
+        <source>"proficiency_time" is not below "max_time"</source>
+        <translation>"proficiency_time" não é inferior a "max_time"</translation>
+    </message>
+    <message>
+        <source>a check of type "%1" ("yesno" or "count" expected)</source>
+        <translation>uma verificação do tipo "%1" (esperado "yesno" ou "count")</translation>
+    </message>
+    <message>
+        <source>a check without a text</source>
+        <translation>uma verificação sem texto</translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <translation>não pode ser lido: %1</translation>
+    </message>
+    <message>
+        <source>declared in %1, not UTF-8</source>
+        <translation>declarado em %1, não em UTF-8</translation>
+    </message>
+    <message>
+        <source>error when parsing offline scenario limits ("%1")</source>
+        <translation>erro ao ler os limites do cenário ("%1")</translation>
+    </message>
+    <message>
+        <source>holds a DOCTYPE</source>
+        <translation>contém um DOCTYPE</translation>
+    </message>
+    <message>
+        <source>id %1 is taken by %2</source>
+        <translation>o id %1 já é usado por %2</translation>
+    </message>
+    <message>
+        <source>its picture %1 cannot be read: %2</source>
+        <translation>a sua imagem %1 não pode ser lida: %2</translation>
+    </message>
+    <message>
+        <source>its picture %1 has %2 pixels, more than 16 megapixels</source>
+        <translation>a sua imagem %1 tem %2 píxeis, mais de 16 megapíxeis</translation>
+    </message>
+    <message>
+        <source>its picture %1 is larger than %2 MB</source>
+        <translation>a sua imagem %1 tem mais de %2 MB</translation>
+    </message>
+    <message>
+        <source>its picture %1 is not a picture the station can read</source>
+        <translation>a sua imagem %1 não é uma imagem que a estação consiga ler</translation>
+    </message>
+    <message>
+        <source>its picture %1 is not a regular file</source>
+        <translation>a sua imagem %1 não é um ficheiro normal</translation>
+    </message>
+    <message>
+        <source>its root element is not "scenario"</source>
+        <translation>o seu elemento raiz não é "scenario"</translation>
+    </message>
+    <message>
+        <source>more than %1 checks</source>
+        <translation>mais de %1 verificações</translation>
+    </message>
+    <message>
+        <source>nested over %1 levels</source>
+        <translation>aninhado em mais de %1 níveis</translation>
+    </message>
+    <message>
+        <source>no "id"</source>
+        <translation>falta "id"</translation>
+    </message>
+    <message>
+        <source>no "max_time"</source>
+        <translation>falta "max_time"</translation>
+    </message>
+    <message>
+        <source>no "proficiency_time"</source>
+        <translation>falta "proficiency_time"</translation>
+    </message>
+    <message>
+        <source>no title</source>
+        <translation>sem título</translation>
+    </message>
+    <message>
+        <source>not UTF-8</source>
+        <translation>não está em UTF-8</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>não é um ficheiro normal</translation>
+    </message>
+    <message>
+        <source>not read (line %1: %2)</source>
+        <translation>não lido (linha %1: %2)</translation>
+    </message>
+    <message>
+        <source>not well-formed XML (line %1: %2)</source>
+        <translation>XML mal formado (linha %1: %2)</translation>
+    </message>
+    <message>
+        <source>over %1 bytes</source>
+        <translation>mais de %1 bytes</translation>
     </message>
 </context>
 </TS>

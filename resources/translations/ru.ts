@@ -30,6 +30,14 @@
         <source>CHOOSE TRAINING</source>
         <translation>ВЫБРАТЬ ТРЕНИРОВКУ</translation>
     </message>
+    <message>
+        <source>These scenario files could not be used:</source>
+        <translation>Эти файлы сценариев не удалось использовать:</translation>
+    </message>
+    <message>
+        <source>These scenario pictures are not shown:</source>
+        <translation>Эти изображения сценариев не показаны:</translation>
+    </message>
 </context>
 <context>
     <name>DecisionDialog_600x400</name>
@@ -973,6 +981,117 @@ RECORDING</source>
     <message>
         <source>≈ Distances from the default scale: calibrate the scale in Settings to measure them.</source>
         <translation>≈ Расстояния по масштабу по умолчанию: откалибруйте масштаб в Настройках, чтобы их измерить.</translation>
+    </message>
+</context>
+<context>
+    <name>ScenarioFile</name>
+    <message>
+        <source>"%1" holds elements instead of a value</source>
+        <translation>"%1" содержит элементы вместо значения</translation>
+    </message>
+    <message>
+        <source>"%1" is not a whole number from %2 to %3</source>
+        <translation>"%1" не является целым числом от %2 до %3</translation>
+    </message>
+    <message>
+        <source>"proficiency_time" is not below "max_time"</source>
+        <translation>"proficiency_time" не меньше "max_time"</translation>
+    </message>
+    <message>
+        <source>a check of type "%1" ("yesno" or "count" expected)</source>
+        <translation>проверка типа "%1" (ожидается "yesno" или "count")</translation>
+    </message>
+    <message>
+        <source>a check without a text</source>
+        <translation>проверка без текста</translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <translation>не удаётся прочитать: %1</translation>
+    </message>
+    <message>
+        <source>declared in %1, not UTF-8</source>
+        <translation>объявлена кодировка %1, а не UTF-8</translation>
+    </message>
+    <message>
+        <source>error when parsing offline scenario limits ("%1")</source>
+        <translation>ошибка чтения пределов сценария ("%1")</translation>
+    </message>
+    <message>
+        <source>holds a DOCTYPE</source>
+        <translation>содержит DOCTYPE</translation>
+    </message>
+    <message>
+        <source>id %1 is taken by %2</source>
+        <translation>идентификатор %1 уже занят файлом %2</translation>
+    </message>
+    <message>
+        <source>its picture %1 cannot be read: %2</source>
+        <translation>не удаётся прочитать изображение %1: %2</translation>
+    </message>
+    <message>
+        <source>its picture %1 has %2 pixels, more than 16 megapixels</source>
+        <translation>изображение %1 имеет размер %2 пикселей, больше 16 мегапикселей</translation>
+    </message>
+    <message>
+        <source>its picture %1 is larger than %2 MB</source>
+        <translation>изображение %1 больше %2 МБ</translation>
+    </message>
+    <message>
+        <source>its picture %1 is not a picture the station can read</source>
+        <translation>файл %1 не является изображением, которое станция может прочитать</translation>
+    </message>
+    <message>
+        <source>its picture %1 is not a regular file</source>
+        <translation>изображение %1 не является обычным файлом</translation>
+    </message>
+    <message>
+        <source>its root element is not "scenario"</source>
+        <translation>корневой элемент не "scenario"</translation>
+    </message>
+    <message>
+        <source>more than %1 checks</source>
+        <translation>больше %1 проверок</translation>
+    </message>
+    <message>
+        <source>nested over %1 levels</source>
+        <translation>вложенность больше %1 уровней</translation>
+    </message>
+    <message>
+        <source>no "id"</source>
+        <translation>нет "id"</translation>
+    </message>
+    <message>
+        <source>no "max_time"</source>
+        <translation>нет "max_time"</translation>
+    </message>
+    <message>
+        <source>no "proficiency_time"</source>
+        <translation>нет "proficiency_time"</translation>
+    </message>
+    <message>
+        <source>no title</source>
+        <translation>нет названия</translation>
+    </message>
+    <message>
+        <source>not UTF-8</source>
+        <translation>не в кодировке UTF-8</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>не обычный файл</translation>
+    </message>
+    <message>
+        <source>not read (line %1: %2)</source>
+        <translation>не прочитан (строка %1: %2)</translation>
+    </message>
+    <message>
+        <source>not well-formed XML (line %1: %2)</source>
+        <translation>некорректный XML (строка %1: %2)</translation>
+    </message>
+    <message>
+        <source>over %1 bytes</source>
+        <translation>больше %1 байт</translation>
     </message>
 </context>
 </TS>

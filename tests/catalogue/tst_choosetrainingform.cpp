@@ -5,6 +5,7 @@
 #include "catalogue/choosetrainingform.h"
 #include "catalogue/getonlinetrainingsthread.h"
 #include "catalogue/scenarioframe.h"
+#include "scenarios/scenariofile.h"
 
 #include <QLabel>
 #include <QLayout>
@@ -15,6 +16,8 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTranslator>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -63,6 +66,7 @@ private slots:
     void cardsFollowTheLanguage();
     void emptyResultsLeaveAnEmptyList();
     void resultsBuildOneCardPerRecord();
+    void unusableFilesAreShown();
     void loaderIsWiredButIdle();
     void aTapSelectsOneCard();
     void dragScrollsTheListWithMomentum();
@@ -361,10 +365,11 @@ void TestChooseTrainingForm::resultsBuildOneCardPerRecord()
     QVERIFY(picture->isVisible());
     QCOMPARE(picture->size(), QSize(30 * 96 / 20, 100));
 
-    // Cards sit at the top of the list, the rest is a spacer.
+    // Cards sit at the top of the list, then the picture that is not shown, the rest is a spacer.
     QLayout *layout = TestEnv::child<QWidget>(form, "listContainer")->layout();
-    QCOMPARE(layout->count(), 4);
-    QVERIFY(layout->itemAt(3)->spacerItem());
+    QCOMPARE(layout->count(), 5);
+    QCOMPARE(layout->itemAt(3)->widget(), TestEnv::child<QWidget>(form, "scenarioProblems"));
+    QVERIFY(layout->itemAt(4)->spacerItem());
     QVERIFY(!TestEnv::child<QPushButton>(form, "chooseButton")->isEnabled());
     // The records themselves are copied into the cards, not changed.
     QVERIFY(scenarioList[0].image.isNull());
@@ -378,6 +383,53 @@ void TestChooseTrainingForm::resultsBuildOneCardPerRecord()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(old.isNull());
     QCOMPARE(form->findChildren<QScenarioFrame *>().size(), 1);
+}
+
+// The instructor's files the catalogue could not use, and the pictures it does not show, are
+// listed under the cards with their reasons, in the interface language; with none, nothing is.
+void TestChooseTrainingForm::unusableFilesAreShown()
+{
+    const QString folder = TestEnv::root() + QStringLiteral("/scenarios/");
+    const QByteArray sound = "<scenario><id>60</id><name>Knot tying</name><picture>knot.png</picture>"
+                             "<max_time>240</max_time><proficiency_time>90</proficiency_time></scenario>";
+    QVERIFY(TestEnv::writeFile(folder + QStringLiteral("a_knot.xml"), sound));
+    scenarioList = loadScenarios(folder, &scenarioProblems);
+    QVERIFY(scenarioProblems.isEmpty());
+    QImage knot(320, 200, QImage::Format_RGB32);
+    knot.fill(Qt::darkCyan);
+    QVERIFY(knot.save(folder + QStringLiteral("knot.png")));
+    form->hide();
+    form->show();
+    QVERIFY(!form->findChild<QLabel *>(QStringLiteral("scenarioProblems")));
+
+    QVERIFY(TestEnv::writeFile(folder + QStringLiteral("b_damaged.xml"), "<scenario><id>7</id><name>Open"));
+    QVERIFY(TestEnv::writeFile(folder + QStringLiteral("c_no_time.xml"), QByteArray(sound).replace("60", "61").replace("<max_time>240</max_time>", "")));
+    QVERIFY(QFile::remove(folder + QStringLiteral("knot.png")));
+    QCOMPARE(::mkfifo(QFile::encodeName(folder + QStringLiteral("knot.png")).constData(), 0600), 0);
+    scenarioList = loadScenarios(folder, &scenarioProblems);
+    QCOMPARE(scenarioProblems.size(), 2);
+    form->hide();
+    form->show();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(cards().size(), 6);
+    auto *notice = TestEnv::child<QLabel>(form, "scenarioProblems");
+    QVERIFY(notice->isVisible());
+    QCOMPARE(notice->text(), QStringLiteral("These scenario files could not be used:\n"
+                                            "b_damaged.xml: not well-formed XML (line 1: Premature end of document.)\n"
+                                            "c_no_time.xml: no \"max_time\"\n"
+                                            "These scenario pictures are not shown:\n"
+                                            "Knot tying: its picture knot.png is not a regular file"));
+
+    QTranslator german;
+    QVERIFY(german.load(QStringLiteral(":/qm/de.qm")));
+    QCoreApplication::installTranslator(&german);
+    form->hide();
+    form->show();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const QString text = TestEnv::child<QLabel>(form, "scenarioProblems")->text();
+    QCoreApplication::removeTranslator(&german);
+    QVERIFY2(text.contains(QStringLiteral("c_no_time.xml: kein \"max_time\"")), qPrintable(text));
+    QVERIFY2(!text.contains(QStringLiteral("could not be used")), qPrintable(text));
 }
 
 void TestChooseTrainingForm::loaderIsWiredButIdle()

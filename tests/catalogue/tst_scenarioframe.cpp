@@ -4,10 +4,18 @@
 #include "catalogue/scenarioframe.h"
 #include "base/scenariorecord.h"
 
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSignalSpy>
+
+#include <atomic>
+#include <chrono>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -62,6 +70,7 @@ private slots:
     void longTitleEndsBeforeThePicture();
     void picture_data();
     void picture();
+    void pictureIsReadOnce();
     void tools_data();
     void tools();
     void touch_data();
@@ -79,6 +88,7 @@ private:
 void TestScenarioFrame::init()
 {
     TestEnv::resetGlobals();
+    ScenarioPicture::forget();
     window = new QWidget;
     window->resize(1500, 200);
     card = new QScenarioFrame(window);
@@ -271,42 +281,75 @@ void TestScenarioFrame::longTitleEndsBeforeThePicture()
 
 void TestScenarioFrame::picture_data()
 {
-    QTest::addColumn<QByteArray>("contents");
+    QTest::addColumn<QByteArray>("kind");
     QTest::addColumn<QSize>("size");
     QTest::addColumn<int>("expectedWidth");
-    QTest::newRow("1280x720") << QByteArray() << QSize(1280, 720) << 182;
-    QTest::newRow("96 high") << QByteArray() << QSize(160, 96) << 160;
-    QTest::newRow("small") << QByteArray() << QSize(40, 30) << 128;
-    QTest::newRow("one pixel") << QByteArray() << QSize(1, 1) << 96;
-    QTest::newRow("missing file") << QByteArray("missing") << QSize() << 0;
-    QTest::newRow("not an image") << QByteArray("\x89PNG garbage", 12) << QSize() << 0;
-    QTest::newRow("empty file") << QByteArray("") << QSize() << 0;
-    QTest::newRow("no path") << QByteArray("none") << QSize() << 0;
+    QTest::addColumn<QString>("fault");
+    QTest::newRow("1280x720") << QByteArray("png") << QSize(1280, 720) << 182 << QString();
+    QTest::newRow("96 high") << QByteArray("png") << QSize(160, 96) << 160 << QString();
+    QTest::newRow("small") << QByteArray("png") << QSize(40, 30) << 128 << QString();
+    QTest::newRow("one pixel") << QByteArray("png") << QSize(1, 1) << 96 << QString();
+    QTest::newRow("photo") << QByteArray("jpeg") << QSize(4000, 3000) << 129 << QString();
+    QTest::newRow("16 megapixels") << QByteArray("mono") << QSize(4096, 4096) << 97 << QString();
+    QTest::newRow("over 16 megapixels") << QByteArray("mono") << QSize(5000, 5000) << 0 << "has 5000x5000 pixels, more than 16 megapixels";
+    QTest::newRow("missing file") << QByteArray("missing") << QSize() << 0 << "cannot be read: No such file";
+    QTest::newRow("not an image") << QByteArray("\x89PNG garbage", 12) << QSize() << 0 << "not a picture the station can read";
+    QTest::newRow("empty file") << QByteArray("") << QSize() << 0 << "not a picture the station can read";
+    QTest::newRow("FIFO") << QByteArray("fifo") << QSize() << 0 << "is not a regular file";
+    QTest::newRow("folder") << QByteArray("folder") << QSize() << 0 << "is not a regular file";
+    QTest::newRow("over 32 MB") << QByteArray("large") << QSize() << 0 << "larger than 32 MB";
+    QTest::newRow("no path") << QByteArray("none") << QSize() << 0 << QString();
 }
 
-// A picture of any size is shown without a crash; one that cannot be read is not shown.
+// A picture is shown at the card's size, read at that size; one that cannot be shown is not, and
+// the card says why. Nothing waits: a FIFO is never opened to wait for a writer.
 void TestScenarioFrame::picture()
 {
-    QFETCH(QByteArray, contents);
+    QFETCH(QByteArray, kind);
     QFETCH(QSize, size);
     QFETCH(int, expectedWidth);
+    QFETCH(QString, fault);
 
     ScenarioRecord scenario = record(3, QStringLiteral("Peg transfer"));
-    if (contents == "none") {
-        scenario.picturePath.clear();
-    } else {
-        scenario.picturePath = TestEnv::root() + QStringLiteral("/pictures/%1.png").arg(QTest::currentDataTag());
-        QFile::remove(scenario.picturePath);
-        if (size.isValid()) {
-            QImage image(size, QImage::Format_RGB32);
-            image.fill(QColor(200, 40, 40));
-            QDir().mkpath(TestEnv::root() + QStringLiteral("/pictures"));
-            QVERIFY(image.save(scenario.picturePath));
-        } else if (contents != "missing") {
-            QVERIFY(TestEnv::writeFile(scenario.picturePath, contents));
-        }
+    const QString folder = TestEnv::root() + QStringLiteral("/pictures/");
+    QDir().mkpath(folder);
+    const QString path = folder + QTest::currentDataTag();
+    const QByteArray name = QFile::encodeName(path);
+    scenario.picturePath = kind == "none" ? QString() : path;
+    if (kind == "png" || kind == "jpeg" || kind == "mono") {
+        QImage image(size, kind == "mono" ? QImage::Format_Mono : QImage::Format_RGB32);
+        image.fill(kind == "mono" ? 1 : qRgb(200, 40, 40));
+        QVERIFY(image.save(path, kind == "jpeg" ? "JPEG" : "PNG"));
+    } else if (kind == "fifo") {
+        QCOMPARE(::mkfifo(name.constData(), 0600), 0);
+    } else if (kind == "folder") {
+        QVERIFY(QDir().mkpath(path));
+    } else if (kind == "large") {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.resize(ScenarioPicture::MaxBytes + 1));
+    } else if (kind != "missing" && kind != "none") {
+        QVERIFY(TestEnv::writeFile(path, kind));
     }
+    // Whoever is left waiting in an open of the FIFO gets a writer after a while, so that the
+    // test ends and says so.
+    std::atomic_bool done {false};
+    std::thread writer;
+    if (kind == "fifo") {
+        writer = std::thread([&] {
+            for (int i = 0; i < 30 && !done; ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            const int fd = ::open(name.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+            if (fd >= 0)
+                ::close(fd);
+        });
+    }
+    QElapsedTimer clock;
+    clock.start();
     card->setScenario(scenario);
+    const qint64 ms = clock.elapsed();
+    done = true;
+    if (writer.joinable())
+        writer.join();
 
     auto *label = TestEnv::child<QLabel>(card, "pictureLabel");
     if (expectedWidth == 0) {
@@ -316,10 +359,53 @@ void TestScenarioFrame::picture()
         QVERIFY(label->isVisible());
         QCoreApplication::processEvents();
         QCOMPARE(label->geometry(), QRect(card->width() - 20 - expectedWidth, 5, expectedWidth, 100));
-        QCOMPARE(label->pixmap(Qt::ReturnByValue).size(), size);
+        QCOMPARE(label->pixmap(Qt::ReturnByValue).size(), QSize(expectedWidth, 100));
     }
+    QVERIFY2(card->pictureFault().english().contains(fault), qPrintable(card->pictureFault().english()));
+    QCOMPARE(card->pictureFault().isNull(), fault.isEmpty());
+    if (!fault.isEmpty())
+        QVERIFY(card->pictureFault().english().startsWith(QStringLiteral("its picture ") + QTest::currentDataTag()));
+    QVERIFY2(ms < 2000, qPrintable(QStringLiteral("%1 ms").arg(ms)));
     QCOMPARE(card->id(), 3);
     QCOMPARE(TestEnv::child<QLabel>(card, "titleLabel")->text(), QStringLiteral("Peg transfer"));
+}
+
+// The cards are built anew at every showing: a picture is read once, and again only when its file
+// changes.
+void TestScenarioFrame::pictureIsReadOnce()
+{
+    const QString path = TestEnv::root() + QStringLiteral("/pictures/kept.png");
+    QDir().mkpath(QFileInfo(path).path());
+    QImage red(1280, 720, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    QVERIFY(red.save(path));
+    ScenarioRecord scenario = record(3, QStringLiteral("Peg transfer"));
+    scenario.picturePath = path;
+    const auto shown = [&] {
+        QScenarioFrame another(window);
+        another.setScenario(scenario);
+        return TestEnv::child<QLabel>(&another, "pictureLabel")->pixmap(Qt::ReturnByValue).toImage();
+    };
+    QCOMPARE(shown().pixelColor(10, 10), QColor(Qt::red));
+
+    // The same bytes, damaged, in the same file with its size and time: still the picture kept.
+    struct stat before {};
+    QCOMPARE(::stat(QFile::encodeName(path).constData(), &before), 0);
+    QByteArray bytes = TestEnv::readFile(path);
+    bytes.replace(bytes.size() / 2, 32, QByteArray(32, 'x'));
+    bytes.replace(1, 3, "BAD");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::ExistingOnly));
+    QCOMPARE(file.write(bytes), qint64(bytes.size()));
+    file.close();
+    const timespec times[2] = {before.st_atim, before.st_mtim};
+    QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
+    QCOMPARE(shown().pixelColor(10, 10), QColor(Qt::red));
+
+    // Once the file's time changes it is read again.
+    const timespec later[2] = {before.st_atim, {before.st_mtim.tv_sec + 5, 0}};
+    QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), later, 0), 0);
+    QVERIFY(shown().isNull());
 }
 
 void TestScenarioFrame::tools_data()

@@ -9,6 +9,7 @@
 
 #include <QLabel>
 #include <QLocale>
+#include <QPointer>
 #include <QPushButton>
 
 using namespace TrackingTesting;
@@ -152,6 +153,30 @@ private slots:
         QVERIFY(!CameraSettingsFile::loadEntry(camera, QLatin1String(scaleSettingName)).isEmpty());
         // Another camera keeps no scale.
         QVERIFY(!loadCameraTracking(QStringLiteral("Other camera@usb-2")).scale.isValid());
+    }
+
+    // A screen destroys its children in order, the preview before the strip: the strip, watching
+    // the preview's events, gets those sent while the preview is destroyed, when it is no
+    // VideoWidget any more, and must not take it for one (the sanitizer build, KORVEX_SANITIZE,
+    // stops on such a downcast).
+    void previewGoesFirst()
+    {
+        QPointer<InstrumentSettings> panel;
+        {
+            QWidget window;
+            auto *preview = new VideoWidget(&window);
+            preview->setGeometry(0, 0, 640, 360);
+            panel = new InstrumentSettings(preview, &window);
+            panel->setGeometry(0, 360, 1024, 80);
+            panel->setCamera(camera);
+            window.resize(1024, 440);
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            TestEnv::child<QPushButton>(panel, "markersBtn")->click();
+            QCOMPARE(panel->step(), InstrumentSettings::Step::TapLeft);
+            QVERIFY(!panel->message().isEmpty());
+        }
+        QVERIFY(panel.isNull());
     }
 
     // Without a camera nothing can be kept: the strip says so and asks for no tap.
