@@ -332,6 +332,8 @@ CameraFrame CapThread::decodeFrame(size_t bytes, const cv::Size &shown, bool for
 // The frame loop. Returns true when the camera is gone, false when the thread is asked to stop.
 bool CapThread::streamFrames()
 {
+    refusedInStream = 0;
+    refusedSinceMs = -1;
     while (running) {
         const int ready = waitForFrame();
         if (ready < 0)
@@ -392,7 +394,22 @@ bool CapThread::streamFrames()
             // OpenCV refused this one frame (no memory for it): undecodable, as a damaged frame.
             frame = CameraFrame();
         }
-        const bool shown = (wanted || !economies.skipUnneeded) && show(frame.picture, captured);
+        // A frame the decoder refuses is never shown: the display keeps the last good picture.
+        // Refused for two seconds on end, the picture is said to be unreadable.
+        if (frame.picture.empty()) {
+            ++refusedFrames;
+            ++refusedInStream;
+            const qint64 now = std::chrono::duration_cast<std::chrono::milliseconds>(CaptureClock::now().time_since_epoch()).count();
+            if (refusedSinceMs < 0)
+                refusedSinceMs = now;
+            if (now - refusedSinceMs >= unreadableAfterMs && shownMessage != FrameDisplay::PicturesUnreadable)
+                tellDisplay(FrameDisplay::PicturesUnreadable, false);
+        } else {
+            refusedSinceMs = -1;
+            if (shownMessage == FrameDisplay::PicturesUnreadable)
+                tellDisplay(FrameDisplay::NoMessage, false);
+        }
+        const bool shown = !frame.picture.empty() && (wanted || !economies.skipUnneeded) && show(frame.picture, captured);
         if (anyConsumer && !frame.picture.empty()) {
             frame.capturedMs = captured > 0 ? captured / 1000
                                             : std::chrono::duration_cast<std::chrono::milliseconds>(
@@ -521,6 +538,8 @@ void CapThread::run()
             cameraOpened(name, identity);
             tellDisplay(FrameDisplay::NoMessage, false);
             const bool lost = streamFrames();
+            if (refusedInStream > 0)
+                qDebug().noquote() << name << refusedInStream << "frames did not decode";
             QString lostNode;
             {
                 QMutexLocker locker(&deviceLock);

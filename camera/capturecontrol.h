@@ -82,6 +82,9 @@ public:
     CaptureEconomies economies; // written on the GUI thread while the thread is not running
     // How many times a lost camera was found again and reopened (since the program started).
     std::atomic_int reconnects {0};
+    // Frames the decoder refused (damaged, or of another size than agreed), since the program
+    // started; the display kept the picture before each.
+    std::atomic_int refusedFrames {0};
     // Format the driver chose (read back from VIDIOC_S_FMT) for the open camera.
     std::atomic<uint32_t> pixelFormat {0};
     // The message over the picture the thread last asked for (VideoWidget::Message).
@@ -129,6 +132,11 @@ private:
     size_t mappedLength = 0;
     std::vector<uint8_t> scratch;
     std::shared_ptr<std::atomic_int> imagesInFlight;
+    // Refused frames of the stream under way, and since when every frame was refused (-1: the
+    // last frame decoded). After unreadableAfterMs of refusals the display says so.
+    static constexpr qint64 unreadableAfterMs = 2000;
+    int refusedInStream = 0;
+    qint64 refusedSinceMs = -1;
 };
 
 // The one capture object of the process; every operation is called on the GUI thread.

@@ -73,7 +73,7 @@ struct VideoViewState {
 class FrameDisplay
 {
 public:
-    enum Message { NoMessage, CameraDisconnected, NoCamera };
+    enum Message { NoMessage, CameraDisconnected, NoCamera, PicturesUnreadable };
 
     virtual ~FrameDisplay() = default;
     // The object the queued calls are bound to; it dies with the display.

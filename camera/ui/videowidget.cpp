@@ -99,6 +99,8 @@ QString VideoWidget::messageText() const
         return tr("Camera disconnected. Reconnect the camera.");
     case NoCamera:
         return tr("No camera connected");
+    case PicturesUnreadable:
+        return tr("The camera's pictures cannot be read: check the camera, or choose another one in Settings.");
     case NoMessage:
         break;
     }

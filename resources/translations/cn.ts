@@ -669,6 +669,10 @@ RECORDING</source>
         <source>No camera connected</source>
         <translation>未连接摄像头</translation>
     </message>
+    <message>
+        <source>The camera's pictures cannot be read: check the camera, or choose another one in Settings.</source>
+        <translation>无法读取摄像头的画面：请检查摄像头，或在设置中选择其他摄像头。</translation>
+    </message>
 </context>
 <context>
     <name>ProgressView</name>

@@ -669,6 +669,10 @@ AUFZEICHNUNG</translation>
         <source>No camera connected</source>
         <translation>Keine Kamera angeschlossen</translation>
     </message>
+    <message>
+        <source>The camera's pictures cannot be read: check the camera, or choose another one in Settings.</source>
+        <translation>Die Bilder der Kamera können nicht gelesen werden: Prüfen Sie die Kamera oder wählen Sie in den Einstellungen eine andere.</translation>
+    </message>
 </context>
 <context>
     <name>ProgressView</name>

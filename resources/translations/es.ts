@@ -669,6 +669,10 @@ GRABAR</translation>
         <source>No camera connected</source>
         <translation>No hay ninguna cámara conectada</translation>
     </message>
+    <message>
+        <source>The camera's pictures cannot be read: check the camera, or choose another one in Settings.</source>
+        <translation>No se pueden leer las imágenes de la cámara: compruebe la cámara o elija otra en Ajustes.</translation>
+    </message>
 </context>
 <context>
     <name>ProgressView</name>

@@ -669,6 +669,10 @@ ENREGISTRER</translation>
         <source>No camera connected</source>
         <translation>Aucune caméra connectée</translation>
     </message>
+    <message>
+        <source>The camera's pictures cannot be read: check the camera, or choose another one in Settings.</source>
+        <translation>Les images de la caméra sont illisibles : vérifiez la caméra ou choisissez-en une autre dans les Paramètres.</translation>
+    </message>
 </context>
 <context>
     <name>ProgressView</name>

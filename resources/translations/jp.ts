@@ -669,6 +669,10 @@ RECORDING</source>
         <source>No camera connected</source>
         <translation>カメラが接続されていません</translation>
     </message>
+    <message>
+        <source>The camera's pictures cannot be read: check the camera, or choose another one in Settings.</source>
+        <translation>カメラの画像を読み込めません。カメラを確認するか、設定で別のカメラを選んでください。</translation>
+    </message>
 </context>
 <context>
     <name>ProgressView</name>

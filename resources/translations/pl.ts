@@ -669,6 +669,10 @@ NAGRYWANIA</translation>
         <source>No camera connected</source>
         <translation>Brak podłączonej kamery</translation>
     </message>
+    <message>
+        <source>The camera's pictures cannot be read: check the camera, or choose another one in Settings.</source>
+        <translation>Nie można odczytać obrazu z kamery: sprawdź kamerę albo wybierz inną w Ustawieniach.</translation>
+    </message>
 </context>
 <context>
     <name>ProgressView</name>

@@ -669,6 +669,10 @@ GRAVAR</translation>
         <source>No camera connected</source>
         <translation>Nenhuma câmara ligada</translation>
     </message>
+    <message>
+        <source>The camera's pictures cannot be read: check the camera, or choose another one in Settings.</source>
+        <translation>Não é possível ler as imagens da câmara: verifique a câmara ou escolha outra nas Definições.</translation>
+    </message>
 </context>
 <context>
     <name>ProgressView</name>

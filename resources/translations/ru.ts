@@ -669,6 +669,10 @@ RECORDING</source>
         <source>No camera connected</source>
         <translation>Камера не подключена</translation>
     </message>
+    <message>
+        <source>The camera's pictures cannot be read: check the camera, or choose another one in Settings.</source>
+        <translation>Не удаётся прочитать изображение с камеры: проверьте камеру или выберите другую в настройках.</translation>
+    </message>
 </context>
 <context>
     <name>ProgressView</name>

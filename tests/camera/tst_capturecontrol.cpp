@@ -31,6 +31,19 @@ static double probeDuration(const QString &file)
     return ok ? seconds : -1;
 }
 
+// A live picture that counts the images it is given: pictures, and empty ones.
+class ImageCounter : public VideoWidget
+{
+public:
+    void setImage(const QImage &image, qint64 capturedUs = 0) override
+    {
+        ++(image.isNull() ? empty : pictures);
+        VideoWidget::setImage(image, capturedUs);
+    }
+    int pictures = 0;
+    int empty = 0;
+};
+
 // The capture thread and the live view on simulated cameras.
 class CaptureControlTest : public QObject
 {
@@ -285,6 +298,9 @@ private slots:
         QTest::newRow("every third frame claims 65500x65500") << "3:oversized" << true;
     }
 
+    // A frame the decoder refuses is counted and never reaches the display, which keeps the last
+    // good picture (no blank flicker); refused for two seconds on end, the picture is said to be
+    // unreadable. Nothing of them is recorded.
     void corruptFrames()
     {
         QFETCH(QString, corrupt);
@@ -292,19 +308,30 @@ private slots:
         const QString name = useCameras(QStringLiteral("640x480,30fps,corrupt=%1").arg(corrupt));
         const QString file = path(QStringLiteral("corrupt%1.mp4").arg(QString(corrupt).replace(QLatin1Char(':'), QLatin1Char('-'))));
         const int before = SimulatedCameras::instance().stats(name).framesDequeued;
+        const int refusedBefore = captureThread->thread.refusedFrames;
+        ImageCounter display;
+        display.resize(640, 360);
         selectCamera(name);
-        startLiveView(widget, true, false, file);
-        QTRY_VERIFY_WITH_TIMEOUT(SimulatedCameras::instance().stats(name).framesDequeued >= before + 30, 10000);
+        startLiveView(&display, true, false, file);
+        QTRY_VERIFY_WITH_TIMEOUT(SimulatedCameras::instance().stats(name).framesDequeued >= before + 90, 20000);
+        QCOMPARE(display.message(), pictures ? VideoWidget::NoMessage : VideoWidget::PicturesUnreadable);
         stopLiveView();
         QVERIFY(waitForRecordingsToFinish(10000));
+        const int dequeued = SimulatedCameras::instance().stats(name).framesDequeued - before;
+        const int refused = captureThread->thread.refusedFrames - refusedBefore;
         const VideoFile video = readVideo(file);
         QCOMPARE(video.opened, pictures);
+        QCOMPARE(display.empty, 0);
         if (pictures) {
-            QVERIFY(video.frames >= 15);
-            // A corrupt frame reaches the display as an empty image; the last one may be either.
-            QVERIFY(widget->image().isNull() || widget->image().size() == QSize(640, 480));
+            QVERIFY(video.frames >= 45);
+            QVERIFY(display.pictures >= 45);
+            QCOMPARE(display.image().size(), QSize(640, 480));
+            QVERIFY2(refused >= dequeued / 3 - 2 && refused <= dequeued / 3 + 2,
+                     qPrintable(QStringLiteral("%1 of %2 frames refused").arg(refused).arg(dequeued)));
         } else {
-            QVERIFY(widget->image().isNull());
+            QCOMPARE(display.pictures, 0);
+            QVERIFY(display.image().isNull());
+            QVERIFY2(refused >= dequeued - 2, qPrintable(QStringLiteral("%1 of %2 frames refused").arg(refused).arg(dequeued)));
         }
     }
 

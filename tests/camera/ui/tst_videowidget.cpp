@@ -125,6 +125,9 @@ private slots:
         QTest::newRow("disconnected, over the last picture")
             << int(VideoWidget::CameraDisconnected) << "Camera disconnected. Reconnect the camera." << true;
         QTest::newRow("no camera, no picture") << int(VideoWidget::NoCamera) << "No camera connected" << false;
+        QTest::newRow("pictures unreadable, over the last good one")
+            << int(VideoWidget::PicturesUnreadable)
+            << "The camera's pictures cannot be read: check the camera, or choose another one in Settings." << true;
     }
 
     void message()
