@@ -6,6 +6,7 @@
 #include "recording/videowriter.h"
 #include "tracking/motionmetrics.h"
 #include "tracking/trackfile.h"
+#include "tracking/trackingthread.h"
 
 #include <QDebug>
 
@@ -19,6 +20,13 @@ CameraTracking &currentSetup()
 }
 
 bool tracking = false;
+
+// The tracker of the live view's track, registered with the capture thread while it runs.
+TrackingThread &liveTracker()
+{
+    static TrackingThread tracker;
+    return tracker;
+}
 
 } // namespace
 
@@ -71,9 +79,10 @@ void startLiveTracking(const QString &cameraIdentity)
     if (!captureThread)
         return;
     currentSetup() = loadCameraTracking(cameraIdentity);
-    TrackingThread &thread = captureThread->thread.tracking;
+    TrackingThread &thread = liveTracker();
     thread.setColours(currentSetup().left, currentSetup().right);
     thread.begin();
+    captureThread->addConsumer(&thread);
     tracking = true;
 }
 
@@ -84,7 +93,7 @@ bool isLiveTracking()
 
 int liveTrackingVisibility()
 {
-    return tracking && captureThread ? captureThread->thread.tracking.visibility() : -1;
+    return tracking ? liveTracker().visibility() : -1;
 }
 
 const CameraTracking &liveTrackingSetup()
@@ -98,7 +107,8 @@ LiveTrack stopLiveTracking()
     if (!tracking || !captureThread)
         return track;
     tracking = false;
-    TrackingThread &thread = captureThread->thread.tracking;
+    TrackingThread &thread = liveTracker();
+    captureThread->removeConsumer(&thread);
     // The frame handed over last is still tracked: a few milliseconds.
     thread.waitUntilIdle(200);
     thread.end();
