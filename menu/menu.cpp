@@ -52,11 +52,11 @@ QString Menu::labLinkText(LabLink link, int waiting)
     case LabLink::Synced:
         return tr("Lab server: synced");
     case LabLink::Waiting:
-        return tr("Lab server: %n waiting", nullptr, waiting);
+        return tr("Lab server: %1 waiting").arg(waiting);
     case LabLink::Unreachable:
-        return waiting > 0 ? tr("Lab server unreachable: %n waiting", nullptr, waiting) : tr("Lab server unreachable");
+        return waiting > 0 ? tr("Lab server unreachable: %1 waiting").arg(waiting) : tr("Lab server unreachable");
     case LabLink::Refused:
-        return tr("Lab server not usable: %n waiting", nullptr, waiting);
+        return tr("Lab server not usable: %1 waiting").arg(waiting);
     }
     return QString();
 }
