@@ -11,6 +11,12 @@ QString number(double value, int decimals)
     return std::isfinite(value) ? QString::number(value, 'f', decimals) : QStringLiteral("null");
 }
 
+// The same to so many significant digits: a JSON number, or null.
+QString significant(double value, int digits)
+{
+    return std::isfinite(value) ? QString::number(value, 'g', digits) : QStringLiteral("null");
+}
+
 QString jsonString(const QString &text)
 {
     QString quoted = QStringLiteral("\"");
@@ -40,7 +46,7 @@ QString analysisJson(const VideoAnalysis &analysis)
     const MotionMetrics &m = analysis.metrics;
     return QStringLiteral("{\"file\": %1, \"duration_s\": %2, \"mm_per_pixel\": %3, \"calibrated\": %4, \"left\": %5, "
                           "\"right\": %6, \"both_idle_s\": %7, \"mean_tip_distance_mm\": %8, \"left_share_of_path\": %9}\n")
-        .arg(jsonString(analysis.file), number(m.duration_s, 3), QString::number(analysis.header.mmPerPixel, 'g', 6),
+        .arg(jsonString(analysis.file), number(m.duration_s, 3), significant(analysis.header.mmPerPixel, 6),
              analysis.header.calibrated ? QStringLiteral("true") : QStringLiteral("false"), instrumentJson(m.left),
              instrumentJson(m.right), number(m.both_idle_s, 3), number(m.mean_tip_distance_mm, 2),
              number(m.left_share_of_path, 3));

@@ -22,6 +22,15 @@ class QString;
 
 using CaptureClock = std::chrono::steady_clock;
 
+// The largest picture a camera of a box gives: 4096 pixels a side (4K cameras give 3840x2160 or
+// 4096x2160). A picture, a video or a saved size claiming more is damaged or no camera's: it is
+// refused before anything is allocated for it.
+constexpr int LargestCameraSide = 4096;
+constexpr bool isCameraPictureSize(int width, int height)
+{
+    return width > 0 && height > 0 && width <= LargestCameraSide && height <= LargestCameraSide;
+}
+
 // A decoded camera frame: the picture the display paints and, when a consumer wants them, the
 // JPEG's own colour planes (empty for other frames). Its pixels are never written again once
 // handed on: a consumer keeps the frame (shared pixels, no copy), never a pointer into it.

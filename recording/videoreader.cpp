@@ -5,11 +5,13 @@
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
+#include <libavutil/dict.h>
 #include <libavutil/error.h>
 #include <libswscale/swscale.h>
 }
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -19,6 +21,8 @@ QString avError(int code)
     av_strerror(code, text, sizeof text);
     return QString::fromLocal8Bit(text);
 }
+
+constexpr int64_t largestPixels = int64_t(LargestCameraSide) * LargestCameraSide;
 
 } // namespace
 
@@ -43,18 +47,31 @@ bool VideoReader::open(const QString &path, QString *error)
     int result = avformat_open_input(&m_format, name.constData(), nullptr, nullptr);
     if (result < 0)
         return fail(QStringLiteral("%1: not a video file (%2)").arg(path, avError(result)));
-    result = avformat_find_stream_info(m_format, nullptr);
+    // The decoders that look into the streams, and the one that reads the frames, refuse a picture
+    // larger than a camera gives before they allocate it.
+    std::vector<AVDictionary *> options(m_format->nb_streams, nullptr);
+    for (AVDictionary *&streamOptions : options)
+        av_dict_set_int(&streamOptions, "max_pixels", largestPixels, 0);
+    result = avformat_find_stream_info(m_format, options.data());
+    for (AVDictionary *&streamOptions : options)
+        av_dict_free(&streamOptions);
     const AVCodec *codec = nullptr;
     m_stream = result < 0 ? -1 : av_find_best_stream(m_format, AVMEDIA_TYPE_VIDEO, -1, -1, &codec, 0);
     if (m_stream < 0 || !codec)
         return fail(QStringLiteral("%1: no video in the file").arg(path));
+    const AVCodecParameters *stated = m_format->streams[m_stream]->codecpar;
+    if ((stated->width != 0 || stated->height != 0) && !isCameraPictureSize(stated->width, stated->height))
+        return fail(QStringLiteral("%1: a picture of %2x%3: no camera gives one (at most %4x%4)")
+                        .arg(path).arg(stated->width).arg(stated->height).arg(LargestCameraSide));
     m_decoder = avcodec_alloc_context3(codec);
     m_packet = av_packet_alloc();
     m_frame = av_frame_alloc();
     m_incoming = av_frame_alloc();
     if (!m_decoder || !m_packet || !m_frame || !m_incoming
-        || avcodec_parameters_to_context(m_decoder, m_format->streams[m_stream]->codecpar) < 0
-        || avcodec_open2(m_decoder, codec, nullptr) < 0)
+        || avcodec_parameters_to_context(m_decoder, m_format->streams[m_stream]->codecpar) < 0)
+        return fail(QStringLiteral("%1: its video cannot be decoded").arg(path));
+    m_decoder->max_pixels = largestPixels;
+    if (avcodec_open2(m_decoder, codec, nullptr) < 0)
         return fail(QStringLiteral("%1: its video cannot be decoded").arg(path));
     m_timeBase = av_q2d(m_format->streams[m_stream]->time_base);
     const AVRational rate = m_format->streams[m_stream]->avg_frame_rate;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frames/frames.h"
 #include "frames/yccplanes.h"
 
 #include <QString>
@@ -26,7 +27,9 @@ public:
     VideoReader &operator=(const VideoReader &) = delete;
 
     // Opens the file and its best video stream's decoder. False with a reason naming the file
-    // when it is not a video file, holds no video or its video cannot be decoded.
+    // when it is not a video file, holds no video, states a picture larger than a camera gives
+    // (LargestCameraSide) or its video cannot be decoded. Frames larger than that are refused by
+    // the decoder before they are allocated.
     bool open(const QString &path, QString *error = nullptr);
 
     // Decodes the next frame; false at the end (the frame before stays the current one).

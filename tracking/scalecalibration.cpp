@@ -20,6 +20,26 @@ double defaultMmPerPixel(int pictureWidth)
     return pictureWidth > 0 ? defaultFieldWidthMm / pictureWidth : 0;
 }
 
+bool isSaneScale(double mmPerPixel, int pictureWidth)
+{
+    if (!std::isfinite(mmPerPixel) || pictureWidth <= 0 || pictureWidth > LargestCameraSide)
+        return false;
+    const double across = mmPerPixel * pictureWidth;
+    return across >= smallestFieldWidthMm && across <= largestFieldWidthMm;
+}
+
+QString insaneScaleReason(double mmPerPixel, int pictureWidth)
+{
+    if (pictureWidth <= 0 || pictureWidth > LargestCameraSide)
+        return QStringLiteral("a picture %1 pixels wide: no camera gives one (1 to %2 expected)").arg(pictureWidth).arg(LargestCameraSide);
+    return QStringLiteral("%1 mm per pixel across %2 pixels spans %3 mm: from %4 to %5 mm expected")
+        .arg(QString::number(mmPerPixel, 'g', 6))
+        .arg(pictureWidth)
+        .arg(QString::number(mmPerPixel * pictureWidth, 'g', 6))
+        .arg(smallestFieldWidthMm)
+        .arg(largestFieldWidthMm);
+}
+
 CalibrationOutcome calibrateScale(const cv::Mat &picture, ScaleCalibration *calibration)
 {
     if (picture.empty() || picture.depth() != CV_8U)
@@ -96,7 +116,7 @@ CalibrationOutcome calibrateScale(const cv::Mat &picture, ScaleCalibration *cali
     const double j21 = (homography(1, 0) - v * homography(2, 0)) / w;
     const double j22 = (homography(1, 1) - v * homography(2, 1)) / w;
     const double mmPerPixel = std::sqrt(std::fabs(j11 * j22 - j12 * j21));
-    if (!std::isfinite(mmPerPixel) || mmPerPixel <= 0)
+    if (!isCameraPictureSize(picture.cols, picture.rows) || !isSaneScale(mmPerPixel, picture.cols))
         return CalibrationOutcome::CardNotFound;
     calibration->picture = picture.size();
     calibration->mmPerPixel = mmPerPixel;
@@ -122,7 +142,7 @@ bool scaleFromAttributes(const QMap<QString, QString> &attributes, ScaleCalibrat
     ScaleCalibration read;
     bool ok = false;
     read.mmPerPixel = attributes.value(QStringLiteral("mm_per_pixel")).toDouble(&ok);
-    if (!ok || !std::isfinite(read.mmPerPixel) || read.mmPerPixel <= 0)
+    if (!ok)
         return false;
     const QStringList size = attributes.value(QStringLiteral("picture")).split(QLatin1Char('x'));
     bool widthOk = false;
@@ -130,7 +150,7 @@ bool scaleFromAttributes(const QMap<QString, QString> &attributes, ScaleCalibrat
     if (size.size() != 2)
         return false;
     read.picture = cv::Size(size[0].toInt(&widthOk), size[1].toInt(&heightOk));
-    if (!widthOk || !heightOk || read.picture.width <= 0 || read.picture.height <= 0)
+    if (!widthOk || !heightOk || !read.isValid())
         return false;
     const QStringList numbers = attributes.value(QStringLiteral("homography")).split(QLatin1Char(' '), Qt::SkipEmptyParts);
     if (numbers.size() != 9)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "frames/frames.h"
+
 #include <QMap>
 #include <QString>
 
@@ -20,6 +22,16 @@ constexpr double checkLineMm = 50.0;
 constexpr double defaultFieldWidthMm = 288.0;
 double defaultMmPerPixel(int pictureWidth);
 
+// The floor a box camera's picture can span across its width: from 20 mm (a camera close over a
+// small field) to 2 m. A scale outside this range (from a damaged file, or given by hand) is no
+// camera's and is refused; so is a picture larger than a camera gives (LargestCameraSide).
+constexpr double smallestFieldWidthMm = 20.0;
+constexpr double largestFieldWidthMm = 2000.0;
+bool isSaneScale(double mmPerPixel, int pictureWidth);
+// "0.0001 mm per pixel across 1280 pixels spans 0.128 mm: from 20 to 2000 mm expected", for a
+// scale isSaneScale refuses.
+QString insaneScaleReason(double mmPerPixel, int pictureWidth);
+
 // A camera's scale, measured from a picture of the card lying on the box floor: millimetres per
 // pixel where the card lies, and the homography from picture pixels to floor millimetres.
 struct ScaleCalibration {
@@ -27,7 +39,7 @@ struct ScaleCalibration {
     double mmPerPixel = 0;
     cv::Matx33d floorHomography = cv::Matx33d::eye();
 
-    bool isValid() const { return mmPerPixel > 0 && picture.width > 0 && picture.height > 0; }
+    bool isValid() const { return isCameraPictureSize(picture.width, picture.height) && isSaneScale(mmPerPixel, picture.width); }
     // Millimetres per pixel of the same view in a picture `width` pixels wide.
     double mmPerPixelAt(int width) const { return width > 0 ? mmPerPixel * picture.width / width : 0; }
 };
@@ -45,7 +57,8 @@ enum class CalibrationOutcome {
 CalibrationOutcome calibrateScale(const cv::Mat &picture, ScaleCalibration *calibration);
 
 // The calibration as the attributes it is remembered with per camera (under the name "scale"), and
-// back (false when one is missing or makes no sense).
+// back (false when one is missing or makes no sense: a picture no camera gives, a scale outside
+// the sane range, a homography that is not finite).
 constexpr const char *scaleSettingName = "scale";
 QMap<QString, QString> scaleAttributes(const ScaleCalibration &calibration);
 bool scaleFromAttributes(const QMap<QString, QString> &attributes, ScaleCalibration *calibration);

@@ -1,5 +1,7 @@
 #include "tracking/trackfile.h"
 
+#include "tracking/scalecalibration.h"
+
 #include <QFile>
 #include <QDir>
 #include <QFileInfo>
@@ -107,10 +109,14 @@ bool readTrackFile(const QString &path, TrackFileHeader *header, QVector<TrackSa
             if (size.size() == 2)
                 read.picture = cv::Size(size[0].toInt(&w), size[1].toInt(&h));
             haveSize = w && h && read.picture.width > 0 && read.picture.height > 0;
+            if (haveSize && !isCameraPictureSize(read.picture.width, read.picture.height)) {
+                say(error, QStringLiteral("%1: a picture of %2x%3: no camera gives one (at most %4x%4)")
+                               .arg(path).arg(read.picture.width).arg(read.picture.height).arg(LargestCameraSide));
+                return false;
+            }
         } else if (key == QLatin1String("mm_per_pixel") && words.size() == 3) {
             read.mmPerPixel = words[1].toDouble(&haveScale);
-            haveScale = haveScale && std::isfinite(read.mmPerPixel) && read.mmPerPixel > 0
-                && (words[2] == QLatin1String("calibrated") || words[2] == QLatin1String("default"));
+            haveScale = haveScale && (words[2] == QLatin1String("calibrated") || words[2] == QLatin1String("default"));
             read.calibrated = words[2] == QLatin1String("calibrated");
         } else if (key == QLatin1String("left")) {
             haveLeft = parseMarkerColour(rest, &read.left);
@@ -120,6 +126,10 @@ bool readTrackFile(const QString &path, TrackFileHeader *header, QVector<TrackSa
     }
     if (!haveSize || !haveScale || !haveLeft || !haveRight || line != columns) {
         say(error, QStringLiteral("%1: incomplete track file header").arg(path));
+        return false;
+    }
+    if (!isSaneScale(read.mmPerPixel, read.picture.width)) {
+        say(error, QStringLiteral("%1: %2").arg(path, insaneScaleReason(read.mmPerPixel, read.picture.width)));
         return false;
     }
     if (samples) {

@@ -36,7 +36,8 @@ bool writeTrackFile(const QString &path, const TrackFileHeader &header, const QV
                     QString *error = nullptr);
 
 // Reads a track file; samples may be null to read the header alone. False with a reason when the
-// file cannot be read or is not a track file (rows that do not parse make it fail too).
+// file cannot be read or is not a track file (rows that do not parse make it fail too), or when
+// its header gives a picture no camera gives or a scale outside the sane range (isSaneScale).
 bool readTrackFile(const QString &path, TrackFileHeader *header, QVector<TrackSample> *samples, QString *error = nullptr);
 
 // Samples given in pixels of a picture of size `from`, moved into `into` (the part of another

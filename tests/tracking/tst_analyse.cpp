@@ -1,5 +1,6 @@
 #include "camera/framedecoder.h"
 #include "recording/videowriter.h"
+#include "tests/common/testenv.h"
 #include "tests/common/trackingtesting.h"
 #include "tracking/scalecalibration.h"
 #include "tracking/trackfile.h"
@@ -298,6 +299,107 @@ private slots:
         QCOMPARE(run.code, 2);
         QCOMPARE(run.out, QByteArray());
         QVERIFY2(run.err.startsWith(QStringLiteral("korvex: ") + path + QStringLiteral(": ")), qPrintable(run.err));
+        QVERIFY2(run.err.contains(reason), qPrintable(run.err));
+    }
+
+    // What no camera gives is refused, exit status 2 with the reason and nothing printed: a video
+    // stating a picture larger than a camera's, a track file beside the recording whose header
+    // gives an absurd scale or picture, a scale given by hand outside the sane range.
+    void refusedWhatNoCameraGives_data()
+    {
+        QTest::addColumn<QString>("claimed"); // a motion-JPEG file whose frames claim this size
+        QTest::addColumn<QByteArray>("header"); // a track file beside the recording with this header
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QString>("reason");
+        const QByteArray head = "# korvex track\n# picture 1280x720\n# mm_per_pixel 0.225 calibrated\n"
+                                "# left hue 75-165 saturation 120-255 value 100-255\n"
+                                "# right hue 280-340 saturation 100-255 value 90-255\n"
+                                "t_ms,left_x,left_y,left_visible,right_x,right_y,right_visible\n";
+        // The decoder refuses each frame before allocating it; the file is no video then.
+        QTest::newRow("frames claiming 16000x16000") << QStringLiteral("16000x16000.mjpeg") << QByteArray() << QStringList()
+                                                     << QStringLiteral("no picture of the video decodes");
+        // The container states the size too: refused before a frame is read.
+        QTest::newRow("a file stating 8191x240") << QStringLiteral("8191x240.mkv") << QByteArray() << QStringList()
+                                                 << QStringLiteral("a picture of 8191x240: no camera gives one");
+        QTest::newRow("a file stating 4097x240") << QStringLiteral("4097x240.mkv") << QByteArray() << QStringList()
+                                                 << QStringLiteral("a picture of 4097x240: no camera gives one");
+        QTest::newRow("track file: scale infinite") << QString() << QByteArray(head).replace("0.225", "inf") << QStringList()
+                                                    << QStringLiteral("inf mm per pixel across 1280 pixels");
+        QTest::newRow("track file: scale 1e-300") << QString() << QByteArray(head).replace("0.225", "1e-300") << QStringList()
+                                                  << QStringLiteral("spans 1.28e-297 mm: from 20 to 2000 mm expected");
+        QTest::newRow("track file: picture 0x720, the scale divided by it")
+            << QString() << QByteArray(head).replace("1280x720", "0x720") << QStringList() << QStringLiteral("incomplete track file header");
+        QTest::newRow("track file: picture 8191x8191")
+            << QString() << QByteArray(head).replace("1280x720", "8191x8191") << QStringList()
+            << QStringLiteral("a picture of 8191x8191: no camera gives one");
+        QTest::newRow("given: 1e-300") << QString() << QByteArray()
+                                       << QStringList {QStringLiteral("--mm-per-pixel"), QStringLiteral("1e-300")}
+                                       << QStringLiteral("--mm-per-pixel 1e-300 mm per pixel across 1280 pixels");
+        QTest::newRow("given: 1e300") << QString() << QByteArray()
+                                      << QStringList {QStringLiteral("--mm-per-pixel"), QStringLiteral("1e300")}
+                                      << QStringLiteral("from 20 to 2000 mm expected");
+    }
+
+    void refusedWhatNoCameraGives()
+    {
+        QFETCH(QString, claimed);
+        QFETCH(QByteArray, header);
+        QFETCH(QStringList, options);
+        QFETCH(QString, reason);
+        QString file = m_recording;
+        if (!claimed.isEmpty()) {
+            // The simulated camera's 320x240 frames with start-of-frame headers that claim the
+            // size: as a motion-JPEG stream, or copied into a Matroska file that states the width
+            // too (its width and the frames' patched in place).
+            const QString size = claimed.section(QLatin1Char('.'), 0, 0);
+            const int width = size.section(QLatin1Char('x'), 0, 0).toInt();
+            const int height = size.section(QLatin1Char('x'), 1).toInt();
+            const bool matroska = claimed.endsWith(QLatin1String(".mkv"));
+            const auto claim = [&](QByteArray *bytes) {
+                for (int sof = bytes->indexOf("\xff\xc0"); sof >= 0; sof = bytes->indexOf("\xff\xc0", sof + 2)) {
+                    if (!matroska) {
+                        (*bytes)[sof + 5] = char(height >> 8);
+                        (*bytes)[sof + 6] = char(height & 0xff);
+                    }
+                    (*bytes)[sof + 7] = char(width >> 8);
+                    (*bytes)[sof + 8] = char(width & 0xff);
+                }
+            };
+            QByteArray stream;
+            for (quint32 n = 0; n < 10; ++n)
+                stream += simulatedJpeg(cv::Size(320, 240), n, 20);
+            file = m_dir.filePath(claimed);
+            const QString streamFile = m_dir.filePath(QStringLiteral("frames.mjpeg"));
+            if (matroska) {
+                QVERIFY(TestEnv::writeFile(streamFile, stream));
+                QProcess ffmpeg;
+                ffmpeg.start(QStringLiteral("ffmpeg"), {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-y"),
+                                                        QStringLiteral("-f"), QStringLiteral("mjpeg"), QStringLiteral("-framerate"),
+                                                        QStringLiteral("20"), QStringLiteral("-i"), streamFile, QStringLiteral("-c"),
+                                                        QStringLiteral("copy"), file});
+                QVERIFY(ffmpeg.waitForFinished(60000));
+                QCOMPARE(ffmpeg.exitCode(), 0);
+                stream = TestEnv::readFile(file);
+                const int stated = stream.indexOf(QByteArray("\xb0\x82\x01\x40", 4)); // PixelWidth 320
+                QVERIFY(stated > 0);
+                stream[stated + 2] = char(width >> 8);
+                stream[stated + 3] = char(width & 0xff);
+            }
+            claim(&stream);
+            QVERIFY(TestEnv::writeFile(file, stream));
+        }
+        const QString beside = trackFilePath(file);
+        QFile::remove(beside);
+        if (!header.isEmpty()) {
+            QFile track(beside);
+            QVERIFY(track.open(QIODevice::WriteOnly));
+            track.write(header);
+        }
+        const Run run = korvex(QStringList {QStringLiteral("--analyse"), file, QStringLiteral("--json")} + options);
+        QFile::remove(beside);
+        QCOMPARE(run.code, 2);
+        QCOMPARE(run.out, QByteArray());
+        QVERIFY2(run.err.startsWith(QStringLiteral("korvex: ")), qPrintable(run.err));
         QVERIFY2(run.err.contains(reason), qPrintable(run.err));
     }
 

@@ -124,6 +124,12 @@ private slots:
         QTest::newRow("scale not a number") << QStringLiteral("mm_per_pixel") << QStringLiteral("nan") << false;
         QTest::newRow("size without height") << QStringLiteral("picture") << QStringLiteral("1920x") << false;
         QTest::newRow("eight numbers") << QStringLiteral("homography") << QStringLiteral("1 0 0 0 1 0 0 0") << false;
+        // What no camera gives, from a damaged camera_settings.xml.
+        QTest::newRow("scale 1e-300") << QStringLiteral("mm_per_pixel") << QStringLiteral("1e-300") << false;
+        QTest::newRow("scale infinite") << QStringLiteral("mm_per_pixel") << QStringLiteral("inf") << false;
+        QTest::newRow("picture 3 km across") << QStringLiteral("mm_per_pixel") << QStringLiteral("2400") << false;
+        QTest::newRow("picture 8191x8191") << QStringLiteral("picture") << QStringLiteral("8191x8191") << false;
+        QTest::newRow("picture 0x720") << QStringLiteral("picture") << QStringLiteral("0x720") << false;
     }
 
     void attributes()

@@ -97,6 +97,13 @@ private slots:
         QTest::newRow("a row too short") << head + columns + "0,1,2,1,3,4\n";
         QTest::newRow("a row with words") << head + columns + "0,one,2,1,3,4,1\n";
         QTest::newRow("visible neither 0 nor 1") << head + columns + "0,1,2,yes,3,4,1\n";
+        // What no camera gives: the figures would be infinite or absurd.
+        QTest::newRow("scale infinite") << QByteArray(head).replace("0.225", "inf") + columns;
+        QTest::newRow("scale 1e-300, calibrated") << QByteArray(head).replace("0.225 default", "1e-300 calibrated") + columns;
+        QTest::newRow("scale of a picture 10 mm across") << QByteArray(head).replace("0.225", "0.0078") + columns;
+        QTest::newRow("scale of a picture 3 km across") << QByteArray(head).replace("0.225", "2400") + columns;
+        QTest::newRow("picture 8191x8191") << QByteArray(head).replace("1280x720", "8191x8191") + columns;
+        QTest::newRow("picture 1x2147483647") << QByteArray(head).replace("1280x720", "1x2147483647") + columns;
     }
 
     void refused()
