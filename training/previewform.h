@@ -2,6 +2,7 @@
 
 #include "base/enums.h"
 #include "history/traininglog.h"
+#include "training/trainingtrack.h"
 
 #include <QDateTime>
 #include <QElapsedTimer>
@@ -123,4 +124,7 @@ private:
     bool timeAccounted = false;
     QString videoPath;
     QString thumbnailPath;
+    // The instruments' track of the training running, its tracker registered with the capture
+    // thread from the session's start to its end.
+    TrainingTrack instrumentTrack;
 };
