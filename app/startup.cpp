@@ -9,6 +9,7 @@
 #include "base/language.h"
 #include "camera/cameras.h"
 #include "camera/capturecontrol.h"
+#include "history/traininglog.h"
 #include "recording/recordingrecovery.h"
 #include "scenarios/scenariofile.h"
 #include "widgets/dialogform.h"
@@ -68,6 +69,8 @@ void MainWindow::showEvent(QShowEvent *event)
         }
         recoverRecordingsInBackground(working);
     }
+    // Training log lines a full data location kept from being written at the last run.
+    WaitingLogLines::instance()->load();
     scenarioList = loadScenarios(scenariosPathOf(dataPath));
     configured = !userList.isEmpty();
     if (!configured)
