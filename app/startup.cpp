@@ -11,6 +11,7 @@
 #include "camera/cameras.h"
 #include "camera/capturecontrol.h"
 #include "history/traininglog.h"
+#include "labserver/labsync.h"
 #include "recording/recordingrecovery.h"
 #include "scenarios/scenariofile.h"
 #include "widgets/dialogform.h"
@@ -70,6 +71,7 @@ void MainWindow::showEvent(QShowEvent *event)
             }
         }
         recoverRecordingsInBackground(working);
+        startLabSync();
     }
     // Training log lines a full data location kept from being written at the last run.
     WaitingLogLines::instance()->load();
@@ -144,6 +146,18 @@ void MainWindow::locationSelectedSlot(QString loc)
     newUserSlot(firstUserName, defaultPin());
 }
 
+void MainWindow::startLabSync()
+{
+    if (labSync)
+        return;
+    const std::optional<LabServerSettings> settings = labServerSettings();
+    if (!settings)
+        return;
+    labSync = new LabSync(*settings, recordsPath, 15000, this);
+    connect(labSync, &LabSync::linkChanged, menu, &Menu::showLabLink);
+    labSync->start();
+}
+
 void MainWindow::newUserSlot(QString u, QString p)
 {
     if (!createUser(u, p)) {
@@ -204,6 +218,7 @@ void MainWindow::finishFirstRun()
     currentUser = &userList.first();
     HideDialogForm();
     configured = true;
+    startLabSync();
 }
 
 void MainWindow::userSaveFailedSlot()

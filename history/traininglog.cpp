@@ -2,6 +2,7 @@
 
 #include "base/atomicfile.h"
 #include "base/globals.h"
+#include "history/laboutbox.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -478,7 +479,11 @@ bool logTraining(const TrainingSession &session)
 {
     if (!currentUser || currentUser->recordingsFolder().isEmpty())
         return false;
-    return WaitingLogLines::instance()->append(trainingLogPath(currentUser->recordingsFolder()), trainingLogLine(session));
+    const bool written = WaitingLogLines::instance()->append(trainingLogPath(currentUser->recordingsFolder()), trainingLogLine(session));
+    // The training log is the station's record; the outbox only carries it to the lab server,
+    // where a later entry for the same start (the confirmation) takes the earlier one's place.
+    queueForLab(session);
+    return written;
 }
 
 void logTotalReset(qint64 totalBefore)
