@@ -3,6 +3,7 @@
 #include "base/atomicfile.h"
 #include "base/globals.h"
 #include "base/regularfile.h"
+#include "base/trainingtime.h"
 #include "history/laboutbox.h"
 
 #include <QCoreApplication>
@@ -455,7 +456,7 @@ TrainingSession finishedTraining(qint64 elapsedMs, TimerType timer, const QTime 
 {
     TrainingSession session;
     session.start = wallClock(QDateTime::currentDateTime().addMSecs(-qMax<qint64>(0, elapsedMs)));
-    session.seconds = int(qBound<qint64>(0, elapsedMs / 1000, std::numeric_limits<int>::max()));
+    session.seconds = trainingSeconds(timer, countdown, elapsedMs);
     session.timer = timer;
     session.countdownSeconds = timer == TimerCountdown && countdown.isValid() ? QTime(0, 0).secsTo(countdown) : 0;
     session.recorded = !videoPath.isEmpty();

@@ -543,10 +543,6 @@ RECORDING</source>
         <translation>日期： </translation>
     </message>
     <message>
-        <source>duration: </source>
-        <translation>时长： </translation>
-    </message>
-    <message>
         <source>Free training</source>
         <translation>自由训练</translation>
     </message>
@@ -561,6 +557,14 @@ RECORDING</source>
     <message>
         <source>Waiting to be finished</source>
         <translation>等待完成</translation>
+    </message>
+    <message>
+        <source>time: </source>
+        <translation>用时： </translation>
+    </message>
+    <message>
+        <source>video length: </source>
+        <translation>视频时长： </translation>
     </message>
 </context>
 <context>
@@ -859,10 +863,6 @@ RECORDING</source>
         <translation>%1 秒</translation>
     </message>
     <message>
-        <source>Proficiency time: %1 s</source>
-        <translation>熟练标准时间：%1 秒</translation>
-    </message>
-    <message>
         <source>YES</source>
         <translation>是</translation>
     </message>
@@ -1005,6 +1005,25 @@ RECORDING</source>
     <message>
         <source>This result could not be saved yet: the data location is full or cannot be written. It is kept and will be saved as soon as there is room.</source>
         <translation>此结果尚未能保存：数据位置已满或无法写入。结果已保留，一旦有空间便会保存。</translation>
+    </message>
+    <message>
+        <source>Proficiency time: %1</source>
+        <translation>熟练标准时间：%1</translation>
+    </message>
+    <message>
+        <source>DONE records this pass</source>
+        <translation>点击“完成”记录本次通过</translation>
+    </message>
+    <message>
+        <source>DONE records this attempt</source>
+        <translation>点击“完成”记录本次尝试</translation>
+    </message>
+</context>
+<context>
+    <name>TrainingTime</name>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 秒</translation>
     </message>
 </context>
 </TS>

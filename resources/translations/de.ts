@@ -543,10 +543,6 @@ AUFZEICHNUNG</translation>
         <translation>Datum: </translation>
     </message>
     <message>
-        <source>duration: </source>
-        <translation>Dauer: </translation>
-    </message>
-    <message>
         <source>Free training</source>
         <translation>Freies Training</translation>
     </message>
@@ -561,6 +557,14 @@ AUFZEICHNUNG</translation>
     <message>
         <source>Waiting to be finished</source>
         <translation>Wartet auf Fertigstellung</translation>
+    </message>
+    <message>
+        <source>time: </source>
+        <translation>Zeit: </translation>
+    </message>
+    <message>
+        <source>video length: </source>
+        <translation>Videolänge: </translation>
     </message>
 </context>
 <context>
@@ -859,10 +863,6 @@ AUFZEICHNUNG</translation>
         <translation>%1 s</translation>
     </message>
     <message>
-        <source>Proficiency time: %1 s</source>
-        <translation>Zielzeit: %1 s</translation>
-    </message>
-    <message>
         <source>YES</source>
         <translation>JA</translation>
     </message>
@@ -1005,6 +1005,25 @@ AUFZEICHNUNG</translation>
     <message>
         <source>This result could not be saved yet: the data location is full or cannot be written. It is kept and will be saved as soon as there is room.</source>
         <translation>Dieses Ergebnis konnte noch nicht gespeichert werden: der Speicherort ist voll oder nicht beschreibbar. Es bleibt erhalten und wird gespeichert, sobald Platz ist.</translation>
+    </message>
+    <message>
+        <source>Proficiency time: %1</source>
+        <translation>Zielzeit: %1</translation>
+    </message>
+    <message>
+        <source>DONE records this pass</source>
+        <translation>FERTIG speichert dieses Bestehen</translation>
+    </message>
+    <message>
+        <source>DONE records this attempt</source>
+        <translation>FERTIG speichert diesen Versuch</translation>
+    </message>
+</context>
+<context>
+    <name>TrainingTime</name>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
     </message>
 </context>
 </TS>

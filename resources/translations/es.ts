@@ -543,10 +543,6 @@ GRABAR</translation>
         <translation>Fecha: </translation>
     </message>
     <message>
-        <source>duration: </source>
-        <translation>Duración: </translation>
-    </message>
-    <message>
         <source>Free training</source>
         <translation>Entrenamiento libre</translation>
     </message>
@@ -561,6 +557,14 @@ GRABAR</translation>
     <message>
         <source>Waiting to be finished</source>
         <translation>Pendiente de finalizar</translation>
+    </message>
+    <message>
+        <source>time: </source>
+        <translation>Tiempo: </translation>
+    </message>
+    <message>
+        <source>video length: </source>
+        <translation>Duración del vídeo: </translation>
     </message>
 </context>
 <context>
@@ -859,10 +863,6 @@ GRABAR</translation>
         <translation>%1 s</translation>
     </message>
     <message>
-        <source>Proficiency time: %1 s</source>
-        <translation>Tiempo de competencia: %1 s</translation>
-    </message>
-    <message>
         <source>YES</source>
         <translation>SÍ</translation>
     </message>
@@ -1005,6 +1005,25 @@ GRABAR</translation>
     <message>
         <source>This result could not be saved yet: the data location is full or cannot be written. It is kept and will be saved as soon as there is room.</source>
         <translation>Este resultado aún no se ha podido guardar: la ubicación de datos está llena o no se puede escribir. Se conserva y se guardará en cuanto haya espacio.</translation>
+    </message>
+    <message>
+        <source>Proficiency time: %1</source>
+        <translation>Tiempo de competencia: %1</translation>
+    </message>
+    <message>
+        <source>DONE records this pass</source>
+        <translation>LISTO registra este aprobado</translation>
+    </message>
+    <message>
+        <source>DONE records this attempt</source>
+        <translation>LISTO registra este intento</translation>
+    </message>
+</context>
+<context>
+    <name>TrainingTime</name>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
     </message>
 </context>
 </TS>

@@ -543,10 +543,6 @@ ENREGISTRER</translation>
         <translation>Date : </translation>
     </message>
     <message>
-        <source>duration: </source>
-        <translation>Durée : </translation>
-    </message>
-    <message>
         <source>Free training</source>
         <translation>Entraînement libre</translation>
     </message>
@@ -561,6 +557,14 @@ ENREGISTRER</translation>
     <message>
         <source>Waiting to be finished</source>
         <translation>En attente de finalisation</translation>
+    </message>
+    <message>
+        <source>time: </source>
+        <translation>Temps : </translation>
+    </message>
+    <message>
+        <source>video length: </source>
+        <translation>Durée de la vidéo : </translation>
     </message>
 </context>
 <context>
@@ -859,10 +863,6 @@ ENREGISTRER</translation>
         <translation>%1 s</translation>
     </message>
     <message>
-        <source>Proficiency time: %1 s</source>
-        <translation>Temps de maîtrise : %1 s</translation>
-    </message>
-    <message>
         <source>YES</source>
         <translation>OUI</translation>
     </message>
@@ -1005,6 +1005,25 @@ ENREGISTRER</translation>
     <message>
         <source>This result could not be saved yet: the data location is full or cannot be written. It is kept and will be saved as soon as there is room.</source>
         <translation>Ce résultat n&apos;a pas encore pu être sauvegardé : l&apos;emplacement des données est plein ou protégé en écriture. Il est conservé et sera sauvegardé dès qu&apos;il y aura de la place.</translation>
+    </message>
+    <message>
+        <source>Proficiency time: %1</source>
+        <translation>Temps de maîtrise : %1</translation>
+    </message>
+    <message>
+        <source>DONE records this pass</source>
+        <translation>TERMINÉ enregistre cette réussite</translation>
+    </message>
+    <message>
+        <source>DONE records this attempt</source>
+        <translation>TERMINÉ enregistre cette tentative</translation>
+    </message>
+</context>
+<context>
+    <name>TrainingTime</name>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
     </message>
 </context>
 </TS>

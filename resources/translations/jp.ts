@@ -543,10 +543,6 @@ RECORDING</source>
         <translation>日付： </translation>
     </message>
     <message>
-        <source>duration: </source>
-        <translation>所要時間： </translation>
-    </message>
-    <message>
         <source>Free training</source>
         <translation>フリートレーニング</translation>
     </message>
@@ -561,6 +557,14 @@ RECORDING</source>
     <message>
         <source>Waiting to be finished</source>
         <translation>完了待ち</translation>
+    </message>
+    <message>
+        <source>time: </source>
+        <translation>タイム： </translation>
+    </message>
+    <message>
+        <source>video length: </source>
+        <translation>動画の長さ： </translation>
     </message>
 </context>
 <context>
@@ -859,10 +863,6 @@ RECORDING</source>
         <translation>%1 秒</translation>
     </message>
     <message>
-        <source>Proficiency time: %1 s</source>
-        <translation>習熟基準タイム：%1 秒</translation>
-    </message>
-    <message>
         <source>YES</source>
         <translation>はい</translation>
     </message>
@@ -1005,6 +1005,25 @@ RECORDING</source>
     <message>
         <source>This result could not be saved yet: the data location is full or cannot be written. It is kept and will be saved as soon as there is room.</source>
         <translation>この結果をまだ保存できません：データの保存場所がいっぱいか、書き込みできません。結果は保持され、空きができ次第保存されます。</translation>
+    </message>
+    <message>
+        <source>Proficiency time: %1</source>
+        <translation>習熟基準タイム：%1</translation>
+    </message>
+    <message>
+        <source>DONE records this pass</source>
+        <translation>「完了」でこの合格を記録します</translation>
+    </message>
+    <message>
+        <source>DONE records this attempt</source>
+        <translation>「完了」でこの試行を記録します</translation>
+    </message>
+</context>
+<context>
+    <name>TrainingTime</name>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 秒</translation>
     </message>
 </context>
 </TS>

@@ -543,10 +543,6 @@ NAGRYWANIA</translation>
         <translation>Data: </translation>
     </message>
     <message>
-        <source>duration: </source>
-        <translation>Czas trwania: </translation>
-    </message>
-    <message>
         <source>Free training</source>
         <translation>Trening swobodny</translation>
     </message>
@@ -561,6 +557,14 @@ NAGRYWANIA</translation>
     <message>
         <source>Waiting to be finished</source>
         <translation>Czeka na dokończenie</translation>
+    </message>
+    <message>
+        <source>time: </source>
+        <translation>Czas: </translation>
+    </message>
+    <message>
+        <source>video length: </source>
+        <translation>Długość wideo: </translation>
     </message>
 </context>
 <context>
@@ -859,10 +863,6 @@ NAGRYWANIA</translation>
         <translation>%1 s</translation>
     </message>
     <message>
-        <source>Proficiency time: %1 s</source>
-        <translation>Czas wzorcowy: %1 s</translation>
-    </message>
-    <message>
         <source>YES</source>
         <translation>TAK</translation>
     </message>
@@ -1005,6 +1005,25 @@ NAGRYWANIA</translation>
     <message>
         <source>This result could not be saved yet: the data location is full or cannot be written. It is kept and will be saved as soon as there is room.</source>
         <translation>Tego wyniku nie udało się jeszcze zapisać: miejsce na dane jest pełne lub nie można w nim zapisywać. Wynik jest zachowany i zostanie zapisany, gdy tylko będzie miejsce.</translation>
+    </message>
+    <message>
+        <source>Proficiency time: %1</source>
+        <translation>Czas wzorcowy: %1</translation>
+    </message>
+    <message>
+        <source>DONE records this pass</source>
+        <translation>GOTOWE zapisuje to zaliczenie</translation>
+    </message>
+    <message>
+        <source>DONE records this attempt</source>
+        <translation>GOTOWE zapisuje tę próbę</translation>
+    </message>
+</context>
+<context>
+    <name>TrainingTime</name>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
     </message>
 </context>
 </TS>

@@ -543,10 +543,6 @@ GRAVAR</translation>
         <translation>Data: </translation>
     </message>
     <message>
-        <source>duration: </source>
-        <translation>Duração: </translation>
-    </message>
-    <message>
         <source>Free training</source>
         <translation>Treino livre</translation>
     </message>
@@ -561,6 +557,14 @@ GRAVAR</translation>
     <message>
         <source>Waiting to be finished</source>
         <translation>À espera de ser concluída</translation>
+    </message>
+    <message>
+        <source>time: </source>
+        <translation>Tempo: </translation>
+    </message>
+    <message>
+        <source>video length: </source>
+        <translation>Duração do vídeo: </translation>
     </message>
 </context>
 <context>
@@ -859,10 +863,6 @@ GRAVAR</translation>
         <translation>%1 s</translation>
     </message>
     <message>
-        <source>Proficiency time: %1 s</source>
-        <translation>Tempo de proficiência: %1 s</translation>
-    </message>
-    <message>
         <source>YES</source>
         <translation>SIM</translation>
     </message>
@@ -1005,6 +1005,25 @@ GRAVAR</translation>
     <message>
         <source>This result could not be saved yet: the data location is full or cannot be written. It is kept and will be saved as soon as there is room.</source>
         <translation>Ainda não foi possível guardar este resultado: o local dos dados está cheio ou não pode ser escrito. O resultado é mantido e será guardado assim que houver espaço.</translation>
+    </message>
+    <message>
+        <source>Proficiency time: %1</source>
+        <translation>Tempo de proficiência: %1</translation>
+    </message>
+    <message>
+        <source>DONE records this pass</source>
+        <translation>CONCLUÍDO regista esta aprovação</translation>
+    </message>
+    <message>
+        <source>DONE records this attempt</source>
+        <translation>CONCLUÍDO regista esta tentativa</translation>
+    </message>
+</context>
+<context>
+    <name>TrainingTime</name>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
     </message>
 </context>
 </TS>

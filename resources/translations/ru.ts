@@ -543,10 +543,6 @@ RECORDING</source>
         <translation>Дата: </translation>
     </message>
     <message>
-        <source>duration: </source>
-        <translation>Длительность: </translation>
-    </message>
-    <message>
         <source>Free training</source>
         <translation>Свободная тренировка</translation>
     </message>
@@ -561,6 +557,14 @@ RECORDING</source>
     <message>
         <source>Waiting to be finished</source>
         <translation>Ожидает завершения</translation>
+    </message>
+    <message>
+        <source>time: </source>
+        <translation>Время: </translation>
+    </message>
+    <message>
+        <source>video length: </source>
+        <translation>Длина видео: </translation>
     </message>
 </context>
 <context>
@@ -859,10 +863,6 @@ RECORDING</source>
         <translation>%1 с</translation>
     </message>
     <message>
-        <source>Proficiency time: %1 s</source>
-        <translation>Норматив времени: %1 с</translation>
-    </message>
-    <message>
         <source>YES</source>
         <translation>ДА</translation>
     </message>
@@ -1005,6 +1005,25 @@ RECORDING</source>
     <message>
         <source>This result could not be saved yet: the data location is full or cannot be written. It is kept and will be saved as soon as there is room.</source>
         <translation>Этот результат пока не удалось сохранить: место хранения данных заполнено или недоступно для записи. Результат не потерян и будет сохранён, как только появится место.</translation>
+    </message>
+    <message>
+        <source>Proficiency time: %1</source>
+        <translation>Норматив времени: %1</translation>
+    </message>
+    <message>
+        <source>DONE records this pass</source>
+        <translation>ГОТОВО сохранит этот зачёт</translation>
+    </message>
+    <message>
+        <source>DONE records this attempt</source>
+        <translation>ГОТОВО сохранит эту попытку</translation>
+    </message>
+</context>
+<context>
+    <name>TrainingTime</name>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 с</translation>
     </message>
 </context>
 </TS>
