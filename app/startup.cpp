@@ -14,6 +14,7 @@
 #include "widgets/dialogform.h"
 #include "menu/menu.h"
 #include "users/userstore.h"
+#include "users/ui/loginform.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -77,10 +78,17 @@ void MainWindow::showEvent(QShowEvent *event)
 
     screenGeometry = screen()->geometry();
 
-    if (configured) {
+    if (configured && userList.size() > 1) {
+        // A shared station: whoever trains says so first.
+        currentUser = nullptr;
+        navigation.currentForm = FormLogin;
+        loginForm->show();
+    } else if (configured) {
         currentUser = &userList.first();
+        navigation.currentForm = FormMenu;
         menu->show();
     } else {
+        navigation.currentForm = FormMenu;
         menu->show();
         dialogForm->setKeptSettings(kept.keptAs, kept.dataLocation);
         ShowDialogForm(DialogLanguage);

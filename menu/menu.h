@@ -2,6 +2,7 @@
 
 #include "base/enums.h"
 
+#include <QTimer>
 #include <QWidget>
 
 #include <memory>
@@ -9,9 +10,13 @@
 namespace Ui {
 class Menu;
 }
+class QLabel;
 
 // The home form: four tiles (new training, tutorials, history, settings), the exit button and the
-// version line. A log-out, an account-settings and a shut-down button are built but stay hidden.
+// version line, the current trainee's name, LOG OUT (back to the login form) and the account
+// button (the trainee's PIN change). On a station of several users a trainee left idle on the
+// menu for the time the instructor set is logged out. Settings may be reserved to instructors.
+// The shut-down button is built but stays hidden.
 // The menu connects the overlay's answers it needs when it asks a question and removes every such
 // connection in disconnectDialogSignals(), which also runs when the menu is hidden.
 class Menu : public QWidget
@@ -22,6 +27,11 @@ public:
     ~Menu() override;
 
     bool eventFilter(QObject *object, QEvent *event) override;
+
+    // Logs the current trainee out and shows the login form.
+    void logOut();
+    // How long the menu waits, idle, before it logs the trainee out; 0 when it does not.
+    int idleLogoutMs() const;
 
 signals:
     void ShowNextForm(FormEnum nextForm);
@@ -46,6 +56,12 @@ protected:
 
 private:
     void setTexts();
+    // Input anywhere in the window while the menu shows: the idle time starts again.
+    void inputSeen();
+    void idleTimeout();
 
     std::unique_ptr<Ui::Menu> ui;
+    QLabel *currentUserLabel;
+    QTimer *idleTimer;
+    QObject *inputWatcher;
 };

@@ -118,14 +118,6 @@ bool sameText(const QString &a, const QString &b)
     return QString::compare(a, b, Qt::CaseInsensitive) == 0;
 }
 
-// The PIN as the 5-byte field will hold it, so a longer text cannot slip past the uniqueness test.
-QString storedPin(const QString &pin)
-{
-    UserRecord record;
-    record.setPin(pin);
-    return record.pinText();
-}
-
 CreateUserError nameError(const QString &name)
 {
     if (name.isEmpty())
@@ -227,9 +219,10 @@ bool createUser(const QString &name, const QString &pin, CreateUserError *error)
     if (error)
         *error = CreateUserError::None;
     qDebug() << "name" << name;
-    const QString newPin = storedPin(pin);
+    // Names only: a login checks the PIN against the chosen user alone, and refusing a PIN
+    // another user has would tell the new user that someone has it.
     for (const UserRecord &user : qAsConst(userList)) {
-        if (sameText(user.name(), name) || sameText(user.pinText(), newPin))
+        if (sameText(user.name(), name))
             return refuse(CreateUserError::NameOrPinTaken, error);
     }
     const CreateUserError badName = nameError(name);
@@ -283,4 +276,30 @@ bool loginByPin(const QString &pin)
         return true;
     }
     return false;
+}
+
+int userIndex(const QString &name)
+{
+    for (int i = 0; i < userList.size(); ++i) {
+        if (sameText(userList.at(i).name(), name))
+            return i;
+    }
+    return -1;
+}
+
+bool pinMatches(const QString &name, const QString &pin)
+{
+    const int index = userIndex(name);
+    return index >= 0 && !pin.isEmpty() && sameText(userList.at(index).pinText(), pin);
+}
+
+bool loginUser(const QString &name, const QString &pin)
+{
+    if (!pinMatches(name, pin))
+        return false;
+    const int index = userIndex(name);
+    currentUser = &userList[index];
+    const UserRecord &user = *currentUser;
+    qDebug() << "actual recording path" << user.name() << user.recordingsFolder() << user.timerOn << user.stopwatchOn;
+    return true;
 }

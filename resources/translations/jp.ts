@@ -171,6 +171,38 @@
         <source>The new user could not be saved in the data location</source>
         <translation>新しいユーザーをデータフォルダーに保存できませんでした</translation>
     </message>
+    <message>
+        <source>Who is training?</source>
+        <translation>誰がトレーニングしますか？</translation>
+    </message>
+    <message>
+        <source>Search by name</source>
+        <translation>名前で検索</translation>
+    </message>
+    <message>
+        <source>KEYBOARD</source>
+        <translation>キーボード</translation>
+    </message>
+    <message>
+        <source>Trainees</source>
+        <translation>研修生</translation>
+    </message>
+    <message>
+        <source>BACK</source>
+        <translation>戻る</translation>
+    </message>
+    <message>
+        <source>Passphrase:</source>
+        <translation>パスフレーズ：</translation>
+    </message>
+    <message>
+        <source>Five wrong attempts in a row: try again in %1 s</source>
+        <translation>5回続けて間違えました：%1 秒後にもう一度お試しください</translation>
+    </message>
+    <message>
+        <source>Incorrect passphrase</source>
+        <translation>パスフレーズが正しくありません</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -973,6 +1005,32 @@ RECORDING</source>
     <message>
         <source>≈ Distances from the default scale: calibrate the scale in Settings to measure them.</source>
         <translation>≈ 距離は既定のスケールによる推定です：設定でスケールを校正すると測定できます。</translation>
+    </message>
+</context>
+<context>
+    <name>PinPad</name>
+    <message>
+        <source>Clear the PIN</source>
+        <translation>PINを消去</translation>
+    </message>
+    <message>
+        <source>Delete the last digit</source>
+        <translation>最後の数字を削除</translation>
+    </message>
+</context>
+<context>
+    <name>OnScreenKeyboard</name>
+    <message>
+        <source>Capitals</source>
+        <translation>大文字</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>スペース</translation>
+    </message>
+    <message>
+        <source>Delete the last character</source>
+        <translation>最後の文字を削除</translation>
     </message>
 </context>
 </TS>

@@ -171,6 +171,38 @@
         <source>The new user could not be saved in the data location</source>
         <translation>Nie udało się zapisać nowego użytkownika w folderze danych</translation>
     </message>
+    <message>
+        <source>Who is training?</source>
+        <translation>Kto trenuje?</translation>
+    </message>
+    <message>
+        <source>Search by name</source>
+        <translation>Szukaj po nazwisku</translation>
+    </message>
+    <message>
+        <source>KEYBOARD</source>
+        <translation>KLAWIATURA</translation>
+    </message>
+    <message>
+        <source>Trainees</source>
+        <translation>Szkolący się</translation>
+    </message>
+    <message>
+        <source>BACK</source>
+        <translation>WSTECZ</translation>
+    </message>
+    <message>
+        <source>Passphrase:</source>
+        <translation>Hasło:</translation>
+    </message>
+    <message>
+        <source>Five wrong attempts in a row: try again in %1 s</source>
+        <translation>Pięć błędnych prób z rzędu: spróbuj ponownie za %1 s</translation>
+    </message>
+    <message>
+        <source>Incorrect passphrase</source>
+        <translation>Nieprawidłowe hasło</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -973,6 +1005,32 @@ NAGRYWANIA</translation>
     <message>
         <source>≈ Distances from the default scale: calibrate the scale in Settings to measure them.</source>
         <translation>≈ Odległości według domyślnej skali: skalibruj skalę w Ustawieniach, aby je zmierzyć.</translation>
+    </message>
+</context>
+<context>
+    <name>PinPad</name>
+    <message>
+        <source>Clear the PIN</source>
+        <translation>Wyczyść PIN</translation>
+    </message>
+    <message>
+        <source>Delete the last digit</source>
+        <translation>Usuń ostatnią cyfrę</translation>
+    </message>
+</context>
+<context>
+    <name>OnScreenKeyboard</name>
+    <message>
+        <source>Capitals</source>
+        <translation>Wielkie litery</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Spacja</translation>
+    </message>
+    <message>
+        <source>Delete the last character</source>
+        <translation>Usuń ostatni znak</translation>
     </message>
 </context>
 </TS>

@@ -171,6 +171,38 @@
         <source>The new user could not be saved in the data location</source>
         <translation>Não foi possível guardar o novo utilizador na pasta de dados</translation>
     </message>
+    <message>
+        <source>Who is training?</source>
+        <translation>Quem vai treinar?</translation>
+    </message>
+    <message>
+        <source>Search by name</source>
+        <translation>Procurar pelo nome</translation>
+    </message>
+    <message>
+        <source>KEYBOARD</source>
+        <translation>TECLADO</translation>
+    </message>
+    <message>
+        <source>Trainees</source>
+        <translation>Formandos</translation>
+    </message>
+    <message>
+        <source>BACK</source>
+        <translation>VOLTAR</translation>
+    </message>
+    <message>
+        <source>Passphrase:</source>
+        <translation>Frase-passe:</translation>
+    </message>
+    <message>
+        <source>Five wrong attempts in a row: try again in %1 s</source>
+        <translation>Cinco tentativas erradas seguidas: tente de novo dentro de %1 s</translation>
+    </message>
+    <message>
+        <source>Incorrect passphrase</source>
+        <translation>Frase-passe incorreta</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -973,6 +1005,32 @@ GRAVAR</translation>
     <message>
         <source>≈ Distances from the default scale: calibrate the scale in Settings to measure them.</source>
         <translation>≈ Distâncias pela escala predefinida: calibre a escala nas Definições para as medir.</translation>
+    </message>
+</context>
+<context>
+    <name>PinPad</name>
+    <message>
+        <source>Clear the PIN</source>
+        <translation>Apagar o PIN</translation>
+    </message>
+    <message>
+        <source>Delete the last digit</source>
+        <translation>Apagar o último dígito</translation>
+    </message>
+</context>
+<context>
+    <name>OnScreenKeyboard</name>
+    <message>
+        <source>Capitals</source>
+        <translation>Maiúsculas</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Espaço</translation>
+    </message>
+    <message>
+        <source>Delete the last character</source>
+        <translation>Apagar o último carácter</translation>
     </message>
 </context>
 </TS>

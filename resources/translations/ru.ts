@@ -171,6 +171,38 @@
         <source>The new user could not be saved in the data location</source>
         <translation>Не удалось сохранить нового пользователя в папке данных</translation>
     </message>
+    <message>
+        <source>Who is training?</source>
+        <translation>Кто тренируется?</translation>
+    </message>
+    <message>
+        <source>Search by name</source>
+        <translation>Поиск по имени</translation>
+    </message>
+    <message>
+        <source>KEYBOARD</source>
+        <translation>КЛАВИАТУРА</translation>
+    </message>
+    <message>
+        <source>Trainees</source>
+        <translation>Обучающиеся</translation>
+    </message>
+    <message>
+        <source>BACK</source>
+        <translation>НАЗАД</translation>
+    </message>
+    <message>
+        <source>Passphrase:</source>
+        <translation>Парольная фраза:</translation>
+    </message>
+    <message>
+        <source>Five wrong attempts in a row: try again in %1 s</source>
+        <translation>Пять неверных попыток подряд: повторите через %1 с</translation>
+    </message>
+    <message>
+        <source>Incorrect passphrase</source>
+        <translation>Неверная парольная фраза</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -973,6 +1005,32 @@ RECORDING</source>
     <message>
         <source>≈ Distances from the default scale: calibrate the scale in Settings to measure them.</source>
         <translation>≈ Расстояния по масштабу по умолчанию: откалибруйте масштаб в Настройках, чтобы их измерить.</translation>
+    </message>
+</context>
+<context>
+    <name>PinPad</name>
+    <message>
+        <source>Clear the PIN</source>
+        <translation>Очистить PIN</translation>
+    </message>
+    <message>
+        <source>Delete the last digit</source>
+        <translation>Удалить последнюю цифру</translation>
+    </message>
+</context>
+<context>
+    <name>OnScreenKeyboard</name>
+    <message>
+        <source>Capitals</source>
+        <translation>Заглавные буквы</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Пробел</translation>
+    </message>
+    <message>
+        <source>Delete the last character</source>
+        <translation>Удалить последний символ</translation>
     </message>
 </context>
 </TS>

@@ -39,6 +39,7 @@ void resetGlobals()
     userList.clear();
     currentUser = nullptr;
     guestMode = false;
+    instructorSession.clear();
     scenarioList.clear();
     currentTask = TrainingTask();
     currentVideoPath.clear();
