@@ -27,7 +27,7 @@
 #include "simcam/simulatedcamera.h"
 #include "simcam/simulatedscene.h"
 #include "camera/ui/videowidget.h"
-#include "tracking/live/livetracking.h"
+#include "tracking/trackingthread.h"
 #include "camera/ui/liveview.h"
 #include "camera/v4l2device.h"
 #include "camera/framedecoder.h"
@@ -568,12 +568,17 @@ Figures runStation(const Run &run, const QString &name, const CaptureEconomies &
     const int reconnectsBefore = captureThread->thread.reconnects;
     Figures atStart;
     std::vector<qint64> trackingCosts;
-    captureThread->thread.tracking.costs = run.tracking ? &trackingCosts : nullptr;
+    // The instruments tracked as a training tracks them: a tracker registered with the capture
+    // thread for the run.
+    TrackingThread tracker;
+    tracker.costs = run.tracking ? &trackingCosts : nullptr;
     measure(
         run, &figures,
         [&] {
-            if (run.tracking)
-                startLiveTracking(QString());
+            if (run.tracking) {
+                tracker.begin();
+                captureThread->addConsumer(&tracker);
+            }
             startLiveView(&widget, !run.recordFile.isEmpty(), false, run.recordFile);
         },
         [&](bool begin) {
@@ -590,12 +595,15 @@ Figures runStation(const Run &run, const QString &name, const CaptureEconomies &
             if (probe.firstWrittenNs > 0)
                 figures.recordingSeconds = (cpuNanoseconds(CLOCK_MONOTONIC) - probe.firstWrittenNs) / 1e9;
             stopLiveView();
-            if (run.tracking)
-                figures.trackingSkipped = stopLiveTracking().skipped;
+            if (run.tracking) {
+                captureThread->removeConsumer(&tracker);
+                tracker.waitUntilIdle(200);
+                tracker.end();
+                figures.trackingSkipped = tracker.framesSkipped();
+            }
             waitForRecordingsToFinish(30000);
         });
     captureThread->thread.probe = nullptr;
-    captureThread->thread.tracking.costs = nullptr;
     figures.trackingCosts = trackingCosts;
     figures.decodeCosts = probe.decodeCosts;
     figures.writeCosts = probe.writeCosts;
