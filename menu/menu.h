@@ -12,11 +12,12 @@ class Menu;
 }
 class QLabel;
 
-// The home form: four tiles (new training, tutorials, history, settings), the exit button and the
-// version line, the current trainee's name, LOG OUT (back to the login form) and the account
-// button (the trainee's PIN change). On a station of several users a trainee left idle on the
-// menu for the time the instructor set is logged out. Settings may be reserved to instructors.
-// The shut-down button is built but stays hidden.
+// The home form: four tiles (new training, tutorials, history, settings), the exit button, the
+// version line and, at a station of a lab, the state of its link to the lab server; the current
+// trainee's name, LOG OUT (back to the login form) and the account button (the trainee's PIN
+// change). On a station of several users a trainee left idle on the menu for the time the
+// instructor set is logged out. Settings may be reserved to instructors. The shut-down button is
+// built but stays hidden.
 // The menu connects the overlay's answers it needs when it asks a question and removes every such
 // connection in disconnectDialogSignals(), which also runs when the menu is hidden.
 class Menu : public QWidget
@@ -32,6 +33,13 @@ public:
     void logOut();
     // How long the menu waits, idle, before it logs the trainee out; 0 when it does not.
     int idleLogoutMs() const;
+    // The line of the lab server's link beside the version line; none when the station has no
+    // lab server.
+    static QString labLinkText(LabLink link, int waiting);
+
+public slots:
+    // The state of the link to the lab server, from its sending thread (a queued signal).
+    void showLabLink(LabLink link, int waiting);
 
 signals:
     void ShowNextForm(FormEnum nextForm);
@@ -64,4 +72,6 @@ private:
     QLabel *currentUserLabel;
     QTimer *idleTimer;
     QObject *inputWatcher;
+    LabLink labLink = LabLink::Off;
+    int labWaiting = 0;
 };
