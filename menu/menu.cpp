@@ -61,6 +61,14 @@ Menu::Menu(QWidget *parent)
     currentUserLabel = new QLabel(this);
     currentUserLabel->setObjectName(QStringLiteral("currentUserLabel"));
     currentUserLabel->setStyleSheet(QStringLiteral("color: rgb(203,203,203); font: 20pt \"Corbel\";"));
+    // The instructors' screen, for instructors.
+    labBtn = new QPushButton(ui->frame_6);
+    labBtn->setObjectName(QStringLiteral("labBtn"));
+    labBtn->setMinimumSize(220, 77);
+    labBtn->setFont(QFont(QStringLiteral("Corbel"), 16));
+    labBtn->setStyleSheet(QStringLiteral("text-align: center;"));
+    ui->horizontalLayout_4->insertWidget(ui->horizontalLayout_4->indexOf(ui->accSettingsBtn) + 1, labBtn);
+    connect(labBtn, &QPushButton::clicked, this, [this] { emit ShowNextForm(FormLab); });
     ui->horizontalLayout_4->addWidget(currentUserLabel);
     ui->horizontalLayout_4->addSpacing(30);
     idleTimer = new QTimer(this);
@@ -69,7 +77,7 @@ Menu::Menu(QWidget *parent)
     connect(idleTimer, &QTimer::timeout, this, &Menu::idleTimeout);
     inputWatcher = new InputWatcher(this, [this] { inputSeen(); });
     for (QPushButton *button : {ui->camSettingsBtn, ui->tutorialsBtn, ui->resultsButton, ui->returnButton,
-                                ui->trainingButton, ui->accSettingsBtn, ui->shutDownBtn})
+                                ui->trainingButton, ui->accSettingsBtn, ui->shutDownBtn, labBtn})
         button->installEventFilter(this);
     ui->shutDownBtn->hide();
     ui->labLink->hide();
@@ -86,6 +94,7 @@ void Menu::setTexts()
     ui->camSettingsBtn->setText(tr("Settings"));
     ui->returnButton->setText(tr("LOG OUT"));
     ui->accSettingsBtn->setText(tr("ACCOUNT \n SETTINGS"));
+    labBtn->setText(tr("LAB"));
     ui->label->setText(tr("Application version: "));
     ui->appver->setText(QString::fromLatin1(korvexVersion()));
     ui->labLink->setText(labLinkText(labLink, labWaiting));
@@ -123,6 +132,7 @@ void Menu::showEvent(QShowEvent *event)
     const bool someone = currentUser;
     ui->returnButton->setVisible(someone);
     ui->accSettingsBtn->setVisible(someone);
+    labBtn->setVisible(someone && isStationInstructor(currentUser->name()));
     currentUserLabel->setText(someone ? currentUser->name() : QString());
     currentUserLabel->setAccessibleName(currentUserLabel->text());
     const Lab::LabSettings settings = Lab::readLabSettings(usersPath);

@@ -11,6 +11,7 @@ namespace Ui {
 class Menu;
 }
 class QLabel;
+class QPushButton;
 
 // The home form: four tiles (new training, tutorials, history, settings), the exit button, the
 // version line and, at a station of a lab, the state of its link to the lab server; the current
@@ -70,6 +71,7 @@ private:
 
     std::unique_ptr<Ui::Menu> ui;
     QLabel *currentUserLabel;
+    QPushButton *labBtn;
     QTimer *idleTimer;
     QObject *inputWatcher;
     LabLink labLink = LabLink::Off;

@@ -62,6 +62,17 @@ int userIndex(const QString &name);
 // "/" or "\" or NUL, under 100 UTF-8 bytes.
 bool isValidUserName(const QString &name);
 
+// The instructors' management of users. Each writes the record files at once and reloads
+// userList afterwards (currentUser stays on the same user, by name). GUI thread.
+// Gives the user of that name a new PIN and writes their record.
+bool resetUserPin(const QString &name, const QString &pin);
+// Renames a user: the record's name and file, and the recordings folder with it when it is the
+// standard one (recordsPath + name + "/"); refused as createUser refuses a name, or when the
+// new file or folder exists already. Nothing changes when any step fails.
+bool renameUser(const QString &name, const QString &newName, CreateUserError *error = nullptr);
+// Removes the user's record file (the recordings are the caller's to remove).
+bool removeUser(const QString &name);
+
 // Announces failed saves of the current user's data, so the station can say so on screen.
 class UserStoreEvents : public QObject
 {
