@@ -155,7 +155,7 @@ void MainWindow::startLabSync()
     const std::optional<LabServerSettings> settings = labServerSettings();
     if (!settings)
         return;
-    labSync = new LabSync(*settings, recordsPath, 15000, this);
+    labSync = new LabSync(*settings, usersPath, recordsPath, 15000, this);
     connect(labSync, &LabSync::linkChanged, menu, &Menu::showLabLink);
     labSync->start();
 }

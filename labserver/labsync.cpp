@@ -3,6 +3,9 @@
 #include "labserver/labconnection.h"
 #include "labserver/labschema.h"
 
+#include "base/atomicfile.h"
+#include "base/userrecord.h"
+
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
@@ -47,11 +50,23 @@ bool stillConnected(QSqlDatabase &db)
     return db.isOpen() && probe.exec(QStringLiteral("SELECT 1"));
 }
 
+// The settings of a record as one line: PIN, stopwatch, countdown, countdown seconds, language,
+// recording, sound, volume.
+QString settingsText(const UserRecord &record)
+{
+    return QStringList{record.pinText(), QString::number(record.stopwatchOn), QString::number(record.timerOn),
+                       QString::number(record.timerSeconds), QString::number(record.language), QString::number(record.recordVideo),
+                       QString::number(record.recordSound), QString::number(record.volume)}
+        .join(QLatin1Char(','));
+}
+
 } // namespace
 
-LabSync::LabSync(const LabServerSettings &settings, const QString &recordsFolder, int retryMs, QObject *parent)
+LabSync::LabSync(const LabServerSettings &settings, const QString &usersFolder, const QString &recordsFolder, int retryMs,
+                 QObject *parent)
     : QThread(parent)
     , settings(settings)
+    , usersFolder(usersFolder)
     , recordsFolder(recordsFolder)
     , retryMs(retryMs)
     , connectionName(QStringLiteral("labSync-%1").arg(quintptr(this), 0, 16))
@@ -146,6 +161,7 @@ void LabSync::disconnectFromServer(LabLink why, const QString &error)
     LabConnection::close(connectionName);
     connected = false;
     stationId = 0;
+    sentSettings.clear();
 }
 
 bool LabSync::send(const LabOutbox::Entry &entry, QString *error, bool *connectionLost)
@@ -211,6 +227,60 @@ bool LabSync::send(const LabOutbox::Entry &entry, QString *error, bool *connecti
     return true;
 }
 
+bool LabSync::sendSettings(QString *error, bool *connectionLost)
+{
+    const QFileInfoList files = QDir(usersFolder).entryInfoList({QStringLiteral("*.usr")}, QDir::Files, QDir::Name);
+    for (const QFileInfo &file : files) {
+        QFile recordFile(file.filePath());
+        if (file.size() > UserRecord::Size || !recordFile.open(QIODevice::ReadOnly))
+            continue;
+        UserRecord record;
+        record.overlayBytes(recordFile.read(UserRecord::Size));
+        const QString name = record.name();
+        const QString folder = recordsFolder + name + QLatin1Char('/');
+        if (name.isEmpty() || !QFileInfo(folder).isDir())
+            continue;
+        // What this station last saw, and since when; a change found now dates from the record's save.
+        const QString snapshotPath = folder + QStringLiteral("lab_settings.txt");
+        const QString settingsLine = settingsText(record);
+        QFile snapshotFile(snapshotPath);
+        QStringList snapshot;
+        if (snapshotFile.open(QIODevice::ReadOnly))
+            snapshot = QString::fromUtf8(snapshotFile.read(1024)).trimmed().split(QLatin1Char('\t'));
+        snapshotFile.close();
+        QDateTime changedAt = snapshot.size() == 2 ? QDateTime::fromString(snapshot[1], Qt::ISODate) : QDateTime();
+        if (snapshot.size() != 2 || snapshot[0] != settingsLine || !changedAt.isValid()) {
+            changedAt = file.lastModified().toUTC();
+            if (!replaceFileAtomically(snapshotPath, (settingsLine + QLatin1Char('\t') + changedAt.toString(Qt::ISODate) + QLatin1Char('\n')).toUtf8()))
+                qDebug() << "cannot write" << snapshotPath;
+        }
+        const QString sent = settingsLine + QLatin1Char('\t') + changedAt.toUTC().toString(Qt::ISODate);
+        if (sentSettings.value(file.filePath()) == sent)
+            continue;
+        QSqlDatabase db = QSqlDatabase::database(connectionName, false);
+        QSqlQuery query(db);
+        if (!LabConnection::execute(
+                query,
+                QStringLiteral("INSERT INTO trainees (name, name_key, pin, stopwatch_on, timer_on, timer_seconds, language, record_video,"
+                               " record_sound, volume, settings_changed_at, settings_changed_by)"
+                               " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, CAST(? AS timestamp), ?)"
+                               " ON CONFLICT (name_key) DO UPDATE SET pin = EXCLUDED.pin, stopwatch_on = EXCLUDED.stopwatch_on,"
+                               " timer_on = EXCLUDED.timer_on, timer_seconds = EXCLUDED.timer_seconds, language = EXCLUDED.language,"
+                               " record_video = EXCLUDED.record_video, record_sound = EXCLUDED.record_sound, volume = EXCLUDED.volume,"
+                               " settings_changed_at = EXCLUDED.settings_changed_at, settings_changed_by = EXCLUDED.settings_changed_by"
+                               " WHERE trainees.settings_changed_at IS NULL OR trainees.settings_changed_at < EXCLUDED.settings_changed_at"),
+                {value(name), value(name.toCaseFolded()), value(record.pinText()), record.stopwatchOn != 0, record.timerOn != 0,
+                 record.timerSeconds, record.language, record.recordVideo != 0, record.recordSound != 0, record.volume,
+                 changedAt.toUTC().toString(QStringLiteral("yyyy-MM-ddThh:mm:ss")), stationId})) {
+            *error = query.lastError().text();
+            *connectionLost = !stillConnected(db);
+            return false;
+        }
+        sentSettings.insert(file.filePath(), sent);
+    }
+    return true;
+}
+
 int LabSync::pass()
 {
     struct Outbox {
@@ -238,6 +308,16 @@ int LabSync::pass()
     if (!connected) {
         const LabLink link = connectToServer();
         if (link != LabLink::Synced) {
+            report(link, waiting);
+            return retryMs;
+        }
+    }
+    {
+        QString error;
+        bool connectionLost = false;
+        if (!sendSettings(&error, &connectionLost)) {
+            const LabLink link = connectionLost ? LabLink::Unreachable : LabLink::Refused;
+            disconnectFromServer(link, error);
             report(link, waiting);
             return retryMs;
         }

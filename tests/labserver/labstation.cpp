@@ -2,8 +2,8 @@
 // trainings of its trainees as the station logs them, then sends them until the server holds them
 // all. The lab server comes from the station.ini that KORVEX_STATION_INI names.
 //
-//   labstation --records DIR [--trainee NAME] [--trainees K] [--queue N] [--offset I] [--sync]
-//              [--timeout S]
+//   labstation --records DIR [--users DIR] [--trainee NAME] [--trainees K] [--queue N] [--offset I]
+//              [--sync] [--timeout S]
 //
 // --queue N logs N trainings spread over K trainees ("NAME" alone for K = 1, else "NAME 1" to
 // "NAME K"), the i-th starting i minutes after 2026-12-01 08:00 (plus --offset minutes). --sync then
@@ -48,6 +48,7 @@ int main(int argc, char *argv[])
                        {QStringLiteral("trainees"), QStringLiteral("how many trainees"), QStringLiteral("k"), QStringLiteral("1")},
                        {QStringLiteral("queue"), QStringLiteral("trainings to log"), QStringLiteral("n"), QStringLiteral("0")},
                        {QStringLiteral("offset"), QStringLiteral("minutes added to each start"), QStringLiteral("i"), QStringLiteral("0")},
+                       {QStringLiteral("users"), QStringLiteral("folder of user record files"), QStringLiteral("dir")},
                        {QStringLiteral("sync"), QStringLiteral("send until synced")},
                        {QStringLiteral("timeout"), QStringLiteral("seconds to wait for the sync"), QStringLiteral("s"), QStringLiteral("120")}});
     parser.process(app);
@@ -79,7 +80,8 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "no lab server in %s\n", qPrintable(Installation::settingsFile()));
         return 1;
     }
-    LabSync sync(*settings, records, 200);
+    const QString users = parser.isSet(QStringLiteral("users")) ? QDir(parser.value(QStringLiteral("users"))).absolutePath() + QLatin1Char('/') : records;
+    LabSync sync(*settings, users, records, 200);
     QObject::connect(&sync, &LabSync::linkChanged, &app, [&](LabLink link, int waiting) {
         std::printf("link %s %d\n", linkName(link), waiting);
         std::fflush(stdout);

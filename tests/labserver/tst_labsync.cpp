@@ -117,6 +117,36 @@ class TestLabSync : public QObject
         return true;
     }
 
+    // A station's record of the user "Gus", saved at `saved`.
+    static void writeUser(const QString &base, const QString &pin, int volume, const QDateTime &saved, int totalTime = 0)
+    {
+        UserRecord record;
+        record.setName(QStringLiteral("Gus"));
+        record.setPin(pin);
+        record.volume = volume;
+        record.totalTime = totalTime;
+        record.setRecordingsFolder(base + QStringLiteral("records/Gus/"));
+        QVERIFY(QDir().mkpath(record.recordingsFolder()));
+        const QString file = base + QStringLiteral("users/Gus.usr");
+        QVERIFY(TestEnv::writeFile(file, record.toBytes()));
+        QFile touched(file);
+        QVERIFY(touched.open(QIODevice::ReadWrite));
+        QVERIFY(touched.setFileTime(saved, QFileDevice::FileModificationTime));
+    }
+
+    // One run of a station's sending thread until it is synced.
+    static void syncOnce(const QString &ini, const QString &base)
+    {
+        qputenv("KORVEX_STATION_INI", ini.toUtf8());
+        const std::optional<LabServerSettings> settings = labServerSettings();
+        QVERIFY(settings);
+        bool synced = false;
+        LabSync sync(*settings, base + QStringLiteral("users/"), base + QStringLiteral("records/"), 100);
+        connect(&sync, &LabSync::linkChanged, &sync, [&](LabLink link, int waiting) { synced = link == LabLink::Synced && waiting == 0; });
+        sync.start();
+        QVERIFY(TestEnv::waitFor([&] { return synced; }, 30000));
+    }
+
     bool serverCountReaches(int least, int ms)
     {
         return TestEnv::waitFor([&] { return count().toInt() >= least; }, ms);
@@ -165,7 +195,7 @@ private slots:
         QVERIFY(settings);
         QVector<QPair<LabLink, int>> links;
         {
-            LabSync sync(*settings, records, 100);
+            LabSync sync(*settings, folder + QStringLiteral("users/"), records, 100);
             connect(&sync, &LabSync::linkChanged, this, [&](LabLink link, int waiting) { links.append({link, waiting}); });
             sync.start();
             QVERIFY(TestEnv::waitFor([&] { return !links.isEmpty() && links.last() == qMakePair(LabLink::Synced, 0); }, 30000));
@@ -195,7 +225,7 @@ private slots:
         // everything goes again, and is stored once.
         QVERIFY(QFile::remove(LabOutbox::sentMarkPath(user)));
         {
-            LabSync sync(*settings, records, 100);
+            LabSync sync(*settings, folder + QStringLiteral("users/"), records, 100);
             links.clear();
             connect(&sync, &LabSync::linkChanged, this, [&](LabLink link, int waiting) { links.append({link, waiting}); });
             sync.start();
@@ -255,6 +285,44 @@ private slots:
         QVERIFY2(LabReads::quietStations(db, QDateTime::currentDateTimeUtc().addSecs(60), &quiet, &error), qPrintable(error));
         QCOMPARE(quiet.size(), 2);
         QVERIFY(qAbs(quiet[0].lastSent.secsTo(QDateTime::currentDateTimeUtc())) < 300);
+    }
+
+    // A user's settings follow the latest change at any station; a record saved again without a
+    // change (a training added to its total) moves nothing; an instructor's archive stays.
+    void settingsFollowTheLatestChange()
+    {
+        emptyServer();
+        const QString a = caseFolder();
+        const QString b = caseFolder();
+        const QString iniA = cluster.writeStationIni(a + QStringLiteral("etc"), QStringLiteral("Station 1"));
+        const QString iniB = cluster.writeStationIni(b + QStringLiteral("etc"), QStringLiteral("Station 2"));
+        const auto server = [&] {
+            return cluster.psql(QStringLiteral("SELECT p.pin || ' ' || p.volume || ' ' || s.name || ' ' || p.archived"
+                                               " FROM trainees p JOIN stations s ON s.id = p.settings_changed_by"));
+        };
+        const QDateTime t0 = QDateTime::currentDateTimeUtc().addSecs(-3600);
+        writeUser(a, QStringLiteral("1111"), 30, t0);
+        syncOnce(iniA, a);
+        QCOMPARE(server(), QStringLiteral("1111 30 Station 1 false"));
+        writeUser(b, QStringLiteral("2222"), 80, t0.addSecs(600));
+        syncOnce(iniB, b);
+        QCOMPARE(server(), QStringLiteral("2222 80 Station 2 false"));
+        // Station 1 starts again with its older settings; then saves its record later, only its
+        // total changed.
+        syncOnce(iniA, a);
+        QCOMPARE(server(), QStringLiteral("2222 80 Station 2 false"));
+        writeUser(a, QStringLiteral("1111"), 30, t0.addSecs(1200), 5000);
+        syncOnce(iniA, a);
+        QCOMPARE(server(), QStringLiteral("2222 80 Station 2 false"));
+        // A change made later at station 1 holds.
+        writeUser(a, QStringLiteral("1111"), 45, t0.addSecs(1800));
+        syncOnce(iniA, a);
+        QCOMPARE(server(), QStringLiteral("1111 45 Station 1 false"));
+        QVERIFY(!cluster.psql(QStringLiteral("UPDATE trainees SET archived = true")).isNull());
+        writeUser(b, QStringLiteral("2222"), 60, t0.addSecs(2400));
+        syncOnce(iniB, b);
+        QCOMPARE(server(), QStringLiteral("2222 60 Station 2 true"));
+        QCOMPARE(cluster.psql(QStringLiteral("SELECT count(*) FROM trainees")), QStringLiteral("1"));
     }
 
     // The server stops in the middle of a send and comes back: the station carries on from its
@@ -402,7 +470,7 @@ private slots:
         QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QRegularExpression::escape(message)));
         QVector<QPair<LabLink, int>> links;
         {
-            LabSync sync(*labServerSettings(), records, 100);
+            LabSync sync(*labServerSettings(), folder + QStringLiteral("users/"), records, 100);
             connect(&sync, &LabSync::linkChanged, this, [&](LabLink l, int waiting) { links.append({l, waiting}); });
             sync.start();
             QVERIFY(TestEnv::waitFor([&] { return !links.isEmpty() && links.last() == qMakePair(LabLink(link), 3); }, 30000));

@@ -1,7 +1,7 @@
 #include "tests/common/testenv.h"
 #include "tests/common/trackingtesting.h"
 
-#include "app/analysis.h"
+#include "recording/analysevideo.h"
 #include "base/globals.h"
 #include "camera/cameras.h"
 #include "camera/capturecontrol.h"
