@@ -19,8 +19,8 @@ class QPushButton;
 // change). On a station of several users a trainee left idle on the menu for the time the
 // instructor set is logged out. Settings may be reserved to instructors. The shut-down button is
 // built but stays hidden.
-// The menu connects the overlay's answers it needs when it asks a question and removes every such
-// connection in disconnectDialogSignals(), which also runs when the menu is hidden.
+// The menu connects the overlay's answers it needs when it asks a question (answerRequest); a
+// question still open goes in disconnectDialogSignals(), which also runs when the menu is hidden.
 class Menu : public QWidget
 {
     Q_OBJECT

@@ -54,7 +54,7 @@ private slots:
     void noConnectionLeftAfterTheAnswer_data();
     void noConnectionLeftAfterTheAnswer();
     void accountWithoutUserLeavesNoConnection();
-    void confirmedAccountKeepsItsConnectionsUntilHidden();
+    void confirmedAccountLeavesNoConnection();
     void settingsOkRetranslatesTheTiles();
     void pressedLookOnlyOnEnabledButtons();
     void logOutShowsTheLogin();
@@ -307,7 +307,7 @@ void TestMenu::accountWithoutUserLeavesNoConnection()
     QVERIFY(menu->isVisible());
 }
 
-void TestMenu::confirmedAccountKeepsItsConnectionsUntilHidden()
+void TestMenu::confirmedAccountLeavesNoConnection()
 {
     QVERIFY(createUser(QStringLiteral("anna"), QStringLiteral("1111")));
     currentUser = &userList.last();
@@ -320,9 +320,7 @@ void TestMenu::confirmedAccountKeepsItsConnectionsUntilHidden()
     UserRecord stored;
     stored.overlayBytes(TestEnv::readFile(usersPath + QStringLiteral("anna.usr")));
     QCOMPARE(stored.pinText(), QStringLiteral("4821"));
-    QCOMPARE(listeners(), 2);
-
-    menu->hide();
+    // Answered: a later OK of another user dialog never changes this PIN again.
     QCOMPARE(listeners(), 0);
 }
 

@@ -36,8 +36,8 @@ class LoginForm;
 // "CREATE NEW ACCOUNT" asks for a new trainee in the user dialog (an instructor may reserve it to
 // instructors). The form also minimises and closes the application. Messages appear in
 // "error_label": errors in the label's own colour, a created account in green. The form connects
-// the overlay's answers it needs when it asks a question and removes every such connection in
-// disconnectDialogSignals(), which also runs when it is hidden.
+// the overlay's answers it needs when it asks a question (answerRequest); a question still open
+// goes in disconnectDialogSignals(), which also runs when it is hidden.
 class LoginForm : public QWidget
 {
     Q_OBJECT
