@@ -1,5 +1,6 @@
 #include "lab/labreport.h"
 
+#include "history/traininglogcsv.h"
 #include "lab/labtable.h"
 
 #include <QBuffer>

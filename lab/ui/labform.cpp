@@ -5,6 +5,7 @@
 #include "base/language.h"
 #include "base/scenariorecord.h"
 #include "history/recordings.h"
+#include "history/traininglogcsv.h"
 #include "history/ui/progressview.h"
 #include "lab/labreport.h"
 #include "lab/labroles.h"
