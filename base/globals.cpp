@@ -53,6 +53,7 @@ CurrentUserRef::operator UserRecord *() const
     return &userList[m_index];
 }
 bool guestMode = false;
+QString instructorSession;
 QVector<ScenarioRecord> scenarioList;
 QVector<ScenarioFileProblem> scenarioProblems;
 TrainingTask currentTask;
@@ -83,6 +84,7 @@ void resetProcessState()
     userList.clear();
     currentUser = nullptr;
     guestMode = false;
+    instructorSession.clear();
     scenarioList.clear();
     scenarioProblems.clear();
     currentTask = TrainingTask();
