@@ -3,7 +3,7 @@
 
 #include "base/globals.h"
 #include "base/language.h"
-#include "catalogue/scenarioframe.h"
+#include "scenarios/proficiency.h"
 #include "widgets/touchfeedback.h"
 #include "history/recordings.h"
 #include "base/trainingtime.h"
@@ -363,7 +363,7 @@ void TrainingResultForm::showAnswers()
         attempt.confirmed = true;
         attempts.append(attempt);
     }
-    const QString progress = QScenarioFrame::progressText(proficiencyProgress(*trained, attempts));
+    const QString progress = proficiencyProgressText(proficiencyProgress(*trained, attempts));
     ui->progressLabel->setText(progress);
     ui->progressLabel->setVisible(!progress.isEmpty());
 }

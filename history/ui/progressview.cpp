@@ -1,7 +1,7 @@
 #include "history/ui/progressview.h"
 
 #include "base/globals.h"
-#include "catalogue/scenarioframe.h"
+#include "scenarios/proficiency.h"
 #include "history/recordings.h"
 #include "history/taskprogress.h"
 
@@ -244,7 +244,7 @@ QChart *ProgressView::weekChart(QStringList *lines) const
     for (const ScenarioRecord &task : scenarioList) {
         const ProficiencyProgress state = proficiencyProgress(task, taskAttempts(shownLog, task.id));
         if (state.attempts > 0) {
-            QString line = currentTitle(task) + QStringLiteral(": ") + QScenarioFrame::progressText(state);
+            QString line = currentTitle(task) + QStringLiteral(": ") + proficiencyProgressText(state);
             tasks << line.replace(QLatin1Char(' '), QChar(QChar::Nbsp));
         }
     }
@@ -330,6 +330,6 @@ QChart *ProgressView::taskChart(int scenarioId, QStringList *lines) const
         *lines << tr("No training of this task yet");
     else
         *lines << tr("Attempts: %1").arg(data.progress.attempts) + QStringLiteral(" · ")
-                + QScenarioFrame::progressText(data.progress);
+                + proficiencyProgressText(data.progress);
     return chart;
 }

@@ -243,7 +243,7 @@ void TestScenarioFrame::progressText()
     progress.passesInRow = inRow;
     progress.furtherPasses = further;
     progress.furtherNeeded = furtherNeeded;
-    QCOMPARE(QScenarioFrame::progressText(progress), text);
+    QCOMPARE(proficiencyProgressText(progress), text);
 
     card->setScenario(record(1, QStringLiteral("Peg transfer")));
     card->setProgress(progress);
