@@ -2,6 +2,7 @@
 
 #include "base/globals.h"
 #include "base/regularfile.h"
+#include "base/trainingtime.h"
 #include "history/laboutbox.h"
 
 #include <QDebug>
@@ -419,7 +420,7 @@ TrainingSession finishedTraining(qint64 elapsedMs, TimerType timer, const QTime 
 {
     TrainingSession session;
     session.start = wallClock(QDateTime::currentDateTime().addMSecs(-qMax<qint64>(0, elapsedMs)));
-    session.seconds = int(qBound<qint64>(0, elapsedMs / 1000, std::numeric_limits<int>::max()));
+    session.seconds = trainingSeconds(timer, countdown, elapsedMs);
     session.timer = timer;
     session.countdownSeconds = timer == TimerCountdown && countdown.isValid() ? QTime(0, 0).secsTo(countdown) : 0;
     session.recorded = !videoPath.isEmpty();

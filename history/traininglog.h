@@ -112,6 +112,7 @@ TrainingLog readTrainingLog(const QString &path);
 
 // The full-screen training that has just ended: it ran elapsedMs up to now with that timer
 // (countdown is the countdown's target); videoPath is the recording made, or empty when none was.
+// Its time follows trainingSeconds; its start is taken as elapsedMs before now.
 // A free training, not yet answered or confirmed.
 TrainingSession finishedTraining(qint64 elapsedMs, TimerType timer, const QTime &countdown, const QString &videoPath);
 // Appends a training to the current user's log, and to their lab outbox when the station belongs

@@ -149,7 +149,7 @@ void PreviewForm::showEvent(QShowEvent *event)
 {
     ui->retranslateUi(this);
     updateTime();
-    tickTimer.start();
+    tickTimer.start(1000);
     qDebug() << "show event";
     actualWidget = this;
     ui->logo->setVisible(logoFitsScreen(screenGeometry));
@@ -257,20 +257,20 @@ void PreviewForm::startSession(bool recordWanted)
 
     connect(&countdownTimer, &QTimer::timeout, this, &PreviewForm::timeoutDialog, Qt::UniqueConnection);
     sessionClock.start();
+    sessionStarted = QDateTime::currentDateTime();
+    stopTapMs = -1;
     timeAccounted = false;
 
-    timerWidget->setTime(QTime(0, 0));
+    if (currentTimerType == TimerCountdown)
+        countdownTimer.start(countdownIntervalMs(timerDuration));
+    // The overlay shows the session's first second (a countdown its whole time) and follows the
+    // clock from there.
+    updateTime();
+    if (currentTimerType == TimerNone)
+        tickTimer.start(1000);
     showInstruments();
     timerWidget->show();
     instrumentsWatch.start();
-
-    if (currentTimerType == TimerCountdown) {
-        displayTime = timerDuration;
-        countdownTimer.start(countdownIntervalMs(timerDuration));
-    } else if (currentTimerType == TimerStopwatch) {
-        displayTime = QTime(0, 0);
-    }
-    tickTimer.start();
 
     if (sessionRecorded)
         thumbnailTimer.start(2000);
@@ -308,10 +308,13 @@ std::optional<TrainingSession> PreviewForm::finishSession()
 
     // The session ends now: its time goes to the total and, once the recording has ended, with
     // what was recorded to the training log.
+    // The training ended at the tap the trainee confirmed, not when the question was answered.
     const bool accounting = !timeAccounted && sessionClock.isValid();
-    const qint64 sessionMs = accounting ? sessionClock.elapsed() : 0;
+    const qint64 sessionMs = !accounting ? 0 : stopTapMs >= 0 ? stopTapMs : sessionClock.elapsed();
+    stopTapMs = -1;
     if (accounting && currentUser)
-        currentUser->totalTime = totalAfterSession(currentUser->totalTime, sessionMs, SessionEnd::Stopped);
+        currentUser->totalTime = totalAfterSession(currentUser->totalTime,
+                                                   trainingSeconds(currentTimerType, timerDuration, sessionMs));
     timeAccounted = true;
     sessionClock.invalidate();
     saveUser();
@@ -333,6 +336,8 @@ std::optional<TrainingSession> PreviewForm::finishSession()
 TrainingSession PreviewForm::endedTraining(qint64 elapsedMs, const QString &recording, const std::optional<TrainingMotion> &motion)
 {
     TrainingSession session = finishedTraining(elapsedMs, currentTimerType, timerDuration, recording);
+    if (sessionStarted.isValid())
+        session.start = wallClock(sessionStarted);
     session.scenarioId = currentTask.isTask() ? currentTask.scenarioId : -1;
     session.motion = motion;
     return session;
@@ -340,6 +345,8 @@ TrainingSession PreviewForm::endedTraining(qint64 elapsedMs, const QString &reco
 
 void PreviewForm::closeDialog()
 {
+    if (sessionClock.isValid())
+        stopTapMs = sessionClock.elapsed();
     emit ShowDialogForm(DialogStopTraining);
     if (!dialogForm)
         return;
@@ -358,6 +365,8 @@ void PreviewForm::on_recordBtn_clicked()
 
 void PreviewForm::disconnectDialogButtons()
 {
+    // NO on the stop question: the training goes on, and its time with it.
+    stopTapMs = -1;
     if (!dialogForm)
         return;
     disconnect(dialogForm, &DialogForm::rightButtonDecision, this, &PreviewForm::showFullScreen);
@@ -368,8 +377,12 @@ void PreviewForm::disconnectDialogButtons()
 
 void PreviewForm::updateTime()
 {
-    if (currentTimerType != TimerNone && sessionClock.isValid())
-        displayTime = sessionDisplayTime(currentTimerType, timerDuration, sessionClock.elapsed());
+    if (currentTimerType != TimerNone && sessionClock.isValid()) {
+        const qint64 elapsed = sessionClock.elapsed();
+        displayTime = sessionDisplayTime(currentTimerType, timerDuration, elapsed);
+        // The next refresh just after the next whole second of the session.
+        tickTimer.start(msToNextSecond(elapsed));
+    }
     timerWidget->setTime(displayTime);
 }
 
@@ -388,7 +401,7 @@ void PreviewForm::applyTiming(TimerType type, QTime time)
         tickTimer.stop();
         currentTimerType = type;
     } else {
-        tickTimer.start();
+        tickTimer.start(1000);
         currentTimerType = TimerNone;
     }
     timerDuration = time;
@@ -417,6 +430,7 @@ void PreviewForm::timeoutDialog()
     disconnect(&countdownTimer, &QTimer::timeout, this, &PreviewForm::timeoutDialog);
     // The session ends now; finishing the recording does not count as training.
     const qint64 sessionMs = sessionClock.elapsed();
+    stopTapMs = -1;
     tickTimer.stop();
     instrumentsWatch.stop();
     takePendingThumbnail();
@@ -427,7 +441,8 @@ void PreviewForm::timeoutDialog()
     countdownTimer.stop();
 
     if (currentUser) {
-        currentUser->totalTime = totalAfterSession(currentUser->totalTime, sessionMs, SessionEnd::CountdownRan);
+        currentUser->totalTime = totalAfterSession(currentUser->totalTime,
+                                                   trainingSeconds(TimerCountdown, timerDuration, sessionMs));
         // Saved at once, and the result handed over, so neither is lost if the station goes
         // down before OK.
         saveUser();

@@ -30,6 +30,9 @@ const char OverColour[] = "color: rgb(240,110,100);";
 // The side of a check's touch buttons: well over the 48 px a finger needs.
 constexpr int AnswerButtonHeight = 64;
 constexpr int YesNoButtonWidth = 130;
+// The verdict, and the hint that stands in its place until every check is answered.
+constexpr int VerdictPointSize = 28;
+constexpr int HintPointSize = 15;
 
 QLabel *makeLabel(QWidget *parent, const char *name, int pointSize, bool bold = false)
 {
@@ -79,7 +82,25 @@ TrainingResultForm::TrainingResultForm(QWidget *parent)
     ui->doneBtn->installEventFilter(this);
     ui->checksArea->viewport()->installEventFilter(this);
     ui->motionArea->viewport()->installEventFilter(this);
+    ui->verdictLabel->installEventFilter(this);
     installEventFilter(this);
+
+    // What DONE will store, beside it; its room is kept while it says nothing.
+    doneHint = makeLabel(this, "doneHint", 15);
+    doneHint->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    doneHint->setWordWrap(true);
+    QSizePolicy keep = doneHint->sizePolicy();
+    keep.setRetainSizeWhenHidden(true);
+    doneHint->setSizePolicy(keep);
+    ui->bottomLayout->insertWidget(1, doneHint, 1);
+    ui->bottomLayout->setSpacing(20);
+    // The verdict and the progress appear once every check is answered: their room is there
+    // from the start, so no check moves under the finger.
+    for (QLabel *reserved : {ui->verdictLabel, ui->progressLabel}) {
+        QSizePolicy policy = reserved->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        reserved->setSizePolicy(policy);
+    }
 
     unattendedTimer->setObjectName(QStringLiteral("unattendedTimer"));
     unattendedTimer->setSingleShot(true);
@@ -92,6 +113,8 @@ TrainingResultForm::~TrainingResultForm() = default;
 
 bool TrainingResultForm::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == ui->verdictLabel && event->type() == QEvent::Resize && task())
+        reserveVerdictRoom();
     TouchFeedback::apply(watched, event, TouchFeedback::AllButtons);
     // Any touch shows someone is there.
     if (event->type() == QEvent::MouseButtonPress && unattendedTimer->isActive())
@@ -197,7 +220,7 @@ void TrainingResultForm::showAverageTime()
     const double average = pending && !task() && previousRead ? averageSeconds(previous, -1) : notMeasured;
     ui->averageTimeLabel->setVisible(std::isfinite(average));
     if (std::isfinite(average))
-        ui->averageTimeLabel->setText(tr("average %1").arg(secondsToHms(int(std::lround(average)))));
+        ui->averageTimeLabel->setText(tr("average %1").arg(trainingTimeText(int(std::lround(average)))));
 }
 
 void TrainingResultForm::clearLayout(QLayout *layout)
@@ -271,6 +294,26 @@ void TrainingResultForm::answer(int check, int value)
     showAnswers();
 }
 
+// The verdict line holds either the hint or the verdict, and the progress line up to two lines:
+// both keep the height of the larger at the width they have.
+void TrainingResultForm::reserveVerdictRoom()
+{
+    QFont verdict = ui->verdictLabel->font();
+    verdict.setPointSize(VerdictPointSize);
+    verdict.setBold(true);
+    QFont hint = verdict;
+    hint.setPointSize(HintPointSize);
+    hint.setBold(false);
+    const int width = qMax(100, ui->verdictLabel->width());
+    const auto heightOf = [width](const QFont &font, const QString &text) {
+        return QFontMetrics(font).boundingRect(QRect(0, 0, width, 10000), Qt::TextWordWrap, text).height();
+    };
+    const int verdictRoom = std::max({heightOf(verdict, tr("PASS")), heightOf(verdict, tr("NOT YET")),
+                                  heightOf(hint, tr("Answer every check to see the verdict."))});
+    ui->verdictLabel->setMinimumHeight(verdictRoom + 4);
+    ui->progressLabel->setMinimumHeight(2 * QFontMetrics(ui->progressLabel->font()).lineSpacing() + 4);
+}
+
 bool TrainingResultForm::allAnswered() const
 {
     return std::none_of(answers.cbegin(), answers.cend(), [](int answer) { return answer == NotAnswered; });
@@ -284,12 +327,11 @@ void TrainingResultForm::showTexts()
     ui->doneBtn->setText(tr("DONE"));
     ui->doneBtn->setEnabled(true);
 
+    ui->timeLabel->setText(tr("Time: %1").arg(trainingTimeText(seconds)));
     if (trained) {
-        ui->timeLabel->setText(tr("Time: %1").arg(tr("%1 s").arg(seconds)));
         ui->timeLabel->setStyleSheet(seconds <= trained->proficiency_time ? QLatin1String(GoodColour) : QString());
-        ui->proficiencyTimeLabel->setText(tr("Proficiency time: %1 s").arg(trained->proficiency_time));
+        ui->proficiencyTimeLabel->setText(tr("Proficiency time: %1").arg(trainingTimeText(trained->proficiency_time)));
     } else {
-        ui->timeLabel->setText(tr("Time: %1").arg(secondsToHms(seconds)));
         ui->timeLabel->setStyleSheet(QString());
     }
     ui->proficiencyTimeLabel->setVisible(trained != nullptr);
@@ -335,19 +377,24 @@ void TrainingResultForm::showAnswers()
     ui->doneBtn->setEnabled(answered);
     ui->verdictLabel->setVisible(trained != nullptr);
     ui->progressLabel->setVisible(false);
+    doneHint->setVisible(false);
     if (!trained)
         return;
+    reserveVerdictRoom();
     QFont verdictFont = ui->verdictLabel->font();
     if (answered) {
         const Verdict verdict = trainingVerdict(*trained, pending->seconds, answers);
         ui->verdictLabel->setText(verdict == Verdict::Pass ? tr("PASS") : tr("NOT YET"));
         ui->verdictLabel->setStyleSheet(QLatin1String(verdict == Verdict::Pass ? GoodColour : NotYetColour));
-        verdictFont.setPointSize(28);
+        verdictFont.setPointSize(VerdictPointSize);
         verdictFont.setBold(true);
+        // Nothing is stored before DONE: the trainee is told what it will store.
+        doneHint->setText(verdict == Verdict::Pass ? tr("DONE records this pass") : tr("DONE records this attempt"));
+        doneHint->setVisible(true);
     } else {
         ui->verdictLabel->setText(tr("Answer every check to see the verdict."));
         ui->verdictLabel->setStyleSheet(QLatin1String(QuietColour));
-        verdictFont.setPointSize(15);
+        verdictFont.setPointSize(HintPointSize);
         verdictFont.setBold(false);
     }
     ui->verdictLabel->setFont(verdictFont);

@@ -83,10 +83,12 @@ private:
     void showMotion();
     void showAverageTime();
     bool allAnswered() const;
+    void reserveVerdictRoom();
     const ScenarioRecord *task() const;
     void clearLayout(class QLayout *layout);
 
     std::unique_ptr<Ui::TrainingResultForm> ui;
+    QLabel *doneHint;
     std::optional<TrainingSession> pending;
     QVector<int> answers;
     QTimer *unattendedTimer;

@@ -1,6 +1,7 @@
 #include "history/ui/progressview.h"
 
 #include "base/globals.h"
+#include "base/trainingtime.h"
 #include "scenarios/proficiency.h"
 #include "history/recordings.h"
 #include "history/taskprogress.h"
@@ -234,11 +235,11 @@ QChart *ProgressView::weekChart(QStringList *lines) const
     if (progress.firstDay.isValid())
         *lines << tr("Since %1: %2 in %3 sessions")
                       .arg(locale.toString(progress.firstDay, QLocale::ShortFormat))
-                      .arg(durationText(progress.totalSeconds * 1000))
+                      .arg(totalTimeText(progress.totalSeconds))
                       .arg(progress.totalSessions);
     if (progress.lastReset.isValid())
         *lines << tr("Total training time reset on %1 (it was %2)")
-                      .arg(locale.toString(progress.lastReset, QLocale::ShortFormat), secondsToHms(int(progress.lastResetTotal)));
+                      .arg(locale.toString(progress.lastReset, QLocale::ShortFormat), totalTimeText(progress.lastResetTotal));
     // Where each task trained stands, side by side; a line breaks between tasks, not inside one.
     QStringList tasks;
     for (const ScenarioRecord &task : scenarioList) {

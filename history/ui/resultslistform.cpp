@@ -2,6 +2,7 @@
 #include "ui_resultslistform.h"
 
 #include "base/globals.h"
+#include "base/trainingtime.h"
 #include "recording/recordingrecovery.h"
 #include "base/language.h"
 #include "widgets/dialogform.h"
@@ -152,7 +153,7 @@ void ResultsListForm::showEvent(QShowEvent *event)
     }
     ui->retranslateUi(this);
     ui->userLabel->setText(currentUser ? currentUser->name() : QString());
-    ui->timeLabel->setText(secondsToHms(currentUser ? currentUser->totalTime : 0));
+    ui->timeLabel->setText(totalTimeText(currentUser ? currentUser->totalTime : 0));
     actualWidget = this;
     actualForm = FormResults;
 
@@ -583,7 +584,7 @@ void ResultsListForm::resetConfirmed()
     disconnectDialogForm();
     resetTotalTime();
     saveCurrentUser();
-    ui->timeLabel->setText(secondsToHms(currentUser ? currentUser->totalTime : 0));
+    ui->timeLabel->setText(totalTimeText(currentUser ? currentUser->totalTime : 0));
     if (progressBtn->isChecked())
         readTrainingLogNow();
 }

@@ -535,10 +535,6 @@ RECORDING</source>
         <translation>日期： </translation>
     </message>
     <message>
-        <source>duration: </source>
-        <translation>时长： </translation>
-    </message>
-    <message>
         <source>Free training</source>
         <translation>自由训练</translation>
     </message>
@@ -553,6 +549,14 @@ RECORDING</source>
     <message>
         <source>Waiting to be finished</source>
         <translation>等待完成</translation>
+    </message>
+    <message>
+        <source>time: </source>
+        <translation>用时： </translation>
+    </message>
+    <message>
+        <source>video length: </source>
+        <translation>视频时长： </translation>
     </message>
 </context>
 <context>
@@ -851,10 +855,6 @@ RECORDING</source>
         <translation>%1 秒</translation>
     </message>
     <message>
-        <source>Proficiency time: %1 s</source>
-        <translation>熟练标准时间：%1 秒</translation>
-    </message>
-    <message>
         <source>YES</source>
         <translation>是</translation>
     </message>
@@ -993,6 +993,25 @@ RECORDING</source>
     <message>
         <source>≈ Distances from the default scale: calibrate the scale in Settings to measure them.</source>
         <translation>≈ 距离按默认比例估算：在“设置”中校准比例即可测量。</translation>
+    </message>
+    <message>
+        <source>Proficiency time: %1</source>
+        <translation>熟练标准时间：%1</translation>
+    </message>
+    <message>
+        <source>DONE records this pass</source>
+        <translation>点击“完成”记录本次通过</translation>
+    </message>
+    <message>
+        <source>DONE records this attempt</source>
+        <translation>点击“完成”记录本次尝试</translation>
+    </message>
+</context>
+<context>
+    <name>TrainingTime</name>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 秒</translation>
     </message>
 </context>
 </TS>

@@ -535,10 +535,6 @@ AUFZEICHNUNG</translation>
         <translation>Datum: </translation>
     </message>
     <message>
-        <source>duration: </source>
-        <translation>Dauer: </translation>
-    </message>
-    <message>
         <source>Free training</source>
         <translation>Freies Training</translation>
     </message>
@@ -553,6 +549,14 @@ AUFZEICHNUNG</translation>
     <message>
         <source>Waiting to be finished</source>
         <translation>Wartet auf Fertigstellung</translation>
+    </message>
+    <message>
+        <source>time: </source>
+        <translation>Zeit: </translation>
+    </message>
+    <message>
+        <source>video length: </source>
+        <translation>Videolänge: </translation>
     </message>
 </context>
 <context>
@@ -851,10 +855,6 @@ AUFZEICHNUNG</translation>
         <translation>%1 s</translation>
     </message>
     <message>
-        <source>Proficiency time: %1 s</source>
-        <translation>Zielzeit: %1 s</translation>
-    </message>
-    <message>
         <source>YES</source>
         <translation>JA</translation>
     </message>
@@ -993,6 +993,25 @@ AUFZEICHNUNG</translation>
     <message>
         <source>≈ Distances from the default scale: calibrate the scale in Settings to measure them.</source>
         <translation>≈ Strecken nach dem Standardmaßstab: Kalibrieren Sie den Maßstab in den Einstellungen, um sie zu messen.</translation>
+    </message>
+    <message>
+        <source>Proficiency time: %1</source>
+        <translation>Zielzeit: %1</translation>
+    </message>
+    <message>
+        <source>DONE records this pass</source>
+        <translation>FERTIG speichert dieses Bestehen</translation>
+    </message>
+    <message>
+        <source>DONE records this attempt</source>
+        <translation>FERTIG speichert diesen Versuch</translation>
+    </message>
+</context>
+<context>
+    <name>TrainingTime</name>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
     </message>
 </context>
 </TS>

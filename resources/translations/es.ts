@@ -535,10 +535,6 @@ GRABAR</translation>
         <translation>Fecha: </translation>
     </message>
     <message>
-        <source>duration: </source>
-        <translation>Duración: </translation>
-    </message>
-    <message>
         <source>Free training</source>
         <translation>Entrenamiento libre</translation>
     </message>
@@ -553,6 +549,14 @@ GRABAR</translation>
     <message>
         <source>Waiting to be finished</source>
         <translation>Pendiente de finalizar</translation>
+    </message>
+    <message>
+        <source>time: </source>
+        <translation>Tiempo: </translation>
+    </message>
+    <message>
+        <source>video length: </source>
+        <translation>Duración del vídeo: </translation>
     </message>
 </context>
 <context>
@@ -851,10 +855,6 @@ GRABAR</translation>
         <translation>%1 s</translation>
     </message>
     <message>
-        <source>Proficiency time: %1 s</source>
-        <translation>Tiempo de competencia: %1 s</translation>
-    </message>
-    <message>
         <source>YES</source>
         <translation>SÍ</translation>
     </message>
@@ -993,6 +993,25 @@ GRABAR</translation>
     <message>
         <source>≈ Distances from the default scale: calibrate the scale in Settings to measure them.</source>
         <translation>≈ Distancias según la escala predeterminada: calibre la escala en Ajustes para medirlas.</translation>
+    </message>
+    <message>
+        <source>Proficiency time: %1</source>
+        <translation>Tiempo de competencia: %1</translation>
+    </message>
+    <message>
+        <source>DONE records this pass</source>
+        <translation>LISTO registra este aprobado</translation>
+    </message>
+    <message>
+        <source>DONE records this attempt</source>
+        <translation>LISTO registra este intento</translation>
+    </message>
+</context>
+<context>
+    <name>TrainingTime</name>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
     </message>
 </context>
 </TS>

@@ -535,10 +535,6 @@ ENREGISTRER</translation>
         <translation>Date : </translation>
     </message>
     <message>
-        <source>duration: </source>
-        <translation>Durée : </translation>
-    </message>
-    <message>
         <source>Free training</source>
         <translation>Entraînement libre</translation>
     </message>
@@ -553,6 +549,14 @@ ENREGISTRER</translation>
     <message>
         <source>Waiting to be finished</source>
         <translation>En attente de finalisation</translation>
+    </message>
+    <message>
+        <source>time: </source>
+        <translation>Temps : </translation>
+    </message>
+    <message>
+        <source>video length: </source>
+        <translation>Durée de la vidéo : </translation>
     </message>
 </context>
 <context>
@@ -851,10 +855,6 @@ ENREGISTRER</translation>
         <translation>%1 s</translation>
     </message>
     <message>
-        <source>Proficiency time: %1 s</source>
-        <translation>Temps de maîtrise : %1 s</translation>
-    </message>
-    <message>
         <source>YES</source>
         <translation>OUI</translation>
     </message>
@@ -993,6 +993,25 @@ ENREGISTRER</translation>
     <message>
         <source>≈ Distances from the default scale: calibrate the scale in Settings to measure them.</source>
         <translation>≈ Distances selon l&apos;échelle par défaut : étalonnez l&apos;échelle dans les Paramètres pour les mesurer.</translation>
+    </message>
+    <message>
+        <source>Proficiency time: %1</source>
+        <translation>Temps de maîtrise : %1</translation>
+    </message>
+    <message>
+        <source>DONE records this pass</source>
+        <translation>TERMINÉ enregistre cette réussite</translation>
+    </message>
+    <message>
+        <source>DONE records this attempt</source>
+        <translation>TERMINÉ enregistre cette tentative</translation>
+    </message>
+</context>
+<context>
+    <name>TrainingTime</name>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
     </message>
 </context>
 </TS>

@@ -535,10 +535,6 @@ RECORDING</source>
         <translation>日付： </translation>
     </message>
     <message>
-        <source>duration: </source>
-        <translation>所要時間： </translation>
-    </message>
-    <message>
         <source>Free training</source>
         <translation>フリートレーニング</translation>
     </message>
@@ -553,6 +549,14 @@ RECORDING</source>
     <message>
         <source>Waiting to be finished</source>
         <translation>完了待ち</translation>
+    </message>
+    <message>
+        <source>time: </source>
+        <translation>タイム： </translation>
+    </message>
+    <message>
+        <source>video length: </source>
+        <translation>動画の長さ： </translation>
     </message>
 </context>
 <context>
@@ -851,10 +855,6 @@ RECORDING</source>
         <translation>%1 秒</translation>
     </message>
     <message>
-        <source>Proficiency time: %1 s</source>
-        <translation>習熟基準タイム：%1 秒</translation>
-    </message>
-    <message>
         <source>YES</source>
         <translation>はい</translation>
     </message>
@@ -993,6 +993,25 @@ RECORDING</source>
     <message>
         <source>≈ Distances from the default scale: calibrate the scale in Settings to measure them.</source>
         <translation>≈ 距離は既定のスケールによる推定です：設定でスケールを校正すると測定できます。</translation>
+    </message>
+    <message>
+        <source>Proficiency time: %1</source>
+        <translation>習熟基準タイム：%1</translation>
+    </message>
+    <message>
+        <source>DONE records this pass</source>
+        <translation>「完了」でこの合格を記録します</translation>
+    </message>
+    <message>
+        <source>DONE records this attempt</source>
+        <translation>「完了」でこの試行を記録します</translation>
+    </message>
+</context>
+<context>
+    <name>TrainingTime</name>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 秒</translation>
     </message>
 </context>
 </TS>

@@ -535,10 +535,6 @@ NAGRYWANIA</translation>
         <translation>Data: </translation>
     </message>
     <message>
-        <source>duration: </source>
-        <translation>Czas trwania: </translation>
-    </message>
-    <message>
         <source>Free training</source>
         <translation>Trening swobodny</translation>
     </message>
@@ -553,6 +549,14 @@ NAGRYWANIA</translation>
     <message>
         <source>Waiting to be finished</source>
         <translation>Czeka na dokończenie</translation>
+    </message>
+    <message>
+        <source>time: </source>
+        <translation>Czas: </translation>
+    </message>
+    <message>
+        <source>video length: </source>
+        <translation>Długość wideo: </translation>
     </message>
 </context>
 <context>
@@ -851,10 +855,6 @@ NAGRYWANIA</translation>
         <translation>%1 s</translation>
     </message>
     <message>
-        <source>Proficiency time: %1 s</source>
-        <translation>Czas wzorcowy: %1 s</translation>
-    </message>
-    <message>
         <source>YES</source>
         <translation>TAK</translation>
     </message>
@@ -993,6 +993,25 @@ NAGRYWANIA</translation>
     <message>
         <source>≈ Distances from the default scale: calibrate the scale in Settings to measure them.</source>
         <translation>≈ Odległości według domyślnej skali: skalibruj skalę w Ustawieniach, aby je zmierzyć.</translation>
+    </message>
+    <message>
+        <source>Proficiency time: %1</source>
+        <translation>Czas wzorcowy: %1</translation>
+    </message>
+    <message>
+        <source>DONE records this pass</source>
+        <translation>GOTOWE zapisuje to zaliczenie</translation>
+    </message>
+    <message>
+        <source>DONE records this attempt</source>
+        <translation>GOTOWE zapisuje tę próbę</translation>
+    </message>
+</context>
+<context>
+    <name>TrainingTime</name>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
     </message>
 </context>
 </TS>

@@ -535,10 +535,6 @@ GRAVAR</translation>
         <translation>Data: </translation>
     </message>
     <message>
-        <source>duration: </source>
-        <translation>Duração: </translation>
-    </message>
-    <message>
         <source>Free training</source>
         <translation>Treino livre</translation>
     </message>
@@ -553,6 +549,14 @@ GRAVAR</translation>
     <message>
         <source>Waiting to be finished</source>
         <translation>À espera de ser concluída</translation>
+    </message>
+    <message>
+        <source>time: </source>
+        <translation>Tempo: </translation>
+    </message>
+    <message>
+        <source>video length: </source>
+        <translation>Duração do vídeo: </translation>
     </message>
 </context>
 <context>
@@ -851,10 +855,6 @@ GRAVAR</translation>
         <translation>%1 s</translation>
     </message>
     <message>
-        <source>Proficiency time: %1 s</source>
-        <translation>Tempo de proficiência: %1 s</translation>
-    </message>
-    <message>
         <source>YES</source>
         <translation>SIM</translation>
     </message>
@@ -993,6 +993,25 @@ GRAVAR</translation>
     <message>
         <source>≈ Distances from the default scale: calibrate the scale in Settings to measure them.</source>
         <translation>≈ Distâncias pela escala predefinida: calibre a escala nas Definições para as medir.</translation>
+    </message>
+    <message>
+        <source>Proficiency time: %1</source>
+        <translation>Tempo de proficiência: %1</translation>
+    </message>
+    <message>
+        <source>DONE records this pass</source>
+        <translation>CONCLUÍDO regista esta aprovação</translation>
+    </message>
+    <message>
+        <source>DONE records this attempt</source>
+        <translation>CONCLUÍDO regista esta tentativa</translation>
+    </message>
+</context>
+<context>
+    <name>TrainingTime</name>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
     </message>
 </context>
 </TS>

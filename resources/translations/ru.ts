@@ -535,10 +535,6 @@ RECORDING</source>
         <translation>Дата: </translation>
     </message>
     <message>
-        <source>duration: </source>
-        <translation>Длительность: </translation>
-    </message>
-    <message>
         <source>Free training</source>
         <translation>Свободная тренировка</translation>
     </message>
@@ -553,6 +549,14 @@ RECORDING</source>
     <message>
         <source>Waiting to be finished</source>
         <translation>Ожидает завершения</translation>
+    </message>
+    <message>
+        <source>time: </source>
+        <translation>Время: </translation>
+    </message>
+    <message>
+        <source>video length: </source>
+        <translation>Длина видео: </translation>
     </message>
 </context>
 <context>
@@ -851,10 +855,6 @@ RECORDING</source>
         <translation>%1 с</translation>
     </message>
     <message>
-        <source>Proficiency time: %1 s</source>
-        <translation>Норматив времени: %1 с</translation>
-    </message>
-    <message>
         <source>YES</source>
         <translation>ДА</translation>
     </message>
@@ -993,6 +993,25 @@ RECORDING</source>
     <message>
         <source>≈ Distances from the default scale: calibrate the scale in Settings to measure them.</source>
         <translation>≈ Расстояния по масштабу по умолчанию: откалибруйте масштаб в Настройках, чтобы их измерить.</translation>
+    </message>
+    <message>
+        <source>Proficiency time: %1</source>
+        <translation>Норматив времени: %1</translation>
+    </message>
+    <message>
+        <source>DONE records this pass</source>
+        <translation>ГОТОВО сохранит этот зачёт</translation>
+    </message>
+    <message>
+        <source>DONE records this attempt</source>
+        <translation>ГОТОВО сохранит эту попытку</translation>
+    </message>
+</context>
+<context>
+    <name>TrainingTime</name>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 с</translation>
     </message>
 </context>
 </TS>

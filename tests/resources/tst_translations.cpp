@@ -320,7 +320,7 @@ void TestTranslations::englishRefinesExactlyItsTexts()
 {
     const TsFile ts = readTs(QStringLiteral("en"));
     QVERIFY2(ts.error.isEmpty(), qPrintable(ts.error));
-    QCOMPARE(ts.messages.size(), 19);
+    QCOMPARE(ts.messages.size(), 20);
 
     const QVector<Key> keys = catalogue();
     QMap<Key, QString> refined;

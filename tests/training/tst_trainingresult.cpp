@@ -39,7 +39,7 @@ TrainingMotion motionOf(double path, double speed, double idle, double outOfView
 
 TrainingSession loggedTraining(int scenarioId, int seconds, const std::optional<TrainingMotion> &motion = std::nullopt)
 {
-    TrainingSession session = finishedTraining(seconds * 1000LL, TimerCountdown, QTime(0, 5, 0), QString());
+    TrainingSession session = finishedTraining(seconds * 1000LL, TimerStopwatch, QTime(), QString());
     session.scenarioId = scenarioId;
     session.motion = motion;
     return session;
@@ -70,6 +70,8 @@ private slots:
     void storedUnconfirmed_data();
     void storedUnconfirmed();
     void progressWithThisAttempt();
+    void checksStayUnderTheFinger_data();
+    void checksStayUnderTheFinger();
     void doneWithoutAResult();
     void motionAverageOfTheSameKind();
     void freeTrainingBesideItsAverage();
@@ -173,7 +175,11 @@ void TestTrainingResult::answeredChecks()
     show(loggedTraining(task, seconds));
     const ScenarioRecord *record = scenarioById(task);
     QCOMPARE(label("titleLabel")->text(), record ? currentTitle(*record) : QStringLiteral("Free training"));
-    QCOMPARE(label("timeLabel")->text(), record ? QStringLiteral("Time: %1 s").arg(seconds) : QStringLiteral("Time: 00:12:34"));
+    // The time as every screen shows a training's time.
+    const QString time = seconds == 100 ? QStringLiteral("Time: 1:40")
+                         : seconds == 754 ? QStringLiteral("Time: 12:34")
+                                          : QStringLiteral("Time: %1 s").arg(seconds);
+    QCOMPARE(label("timeLabel")->text(), time);
     // Green within the proficiency time.
     QCOMPARE(label("timeLabel")->styleSheet().contains(QLatin1String("110,215,110")), record && seconds <= record->proficiency_time);
     QCOMPARE(label("proficiencyTimeLabel")->isVisible(), record != nullptr);
@@ -272,6 +278,48 @@ void TestTrainingResult::progressWithThisAttempt()
 }
 
 // Shown without a training handed over, the screen still leads back and stores nothing.
+void TestTrainingResult::checksStayUnderTheFinger_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("1920x1080") << QSize(1920, 1080);
+    QTest::newRow("1024x768") << QSize(1024, 768);
+}
+
+// The verdict, the progress and what DONE will do appear with the last answer without moving a
+// check: a second tap at the same place meets the same button.
+void TestTrainingResult::checksStayUnderTheFinger()
+{
+    QFETCH(QSize, size);
+    form->resize(size);
+    const QString path = trainingLogPath(currentUser->recordingsFolder());
+    QVERIFY(appendTrainingSession(path, confirmedResult(loggedTraining(3, 40), scenarioById(3), {1, 1})));
+    show(loggedTraining(3, 40));
+    const auto places = [this] {
+        QVector<QRect> rects;
+        for (QPushButton *button : form->findChildren<QPushButton *>())
+            rects << QRect(button->mapTo(form.get(), QPoint(0, 0)), button->size());
+        return rects;
+    };
+    auto *hint = label("doneHint");
+    QVERIFY(!hint->isVisible());
+    QVERIFY(tap(QStringLiteral("yes0")));
+    QCoreApplication::processEvents();
+    const QVector<QRect> before = places();
+    QVERIFY(tap(QStringLiteral("yes1")));
+    QCoreApplication::processEvents();
+    QCOMPARE(label("verdictLabel")->text(), QStringLiteral("PASS"));
+    QVERIFY(label("progressLabel")->isVisible());
+    QCOMPARE(places(), before);
+    // The pass counts only once stored: the trainee is told DONE stores it.
+    QVERIFY(hint->isVisible());
+    QCOMPARE(hint->text(), QStringLiteral("DONE records this pass"));
+    QVERIFY(tap(QStringLiteral("no1")));
+    QCoreApplication::processEvents();
+    QCOMPARE(label("verdictLabel")->text(), QStringLiteral("NOT YET"));
+    QCOMPARE(hint->text(), QStringLiteral("DONE records this attempt"));
+    QCOMPARE(places(), before);
+}
+
 void TestTrainingResult::doneWithoutAResult()
 {
     form->show();
@@ -330,7 +378,7 @@ void TestTrainingResult::freeTrainingBesideItsAverage()
     QVERIFY(appendTrainingSession(path, loggedTraining(-1, 902)));
     show(loggedTraining(-1, 300));
     QVERIFY(label("averageTimeLabel")->isVisible());
-    QCOMPARE(label("averageTimeLabel")->text(), QStringLiteral("average 00:12:32"));
+    QCOMPARE(label("averageTimeLabel")->text(), QStringLiteral("average 12:32"));
 
     show(loggedTraining(2, 40));
     QVERIFY(!label("averageTimeLabel")->isVisible());
