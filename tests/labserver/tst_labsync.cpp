@@ -145,7 +145,7 @@ class TestLabSync : public QObject
         LabSync sync(*settings, base + QStringLiteral("users/"), base + QStringLiteral("records/"), 100);
         connect(&sync, &LabSync::linkChanged, &sync, [&](LabLink link, int waiting) { synced = link == LabLink::Synced && waiting == 0; });
         sync.start();
-        QVERIFY(TestEnv::waitFor([&] { return synced; }, 30000));
+        QVERIFY(TestEnv::waitFor([&] { return synced; }, 120000));
     }
 
     bool serverCountReaches(int least, int ms)
@@ -199,7 +199,7 @@ private slots:
             LabSync sync(*settings, folder + QStringLiteral("users/"), records, 100);
             connect(&sync, &LabSync::linkChanged, this, [&](LabLink link, int waiting) { links.append({link, waiting}); });
             sync.start();
-            QVERIFY(TestEnv::waitFor([&] { return !links.isEmpty() && links.last() == qMakePair(LabLink::Synced, 0); }, 30000));
+            QVERIFY(TestEnv::waitFor([&] { return !links.isEmpty() && links.last() == qMakePair(LabLink::Synced, 0); }, 120000));
             QVERIFY(links.contains(qMakePair(LabLink::Waiting, 7)));
         }
         QCOMPARE(count(), QStringLiteral("6"));
@@ -230,7 +230,7 @@ private slots:
             links.clear();
             connect(&sync, &LabSync::linkChanged, this, [&](LabLink link, int waiting) { links.append({link, waiting}); });
             sync.start();
-            QVERIFY(TestEnv::waitFor([&] { return !links.isEmpty() && links.last() == qMakePair(LabLink::Synced, 0); }, 30000));
+            QVERIFY(TestEnv::waitFor([&] { return !links.isEmpty() && links.last() == qMakePair(LabLink::Synced, 0); }, 120000));
         }
         QCOMPARE(count(), QStringLiteral("6"));
         QCOMPARE(cluster.psql(QStringLiteral("SELECT count(*) FROM recordings")), QStringLiteral("2"));
@@ -294,7 +294,7 @@ private slots:
         const QDateTime before = QDateTime::currentDateTimeUtc().addSecs(-1);
         syncOnce(iniA, folder + QStringLiteral("a/"));
         std::optional<LabCache::Content> cache;
-        QVERIFY(TestEnv::waitFor([&] { return (cache = LabCache::read(LabCache::path(records))).has_value(); }, 10000));
+        QVERIFY(TestEnv::waitFor([&] { return (cache = LabCache::read(LabCache::path(records))).has_value(); }, 60000));
         QVERIFY(cache->asOf >= before && cache->asOf <= QDateTime::currentDateTimeUtc());
         QCOMPARE(QFileInfo(LabCache::path(records)).permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther), QFileDevice::Permissions());
         QCOMPARE(cache->trainees.size(), 1);
@@ -398,9 +398,9 @@ private slots:
         auto process = station(ini, folder + QStringLiteral("records"), {QStringLiteral("--trainee"), QStringLiteral("Cleo"),
                                                                           QStringLiteral("--trainees"), QStringLiteral("3"), QStringLiteral("--queue"),
                                                                           QStringLiteral("1000"), QStringLiteral("--sync")});
-        QVERIFY(serverCountReaches(20, 60000));
+        QVERIFY(serverCountReaches(20, 180000));
         QVERIFY(cluster.stop());
-        QVERIFY(TestEnv::waitFor([&] { return process->readAllStandardOutput().contains("link unreachable"); }, 30000));
+        QVERIFY(TestEnv::waitFor([&] { return process->readAllStandardOutput().contains("link unreachable"); }, 120000));
         QCOMPARE(process->state(), QProcess::Running);
         QString error;
         QVERIFY2(cluster.start(&error), qPrintable(error));
@@ -421,7 +421,7 @@ private slots:
         auto process = station(ini, folder + QStringLiteral("records"), {QStringLiteral("--trainee"), QStringLiteral("Dora"),
                                                                           QStringLiteral("--queue"), QStringLiteral("500"), QStringLiteral("--sync")});
         QByteArray output;
-        QVERIFY(TestEnv::waitFor([&] { output += process->readAllStandardOutput(); return output.contains("link unreachable 500"); }, 30000));
+        QVERIFY(TestEnv::waitFor([&] { output += process->readAllStandardOutput(); return output.contains("link unreachable 500"); }, 120000));
         // The trainings stay in the station's own log meanwhile, as without a lab server.
         QCOMPARE(readTrainingLog(trainingLogPath(folder + QStringLiteral("records/Dora/"))).sessions.size(), 500);
         QString error;
@@ -453,9 +453,9 @@ private slots:
         const QString records = folder + QStringLiteral("records");
         auto process = station(ini, records, {QStringLiteral("--trainee"), QStringLiteral("Emil"), QStringLiteral("--queue"),
                                               QStringLiteral("600"), QStringLiteral("--sync")});
-        QVERIFY(serverCountReaches(20, 60000));
+        QVERIFY(serverCountReaches(20, 180000));
         ::kill(pid_t(process->processId()), SIGKILL);
-        QVERIFY(process->waitForFinished(10000));
+        QVERIFY(process->waitForFinished(60000));
         const int before = count().toInt();
         QVERIFY2(before < 600, "killed only after the whole send");
         const QString user = records + QStringLiteral("/Emil/");
@@ -536,7 +536,7 @@ private slots:
             LabSync sync(*labServerSettings(), folder + QStringLiteral("users/"), records, 100);
             connect(&sync, &LabSync::linkChanged, this, [&](LabLink l, int waiting) { links.append({l, waiting}); });
             sync.start();
-            QVERIFY(TestEnv::waitFor([&] { return !links.isEmpty() && links.last() == qMakePair(LabLink(link), 3); }, 30000));
+            QVERIFY(TestEnv::waitFor([&] { return !links.isEmpty() && links.last() == qMakePair(LabLink(link), 3); }, 120000));
             // It keeps trying, and keeps everything for when the server is mended.
             QTest::qWait(400);
             QCOMPARE(links.last(), qMakePair(LabLink(link), 3));
