@@ -30,18 +30,16 @@ bool trainees(QSqlDatabase &db, QVector<Trainee> *out, QString *error)
     return true;
 }
 
-bool trainingsOf(QSqlDatabase &db, const QString &trainee, QVector<StationTraining> *out, QString *error)
+// The training log's own fields, so that one reader makes sense of both, then the station and
+// the trainee.
+const char trainingColumns[] =
+    "SELECT to_char(t.start, 'YYYY-MM-DD\"T\"HH24:MI:SS'), t.seconds, t.timer, t.countdown_seconds,"
+    " CASE WHEN t.recorded THEN '1' ELSE '0' END, t.video_name, COALESCE(t.task::text, ''), t.answers, t.verdict,"
+    " CASE WHEN t.confirmed THEN '1' ELSE '0' END, t.motion, s.name, p.name"
+    " FROM trainings t JOIN trainees p ON p.id = t.trainee_id JOIN stations s ON s.id = t.station_id";
+
+bool readTrainings(QSqlQuery &query, QVector<StationTraining> *out, QString *error)
 {
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    // The training log's own fields, so that one reader makes sense of both.
-    if (!LabConnection::execute(query, QStringLiteral(
-        "SELECT to_char(t.start, 'YYYY-MM-DD\"T\"HH24:MI:SS'), t.seconds, t.timer, t.countdown_seconds,"
-        " CASE WHEN t.recorded THEN '1' ELSE '0' END, t.video_name, COALESCE(t.task::text, ''), t.answers, t.verdict,"
-        " CASE WHEN t.confirmed THEN '1' ELSE '0' END, t.motion, s.name"
-        " FROM trainings t JOIN trainees p ON p.id = t.trainee_id JOIN stations s ON s.id = t.station_id"
-        " WHERE p.name_key = ? ORDER BY t.start, s.name"), {trainee.toCaseFolded()}))
-        return failed(query, error);
     out->clear();
     while (query.next()) {
         QStringList fields;
@@ -53,9 +51,28 @@ bool trainingsOf(QSqlDatabase &db, const QString &trainee, QVector<StationTraini
             *error = QStringLiteral("a training on the lab server that is not one: %1").arg(fields.join(QLatin1Char(' ')));
             return false;
         }
-        out->append({log.sessions.first(), query.value(11).toString()});
+        out->append({log.sessions.first(), query.value(11).toString(), query.value(12).toString()});
     }
     return true;
+}
+
+bool trainingsOf(QSqlDatabase &db, const QString &trainee, QVector<StationTraining> *out, QString *error)
+{
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    if (!LabConnection::execute(query, QLatin1String(trainingColumns) + QStringLiteral(" WHERE p.name_key = ? ORDER BY t.start, s.name"),
+                                {trainee.toCaseFolded()}))
+        return failed(query, error);
+    return readTrainings(query, out, error);
+}
+
+bool allTrainings(QSqlDatabase &db, QVector<StationTraining> *out, QString *error)
+{
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    if (!query.exec(QLatin1String(trainingColumns) + QStringLiteral(" ORDER BY p.name_key, t.start, s.name")))
+        return failed(query, error);
+    return readTrainings(query, out, error);
 }
 
 bool labTable(QSqlDatabase &db, QVector<TableRow> *out, QString *error)

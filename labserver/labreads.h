@@ -26,10 +26,13 @@ bool trainees(QSqlDatabase &db, QVector<Trainee> *out, QString *error);
 struct StationTraining {
     TrainingSession session;
     QString station;
+    QString trainee;
 };
 
 // The trainings of a trainee (name compared without case) at every station, oldest first.
 bool trainingsOf(QSqlDatabase &db, const QString &trainee, QVector<StationTraining> *out, QString *error);
+// Every training of the lab, by trainee, oldest first.
+bool allTrainings(QSqlDatabase &db, QVector<StationTraining> *out, QString *error);
 
 // One row of the lab table: the trainee's trainings counted once each, whichever station sent
 // them; the total time is the sum of their durations.

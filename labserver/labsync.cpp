@@ -1,5 +1,6 @@
 #include "labserver/labsync.h"
 
+#include "labserver/labcache.h"
 #include "labserver/labconnection.h"
 #include "labserver/labschema.h"
 
@@ -8,6 +9,7 @@
 
 #include <QDebug>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -21,6 +23,8 @@ namespace {
 
 // How often a station that is up to date looks for new trainings in its outboxes.
 const int pollMs = 1000;
+// How often it refreshes its copy of the lab's trainees and trainings.
+const qint64 cacheMs = 60000;
 
 QString serverName(const LabServerSettings &settings)
 {
@@ -281,6 +285,24 @@ bool LabSync::sendSettings(QString *error, bool *connectionLost)
     return true;
 }
 
+void LabSync::refreshCache()
+{
+    LabCache::Content content;
+    QString error;
+    {
+        QSqlDatabase db = QSqlDatabase::database(connectionName, false);
+        if (!LabCache::fetch(db, &content, &error)) {
+            logOnce(QStringLiteral("lab server answer not usable"), error);
+            return;
+        }
+    }
+    cacheAge.start();
+    // The copy holds the trainees' PINs: the station's account alone reads it.
+    const QString path = LabCache::path(recordsFolder);
+    if (!replaceFileAtomically(path, LabCache::toBytes(content)) || !QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+        qDebug() << "cannot write" << path;
+}
+
 int LabSync::pass()
 {
     struct Outbox {
@@ -347,5 +369,7 @@ int LabSync::pass()
         if (outbox.readTo > last)
             LabOutbox::markSent(outbox.folder, outbox.readTo);
     }
+    if (!cacheAge.isValid() || cacheAge.elapsed() >= cacheMs)
+        refreshCache();
     return pollMs;
 }

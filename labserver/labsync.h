@@ -4,6 +4,7 @@
 #include "base/installation.h"
 #include "history/laboutbox.h"
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QThread>
 
@@ -53,6 +54,8 @@ private:
     bool send(const LabOutbox::Entry &entry, QString *error, bool *connectionLost);
     // Sends the settings of every user whose settings this run has not sent yet.
     bool sendSettings(QString *error, bool *connectionLost);
+    // Replaces the station's copy of the lab's trainees and trainings (labcache.h) by the server's.
+    void refreshCache();
     void report(LabLink link, int waiting);
     // One line on the debug log for a problem, unless it repeats the last one logged (a server
     // away for a week gives one line, not one per try).
@@ -70,5 +73,6 @@ private:
     int lastWaiting = -1;
     QString lastProblem;      // the last problem logged, until a training goes through
     bool announcedConnection = false;
+    QElapsedTimer cacheAge; // since the copy of the lab was last refreshed
     QHash<QString, QString> sentSettings; // user file -> the settings line sent in this run
 };

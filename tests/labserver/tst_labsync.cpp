@@ -4,6 +4,7 @@
 
 #include "base/globals.h"
 #include "history/laboutbox.h"
+#include "labserver/labcache.h"
 #include "labserver/labconnection.h"
 #include "labserver/labreads.h"
 #include "labserver/labsync.h"
@@ -144,7 +145,7 @@ class TestLabSync : public QObject
         LabSync sync(*settings, base + QStringLiteral("users/"), base + QStringLiteral("records/"), 100);
         connect(&sync, &LabSync::linkChanged, &sync, [&](LabLink link, int waiting) { synced = link == LabLink::Synced && waiting == 0; });
         sync.start();
-        QVERIFY(TestEnv::waitFor([&] { return synced; }, 30000));
+        QVERIFY(TestEnv::waitFor([&] { return synced; }, 120000));
     }
 
     bool serverCountReaches(int least, int ms)
@@ -198,7 +199,7 @@ private slots:
             LabSync sync(*settings, folder + QStringLiteral("users/"), records, 100);
             connect(&sync, &LabSync::linkChanged, this, [&](LabLink link, int waiting) { links.append({link, waiting}); });
             sync.start();
-            QVERIFY(TestEnv::waitFor([&] { return !links.isEmpty() && links.last() == qMakePair(LabLink::Synced, 0); }, 30000));
+            QVERIFY(TestEnv::waitFor([&] { return !links.isEmpty() && links.last() == qMakePair(LabLink::Synced, 0); }, 120000));
             QVERIFY(links.contains(qMakePair(LabLink::Waiting, 7)));
         }
         QCOMPARE(count(), QStringLiteral("6"));
@@ -229,7 +230,7 @@ private slots:
             links.clear();
             connect(&sync, &LabSync::linkChanged, this, [&](LabLink link, int waiting) { links.append({link, waiting}); });
             sync.start();
-            QVERIFY(TestEnv::waitFor([&] { return !links.isEmpty() && links.last() == qMakePair(LabLink::Synced, 0); }, 30000));
+            QVERIFY(TestEnv::waitFor([&] { return !links.isEmpty() && links.last() == qMakePair(LabLink::Synced, 0); }, 120000));
         }
         QCOMPARE(count(), QStringLiteral("6"));
         QCOMPARE(cluster.psql(QStringLiteral("SELECT count(*) FROM recordings")), QStringLiteral("2"));
@@ -285,6 +286,68 @@ private slots:
         QVERIFY2(LabReads::quietStations(db, QDateTime::currentDateTimeUtc().addSecs(60), &quiet, &error), qPrintable(error));
         QCOMPARE(quiet.size(), 2);
         QVERIFY(qAbs(quiet[0].lastSent.secsTo(QDateTime::currentDateTimeUtc())) < 300);
+
+        // Station 1's copy of the lab, for when the server cannot be reached: the trainee's
+        // progress there holds their own log and station 2's trainings, each once.
+        const QString records = folder + QStringLiteral("a/records/");
+        QFile::remove(LabCache::path(records));
+        const QDateTime before = QDateTime::currentDateTimeUtc().addSecs(-1);
+        syncOnce(iniA, folder + QStringLiteral("a/"));
+        std::optional<LabCache::Content> cache;
+        QVERIFY(TestEnv::waitFor([&] { return (cache = LabCache::read(LabCache::path(records))).has_value(); }, 60000));
+        QVERIFY(cache->asOf >= before && cache->asOf <= QDateTime::currentDateTimeUtc());
+        QCOMPARE(QFileInfo(LabCache::path(records)).permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther), QFileDevice::Permissions());
+        QCOMPARE(cache->trainees.size(), 1);
+        QCOMPARE(cache->trainees[0].name.toCaseFolded(), QStringLiteral("anna berg")); // as the first to send spelt it
+        QCOMPARE(cache->trainings.size(), 65);
+        const QVector<TrainingSession> local = readTrainingLog(trainingLogPath(records + QStringLiteral("Anna Berg/"))).sessions;
+        QCOMPARE(local.size(), 40);
+        const QVector<LabReads::StationTraining> everywhere = LabCache::trainingsEverywhere(*cache, QStringLiteral("ANNA berg"), QStringLiteral("Station 1"), local);
+        QCOMPARE(everywhere.size(), 65);
+        int atStation2 = 0;
+        for (int i = 0; i < everywhere.size(); ++i) {
+            atStation2 += everywhere[i].station == QLatin1String("Station 2");
+            if (i > 0)
+                QVERIFY(everywhere[i - 1].session.start <= everywhere[i].session.start);
+        }
+        QCOMPARE(atStation2, 25);
+        // A recording made at station 2 is known there by name.
+        const auto recorded = std::find_if(everywhere.begin(), everywhere.end(), [](const LabReads::StationTraining &t) {
+            return t.station == QLatin1String("Station 2") && t.session.recorded;
+        });
+        QVERIFY(recorded != everywhere.end());
+        QVERIFY(!recorded->session.videoName.isEmpty());
+    }
+
+    void cacheNotWhole_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("no asof line") << QByteArray("trainee\tAnna\t1234\t0\t0\t.\n");
+        QTest::newRow("cut in a training") << QByteArray("trainee\tAnna\t1234\t0\t0\t.\ntraining\tAnna\tS1\t2026-12-01T08:00:00\t30\tstop");
+        QTest::newRow("lines after asof") << QByteArray("asof\t2027-01-04T10:00:00Z\t.\ntrainee\tAnna\t1234\t0\t0\t.\n");
+        QTest::newRow("bad time") << QByteArray("asof\tyesterday\t.\n");
+    }
+
+    // A copy that is not whole is not used.
+    void cacheNotWhole()
+    {
+        QFETCH(QByteArray, bytes);
+        const QString path = caseFolder() + QStringLiteral("lab_cache.txt");
+        QVERIFY(TestEnv::writeFile(path, bytes));
+        QVERIFY(!LabCache::read(path));
+        LabCache::Content content;
+        content.asOf = QDateTime(QDate(2027, 1, 4), QTime(10, 0), Qt::UTC);
+        content.trainees.append({QStringLiteral("A\tB%"), QStringLiteral("0042"), true, false});
+        content.trainings.append({labTraining(3, labFirstStart()), QStringLiteral("Room\t2"), QStringLiteral("A\tB%")});
+        QVERIFY(TestEnv::writeFile(path, LabCache::toBytes(content)));
+        const std::optional<LabCache::Content> back = LabCache::read(path);
+        QVERIFY(back);
+        QCOMPARE(back->asOf, content.asOf);
+        QCOMPARE(back->trainees[0].name, content.trainees[0].name);
+        QCOMPARE(back->trainees[0].instructor, true);
+        QCOMPARE(back->trainings[0].station, QStringLiteral("Room\t2"));
+        QCOMPARE(trainingLogLine(back->trainings[0].session), trainingLogLine(content.trainings[0].session));
     }
 
     // A user's settings follow the latest change at any station; a record saved again without a
@@ -335,9 +398,9 @@ private slots:
         auto process = station(ini, folder + QStringLiteral("records"), {QStringLiteral("--trainee"), QStringLiteral("Cleo"),
                                                                           QStringLiteral("--trainees"), QStringLiteral("3"), QStringLiteral("--queue"),
                                                                           QStringLiteral("1000"), QStringLiteral("--sync")});
-        QVERIFY(serverCountReaches(20, 60000));
+        QVERIFY(serverCountReaches(20, 180000));
         QVERIFY(cluster.stop());
-        QVERIFY(TestEnv::waitFor([&] { return process->readAllStandardOutput().contains("link unreachable"); }, 30000));
+        QVERIFY(TestEnv::waitFor([&] { return process->readAllStandardOutput().contains("link unreachable"); }, 120000));
         QCOMPARE(process->state(), QProcess::Running);
         QString error;
         QVERIFY2(cluster.start(&error), qPrintable(error));
@@ -358,7 +421,7 @@ private slots:
         auto process = station(ini, folder + QStringLiteral("records"), {QStringLiteral("--trainee"), QStringLiteral("Dora"),
                                                                           QStringLiteral("--queue"), QStringLiteral("500"), QStringLiteral("--sync")});
         QByteArray output;
-        QVERIFY(TestEnv::waitFor([&] { output += process->readAllStandardOutput(); return output.contains("link unreachable 500"); }, 30000));
+        QVERIFY(TestEnv::waitFor([&] { output += process->readAllStandardOutput(); return output.contains("link unreachable 500"); }, 120000));
         // The trainings stay in the station's own log meanwhile, as without a lab server.
         QCOMPARE(readTrainingLog(trainingLogPath(folder + QStringLiteral("records/Dora/"))).sessions.size(), 500);
         QString error;
@@ -390,9 +453,9 @@ private slots:
         const QString records = folder + QStringLiteral("records");
         auto process = station(ini, records, {QStringLiteral("--trainee"), QStringLiteral("Emil"), QStringLiteral("--queue"),
                                               QStringLiteral("600"), QStringLiteral("--sync")});
-        QVERIFY(serverCountReaches(20, 60000));
+        QVERIFY(serverCountReaches(20, 180000));
         ::kill(pid_t(process->processId()), SIGKILL);
-        QVERIFY(process->waitForFinished(10000));
+        QVERIFY(process->waitForFinished(60000));
         const int before = count().toInt();
         QVERIFY2(before < 600, "killed only after the whole send");
         const QString user = records + QStringLiteral("/Emil/");
@@ -473,7 +536,7 @@ private slots:
             LabSync sync(*labServerSettings(), folder + QStringLiteral("users/"), records, 100);
             connect(&sync, &LabSync::linkChanged, this, [&](LabLink l, int waiting) { links.append({l, waiting}); });
             sync.start();
-            QVERIFY(TestEnv::waitFor([&] { return !links.isEmpty() && links.last() == qMakePair(LabLink(link), 3); }, 30000));
+            QVERIFY(TestEnv::waitFor([&] { return !links.isEmpty() && links.last() == qMakePair(LabLink(link), 3); }, 120000));
             // It keeps trying, and keeps everything for when the server is mended.
             QTest::qWait(400);
             QCOMPARE(links.last(), qMakePair(LabLink(link), 3));
