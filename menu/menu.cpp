@@ -41,6 +41,14 @@ void Menu::setTexts()
     ui->appver->setText(QString::fromLatin1(korvexVersion()));
 }
 
+// A language applied while the menu shows (the first-run set-up, the settings) shows at once.
+void Menu::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        setTexts();
+    QWidget::changeEvent(event);
+}
+
 void Menu::showEvent(QShowEvent *event)
 {
     setTexts();

@@ -54,6 +54,8 @@ private slots:
     void languagePicks_data();
     void languagePicks();
     void flagsHaveNamesInWords();
+    void welcomeFollowsTheTappedFlag_data();
+    void welcomeFollowsTheTappedFlag();
     void languageKeptBetweenShows();
     void locationProposesTheApplicationDataLocation();
     void locationChooser_data();
@@ -122,12 +124,12 @@ void TestSimpleDialogs::languageDefaultsToEnglish()
 {
     LanguageSelectDialog dialog;
     dialog.show();
-    QCOMPARE(dialog.size(), QSize(800, 350));
+    QCOMPARE(dialog.size(), QSize(880, 400));
     QStringList checked;
     for (const QString &name : FlagButtons) {
         auto *flag = child<QPushButton>(&dialog, qPrintable(name));
         QVERIFY(flag->isCheckable());
-        QVERIFY(flag->text().isEmpty());
+        QVERIFY(flag->width() >= 48 && flag->height() >= 48);
         if (flag->isChecked())
             checked << name;
     }
@@ -186,6 +188,40 @@ void TestSimpleDialogs::flagsHaveNamesInWords()
     QCOMPARE(names.size(), FlagButtons.size());
     QVERIFY(!names.contains(QString()));
     QCOMPARE(child<QPushButton>(&dialog, "pl_label")->accessibleName(), QStringLiteral("Polish"));
+    // Under each flag, the language's name as its readers write it.
+    QCOMPARE(child<QPushButton>(&dialog, "pl_label")->text(), QStringLiteral("Polski"));
+    QCOMPARE(child<QPushButton>(&dialog, "jp_label")->text(), QStringLiteral("日本語"));
+    QCOMPARE(child<QPushButton>(&dialog, "de_label")->text(), QStringLiteral("Deutsch"));
+    QCOMPARE(child<QPushButton>(&dialog, "pt_label")->text(), QStringLiteral("Português"));
+}
+
+void TestSimpleDialogs::welcomeFollowsTheTappedFlag_data()
+{
+    QTest::addColumn<QStringList>("taps");
+    QTest::addColumn<QString>("welcomeStarts");
+    QTest::addColumn<QString>("next");
+    QTest::newRow("German") << QStringList{"de_label"} << QStringLiteral("Willkommen") << QStringLiteral("WEITER");
+    QTest::newRow("Japanese") << QStringList{"jp_label"} << QStringLiteral("KORVEX") << QStringLiteral("次へ");
+    QTest::newRow("Polish") << QStringList{"pl_label"} << QStringLiteral("Witamy") << QStringLiteral("DALEJ");
+    QTest::newRow("German, then back to English")
+        << QStringList{"de_label", "en_label"} << QStringLiteral("Welcome") << QStringLiteral("NEXT");
+}
+
+// A tap on a flag shows the welcome in that language before NEXT applies anything.
+void TestSimpleDialogs::welcomeFollowsTheTappedFlag()
+{
+    QFETCH(QStringList, taps);
+    QFETCH(QString, welcomeStarts);
+    QFETCH(QString, next);
+    LanguageSelectDialog dialog;
+    dialog.show();
+    for (const QString &tap : taps)
+        QTest::mouseClick(child<QPushButton>(&dialog, qPrintable(tap)), Qt::LeftButton);
+    const QString welcome = child<QLabel>(&dialog, "label")->text();
+    QVERIFY2(welcome.startsWith(welcomeStarts), qPrintable(welcome));
+    QCOMPARE(child<QPushButton>(&dialog, "nextBtn")->text(), next);
+    // Nothing was installed: the rest of the station still speaks the language in force.
+    QCOMPARE(QCoreApplication::translate("Menu", "New Training"), QStringLiteral("New Training"));
 }
 
 void TestSimpleDialogs::languageKeptBetweenShows()
