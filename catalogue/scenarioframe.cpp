@@ -245,9 +245,9 @@ QString QScenarioFrame::progressText(const ProficiencyProgress &progress)
     if (progress.proficient())
         parts << tr("Proficient");
     else if (!progress.consecutiveReached())
-        parts << tr("%1 of %2 passes in a row").arg(progress.passesInRow).arg(progress.consecutiveNeeded);
+        parts << tr("%1 of %n passes in a row", nullptr, progress.consecutiveNeeded).arg(progress.passesInRow);
     else
-        parts << tr("%1 of %2 further passes").arg(progress.furtherPasses).arg(progress.furtherNeeded);
+        parts << tr("%1 of %n further passes", nullptr, progress.furtherNeeded).arg(progress.furtherPasses);
     return parts.join(QStringLiteral(" · "));
 }
 

@@ -230,12 +230,10 @@ QChart *ProgressView::weekChart(QStringList *lines) const
 
     // The log's total counts from the first logged training; the history's total training time
     // counts from its latest reset, which is named here as well.
-    *lines << tr("Longest streak: %1 days in a row").arg(progress.longestStreakDays);
+    *lines << tr("Longest streak: %n days in a row", nullptr, progress.longestStreakDays);
     if (progress.firstDay.isValid())
-        *lines << tr("Since %1: %2 in %3 sessions")
-                      .arg(locale.toString(progress.firstDay, QLocale::ShortFormat))
-                      .arg(durationText(progress.totalSeconds * 1000))
-                      .arg(progress.totalSessions);
+        *lines << tr("Since %1: %2 in %n sessions", nullptr, progress.totalSessions)
+                      .arg(locale.toString(progress.firstDay, QLocale::ShortFormat), durationText(progress.totalSeconds * 1000));
     if (progress.lastReset.isValid())
         *lines << tr("Total training time reset on %1 (it was %2)")
                       .arg(locale.toString(progress.lastReset, QLocale::ShortFormat), secondsToHms(int(progress.lastResetTotal)));

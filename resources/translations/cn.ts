@@ -311,13 +311,17 @@ RECORDING</source>
         <source>Proficient</source>
         <translation>已达熟练</translation>
     </message>
-    <message>
-        <source>%1 of %2 passes in a row</source>
-        <translation>连续通过 %1/%2 次</translation>
+    <message numerus="yes">
+        <source>%1 of %n passes in a row</source>
+        <translation>
+            <numerusform>连续通过 %1/%n 次</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 of %2 further passes</source>
-        <translation>另外通过 %1/%2 次</translation>
+    <message numerus="yes">
+        <source>%1 of %n further passes</source>
+        <translation>
+            <numerusform>另外通过 %1/%n 次</numerusform>
+        </translation>
     </message>
     <message>
         <source>Dissector</source>
@@ -676,13 +680,17 @@ RECORDING</source>
         <source>Reading the training log...</source>
         <translation>正在读取训练记录...</translation>
     </message>
-    <message>
-        <source>Longest streak: %1 days in a row</source>
-        <translation>最长连续训练：%1 天</translation>
+    <message numerus="yes">
+        <source>Longest streak: %n days in a row</source>
+        <translation>
+            <numerusform>最长连续训练：%n 天</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Since %1: %2 in %3 sessions</source>
-        <translation>自 %1 起：%3 次训练，共 %2</translation>
+    <message numerus="yes">
+        <source>Since %1: %2 in %n sessions</source>
+        <translation>
+            <numerusform>自 %1 起：%n 次训练，共 %2</numerusform>
+        </translation>
     </message>
     <message>
         <source>Total training time reset on %1 (it was %2)</source>
@@ -962,13 +970,17 @@ RECORDING</source>
         <source>No earlier free training to compare with.</source>
         <translation>尚无以往自由训练可供比较。</translation>
     </message>
-    <message>
-        <source>Average of your previous trainings of this task: %1</source>
-        <translation>你此任务以往训练的平均值：%1 次</translation>
+    <message numerus="yes">
+        <source>Averages over your %n previous trainings of this task</source>
+        <translation>
+            <numerusform>平均值来自你此任务以往的 %n 次训练</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Average of your previous free trainings: %1</source>
-        <translation>你以往自由训练的平均值：%1 次</translation>
+    <message numerus="yes">
+        <source>Averages over your %n previous free trainings</source>
+        <translation>
+            <numerusform>平均值来自你以往的 %n 次自由训练</numerusform>
+        </translation>
     </message>
     <message>
         <source>≈ Distances from the default scale: calibrate the scale in Settings to measure them.</source>

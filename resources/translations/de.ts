@@ -311,13 +311,19 @@ AUFZEICHNUNG</translation>
         <source>Proficient</source>
         <translation>Kompetenz erreicht</translation>
     </message>
-    <message>
-        <source>%1 of %2 passes in a row</source>
-        <translation>%1 von %2 in Folge bestanden</translation>
+    <message numerus="yes">
+        <source>%1 of %n passes in a row</source>
+        <translation>
+            <numerusform>%1 von %n in Folge bestanden</numerusform>
+            <numerusform>%1 von %n in Folge bestanden</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 of %2 further passes</source>
-        <translation>%1 von %2 weiteren bestanden</translation>
+    <message numerus="yes">
+        <source>%1 of %n further passes</source>
+        <translation>
+            <numerusform>%1 von %n weiteren bestanden</numerusform>
+            <numerusform>%1 von %n weiteren bestanden</numerusform>
+        </translation>
     </message>
     <message>
         <source>Dissector</source>
@@ -676,13 +682,19 @@ AUFZEICHNUNG</translation>
         <source>Reading the training log...</source>
         <translation>Trainingsprotokoll wird gelesen...</translation>
     </message>
-    <message>
-        <source>Longest streak: %1 days in a row</source>
-        <translation>Längste Serie: %1 Tage in Folge</translation>
+    <message numerus="yes">
+        <source>Longest streak: %n days in a row</source>
+        <translation>
+            <numerusform>Längste Serie: %n Tag in Folge</numerusform>
+            <numerusform>Längste Serie: %n Tage in Folge</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Since %1: %2 in %3 sessions</source>
-        <translation>Seit %1: %2 in %3 Trainings</translation>
+    <message numerus="yes">
+        <source>Since %1: %2 in %n sessions</source>
+        <translation>
+            <numerusform>Seit %1: %2 in %n Training</numerusform>
+            <numerusform>Seit %1: %2 in %n Trainings</numerusform>
+        </translation>
     </message>
     <message>
         <source>Total training time reset on %1 (it was %2)</source>
@@ -962,13 +974,19 @@ AUFZEICHNUNG</translation>
         <source>No earlier free training to compare with.</source>
         <translation>Kein früheres freies Training zum Vergleich.</translation>
     </message>
-    <message>
-        <source>Average of your previous trainings of this task: %1</source>
-        <translation>Durchschnitt Ihrer früheren Trainings dieser Aufgabe: %1</translation>
+    <message numerus="yes">
+        <source>Averages over your %n previous trainings of this task</source>
+        <translation>
+            <numerusform>Durchschnitte Ihres %n früheren Trainings dieser Aufgabe</numerusform>
+            <numerusform>Durchschnitte Ihrer %n früheren Trainings dieser Aufgabe</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Average of your previous free trainings: %1</source>
-        <translation>Durchschnitt Ihrer früheren freien Trainings: %1</translation>
+    <message numerus="yes">
+        <source>Averages over your %n previous free trainings</source>
+        <translation>
+            <numerusform>Durchschnitte Ihres %n früheren freien Trainings</numerusform>
+            <numerusform>Durchschnitte Ihrer %n früheren freien Trainings</numerusform>
+        </translation>
     </message>
     <message>
         <source>≈ Distances from the default scale: calibrate the scale in Settings to measure them.</source>

@@ -311,13 +311,19 @@ GRABAR</translation>
         <source>Proficient</source>
         <translation>Competencia alcanzada</translation>
     </message>
-    <message>
-        <source>%1 of %2 passes in a row</source>
-        <translation>%1 de %2 aprobados seguidos</translation>
+    <message numerus="yes">
+        <source>%1 of %n passes in a row</source>
+        <translation>
+            <numerusform>%1 de %n aprobado seguido</numerusform>
+            <numerusform>%1 de %n aprobados seguidos</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 of %2 further passes</source>
-        <translation>%1 de %2 aprobados adicionales</translation>
+    <message numerus="yes">
+        <source>%1 of %n further passes</source>
+        <translation>
+            <numerusform>%1 de %n aprobado adicional</numerusform>
+            <numerusform>%1 de %n aprobados adicionales</numerusform>
+        </translation>
     </message>
     <message>
         <source>Dissector</source>
@@ -676,13 +682,19 @@ GRABAR</translation>
         <source>Reading the training log...</source>
         <translation>Leyendo el registro de entrenamiento...</translation>
     </message>
-    <message>
-        <source>Longest streak: %1 days in a row</source>
-        <translation>Racha más larga: %1 días seguidos</translation>
+    <message numerus="yes">
+        <source>Longest streak: %n days in a row</source>
+        <translation>
+            <numerusform>Racha más larga: %n día seguido</numerusform>
+            <numerusform>Racha más larga: %n días seguidos</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Since %1: %2 in %3 sessions</source>
-        <translation>Desde el %1: %2 en %3 sesiones</translation>
+    <message numerus="yes">
+        <source>Since %1: %2 in %n sessions</source>
+        <translation>
+            <numerusform>Desde el %1: %2 en %n sesión</numerusform>
+            <numerusform>Desde el %1: %2 en %n sesiones</numerusform>
+        </translation>
     </message>
     <message>
         <source>Total training time reset on %1 (it was %2)</source>
@@ -962,13 +974,19 @@ GRABAR</translation>
         <source>No earlier free training to compare with.</source>
         <translation>No hay entrenamientos libres anteriores para comparar.</translation>
     </message>
-    <message>
-        <source>Average of your previous trainings of this task: %1</source>
-        <translation>Media de sus entrenamientos anteriores de esta tarea: %1</translation>
+    <message numerus="yes">
+        <source>Averages over your %n previous trainings of this task</source>
+        <translation>
+            <numerusform>Medias de su %n entrenamiento anterior de esta tarea</numerusform>
+            <numerusform>Medias de sus %n entrenamientos anteriores de esta tarea</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Average of your previous free trainings: %1</source>
-        <translation>Media de sus entrenamientos libres anteriores: %1</translation>
+    <message numerus="yes">
+        <source>Averages over your %n previous free trainings</source>
+        <translation>
+            <numerusform>Medias de su %n entrenamiento libre anterior</numerusform>
+            <numerusform>Medias de sus %n entrenamientos libres anteriores</numerusform>
+        </translation>
     </message>
     <message>
         <source>≈ Distances from the default scale: calibrate the scale in Settings to measure them.</source>

@@ -311,13 +311,19 @@ ENREGISTRER</translation>
         <source>Proficient</source>
         <translation>Maîtrise atteinte</translation>
     </message>
-    <message>
-        <source>%1 of %2 passes in a row</source>
-        <translation>%1 sur %2 réussites d'affilée</translation>
+    <message numerus="yes">
+        <source>%1 of %n passes in a row</source>
+        <translation>
+            <numerusform>%1 sur %n réussite d&apos;affilée</numerusform>
+            <numerusform>%1 sur %n réussites d&apos;affilée</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 of %2 further passes</source>
-        <translation>%1 sur %2 réussites supplémentaires</translation>
+    <message numerus="yes">
+        <source>%1 of %n further passes</source>
+        <translation>
+            <numerusform>%1 sur %n réussite supplémentaire</numerusform>
+            <numerusform>%1 sur %n réussites supplémentaires</numerusform>
+        </translation>
     </message>
     <message>
         <source>Dissector</source>
@@ -676,13 +682,19 @@ ENREGISTRER</translation>
         <source>Reading the training log...</source>
         <translation>Lecture du journal d&apos;entraînement...</translation>
     </message>
-    <message>
-        <source>Longest streak: %1 days in a row</source>
-        <translation>Plus longue série : %1 jours d&apos;affilée</translation>
+    <message numerus="yes">
+        <source>Longest streak: %n days in a row</source>
+        <translation>
+            <numerusform>Plus longue série : %n jour d&apos;affilée</numerusform>
+            <numerusform>Plus longue série : %n jours d&apos;affilée</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Since %1: %2 in %3 sessions</source>
-        <translation>Depuis le %1 : %2 en %3 séances</translation>
+    <message numerus="yes">
+        <source>Since %1: %2 in %n sessions</source>
+        <translation>
+            <numerusform>Depuis le %1 : %2 en %n séance</numerusform>
+            <numerusform>Depuis le %1 : %2 en %n séances</numerusform>
+        </translation>
     </message>
     <message>
         <source>Total training time reset on %1 (it was %2)</source>
@@ -962,13 +974,19 @@ ENREGISTRER</translation>
         <source>No earlier free training to compare with.</source>
         <translation>Aucun entraînement libre précédent pour comparer.</translation>
     </message>
-    <message>
-        <source>Average of your previous trainings of this task: %1</source>
-        <translation>Moyenne de vos entraînements précédents de cet exercice : %1</translation>
+    <message numerus="yes">
+        <source>Averages over your %n previous trainings of this task</source>
+        <translation>
+            <numerusform>Moyennes de votre %n entraînement précédent de cet exercice</numerusform>
+            <numerusform>Moyennes de vos %n entraînements précédents de cet exercice</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Average of your previous free trainings: %1</source>
-        <translation>Moyenne de vos entraînements libres précédents : %1</translation>
+    <message numerus="yes">
+        <source>Averages over your %n previous free trainings</source>
+        <translation>
+            <numerusform>Moyennes de votre %n entraînement libre précédent</numerusform>
+            <numerusform>Moyennes de vos %n entraînements libres précédents</numerusform>
+        </translation>
     </message>
     <message>
         <source>≈ Distances from the default scale: calibrate the scale in Settings to measure them.</source>

@@ -311,13 +311,17 @@ RECORDING</source>
         <source>Proficient</source>
         <translation>習熟達成</translation>
     </message>
-    <message>
-        <source>%1 of %2 passes in a row</source>
-        <translation>連続合格 %1/%2 回</translation>
+    <message numerus="yes">
+        <source>%1 of %n passes in a row</source>
+        <translation>
+            <numerusform>連続合格 %1/%n 回</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 of %2 further passes</source>
-        <translation>追加合格 %1/%2 回</translation>
+    <message numerus="yes">
+        <source>%1 of %n further passes</source>
+        <translation>
+            <numerusform>追加合格 %1/%n 回</numerusform>
+        </translation>
     </message>
     <message>
         <source>Dissector</source>
@@ -676,13 +680,17 @@ RECORDING</source>
         <source>Reading the training log...</source>
         <translation>トレーニング記録を読み込んでいます...</translation>
     </message>
-    <message>
-        <source>Longest streak: %1 days in a row</source>
-        <translation>最長連続記録：%1 日</translation>
+    <message numerus="yes">
+        <source>Longest streak: %n days in a row</source>
+        <translation>
+            <numerusform>最長連続記録：%n 日</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Since %1: %2 in %3 sessions</source>
-        <translation>%1 以降：%3 回で %2</translation>
+    <message numerus="yes">
+        <source>Since %1: %2 in %n sessions</source>
+        <translation>
+            <numerusform>%1 以降：%n 回で %2</numerusform>
+        </translation>
     </message>
     <message>
         <source>Total training time reset on %1 (it was %2)</source>
@@ -962,13 +970,17 @@ RECORDING</source>
         <source>No earlier free training to compare with.</source>
         <translation>比較できる過去のフリートレーニングはありません。</translation>
     </message>
-    <message>
-        <source>Average of your previous trainings of this task: %1</source>
-        <translation>この課題の過去のトレーニングの平均：%1 回</translation>
+    <message numerus="yes">
+        <source>Averages over your %n previous trainings of this task</source>
+        <translation>
+            <numerusform>平均：この課題の過去 %n 回のトレーニング</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Average of your previous free trainings: %1</source>
-        <translation>過去のフリートレーニングの平均：%1 回</translation>
+    <message numerus="yes">
+        <source>Averages over your %n previous free trainings</source>
+        <translation>
+            <numerusform>平均：過去 %n 回のフリートレーニング</numerusform>
+        </translation>
     </message>
     <message>
         <source>≈ Distances from the default scale: calibrate the scale in Settings to measure them.</source>

@@ -311,13 +311,19 @@ GRAVAR</translation>
         <source>Proficient</source>
         <translation>Proficiência alcançada</translation>
     </message>
-    <message>
-        <source>%1 of %2 passes in a row</source>
-        <translation>%1 de %2 aprovações seguidas</translation>
+    <message numerus="yes">
+        <source>%1 of %n passes in a row</source>
+        <translation>
+            <numerusform>%1 de %n aprovação seguida</numerusform>
+            <numerusform>%1 de %n aprovações seguidas</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 of %2 further passes</source>
-        <translation>%1 de %2 aprovações adicionais</translation>
+    <message numerus="yes">
+        <source>%1 of %n further passes</source>
+        <translation>
+            <numerusform>%1 de %n aprovação adicional</numerusform>
+            <numerusform>%1 de %n aprovações adicionais</numerusform>
+        </translation>
     </message>
     <message>
         <source>Dissector</source>
@@ -676,13 +682,19 @@ GRAVAR</translation>
         <source>Reading the training log...</source>
         <translation>A ler o registo de treino...</translation>
     </message>
-    <message>
-        <source>Longest streak: %1 days in a row</source>
-        <translation>Maior sequência: %1 dias seguidos</translation>
+    <message numerus="yes">
+        <source>Longest streak: %n days in a row</source>
+        <translation>
+            <numerusform>Maior sequência: %n dia seguido</numerusform>
+            <numerusform>Maior sequência: %n dias seguidos</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Since %1: %2 in %3 sessions</source>
-        <translation>Desde %1: %2 em %3 sessões</translation>
+    <message numerus="yes">
+        <source>Since %1: %2 in %n sessions</source>
+        <translation>
+            <numerusform>Desde %1: %2 em %n sessão</numerusform>
+            <numerusform>Desde %1: %2 em %n sessões</numerusform>
+        </translation>
     </message>
     <message>
         <source>Total training time reset on %1 (it was %2)</source>
@@ -962,13 +974,19 @@ GRAVAR</translation>
         <source>No earlier free training to compare with.</source>
         <translation>Não há treinos livres anteriores para comparar.</translation>
     </message>
-    <message>
-        <source>Average of your previous trainings of this task: %1</source>
-        <translation>Média dos seus treinos anteriores desta tarefa: %1</translation>
+    <message numerus="yes">
+        <source>Averages over your %n previous trainings of this task</source>
+        <translation>
+            <numerusform>Médias do seu %n treino anterior desta tarefa</numerusform>
+            <numerusform>Médias dos seus %n treinos anteriores desta tarefa</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Average of your previous free trainings: %1</source>
-        <translation>Média dos seus treinos livres anteriores: %1</translation>
+    <message numerus="yes">
+        <source>Averages over your %n previous free trainings</source>
+        <translation>
+            <numerusform>Médias do seu %n treino livre anterior</numerusform>
+            <numerusform>Médias dos seus %n treinos livres anteriores</numerusform>
+        </translation>
     </message>
     <message>
         <source>≈ Distances from the default scale: calibrate the scale in Settings to measure them.</source>

@@ -311,13 +311,21 @@ RECORDING</source>
         <source>Proficient</source>
         <translation>Навык освоен</translation>
     </message>
-    <message>
-        <source>%1 of %2 passes in a row</source>
-        <translation>%1 из %2 зачётов подряд</translation>
+    <message numerus="yes">
+        <source>%1 of %n passes in a row</source>
+        <translation>
+            <numerusform>%1 из %n зачёта подряд</numerusform>
+            <numerusform>%1 из %n зачётов подряд</numerusform>
+            <numerusform>%1 из %n зачётов подряд</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 of %2 further passes</source>
-        <translation>%1 из %2 дополнительных зачётов</translation>
+    <message numerus="yes">
+        <source>%1 of %n further passes</source>
+        <translation>
+            <numerusform>%1 из %n дополнительного зачёта</numerusform>
+            <numerusform>%1 из %n дополнительных зачётов</numerusform>
+            <numerusform>%1 из %n дополнительных зачётов</numerusform>
+        </translation>
     </message>
     <message>
         <source>Dissector</source>
@@ -676,13 +684,21 @@ RECORDING</source>
         <source>Reading the training log...</source>
         <translation>Чтение журнала тренировок...</translation>
     </message>
-    <message>
-        <source>Longest streak: %1 days in a row</source>
-        <translation>Самая длинная серия: %1 дн. подряд</translation>
+    <message numerus="yes">
+        <source>Longest streak: %n days in a row</source>
+        <translation>
+            <numerusform>Самая длинная серия: %n день подряд</numerusform>
+            <numerusform>Самая длинная серия: %n дня подряд</numerusform>
+            <numerusform>Самая длинная серия: %n дней подряд</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Since %1: %2 in %3 sessions</source>
-        <translation>С %1: %2 за %3 трен.</translation>
+    <message numerus="yes">
+        <source>Since %1: %2 in %n sessions</source>
+        <translation>
+            <numerusform>С %1: %2 за %n тренировку</numerusform>
+            <numerusform>С %1: %2 за %n тренировки</numerusform>
+            <numerusform>С %1: %2 за %n тренировок</numerusform>
+        </translation>
     </message>
     <message>
         <source>Total training time reset on %1 (it was %2)</source>
@@ -962,13 +978,21 @@ RECORDING</source>
         <source>No earlier free training to compare with.</source>
         <translation>Нет прежних свободных тренировок для сравнения.</translation>
     </message>
-    <message>
-        <source>Average of your previous trainings of this task: %1</source>
-        <translation>Среднее по вашим прежним тренировкам этого задания: %1</translation>
+    <message numerus="yes">
+        <source>Averages over your %n previous trainings of this task</source>
+        <translation>
+            <numerusform>Средние по вашей %n прежней тренировке этого задания</numerusform>
+            <numerusform>Средние по вашим %n прежним тренировкам этого задания</numerusform>
+            <numerusform>Средние по вашим %n прежним тренировкам этого задания</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Average of your previous free trainings: %1</source>
-        <translation>Среднее по вашим прежним свободным тренировкам: %1</translation>
+    <message numerus="yes">
+        <source>Averages over your %n previous free trainings</source>
+        <translation>
+            <numerusform>Средние по вашей %n прежней свободной тренировке</numerusform>
+            <numerusform>Средние по вашим %n прежним свободным тренировкам</numerusform>
+            <numerusform>Средние по вашим %n прежним свободным тренировкам</numerusform>
+        </translation>
     </message>
     <message>
         <source>≈ Distances from the default scale: calibrate the scale in Settings to measure them.</source>
