@@ -1,6 +1,6 @@
 #include "camera/framedecoder.h"
 #include "recording/videowriter.h"
-#include "tests/tracking/trackingtesting.h"
+#include "tests/common/trackingtesting.h"
 #include "tracking/scalecalibration.h"
 #include "tracking/trackfile.h"
 

@@ -1,6 +1,6 @@
 #include "camera/framedecoder.h"
 #include "simcam/jpegencoder.h"
-#include "tests/tracking/trackingtesting.h"
+#include "tests/common/trackingtesting.h"
 #include "tracking/instrumenttracker.h"
 #include "tracking/motionmetrics.h"
 #include "tracking/scalecalibration.h"

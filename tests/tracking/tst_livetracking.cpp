@@ -1,5 +1,5 @@
 #include "tests/common/testenv.h"
-#include "tests/tracking/trackingtesting.h"
+#include "tests/common/trackingtesting.h"
 
 #include "app/analysis.h"
 #include "base/globals.h"

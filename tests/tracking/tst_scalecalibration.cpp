@@ -1,4 +1,4 @@
-#include "tests/tracking/trackingtesting.h"
+#include "tests/common/trackingtesting.h"
 
 #include "simcam/simulatedscene.h"
 #include "tracking/scalecalibration.h"

@@ -1,5 +1,5 @@
 #include "camera/framedecoder.h"
-#include "tests/tracking/trackingtesting.h"
+#include "tests/common/trackingtesting.h"
 #include "tracking/trackingthread.h"
 
 #include <QDir>

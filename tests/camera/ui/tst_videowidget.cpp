@@ -1,6 +1,6 @@
 #include "tests/common/testenv.h"
 
-#include "tests/capture/capturetesting.h"
+#include "tests/common/capturetesting.h"
 
 #include "base/globals.h"
 #include "camera/cameras.h"

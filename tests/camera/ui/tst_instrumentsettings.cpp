@@ -1,5 +1,5 @@
 #include "tests/common/testenv.h"
-#include "tests/tracking/trackingtesting.h"
+#include "tests/common/trackingtesting.h"
 
 #include "camera/cameracontrols.h"
 #include "camera/framedecoder.h"

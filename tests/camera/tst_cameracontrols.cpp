@@ -1,5 +1,5 @@
 #include "tests/common/testenv.h"
-#include "tests/capture/capturetesting.h"
+#include "tests/common/capturetesting.h"
 
 #include "base/globals.h"
 #include "camera/cameracontrols.h"
