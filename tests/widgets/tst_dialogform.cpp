@@ -242,14 +242,14 @@ void TestDialogForm::sizeAndPosition_data()
     QTest::addColumn<QRect>("expected");
 
     QTest::newRow("shut down, full HD") << QSize(1920, 1080) << DialogShutDown << QRect(635, 315, 650, 450);
-    QTest::newRow("language, full HD") << QSize(1920, 1080) << DialogLanguage << QRect(510, 315, 900, 450);
+    QTest::newRow("language, full HD") << QSize(1920, 1080) << DialogLanguage << QRect(470, 290, 980, 500);
     QTest::newRow("location, full HD") << QSize(1920, 1080) << DialogWriteLocation << QRect(610, 340, 700, 400);
     QTest::newRow("time finished, full HD") << QSize(1920, 1080) << DialogTimeFinished << QRect(635, 315, 650, 450);
     // Odd leftovers are truncated.
     QTest::newRow("shut down, 1365x767") << QSize(1365, 767) << DialogShutDown << QRect(357, 158, 650, 450);
     // A screen narrower than the panel: the division truncates toward zero, not down.
-    QTest::newRow("language, 899 wide") << QSize(899, 449) << DialogLanguage << QRect(0, 0, 900, 450);
-    QTest::newRow("language, 897 wide") << QSize(897, 447) << DialogLanguage << QRect(-1, -1, 900, 450);
+    QTest::newRow("language, 979 wide") << QSize(979, 499) << DialogLanguage << QRect(0, 0, 980, 500);
+    QTest::newRow("language, 977 wide") << QSize(977, 497) << DialogLanguage << QRect(-1, -1, 980, 500);
 }
 
 void TestDialogForm::sizeAndPosition()
@@ -269,7 +269,7 @@ void TestDialogForm::sizeAndPosition()
 void TestDialogForm::nextDialogReplacesTheCurrentOne()
 {
     show(DialogLanguage);
-    QCOMPARE(overlay->size(), QSize(900, 450));
+    QCOMPARE(overlay->size(), QSize(980, 500));
     QTest::mouseClick(overlay->findChild<QPushButton *>(QStringLiteral("nextBtn")), Qt::LeftButton);
     // Confirming the language leaves the overlay up, as the first run expects.
     QVERIFY(overlay->isVisible());
