@@ -44,7 +44,7 @@ QColor color(Role role)
     case Accent:
         return QColor(120, 200, 255);
     case Text:
-        return QColor(245, 245, 245);
+        return QColor(235, 235, 235);
     case DimText:
         return QColor(200, 210, 218);
     case ErrorText:

@@ -24,8 +24,8 @@
 using namespace QtCharts;
 
 namespace {
-const QColor textColour(203, 203, 203);
-const QColor barColour(68, 140, 203);
+const QColor textColour(235, 235, 235);
+const QColor barColour(40, 100, 160);
 const QColor sessionColour(230, 160, 40);
 const QColor passColour(46, 160, 67);
 const QColor limitColour(220, 80, 70);
@@ -95,7 +95,7 @@ ProgressView::ProgressView(QWidget *parent)
     chartView->setStyleSheet(QStringLiteral("background: transparent;"));
     summary->setObjectName(QStringLiteral("progressSummary"));
     summary->setFont(QFont(QStringLiteral("Corbel"), 16));
-    summary->setStyleSheet(QStringLiteral("color: rgb(203,203,203);"));
+    summary->setStyleSheet(QStringLiteral("color: rgb(235, 235, 235);"));
     summary->setAlignment(Qt::AlignCenter);
     summary->setWordWrap(true);
 

@@ -1,4 +1,5 @@
 #include "tests/common/testenv.h"
+#include "tests/common/drawncontrast.h"
 
 #include "base/config.h"
 #include "base/fonts.h"
@@ -30,6 +31,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QListView>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -100,6 +102,17 @@ QStringList misfits(const QWidget *root, int *measured)
 }
 
 } // namespace
+
+// The main window's background, behind the forms as the station shows them.
+class StationBackground : public QWidget
+{
+public:
+    void paintEvent(QPaintEvent *) override
+    {
+        static const QPixmap picture(QStringLiteral(":/graphics/application_layout/background5.jpg"));
+        QPainter(this).drawPixmap(rect(), picture);
+    }
+};
 
 // The settings screen's instrument strip lays its labels and buttons out in one row of the
 // screen's width: each must get the room its text needs.
@@ -388,6 +401,97 @@ private slots:
             found.removeDuplicates();
             QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
         }
+    }
+
+    // Every text of the screens stands out from what is drawn behind it by at least 4.5:1 (WCAG
+    // AA): the forms, the player with PATH on and off, the login form's error, the progress view,
+    // the menu's version line and the dialogs, at both screen sizes.
+    void textContrast_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<int>("language");
+        for (const QSize &size : {QSize(1920, 1080), QSize(1024, 768)}) {
+            for (int l : {EN, DE, JP, PL})
+                QTest::newRow(qPrintable(QStringLiteral("%1x%2 %3").arg(size.width()).arg(size.height()).arg(languageCode(Language(l)))))
+                    << size << l;
+        }
+    }
+
+    void textContrast()
+    {
+        QFETCH(QSize, screen);
+        QFETCH(int, language);
+        QTranslator translator;
+        applyLanguage(translator, Language(language));
+        screenGeometry = QRect(QPoint(0, 0), screen);
+        QStringList found;
+        int measured = 0;
+        const auto look = [&](QWidget *form, const QString &state) {
+            for (const QString &low : TestEnv::lowContrastTexts(form, 4.5, &measured))
+                found << state + QStringLiteral(" ") + low;
+        };
+
+        const std::vector<std::pair<const char *, std::function<QWidget *()>>> forms = {
+            {"menu", [] { return new Menu; }},
+            {"training", [] { return new PreviewForm; }},
+            {"history", [] { return new ResultsListForm; }},
+            {"player", [] { return new VideoPlayer; }},
+            {"login", [] { return new LoginForm; }},
+            {"catalogue", [] { return new ChooseTrainingForm; }},
+        };
+        StationBackground window;
+        window.resize(screen);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        for (const auto &make : forms) {
+            std::unique_ptr<QWidget> form(make.second());
+            form->setParent(&window);
+            form->setGeometry(window.rect());
+            form->show();
+            QTest::qWait(50);
+            look(&window, QLatin1String(make.first));
+            if (auto *player = qobject_cast<VideoPlayer *>(form.get())) {
+                auto *path = TestEnv::child<QPushButton>(player, "pathBtn");
+                path->show();
+                QImage face[2];
+                for (bool on : {false, true}) {
+                    path->setChecked(on);
+                    look(&window, on ? QStringLiteral("player, PATH on") : QStringLiteral("player, PATH off"));
+                    face[on] = path->grab().toImage().convertToFormat(QImage::Format_RGB32);
+                }
+                // On and off differ over the button's face, not by a border.
+                int differing = 0;
+                for (int y = 0; y < face[0].height(); ++y)
+                    for (int x = 0; x < face[0].width(); ++x)
+                        differing += face[0].pixel(x, y) != face[1].pixel(x, y) ? 1 : 0;
+                QVERIFY2(differing > face[0].width() * face[0].height() / 2, qPrintable(QString::number(differing)));
+            }
+            if (auto *login = qobject_cast<LoginForm *>(form.get())) {
+                TestEnv::child<QPushButton>(login, "loginButton")->click();
+                look(&window, QStringLiteral("login, error"));
+            }
+            if (auto *history = qobject_cast<ResultsListForm *>(form.get())) {
+                TestEnv::child<QPushButton>(history, "progressBtn")->click();
+                QTest::qWait(200);
+                look(&window, QStringLiteral("progress"));
+            }
+            form->hide();
+        }
+
+        window.hide();
+        DialogForm overlay;
+        for (DialogOpt opt : {DialogLanguage, DialogCameraSelect, DialogWriteLocation, DialogStopTraining, DialogSettings,
+                              DialogTiming, DialogTimeFinished, DialogEditUser}) {
+            overlay.dialogOpt = opt;
+            overlay.showDialog();
+            QVERIFY(QTest::qWaitForWindowExposed(&overlay));
+            look(&overlay, QStringLiteral("dialog %1").arg(int(opt)));
+            overlay.hideAllDialogs();
+        }
+        stopLiveView();
+        QVERIFY2(measured > 40, qPrintable(QString::number(measured)));
+        found.removeDuplicates();
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
     }
 
     // Every NEXT of the first-run chain looks the same.
