@@ -1,8 +1,6 @@
 #pragma once
 
-#include "tracking/instrumenttracker.h"
-#include "tracking/motionmetrics.h"
-#include "tracking/trackfile.h"
+#include "tracking/videoanalysis.h"
 
 #include <QString>
 #include <QStringList>
@@ -13,22 +11,10 @@
 // The analysis of a video file from the command line:
 //   korvex --analyse FILE [--json] [--mm-per-pixel X] [--track-csv OUT]
 // runs the station's tracker and motion figures over every frame of FILE (a station recording or
-// any file FFmpeg reads) without a display. The scale is X when given (millimetres per pixel of
-// FILE's own picture), else the one in the header of the recording's track file
-// ("<stamp>.track.csv" beside it, which also gives the band colours), else the default.
-
-// One video's track and figures.
-struct VideoAnalysis {
-    QString file;
-    cv::Size picture;
-    TrackFileHeader header; // the scale and colours used, for FILE's picture
-    QVector<TrackSample> samples;
-    MotionMetrics metrics;
-};
-
-// Tracks every frame of the video at path. mmPerPixel > 0 overrides the scale. False with a reason
-// (naming the file) when the file is missing, empty, not a video or holds no picture that decodes.
-bool analyseVideo(const QString &path, double mmPerPixel, VideoAnalysis *analysis, QString *error);
+// any file FFmpeg reads; analyseVideo) without a display, and prints them. The scale is X when
+// given (millimetres per pixel of FILE's own picture), else the one in the header of the
+// recording's track file ("<stamp>.track.csv" beside it, which also gives the band colours),
+// else the default.
 
 // The figures as one JSON object: file, duration_s, mm_per_pixel, calibrated, left and right
 // (visible_s, out_of_view_s, path_mm, mean_speed_mm_s, idle_s, movements, smoothness_ldlj,

@@ -10,6 +10,7 @@
 #include <memory>
 
 class ChooseTrainingForm;
+class LabSync;
 class LoadingForm;
 class LoginForm;
 class Menu;
@@ -116,6 +117,9 @@ private:
     bool lockStation();
     // Says that the station is already running, and quits.
     void refuseSecondStation();
+    // At a station of a lab (station.ini names a lab server), starts sending the users' lab
+    // outboxes to it once the data location is known; its link shows on the menu.
+    void startLabSync();
 
     std::unique_ptr<Ui::MainWindow> ui;
     std::unique_ptr<QLockFile> configLock;
@@ -126,6 +130,7 @@ private:
     bool configured = false;
     ChooseTrainingForm *chooseTrainingForm = nullptr;
     Menu *menu = nullptr;
+    LabSync *labSync = nullptr; // a child of the window: it stops its thread as it goes
     PreviewForm *previewForm = nullptr;
     VideoPlayer *videoPlayer = nullptr;
     ResultsListForm *resultsListForm = nullptr;

@@ -9,6 +9,7 @@
 #include "base/language.h"
 #include "camera/cameras.h"
 #include "camera/capturecontrol.h"
+#include "labserver/labsync.h"
 #include "recording/recordingrecovery.h"
 #include "scenarios/scenariofile.h"
 #include "widgets/dialogform.h"
@@ -67,6 +68,7 @@ void MainWindow::showEvent(QShowEvent *event)
             }
         }
         recoverRecordingsInBackground(working);
+        startLabSync();
     }
     scenarioList = loadScenarios(scenariosPathOf(dataPath));
     configured = !userList.isEmpty();
@@ -138,6 +140,18 @@ void MainWindow::locationSelectedSlot(QString loc)
     newUserSlot(firstUserName, defaultPin());
 }
 
+void MainWindow::startLabSync()
+{
+    if (labSync)
+        return;
+    const std::optional<LabServerSettings> settings = labServerSettings();
+    if (!settings)
+        return;
+    labSync = new LabSync(*settings, usersPath, recordsPath, 15000, this);
+    connect(labSync, &LabSync::linkChanged, menu, &Menu::showLabLink);
+    labSync->start();
+}
+
 void MainWindow::newUserSlot(QString u, QString p)
 {
     if (!createUser(u, p)) {
@@ -207,6 +221,7 @@ void MainWindow::finishFirstRun()
     currentUser = &userList.first();
     HideDialogForm();
     configured = true;
+    startLabSync();
 }
 
 void MainWindow::userSaveFailedSlot()

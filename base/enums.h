@@ -46,6 +46,15 @@ enum graphicsEffectActual {
     OpacityMax = 3
 };
 
+// The state of the station's link to the lab server, as the menu shows it.
+enum class LabLink {
+    Off,         // no lab server configured
+    Synced,      // every finished training is on the server
+    Waiting,     // trainings are queued and being sent
+    Unreachable, // the server cannot be reached; trainings wait
+    Refused      // the server answered in a way the station cannot use; trainings wait
+};
+
 // Interface languages; each has a two-letter code and one compiled translation file.
 enum Language {
     EN = 0,

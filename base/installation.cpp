@@ -1,7 +1,9 @@
 #include "base/installation.h"
 
 #include <QDebug>
+#include <QFileInfo>
 #include <QSettings>
+#include <QSysInfo>
 
 namespace {
 
@@ -77,4 +79,44 @@ QUrl tutorialsUrl()
         return QUrl(QString::fromLatin1(Installation::DefaultTutorialsUrl));
     }
     return url;
+}
+
+std::optional<LabServerSettings> labServerSettings()
+{
+    const QString file = Installation::settingsFile();
+    const QString address = stationValue(file, "lab_server").trimmed();
+    if (address.isEmpty())
+        return std::nullopt;
+    const QUrl url(address, QUrl::StrictMode);
+    const QString scheme = url.scheme().toLower();
+    const QString database = url.path().mid(1);
+    if (!url.isValid() || (scheme != QLatin1String("postgresql") && scheme != QLatin1String("postgres"))
+        || url.host().isEmpty() || !url.path().startsWith(QLatin1Char('/')) || database.isEmpty()
+        || database.contains(QLatin1Char('/')) || url.hasQuery() || url.hasFragment()) {
+        qDebug() << "lab_server in" << file << "is not postgresql://host:port/database, working without the lab server";
+        return std::nullopt;
+    }
+    if (!url.userInfo().isEmpty()) {
+        qDebug() << "lab_server in" << file << "carries a user or password, working without the lab server";
+        return std::nullopt;
+    }
+    const int port = url.port(5432);
+    if (port < 1 || port > 65535) {
+        qDebug() << "lab_server in" << file << "has no usable port, working without the lab server";
+        return std::nullopt;
+    }
+    LabServerSettings settings;
+    settings.host = url.host();
+    settings.port = port;
+    settings.database = database;
+    settings.user = stationValue(file, "lab_user").trimmed();
+    if (settings.user.isEmpty())
+        settings.user = QStringLiteral("station");
+    settings.station = stationValue(file, "station_name").trimmed();
+    if (settings.station.isEmpty())
+        settings.station = QSysInfo::machineHostName();
+    settings.passwordFile = stationValue(file, "lab_password_file").trimmed();
+    if (settings.passwordFile.isEmpty())
+        settings.passwordFile = QFileInfo(file).absolutePath() + QStringLiteral("/lab_password");
+    return settings;
 }

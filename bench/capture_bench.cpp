@@ -27,9 +27,12 @@
 #include "simcam/simulatedcamera.h"
 #include "simcam/simulatedscene.h"
 #include "camera/ui/videowidget.h"
-#include "tracking/live/livetracking.h"
+#include "tracking/trackingthread.h"
 #include "camera/ui/liveview.h"
 #include "camera/v4l2device.h"
+#include "camera/framedecoder.h"
+#include "recording/videowriter.h"
+#include "tracking/instrumenttracker.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -147,7 +150,6 @@ struct Figures {
     QString captureThread;  // names of the pipeline's capture and recorder threads
     QString recorderThread;
     double cameraFps = 0;   // the camera's nominal rate, when known
-    bool writesEveryFrame = false; // a recorder that writes each frame it gets, not 20 a second
 
     qint64 cameraNs() const { return byName.value(QStringLiteral("camera sim")).first; }
     double perFrame(qint64 ns) const { return frames > 0 ? ns / 1e6 / double(frames) : 0; }
@@ -156,8 +158,8 @@ struct Figures {
 
     // The cost of one camera frame when the pipeline keeps up with the camera: the capture
     // thread's CPU per frame it took, the GUI thread's per frame it painted, the recorder's per
-    // frame it wrote times the frames it writes per camera frame (20 / the camera's rate for the
-    // station's, one for the straightforward one), every other thread (less the camera's) per
+    // frame it wrote times the frames it writes per camera frame (20 / the camera's rate), every
+    // other thread (less the camera's) per
     // delivered frame. A machine too busy to let a pipeline keep up (frames dropped) changes how
     // many frames each thread handles, not much what one frame costs, so this figure compares
     // pipelines fairly where the whole-process figure cannot.
@@ -174,7 +176,7 @@ struct Figures {
             else if (it.key() == guiThread)
                 ms += shown > 0 ? threadMs / double(shown) : 0;
             else if (it.key() == recorderThread)
-                ms += written > 0 ? threadMs / double(written) * (writesEveryFrame ? 1.0 : 20.0 / cameraFps) : 0;
+                ms += written > 0 ? threadMs / double(written) * (20.0 / cameraFps) : 0;
             else if (it.key() != QLatin1String("camera sim"))
                 ms += threadMs / double(frames);
         }
@@ -313,6 +315,88 @@ private:
     QVector<cv::Mat> frames;
 };
 
+// Streams motion-JPEG frames from a device of the table while `running` holds, one buffer at a
+// time, and hands each frame's bytes (valid during the call), its sequence number and its time
+// stamp (microseconds, CLOCK_MONOTONIC as the driver gives it) to `take`. Empty, or why not.
+template <typename Take>
+QString streamFrames(const QString &deviceName, const std::atomic_bool &running, Take take)
+{
+    const V4l2Device &device = deviceFor(deviceName);
+    const int fd = device.open(deviceName.toUtf8().constData(), O_RDWR | O_NONBLOCK, 0);
+    if (fd < 0)
+        return QStringLiteral("cannot open %1: %2").arg(deviceName, QString::fromLocal8Bit(strerror(errno)));
+    v4l2_format format {};
+    format.type = V4L2_BUF_TYPE_VIDEO_CAPTURE;
+    format.fmt.pix.width = 1920;
+    format.fmt.pix.height = 1080;
+    format.fmt.pix.pixelformat = V4L2_PIX_FMT_MJPEG;
+    device.ioctl(fd, VIDIOC_S_FMT, &format);
+    v4l2_requestbuffers request {};
+    request.count = 1;
+    request.type = V4L2_BUF_TYPE_VIDEO_CAPTURE;
+    request.memory = V4L2_MEMORY_MMAP;
+    device.ioctl(fd, VIDIOC_REQBUFS, &request);
+    v4l2_buffer buffer {};
+    buffer.type = V4L2_BUF_TYPE_VIDEO_CAPTURE;
+    buffer.memory = V4L2_MEMORY_MMAP;
+    device.ioctl(fd, VIDIOC_QUERYBUF, &buffer);
+    const size_t length = buffer.length;
+    void *mapped = device.mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_SHARED, fd, buffer.m.offset);
+    if (mapped == MAP_FAILED) {
+        device.close(fd);
+        return QStringLiteral("cannot map the buffer of %1").arg(deviceName);
+    }
+    int type = V4L2_BUF_TYPE_VIDEO_CAPTURE;
+    device.ioctl(fd, VIDIOC_STREAMON, &type);
+    device.ioctl(fd, VIDIOC_QBUF, &buffer);
+    while (running) {
+        pollfd wait {fd, POLLIN, 0};
+        if (poll(&wait, 1, 200) <= 0)
+            continue;
+        buffer = {};
+        buffer.type = V4L2_BUF_TYPE_VIDEO_CAPTURE;
+        buffer.memory = V4L2_MEMORY_MMAP;
+        if (device.ioctl(fd, VIDIOC_DQBUF, &buffer) != 0)
+            continue;
+        take(static_cast<const uint8_t *>(mapped), size_t(buffer.bytesused), buffer.sequence,
+             qint64(buffer.timestamp.tv_sec) * 1000000 + buffer.timestamp.tv_usec);
+        device.ioctl(fd, VIDIOC_QBUF, &buffer);
+    }
+    device.ioctl(fd, VIDIOC_STREAMOFF, &type);
+    device.munmap(mapped, length);
+    device.close(fd);
+    return QString();
+}
+
+// Counts the frames a pipeline took and the ones the camera dropped before it (sequence gaps).
+struct FrameCount {
+    std::atomic<qint64> frames {0};
+    std::atomic<qint64> dropped {0};
+    uint32_t lastSequence = 0;
+
+    void taken(uint32_t sequence)
+    {
+        if (frames > 0 && sequence > lastSequence + 1)
+            dropped += sequence - lastSequence - 1;
+        lastSequence = sequence;
+        ++frames;
+    }
+};
+
+// Whether a frame taken at `us` opens the next 50 ms slot of a recording of 20 frames a second
+// (the station's rate: 20 of every 30 frames of a 30 fps camera).
+struct TwentyPerSecond {
+    qint64 nextUs = -1;
+
+    bool due(qint64 us)
+    {
+        if (nextUs >= 0 && us < nextUs)
+            return false;
+        nextUs = (nextUs < 0 || us - nextUs > 50000 ? us : nextUs) + 50000;
+        return true;
+    }
+};
+
 class BaselineCapture : public QThread
 {
 public:
@@ -320,80 +404,89 @@ public:
     VideoWidget *display = nullptr;
     BaselineRecorder *recorder = nullptr;
     std::atomic_bool running {false};
-    std::atomic<qint64> frames {0};
+    FrameCount count;
     std::atomic<qint64> decoded {0};
     std::atomic<qint64> undecodable {0};
-    std::atomic<qint64> dropped {0};
     QString failure;
 
 protected:
     void run() override
     {
-        const V4l2Device &device = deviceFor(deviceName);
-        const int fd = device.open(deviceName.toUtf8().constData(), O_RDWR | O_NONBLOCK, 0);
-        if (fd < 0) {
-            failure = QStringLiteral("cannot open %1: %2").arg(deviceName, QString::fromLocal8Bit(strerror(errno)));
-            return;
-        }
-        v4l2_format format {};
-        format.type = V4L2_BUF_TYPE_VIDEO_CAPTURE;
-        format.fmt.pix.width = 1920;
-        format.fmt.pix.height = 1080;
-        format.fmt.pix.pixelformat = V4L2_PIX_FMT_MJPEG;
-        device.ioctl(fd, VIDIOC_S_FMT, &format);
-        v4l2_requestbuffers request {};
-        request.count = 1;
-        request.type = V4L2_BUF_TYPE_VIDEO_CAPTURE;
-        request.memory = V4L2_MEMORY_MMAP;
-        device.ioctl(fd, VIDIOC_REQBUFS, &request);
-        v4l2_buffer buffer {};
-        buffer.type = V4L2_BUF_TYPE_VIDEO_CAPTURE;
-        buffer.memory = V4L2_MEMORY_MMAP;
-        device.ioctl(fd, VIDIOC_QUERYBUF, &buffer);
-        const size_t length = buffer.length;
-        void *mapped = device.mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_SHARED, fd, buffer.m.offset);
-        if (mapped == MAP_FAILED) {
-            failure = QStringLiteral("cannot map the buffer of %1").arg(deviceName);
-            device.close(fd);
-            return;
-        }
-        int type = V4L2_BUF_TYPE_VIDEO_CAPTURE;
-        device.ioctl(fd, VIDIOC_STREAMON, &type);
-        device.ioctl(fd, VIDIOC_QBUF, &buffer);
-        uint32_t lastSequence = 0;
-        while (running) {
-            pollfd wait {fd, POLLIN, 0};
-            if (poll(&wait, 1, 200) <= 0)
-                continue;
-            buffer = {};
-            buffer.type = V4L2_BUF_TYPE_VIDEO_CAPTURE;
-            buffer.memory = V4L2_MEMORY_MMAP;
-            if (device.ioctl(fd, VIDIOC_DQBUF, &buffer) != 0)
-                continue;
-            cv::Mat copy(1, int(buffer.bytesused), CV_8UC1);
-            std::memcpy(copy.data, mapped, buffer.bytesused);
-            device.ioctl(fd, VIDIOC_QBUF, &buffer);
-            if (frames > 0 && buffer.sequence > lastSequence + 1)
-                dropped += buffer.sequence - lastSequence - 1;
-            lastSequence = buffer.sequence;
-            ++frames;
+        TwentyPerSecond recording;
+        failure = streamFrames(deviceName, running, [&](const uint8_t *data, size_t size, uint32_t sequence, qint64 us) {
+            cv::Mat copy(1, int(size), CV_8UC1);
+            std::memcpy(copy.data, data, size);
+            count.taken(sequence);
             cv::Mat frame = cv::imdecode(copy, cv::IMREAD_COLOR);
             if (frame.empty()) {
                 ++undecodable;
-                continue;
+                return;
             }
             ++decoded;
             const QImage image =
                 QImage(frame.data, frame.cols, frame.rows, int(frame.step[0]), QImage::Format_RGB888).rgbSwapped();
             QMetaObject::invokeMethod(display, [widget = display, image] { widget->setImage(image); }, Qt::QueuedConnection);
-            if (recorder) {
+            if (recorder && recording.due(us)) {
                 cv::resize(frame, frame, cv::Size(1280, 720), 0, 0, cv::INTER_LINEAR);
                 recorder->offer(frame);
             }
+        });
+    }
+};
+
+// ---------------------------------------------------------------------------------------------
+// The floor of the job: one thread doing only what no design of the station can leave out, with
+// the station's own parts: each frame decoded to its colour planes and converted from them into a
+// full-size four-byte picture (what the display shows), the instruments found in it, and 20 frames
+// a second scaled from the planes and encoded into the recording. No display, no hand-over
+// between threads, no queue.
+
+class FloorPipeline : public QThread
+{
+public:
+    QString deviceName;
+    QString recordPath;
+    bool tracking = true;
+    std::atomic_bool running {false};
+    FrameCount count;
+    std::atomic<qint64> decoded {0};
+    std::atomic<qint64> undecodable {0};
+    std::atomic<qint64> written {0};
+    QString failure;
+
+protected:
+    void run() override
+    {
+        FrameDecoder decoder;
+        decoder.setFast(true);
+        InstrumentTracker tracker;
+        VideoFileWriter writer;
+        if (!recordPath.isEmpty() && !writer.open(recordPath)) {
+            failure = QStringLiteral("cannot write %1").arg(recordPath);
+            return;
         }
-        device.ioctl(fd, VIDIOC_STREAMOFF, &type);
-        device.munmap(mapped, length);
-        device.close(fd);
+        TwentyPerSecond recording;
+        failure = streamFrames(deviceName, running, [&](const uint8_t *data, size_t size, uint32_t sequence, qint64 us) {
+            count.taken(sequence);
+            const CameraFrame frame = decoder.decodeWithPlanes(data, size);
+            if (frame.picture.empty()) {
+                ++undecodable;
+                return;
+            }
+            ++decoded;
+            if (tracking) {
+                TrackerFrame tracked;
+                tracked.picture = frame.picture;
+                tracked.luma = frame.planes.luma;
+                tracked.blue = frame.planes.blue;
+                tracked.red = frame.planes.red;
+                tracker.track(tracked, us / 1000);
+            }
+            if (writer.isOpen() && recording.due(us) && writer.write(frame.picture, frame.planes))
+                ++written;
+        });
+        if (writer.isOpen())
+            writer.close();
     }
 };
 
@@ -475,12 +568,17 @@ Figures runStation(const Run &run, const QString &name, const CaptureEconomies &
     const int reconnectsBefore = captureThread->thread.reconnects;
     Figures atStart;
     std::vector<qint64> trackingCosts;
-    captureThread->thread.tracking.costs = run.tracking ? &trackingCosts : nullptr;
+    // The instruments tracked as a training tracks them: a tracker registered with the capture
+    // thread for the run.
+    TrackingThread tracker;
+    tracker.costs = run.tracking ? &trackingCosts : nullptr;
     measure(
         run, &figures,
         [&] {
-            if (run.tracking)
-                startLiveTracking(QString());
+            if (run.tracking) {
+                tracker.begin();
+                captureThread->addConsumer(&tracker);
+            }
             startLiveView(&widget, !run.recordFile.isEmpty(), false, run.recordFile);
         },
         [&](bool begin) {
@@ -497,12 +595,15 @@ Figures runStation(const Run &run, const QString &name, const CaptureEconomies &
             if (probe.firstWrittenNs > 0)
                 figures.recordingSeconds = (cpuNanoseconds(CLOCK_MONOTONIC) - probe.firstWrittenNs) / 1e9;
             stopLiveView();
-            if (run.tracking)
-                figures.trackingSkipped = stopLiveTracking().skipped;
+            if (run.tracking) {
+                captureThread->removeConsumer(&tracker);
+                tracker.waitUntilIdle(200);
+                tracker.end();
+                figures.trackingSkipped = tracker.framesSkipped();
+            }
             waitForRecordingsToFinish(30000);
         });
     captureThread->thread.probe = nullptr;
-    captureThread->thread.tracking.costs = nullptr;
     figures.trackingCosts = trackingCosts;
     figures.decodeCosts = probe.decodeCosts;
     figures.writeCosts = probe.writeCosts;
@@ -519,7 +620,6 @@ Figures runBaseline(const Run &run)
     figures.captureThread = QStringLiteral("baseline cap");
     figures.recorderThread = QStringLiteral("baseline rec");
     figures.cameraFps = run.cameraFps;
-    figures.writesEveryFrame = true;
     // OpenCV's pool as it comes, for this run only: the station's setting returns afterwards
     // (one thread: the pool was off).
     const int threadsBefore = cv::getNumThreads();
@@ -560,8 +660,8 @@ Figures runBaseline(const Run &run)
             f.written = recorder.written - atStart.written;
             f.decoded = capture.decoded - atStart.decoded;
             f.undecodable = capture.undecodable - atStart.undecodable;
-            f.dropped = capture.dropped - atStart.dropped;
-            return capture.frames + capture.dropped;
+            f.dropped = capture.count.dropped - atStart.dropped;
+            return capture.count.frames + capture.count.dropped;
         },
         [&] {
             capture.running = false;
@@ -575,6 +675,75 @@ Figures runBaseline(const Run &run)
     if (!file.isEmpty())
         QFile::remove(file);
     return figures;
+}
+
+Figures runFloor(const Run &run)
+{
+    Figures figures;
+    figures.name = QStringLiteral("floor");
+    figures.captureThread = QStringLiteral("floor");
+    figures.cameraFps = run.cameraFps;
+    FloorPipeline floor;
+    floor.setObjectName(QStringLiteral("floor"));
+    floor.deviceName = run.device;
+    floor.tracking = run.tracking;
+    if (!run.recordFile.isEmpty()) {
+        floor.recordPath = run.recordFile + QStringLiteral(".floor.part");
+        QFile::remove(floor.recordPath);
+    }
+    Figures atStart;
+    measure(
+        run, &figures,
+        [&] {
+            floor.running = true;
+            floor.start();
+        },
+        [&](bool begin) {
+            Figures &f = begin ? atStart : figures;
+            f.written = floor.written - atStart.written;
+            f.decoded = floor.decoded - atStart.decoded;
+            f.undecodable = floor.undecodable - atStart.undecodable;
+            f.dropped = floor.count.dropped - atStart.dropped;
+            return floor.count.frames + floor.count.dropped;
+        },
+        [&] {
+            floor.running = false;
+            floor.wait();
+        });
+    if (!floor.failure.isEmpty())
+        captureFailure = floor.failure;
+    if (!floor.recordPath.isEmpty())
+        QFile::remove(floor.recordPath);
+    return figures;
+}
+
+// Saves the frames the camera delivers in `run.seconds` as they came, for other programs to
+// replay the very frames the station is measured on.
+int saveClip(const Run &run, const QString &path)
+{
+    QFile clip(path);
+    if (!clip.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        fprintf(stderr, "capture_bench: cannot write %s: %s\n", qPrintable(path), qPrintable(clip.errorString()));
+        return 2;
+    }
+    std::atomic_bool running {true};
+    qint64 frames = 0;
+    bool written = true;
+    std::thread stopper([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(qint64(run.seconds * 1000)));
+        running = false;
+    });
+    const QString failure = streamFrames(run.device, running, [&](const uint8_t *data, size_t size, uint32_t, qint64) {
+        written = written && clip.write(reinterpret_cast<const char *>(data), qint64(size)) == qint64(size);
+        ++frames;
+    });
+    stopper.join();
+    if (!failure.isEmpty() || !written || !clip.flush()) {
+        fprintf(stderr, "capture_bench: %s\n", qPrintable(failure.isEmpty() ? clip.errorString() : failure));
+        return 2;
+    }
+    printf("clip_frames: %lld\n", static_cast<long long>(frames));
+    return 0;
 }
 
 void print(const Figures &f, const QString &prefix)
@@ -654,12 +823,17 @@ int main(int argc, char *argv[])
     const QCommandLineOption cameraOption(QStringLiteral("camera"), QStringLiteral("More simulated camera options (unplug=AT+FOR...)."),
                                           QStringLiteral("OPTIONS"));
     const QCommandLineOption baselineOption(QStringLiteral("baseline"), QStringLiteral("Also run the straightforward pipeline and print the ratio."));
+    const QCommandLineOption floorOption(QStringLiteral("floor"),
+                                         QStringLiteral("Also run the floor of the job (decode to planes, picture, tracking, 20 fps encode on one thread) and print the ratio."));
+    const QCommandLineOption saveClipOption(QStringLiteral("save-clip"),
+                                            QStringLiteral("Only save the camera's frames for --seconds into this file (concatenated motion JPEG) and quit."),
+                                            QStringLiteral("FILE"));
     const QCommandLineOption leversOption(QStringLiteral("levers"), QStringLiteral("Also measure the station with each economy turned on in turn."));
     const QCommandLineOption noTrackingOption(QStringLiteral("no-tracking"), QStringLiteral("Leave the instrument tracker out of the station's runs."));
     const QCommandLineOption repeatOption(QStringLiteral("repeat"), QStringLiteral("Measure everything this many times, interleaved, and print medians."),
                                           QStringLiteral("N"), QStringLiteral("1"));
     parser.addOptions({secondsOption, warmupOption, sizeOption, fpsOption, fileOption, cameraOption, viewOption, recordOption,
-                       deviceOption, baselineOption, leversOption, repeatOption, noTrackingOption});
+                       deviceOption, baselineOption, floorOption, saveClipOption, leversOption, repeatOption, noTrackingOption});
     parser.process(app);
 
     Run run;
@@ -685,6 +859,7 @@ int main(int argc, char *argv[])
     run.recordFile = parser.value(recordOption);
     run.tracking = !parser.isSet(noTrackingOption);
     const bool baseline = parser.isSet(baselineOption) || parser.isSet(leversOption);
+    const bool floor = parser.isSet(floorOption);
 
     run.device = parser.value(deviceOption);
     if (run.device.isEmpty()) {
@@ -714,13 +889,21 @@ int main(int argc, char *argv[])
         if (type != QtDebugMsg && type != QtInfoMsg)
             fprintf(stderr, "%s\n", qPrintable(message));
     });
+    if (parser.isSet(saveClipOption))
+        return saveClip(run, parser.value(saveClipOption));
     if (!captureThread)
         captureThread = new CaptureControl;
 
     // Each run measures the same pipelines one after the other; several runs interleave them, so
     // that the machine's drift falls on both sides of every ratio.
     QVector<QVector<Figures>> runs;
+    QVector<Figures> floors;
     for (int i = 0; i < repeat; ++i) {
+        if (floor) {
+            floors.append(runFloor(run));
+            if (!captureFailure.isEmpty())
+                return fail(captureFailure);
+        }
         QVector<Figures> results;
         if (baseline) {
             results.append(runBaseline(run));
@@ -771,6 +954,27 @@ int main(int argc, char *argv[])
     }
     if (baseline)
         print(results.first(), QStringLiteral("baseline_"));
+    const QString gui = mainThreadName();
+    const auto median = [](QVector<double> values) {
+        std::sort(values.begin(), values.end());
+        return values.isEmpty() ? 0.0 : values.size() % 2 ? values.at(values.size() / 2)
+                                                          : (values.at(values.size() / 2 - 1) + values.at(values.size() / 2)) / 2;
+    };
+    const auto ratio = [](double part, double whole) { return whole > 0 ? part / whole : 0.0; };
+    if (floor) {
+        // The floor ran just before the station in each turn: the median of the turns' ratios.
+        print(floors.last(), QStringLiteral("floor_"));
+        QVector<double> lessCamera, keepingUp;
+        for (int i = 0; i < floors.size() && i < runs.size(); ++i) {
+            const Figures &station = runs.at(i).last();
+            lessCamera.append(ratio(station.processLessCameraMs(), floors.at(i).processLessCameraMs()));
+            keepingUp.append(ratio(station.keepingUpMs(gui), floors.at(i).keepingUpMs(gui)));
+            if (floors.size() > 1)
+                printf("ratio_to_floor[run %d]: %.3f\n", i + 1, lessCamera.last());
+        }
+        printf("ratio_to_floor: %.3f\n", median(lessCamera));
+        printf("ratio_to_floor_keeping_up: %.3f\n", median(keepingUp));
+    }
     if (!run.recordFile.isEmpty()) {
         cv::VideoCapture file(run.recordFile.toStdString(), cv::CAP_FFMPEG);
         int frames = 0;
@@ -781,15 +985,8 @@ int main(int argc, char *argv[])
         printf("recording_seconds: %.2f\n", station.recordingSeconds);
     }
     if (baseline) {
-        const QString gui = mainThreadName();
         // Per pipeline: the median over the runs of its cost and of its ratio to the
         // straightforward pipeline of the same run.
-        const auto median = [](QVector<double> values) {
-            std::sort(values.begin(), values.end());
-            return values.isEmpty() ? 0.0 : values.size() % 2 ? values.at(values.size() / 2)
-                                                              : (values.at(values.size() / 2 - 1) + values.at(values.size() / 2)) / 2;
-        };
-        const auto ratio = [](double part, double whole) { return whole > 0 ? part / whole : 0.0; };
         QVector<double> lessCamera, whole, keepingUp;
         for (const QVector<Figures> &r : qAsConst(runs)) {
             lessCamera.append(ratio(r.last().processLessCameraMs(), r.first().processLessCameraMs()));

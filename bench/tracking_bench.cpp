@@ -9,7 +9,7 @@
 // (S seconds, default 60) and analysed in this process as `korvex --analyse` does; the figure for
 // ten minutes is that CPU times 600 / S.
 
-#include "app/analysis.h"
+#include "recording/analysevideo.h"
 #include "camera/framedecoder.h"
 #include "simcam/simulatedinstruments.h"
 #include "simcam/simulatedscene.h"

@@ -19,6 +19,7 @@
 #include <sys/statvfs.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -40,6 +41,10 @@ constexpr int idlePauseMs = 20;
 // A display widget that has not painted this many frames yet gets no more until it has.
 constexpr int maxImagesInFlight = 2;
 
+// Frame consumers the capture thread serves at most (the recorder and a training's tracker are
+// two): a bound, so the flags of who takes a frame stay on the capture thread's stack.
+constexpr size_t maxConsumers = 8;
+
 // OpenCV's thread pool on or off for the whole process; changed only when it must be, since a
 // change rebuilds the pool.
 void useOpenCvPool(bool use)
@@ -60,6 +65,7 @@ void useOpenCvPool(bool use)
 
 CapThread::CapThread()
     : recorder(recording, probe)
+    , consumers(std::make_shared<const std::vector<FrameConsumer *>>(std::vector<FrameConsumer *> {&recorder}))
     , wakeFd(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK))
     , imagesInFlight(std::make_shared<std::atomic_int>(0))
 {
@@ -363,17 +369,20 @@ bool CapThread::streamFrames()
         if (bytes == 0)
             continue;
 
-        // Who takes this frame: the display, and each consumer that wants it now.
-        FrameConsumer *const consumers[] = {&recorder, &tracking};
-        bool takes[std::size(consumers)] = {};
+        // Who takes this frame: the display, and each consumer that wants it now. The list is
+        // held until the frame is handed on, so a consumer being removed waits for it.
+        const std::shared_ptr<const std::vector<FrameConsumer *>> takers = std::atomic_load(&consumers);
+        const size_t count = std::min(takers->size(), maxConsumers);
+        bool takes[maxConsumers] = {};
         bool anyConsumer = false;
         bool planesWanted = false;
         bool fullSizeWanted = false;
-        for (size_t i = 0; i < std::size(consumers); ++i) {
-            takes[i] = consumers[i]->wantsFrame();
+        for (size_t i = 0; i < count; ++i) {
+            FrameConsumer *const consumer = (*takers)[i];
+            takes[i] = consumer->wantsFrame();
             anyConsumer = anyConsumer || takes[i];
-            planesWanted = planesWanted || (takes[i] && consumers[i]->wantsPlanes());
-            fullSizeWanted = fullSizeWanted || (takes[i] && consumers[i]->wantsFullSize());
+            planesWanted = planesWanted || (takes[i] && consumer->wantsPlanes());
+            fullSizeWanted = fullSizeWanted || (takes[i] && consumer->wantsFullSize());
         }
         const std::shared_ptr<const VideoViewState> view = std::atomic_load(&displayState);
         const bool wanted = displayWantsFrame(view.get());
@@ -398,9 +407,9 @@ bool CapThread::streamFrames()
                                             : std::chrono::duration_cast<std::chrono::milliseconds>(
                                                   CaptureClock::now().time_since_epoch()).count();
             frame.fullSize = cv::Size(int(frameWidth), int(frameHeight));
-            for (size_t i = 0; i < std::size(consumers); ++i) {
+            for (size_t i = 0; i < count; ++i) {
                 if (takes[i])
-                    consumers[i]->takeFrame(frame);
+                    (*takers)[i]->takeFrame(frame);
             }
             if (CaptureProbe *p = probe)
                 p->frameHandedOn(sequence, frame.capturedMs);
@@ -627,6 +636,31 @@ bool CaptureControl::stop()
     if (!thread.recorder.wait(deadline))
         qDebug() << "recorder did not stop within 3 s" << thread.recordingPath;
     return ended;
+}
+
+void CaptureControl::addConsumer(FrameConsumer *consumer)
+{
+    const std::shared_ptr<const std::vector<FrameConsumer *>> current = std::atomic_load(&thread.consumers);
+    if (std::find(current->begin(), current->end(), consumer) != current->end())
+        return;
+    if (current->size() >= maxConsumers)
+        qFatal("more than %zu frame consumers", maxConsumers);
+    auto next = std::make_shared<std::vector<FrameConsumer *>>(*current);
+    next->push_back(consumer);
+    std::atomic_store(&thread.consumers, std::shared_ptr<const std::vector<FrameConsumer *>>(std::move(next)));
+}
+
+void CaptureControl::removeConsumer(FrameConsumer *consumer)
+{
+    std::shared_ptr<const std::vector<FrameConsumer *>> current = std::atomic_load(&thread.consumers);
+    auto next = std::make_shared<std::vector<FrameConsumer *>>(*current);
+    next->erase(std::remove(next->begin(), next->end(), consumer), next->end());
+    std::atomic_store(&thread.consumers, std::shared_ptr<const std::vector<FrameConsumer *>>(std::move(next)));
+    // The capture thread may still be handing a frame to it from the list it held: once it has
+    // let that list go (the count drops to this copy alone), it reads the new one.
+    while (current.use_count() > 1)
+        QThread::usleep(200);
+    std::atomic_thread_fence(std::memory_order_acquire);
 }
 
 bool CaptureControl::startRecording(const QString &path, bool)

@@ -5,7 +5,6 @@
 #include "camera/v4l2device.h"
 #include "frames/frames.h"
 #include "recording/recorder.h"
-#include "tracking/trackingthread.h"
 
 #include <QDeadlineTimer>
 #include <QMutex>
@@ -70,10 +69,12 @@ public:
     QString deviceName;
     std::atomic_bool running {false};
     std::atomic_bool recording {false};
+    // The thread's own consumer, registered from the start: it takes frames while recording.
     Recorder recorder;
-    // Finds the instruments in the decoded frames while it runs (a training): every frame decoded
-    // is handed over, and a frame is decoded for it also when the display would not take it.
-    TrackingThread tracking;
+    // Who takes frames besides the display: the recorder and every consumer registered since
+    // (a training's instrument tracker). A frame is decoded for them also when the display would
+    // not take it. Replaced whole on the GUI thread; read with std::atomic_load once a frame.
+    std::shared_ptr<const std::vector<FrameConsumer *>> consumers;
     QString recordingPath;
     v4l2_buffer buffer {};
     std::atomic<CaptureProbe *> probe {nullptr};
@@ -151,6 +152,13 @@ public:
     // The state of the current (or last) recording and its frames written so far.
     Recorder::Status recordingStatus() const { return refused ? Recorder::Refused : thread.recorder.status(); }
     int64_t framesRecorded() const { return refused ? 0 : thread.recorder.framesWritten(); }
+
+    // From the next frame on, the consumer is asked for every frame and given those it wants; it
+    // must stay until removed. Adding one already there changes nothing.
+    void addConsumer(FrameConsumer *consumer);
+    // The consumer is handed no frame any more once this returns (it waits for the frame being
+    // handed on, a few milliseconds at most).
+    void removeConsumer(FrameConsumer *consumer);
 
     // The image controls of the open camera with their current values; empty when none is open.
     QVector<CameraControlInfo> controls();

@@ -1,6 +1,7 @@
 #include "history/traininglog.h"
 
 #include "base/globals.h"
+#include "history/laboutbox.h"
 
 #include <QDebug>
 #include <QFile>
@@ -442,7 +443,11 @@ bool logTraining(const TrainingSession &session)
 {
     if (!currentUser || currentUser->recordingsFolder().isEmpty())
         return false;
-    return appendTrainingSession(trainingLogPath(currentUser->recordingsFolder()), session);
+    if (!appendTrainingSession(trainingLogPath(currentUser->recordingsFolder()), session))
+        return false;
+    // The training log is the station's record; the outbox only carries it to the lab server.
+    queueForLab(session);
+    return true;
 }
 
 void logTotalReset(qint64 totalBefore)

@@ -114,8 +114,8 @@ TrainingLog readTrainingLog(const QString &path);
 // (countdown is the countdown's target); videoPath is the recording made, or empty when none was.
 // A free training, not yet answered or confirmed.
 TrainingSession finishedTraining(qint64 elapsedMs, TimerType timer, const QTime &countdown, const QString &videoPath);
-// Appends a training to the current user's log. False when there is no user or it cannot be
-// written.
+// Appends a training to the current user's log, and to their lab outbox when the station belongs
+// to a lab. False when there is no user or the log cannot be written.
 bool logTraining(const TrainingSession &session);
 // Logs that the current user's total training time, totalBefore seconds, is being set to zero.
 void logTotalReset(qint64 totalBefore);

@@ -24,6 +24,7 @@ Menu::Menu(QWidget *parent)
                                 ui->trainingButton, ui->accSettingsBtn, ui->shutDownBtn})
         button->installEventFilter(this);
     ui->shutDownBtn->hide();
+    ui->labLink->hide();
     hide();
 }
 
@@ -39,6 +40,33 @@ void Menu::setTexts()
     ui->accSettingsBtn->setText(tr("ACCOUNT \n SETTINGS"));
     ui->label->setText(tr("Application version: "));
     ui->appver->setText(QString::fromLatin1(korvexVersion()));
+    ui->labLink->setText(labLinkText(labLink, labWaiting));
+    ui->labLink->setVisible(labLink != LabLink::Off);
+}
+
+QString Menu::labLinkText(LabLink link, int waiting)
+{
+    switch (link) {
+    case LabLink::Off:
+        break;
+    case LabLink::Synced:
+        return tr("Lab server: synced");
+    case LabLink::Waiting:
+        return tr("Lab server: %1 waiting").arg(waiting);
+    case LabLink::Unreachable:
+        return waiting > 0 ? tr("Lab server unreachable: %1 waiting").arg(waiting) : tr("Lab server unreachable");
+    case LabLink::Refused:
+        return tr("Lab server not usable: %1 waiting").arg(waiting);
+    }
+    return QString();
+}
+
+void Menu::showLabLink(LabLink link, int waiting)
+{
+    labLink = link;
+    labWaiting = waiting;
+    ui->labLink->setText(labLinkText(labLink, labWaiting));
+    ui->labLink->setVisible(labLink != LabLink::Off);
 }
 
 // A language applied while the menu shows (the first-run set-up, the settings) shows at once.

@@ -10,8 +10,8 @@ namespace Ui {
 class Menu;
 }
 
-// The home form: four tiles (new training, tutorials, history, settings), the exit button and the
-// version line. A log-out, an account-settings and a shut-down button are built but stay hidden.
+// The home form: four tiles (new training, tutorials, history, settings), the exit button, the
+// version line and, at a station of a lab, the state of its link to the lab server. A log-out, an account-settings and a shut-down button are built but stay hidden.
 // The menu connects the overlay's answers it needs when it asks a question and removes every such
 // connection in disconnectDialogSignals(), which also runs when the menu is hidden.
 class Menu : public QWidget
@@ -22,6 +22,14 @@ public:
     ~Menu() override;
 
     bool eventFilter(QObject *object, QEvent *event) override;
+
+    // The line of the lab server's link beside the version line; none when the station has no
+    // lab server.
+    static QString labLinkText(LabLink link, int waiting);
+
+public slots:
+    // The state of the link to the lab server, from its sending thread (a queued signal).
+    void showLabLink(LabLink link, int waiting);
 
 signals:
     void ShowNextForm(FormEnum nextForm);
@@ -49,4 +57,6 @@ private:
     void setTexts();
 
     std::unique_ptr<Ui::Menu> ui;
+    LabLink labLink = LabLink::Off;
+    int labWaiting = 0;
 };

@@ -65,7 +65,7 @@ minimal window manager, that display managers offer at login.")
 # Libraries from dpkg-shlibdeps; what is loaded at run time by name is listed here: Qt's media
 # back end and the GStreamer plugins that play the recordings, the kiosk session's window manager.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt5multimedia5-plugins, gstreamer1.0-plugins-base, gstreamer1.0-plugins-good, gstreamer1.0-libav, matchbox-window-manager")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt5multimedia5-plugins, libqt5sql5-psql, gstreamer1.0-plugins-base, gstreamer1.0-plugins-good, gstreamer1.0-libav, matchbox-window-manager")
 # Chinese and Japanese texts need the CJK font; the tutorials page opens through xdg-open.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-noto-cjk, xdg-utils")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${packaging}/conffiles)

@@ -2,6 +2,7 @@
 
 #include "recording/planescale.h"
 #include "recording/recordingnames.h"
+#include "recording/videoreader.h"
 
 #include <QDebug>
 #include <QFile>
@@ -14,7 +15,6 @@ extern "C" {
 #include <libavformat/avformat.h>
 #include <libavutil/imgutils.h>
 #include <libavutil/opt.h>
-#include <libswscale/swscale.h>
 }
 
 #include <fcntl.h>
@@ -672,74 +672,26 @@ FinishOutcome finishRecording(const QString &workingPath, const QString &videoPa
 
 bool saveThumbnailFromVideo(const QString &videoPath, const QString &pngPath)
 {
-    const QByteArray input = QFile::encodeName(videoPath);
-    AVFormatContext *in = nullptr;
-    if (avformat_open_input(&in, input.constData(), nullptr, nullptr) < 0)
+    VideoReader video;
+    if (!video.open(videoPath))
         return false;
-    QImage picture;
-    const AVCodec *codec = nullptr;
-    const int index = avformat_find_stream_info(in, nullptr) >= 0 ? av_find_best_stream(in, AVMEDIA_TYPE_VIDEO, -1, -1, &codec, 0) : -1;
-    AVCodecContext *decoder = index >= 0 ? avcodec_alloc_context3(codec) : nullptr;
-    AVPacket *packet = av_packet_alloc();
-    AVFrame *frame = av_frame_alloc();
-    if (decoder && packet && frame && avcodec_parameters_to_context(decoder, in->streams[index]->codecpar) >= 0
-        && avcodec_open2(decoder, codec, nullptr) >= 0) {
-        // The picture about two seconds in, as the live thumbnail is taken; the last one decoded
-        // when the recording is shorter.
-        const int64_t wanted = 2 * RecordingFormat::framesPerSecond;
-        int64_t decoded = 0;
-        bool draining = false;
-        while (decoded <= wanted) {
-            if (!draining) {
-                const int read = av_read_frame(in, packet);
-                if (read < 0) {
-                    draining = true;
-                    avcodec_send_packet(decoder, nullptr);
-                } else {
-                    if (packet->stream_index == index)
-                        avcodec_send_packet(decoder, packet);
-                    av_packet_unref(packet);
-                }
-            }
-            bool got = false;
-            while (decoded <= wanted && avcodec_receive_frame(decoder, frame) >= 0) {
-                got = true;
-                ++decoded;
-                SwsContext *scaler = sws_getContext(frame->width, frame->height, AVPixelFormat(frame->format), frame->width,
-                                                    frame->height, AV_PIX_FMT_BGR0, SWS_BILINEAR, nullptr, nullptr, nullptr);
-                if (scaler) {
-                    QImage image(frame->width, frame->height, QImage::Format_RGB32);
-                    uint8_t *destination[4] = {image.bits(), nullptr, nullptr, nullptr};
-                    const int stride[4] = {int(image.bytesPerLine()), 0, 0, 0};
-                    sws_scale(scaler, frame->data, frame->linesize, 0, frame->height, destination, stride);
-                    sws_freeContext(scaler);
-                    picture = image;
-                }
-                av_frame_unref(frame);
-            }
-            if (draining && !got)
-                break;
-        }
+    // The picture about two seconds in, as the live thumbnail is taken; the last one decoded
+    // when the recording is shorter.
+    const int64_t wanted = 2 * RecordingFormat::framesPerSecond;
+    while (video.framesRead() <= wanted && video.next()) {
     }
-    av_frame_free(&frame);
-    av_packet_free(&packet);
-    avcodec_free_context(&decoder);
-    avformat_close_input(&in);
-    if (picture.isNull())
+    if (video.framesRead() == 0)
         return false;
+    const cv::Mat pixels = video.picture(VideoReader::Conversion::Bilinear);
+    if (pixels.empty())
+        return false;
+    const QImage picture = QImage(pixels.data, pixels.cols, pixels.rows, int(pixels.step[0]), QImage::Format_RGB32).copy();
     QSaveFile file(pngPath);
     return file.open(QIODevice::WriteOnly) && picture.save(&file, "png") && file.commit();
 }
 
 double recordingSeconds(const QString &videoPath)
 {
-    const QByteArray input = QFile::encodeName(videoPath);
-    AVFormatContext *in = nullptr;
-    if (avformat_open_input(&in, input.constData(), nullptr, nullptr) < 0)
-        return -1;
-    double seconds = -1;
-    if (avformat_find_stream_info(in, nullptr) >= 0 && in->duration != AV_NOPTS_VALUE)
-        seconds = in->duration / double(AV_TIME_BASE);
-    avformat_close_input(&in);
-    return seconds;
+    VideoReader video;
+    return video.open(videoPath) ? video.containerSeconds() : -1;
 }

@@ -11,7 +11,6 @@
 #include "history/recordings.h"
 #include "history/traininglog.h"
 #include "camera/cameracontrols.h"
-#include "tracking/live/livetracking.h"
 #include "training/timerwidget.h"
 #include "history/trainingresult.h"
 #include "base/trainingtime.h"
@@ -252,7 +251,7 @@ void PreviewForm::startSession(bool recordWanted)
     // No picture of an earlier session may be taken for this one's.
     fullScreenVideo->setImage(QImage());
     recordingMessage->hide();
-    startLiveTracking(camera);
+    instrumentTrack.start(camera);
     // A recording that cannot start (the previous one has not ended) is said at once.
     sessionRecorded = startLiveView(fullScreenVideo, record, sound, currentVideoPath) && record;
 
@@ -558,7 +557,7 @@ void PreviewForm::takePendingThumbnail()
 
 std::optional<TrainingMotion> PreviewForm::takeTrainingMotion()
 {
-    const LiveTrack track = stopLiveTracking();
+    const LiveTrack track = instrumentTrack.stop();
     const QString video = recordingMade();
     QString error;
     if (!video.isEmpty() && !track.samples.isEmpty() && !writeRecordingTrack(video, track, &error))
@@ -568,8 +567,8 @@ std::optional<TrainingMotion> PreviewForm::takeTrainingMotion()
 
 void PreviewForm::showInstruments()
 {
-    const CameraTracking &setup = liveTrackingSetup();
-    timerWidget->setInstruments(liveTrackingVisibility(), markerDisplayColour(setup.left), markerDisplayColour(setup.right));
+    const CameraTracking &setup = instrumentTrack.setup();
+    timerWidget->setInstruments(instrumentTrack.visibility(), markerDisplayColour(setup.left), markerDisplayColour(setup.right));
 }
 
 VideoWidget *PreviewForm::fullScreenVideoWidget() const

@@ -2,6 +2,7 @@
 
 #include "base/enums.h"
 #include "history/traininglog.h"
+#include "training/trainingtrack.h"
 
 #include <QElapsedTimer>
 #include <QPointer>
@@ -117,4 +118,7 @@ private:
     bool timeAccounted = false;
     QString videoPath;
     QString thumbnailPath;
+    // The instruments' track of the training running, its tracker registered with the capture
+    // thread from the session's start to its end.
+    TrainingTrack instrumentTrack;
 };

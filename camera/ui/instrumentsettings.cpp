@@ -1,7 +1,7 @@
 #include "camera/ui/instrumentsettings.h"
 
 #include "camera/ui/videowidget.h"
-#include "tracking/live/livetracking.h"
+#include "camera/ui/cameratracking.h"
 
 #include <QDebug>
 #include <QGridLayout>

@@ -1,6 +1,6 @@
 #include "history/ui/trackpath.h"
 
-#include "tracking/live/livetracking.h"
+#include "camera/ui/cameratracking.h"
 
 #include <QPainter>
 

@@ -223,6 +223,26 @@
         <source>Application version: </source>
         <translation>应用程序版本： </translation>
     </message>
+    <message>
+        <source>Lab server: synced</source>
+        <translation>实验室服务器：已同步</translation>
+    </message>
+    <message>
+        <source>Lab server: %1 waiting</source>
+        <translation>实验室服务器：待发送 %1 条</translation>
+    </message>
+    <message>
+        <source>Lab server unreachable</source>
+        <translation>实验室服务器无法连接</translation>
+    </message>
+    <message>
+        <source>Lab server unreachable: %1 waiting</source>
+        <translation>实验室服务器无法连接：待发送 %1 条</translation>
+    </message>
+    <message>
+        <source>Lab server not usable: %1 waiting</source>
+        <translation>实验室服务器不可用：待发送 %1 条</translation>
+    </message>
 </context>
 <context>
     <name>PreviewForm</name>

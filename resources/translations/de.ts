@@ -223,6 +223,26 @@
         <source>Application version: </source>
         <translation>Anwendungsversion: </translation>
     </message>
+    <message>
+        <source>Lab server: synced</source>
+        <translation>Laborserver: synchronisiert</translation>
+    </message>
+    <message>
+        <source>Lab server: %1 waiting</source>
+        <translation>Laborserver: %1 ausstehend</translation>
+    </message>
+    <message>
+        <source>Lab server unreachable</source>
+        <translation>Laborserver nicht erreichbar</translation>
+    </message>
+    <message>
+        <source>Lab server unreachable: %1 waiting</source>
+        <translation>Laborserver nicht erreichbar: %1 ausstehend</translation>
+    </message>
+    <message>
+        <source>Lab server not usable: %1 waiting</source>
+        <translation>Laborserver nicht nutzbar: %1 ausstehend</translation>
+    </message>
 </context>
 <context>
     <name>PreviewForm</name>

@@ -223,6 +223,26 @@
         <source>Application version: </source>
         <translation>Versión de la aplicación: </translation>
     </message>
+    <message>
+        <source>Lab server: synced</source>
+        <translation>Servidor del laboratorio: sincronizado</translation>
+    </message>
+    <message>
+        <source>Lab server: %1 waiting</source>
+        <translation>Servidor del laboratorio: pendientes: %1</translation>
+    </message>
+    <message>
+        <source>Lab server unreachable</source>
+        <translation>Servidor del laboratorio inaccesible</translation>
+    </message>
+    <message>
+        <source>Lab server unreachable: %1 waiting</source>
+        <translation>Servidor del laboratorio inaccesible, pendientes: %1</translation>
+    </message>
+    <message>
+        <source>Lab server not usable: %1 waiting</source>
+        <translation>Servidor del laboratorio no utilizable, pendientes: %1</translation>
+    </message>
 </context>
 <context>
     <name>PreviewForm</name>

@@ -223,6 +223,26 @@
         <source>Application version: </source>
         <translation>Version de l’application : </translation>
     </message>
+    <message>
+        <source>Lab server: synced</source>
+        <translation>Serveur du labo : synchronisé</translation>
+    </message>
+    <message>
+        <source>Lab server: %1 waiting</source>
+        <translation>Serveur du labo : en attente : %1</translation>
+    </message>
+    <message>
+        <source>Lab server unreachable</source>
+        <translation>Serveur du labo injoignable</translation>
+    </message>
+    <message>
+        <source>Lab server unreachable: %1 waiting</source>
+        <translation>Serveur du labo injoignable, en attente : %1</translation>
+    </message>
+    <message>
+        <source>Lab server not usable: %1 waiting</source>
+        <translation>Serveur du labo inutilisable, en attente : %1</translation>
+    </message>
 </context>
 <context>
     <name>PreviewForm</name>

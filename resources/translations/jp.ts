@@ -223,6 +223,26 @@
         <source>Application version: </source>
         <translation>アプリケーションのバージョン： </translation>
     </message>
+    <message>
+        <source>Lab server: synced</source>
+        <translation>ラボサーバー：同期済み</translation>
+    </message>
+    <message>
+        <source>Lab server: %1 waiting</source>
+        <translation>ラボサーバー：送信待ち %1 件</translation>
+    </message>
+    <message>
+        <source>Lab server unreachable</source>
+        <translation>ラボサーバーに接続できません</translation>
+    </message>
+    <message>
+        <source>Lab server unreachable: %1 waiting</source>
+        <translation>ラボサーバーに接続できません：送信待ち %1 件</translation>
+    </message>
+    <message>
+        <source>Lab server not usable: %1 waiting</source>
+        <translation>ラボサーバーを使用できません：送信待ち %1 件</translation>
+    </message>
 </context>
 <context>
     <name>PreviewForm</name>

@@ -223,6 +223,26 @@
         <source>Application version: </source>
         <translation>Wersja aplikacji: </translation>
     </message>
+    <message>
+        <source>Lab server: synced</source>
+        <translation>Serwer pracowni: zsynchronizowano</translation>
+    </message>
+    <message>
+        <source>Lab server: %1 waiting</source>
+        <translation>Serwer pracowni: oczekuje: %1</translation>
+    </message>
+    <message>
+        <source>Lab server unreachable</source>
+        <translation>Serwer pracowni nieosiągalny</translation>
+    </message>
+    <message>
+        <source>Lab server unreachable: %1 waiting</source>
+        <translation>Serwer pracowni nieosiągalny, oczekuje: %1</translation>
+    </message>
+    <message>
+        <source>Lab server not usable: %1 waiting</source>
+        <translation>Serwer pracowni nieużyteczny, oczekuje: %1</translation>
+    </message>
 </context>
 <context>
     <name>PreviewForm</name>

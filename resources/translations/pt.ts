@@ -223,6 +223,26 @@
         <source>Application version: </source>
         <translation>Versão da aplicação: </translation>
     </message>
+    <message>
+        <source>Lab server: synced</source>
+        <translation>Servidor do laboratório: sincronizado</translation>
+    </message>
+    <message>
+        <source>Lab server: %1 waiting</source>
+        <translation>Servidor do laboratório: pendentes: %1</translation>
+    </message>
+    <message>
+        <source>Lab server unreachable</source>
+        <translation>Servidor do laboratório inacessível</translation>
+    </message>
+    <message>
+        <source>Lab server unreachable: %1 waiting</source>
+        <translation>Servidor do laboratório inacessível, pendentes: %1</translation>
+    </message>
+    <message>
+        <source>Lab server not usable: %1 waiting</source>
+        <translation>Servidor do laboratório não utilizável, pendentes: %1</translation>
+    </message>
 </context>
 <context>
     <name>PreviewForm</name>

@@ -223,6 +223,26 @@
         <source>Application version: </source>
         <translation>Версия приложения: </translation>
     </message>
+    <message>
+        <source>Lab server: synced</source>
+        <translation>Сервер лаборатории: синхронизировано</translation>
+    </message>
+    <message>
+        <source>Lab server: %1 waiting</source>
+        <translation>Сервер лаборатории: ожидают отправки: %1</translation>
+    </message>
+    <message>
+        <source>Lab server unreachable</source>
+        <translation>Сервер лаборатории недоступен</translation>
+    </message>
+    <message>
+        <source>Lab server unreachable: %1 waiting</source>
+        <translation>Сервер лаборатории недоступен, ожидают отправки: %1</translation>
+    </message>
+    <message>
+        <source>Lab server not usable: %1 waiting</source>
+        <translation>Ошибка сервера лаборатории, ожидают отправки: %1</translation>
+    </message>
 </context>
 <context>
     <name>PreviewForm</name>

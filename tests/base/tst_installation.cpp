@@ -2,6 +2,8 @@
 
 #include "base/installation.h"
 
+#include <QSysInfo>
+
 class TestInstallation : public QObject
 {
     Q_OBJECT
@@ -107,6 +109,52 @@ private slots:
         if (logs)
             QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("^tutorials_url in .*station\\.ini")));
         QCOMPARE(tutorialsUrl(), QUrl(expected));
+    }
+
+    void labServer_data()
+    {
+        QTest::addColumn<QByteArray>("ini");
+        QTest::addColumn<QString>("expected"); // host:port/database user station password file; empty: no lab
+        QTest::addColumn<bool>("logs");
+        QTest::newRow("key absent") << QByteArray("[station]\ndefault_pin=1111\n") << QString() << false;
+        QTest::newRow("empty") << QByteArray("[station]\nlab_server=\n") << QString() << false;
+        QTest::newRow("every key") << QByteArray("[station]\nlab_server=postgresql://lab.example.org:5433/korvex\nlab_user=box1\n"
+                                                 "station_name=\"Room 2, box 1\"\nlab_password_file=/srv/pw\n")
+                                   << "lab.example.org:5433/korvex box1 Room 2, box 1 /srv/pw" << false;
+        QTest::newRow("default port and user") << QByteArray("[station]\nlab_server=postgres://10.0.0.9/lab\nstation_name=S\n")
+                                               << "10.0.0.9:5432/lab station S <dir>/lab_password" << false;
+        QTest::newRow("password in the address") << QByteArray("[station]\nlab_server=postgresql://station:secret@lab.example.org/korvex\n")
+                                                 << QString() << true;
+        QTest::newRow("no database") << QByteArray("[station]\nlab_server=postgresql://lab.example.org:5432/\n") << QString() << true;
+        QTest::newRow("other scheme") << QByteArray("[station]\nlab_server=mysql://lab.example.org/korvex\n") << QString() << true;
+        QTest::newRow("options") << QByteArray("[station]\nlab_server=postgresql://lab.example.org/korvex?sslmode=disable\n") << QString() << true;
+        QTest::newRow("port out of range") << QByteArray("[station]\nlab_server=postgresql://lab.example.org:70000/korvex\n") << QString() << true;
+        QTest::newRow("no host") << QByteArray("[station]\nlab_server=postgresql:///korvex\n") << QString() << true;
+    }
+
+    void labServer()
+    {
+        QFETCH(QByteArray, ini);
+        QFETCH(QString, expected);
+        QFETCH(bool, logs);
+        useIni(ini);
+        if (logs)
+            QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("^lab_server in .*station\\.ini.*working without the lab server$")));
+        const std::optional<LabServerSettings> settings = labServerSettings();
+        QCOMPARE(settings.has_value(), !expected.isEmpty());
+        if (!settings)
+            return;
+        QCOMPARE(QStringLiteral("%1:%2/%3 %4 %5 %6").arg(settings->host).arg(settings->port).arg(settings->database, settings->user,
+                                                                                                  settings->station, settings->passwordFile),
+                 QString(expected).replace(QLatin1String("<dir>"), QFileInfo(iniPath()).absolutePath()));
+    }
+
+    void stationNameDefaultsToHostName()
+    {
+        useIni("[station]\nlab_server=postgresql://lab.example.org/korvex\n");
+        const std::optional<LabServerSettings> settings = labServerSettings();
+        QVERIFY(settings);
+        QCOMPARE(settings->station, QSysInfo::machineHostName());
     }
 
     void fileIsReadAtEachCall()

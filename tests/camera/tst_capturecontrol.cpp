@@ -31,6 +31,27 @@ static double probeDuration(const QString &file)
     return ok ? seconds : -1;
 }
 
+// A frame consumer that counts what it is handed, and notes a frame handed to it while it said
+// it was gone.
+class CountingConsumer : public FrameConsumer
+{
+public:
+    bool wantsFrame() const override { return true; }
+    bool wantsFullSize() const override { return fullSize; }
+    void takeFrame(const CameraFrame &frame) override
+    {
+        if (gone)
+            ++afterRemoval;
+        ++taken;
+        lastWidth = frame.picture.cols;
+    }
+    bool fullSize = true;
+    std::atomic_bool gone {false};
+    std::atomic_int taken {0};
+    std::atomic_int afterRemoval {0};
+    std::atomic_int lastWidth {0};
+};
+
 // The capture thread and the live view on simulated cameras.
 class CaptureControlTest : public QObject
 {
@@ -580,6 +601,49 @@ private slots:
         QTest::qWait(500);
         QVERIFY(!QFileInfo::exists(path(QStringLiteral("no"))));
         QVERIFY(isLiveViewActive());
+    }
+
+    // A consumer registered with the capture thread is handed the frames it wants, once even
+    // when added twice, and none once it is removed; the display goes on meanwhile.
+    void registeredConsumers()
+    {
+        QVERIFY(liveOn(useCameras(QStringLiteral("1280x720,60fps")), widget));
+        CountingConsumer first;
+        CountingConsumer second;
+        second.fullSize = false;
+        captureThread->addConsumer(&first);
+        captureThread->addConsumer(&first);
+        captureThread->addConsumer(&second);
+        QTRY_VERIFY(first.taken >= 20 && second.taken >= 20);
+        QVERIFY(std::abs(first.taken - second.taken) <= 2); // each frame once to each
+        QCOMPARE(first.lastWidth.load(), 1280);
+
+        // Removed and added again while frames keep coming: nothing reaches it once removed.
+        for (int round = 0; round < 50; ++round) {
+            captureThread->removeConsumer(&second);
+            second.gone = true;
+            QTest::qWait(2);
+            second.gone = false;
+            captureThread->addConsumer(&second);
+        }
+        captureThread->removeConsumer(&second);
+        second.gone = true;
+        const int takenByFirst = first.taken;
+        const qint64 shownAt = widget->capturedUs();
+        QTRY_VERIFY(first.taken >= takenByFirst + 20);
+        QCOMPARE(second.afterRemoval.load(), 0);
+        QVERIFY(widget->capturedUs() > shownAt);
+
+        // Alone, a consumer that does with the display's size gets the picture at that size.
+        captureThread->removeConsumer(&first);
+        const int takenAtRemoval = first.taken;
+        second.gone = false;
+        captureThread->addConsumer(&second);
+        const int secondBefore = second.taken;
+        QTRY_VERIFY(second.taken >= secondBefore + 10);
+        QCOMPARE(second.lastWidth.load(), 640);
+        QCOMPARE(first.taken.load(), takenAtRemoval);
+        captureThread->removeConsumer(&second);
     }
 
     // The threads of a recording live view can be told apart from outside the process.

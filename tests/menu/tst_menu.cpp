@@ -57,6 +57,8 @@ private slots:
     void confirmedAccountKeepsItsConnectionsUntilHidden();
     void settingsOkRetranslatesTheTiles();
     void pressedLookOnlyOnEnabledButtons();
+    void labLinkShowsBesideTheVersion_data();
+    void labLinkShowsBesideTheVersion();
 
 private:
     int listeners() const;
@@ -142,7 +144,43 @@ void TestMenu::onlyTheTilesExitAndVersionShow()
         QVERIFY(!button("returnButton")->isVisible());
         QVERIFY(!button("accSettingsBtn")->isVisible());
         QVERIFY(!button("shutDownBtn")->isVisible());
+        // A station without a lab server shows no link.
+        QVERIFY(!menu->findChild<QLabel *>(QStringLiteral("labLink"))->isVisible());
     }
+}
+
+void TestMenu::labLinkShowsBesideTheVersion_data()
+{
+    QTest::addColumn<int>("link");
+    QTest::addColumn<int>("waiting");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("synced") << int(LabLink::Synced) << 0 << "Lab server: synced";
+    QTest::newRow("sending") << int(LabLink::Waiting) << 3 << "Lab server: 3 waiting";
+    QTest::newRow("one sending") << int(LabLink::Waiting) << 1 << "Lab server: 1 waiting";
+    QTest::newRow("unreachable") << int(LabLink::Unreachable) << 0 << "Lab server unreachable";
+    QTest::newRow("unreachable with a queue") << int(LabLink::Unreachable) << 500 << "Lab server unreachable: 500 waiting";
+    QTest::newRow("refused") << int(LabLink::Refused) << 2 << "Lab server not usable: 2 waiting";
+    QTest::newRow("no lab") << int(LabLink::Off) << 0 << "";
+}
+
+void TestMenu::labLinkShowsBesideTheVersion()
+{
+    QFETCH(int, link);
+    QFETCH(int, waiting);
+    QFETCH(QString, text);
+    auto *label = menu->findChild<QLabel *>(QStringLiteral("labLink"));
+    QVERIFY(label);
+    menu->showLabLink(LabLink::Waiting, 9);
+    menu->showLabLink(LabLink(link), waiting);
+    QCOMPARE(label->isVisible(), !text.isEmpty());
+    if (!text.isEmpty())
+        QCOMPARE(label->text(), text);
+    // Shown again (a language change shows at the next showing), the same state.
+    menu->hide();
+    menu->show();
+    QCOMPARE(label->isVisible(), !text.isEmpty());
+    if (!text.isEmpty())
+        QCOMPARE(label->text(), text);
 }
 
 void TestMenu::tilesAskTheMainWindow_data()

@@ -5,7 +5,7 @@
 #include "camera/framedecoder.h"
 #include "camera/ui/videowidget.h"
 #include "camera/ui/instrumentsettings.h"
-#include "tracking/live/livetracking.h"
+#include "camera/ui/cameratracking.h"
 
 #include <QLabel>
 #include <QLocale>

@@ -6,7 +6,7 @@
 #include "history/ui/slider.h"
 #include "history/ui/videoplayer.h"
 #include "history/ui/trackpath.h"
-#include "tracking/live/livetracking.h"
+#include "camera/ui/cameratracking.h"
 #include "tracking/trackfile.h"
 #include "users/userstore.h"
 

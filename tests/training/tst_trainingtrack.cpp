@@ -1,15 +1,15 @@
 #include "tests/common/testenv.h"
 #include "tests/common/trackingtesting.h"
 
-#include "app/analysis.h"
+#include "recording/analysevideo.h"
 #include "base/globals.h"
 #include "camera/cameras.h"
 #include "camera/capturecontrol.h"
 #include "camera/ui/liveview.h"
 #include "simcam/simulatedcamera.h"
 #include "camera/ui/videowidget.h"
-#include "tracking/live/livetracking.h"
 #include "tracking/trackfile.h"
+#include "training/trainingtrack.h"
 
 #include <QMap>
 #include <QMutex>
@@ -36,13 +36,13 @@ public:
 
 } // namespace
 
-// The station's tracking of a training through the real capture thread: the simulated camera at
+// A training's track through the real capture thread: the simulated camera at
 // 1920x1080 and 30 frames a second with its two instruments, 29 s of their script's 30 s loop
 // (moves, still phases, the left one out of the picture, the shafts crossing) recorded as a
 // training is.
 // The live track against the camera's truth frame by frame, the track file written beside the
 // recording, and `--analyse` of that recording against the live figures.
-class TestLiveTracking : public QObject
+class TestTrainingTrack : public QObject
 {
     Q_OBJECT
 
@@ -68,15 +68,16 @@ private slots:
         captureThread->thread.probe = &frames;
         VideoWidget widget;
         widget.resize(1920, 1080);
-        startLiveTracking(QString());
-        QVERIFY(isLiveTracking());
+        TrainingTrack track;
+        track.start(QString());
+        QVERIFY(track.isRunning());
         QVERIFY(startLiveView(&widget, true, false, m_video));
         // Within one loop of the script: where it starts again the instruments jump.
         QTest::qWait(int(SimulatedInstruments::loopSeconds * 1000) - 1000);
         stopLiveView();
-        m_track = stopLiveTracking();
+        m_track = track.stop();
         captureThread->thread.probe = nullptr;
-        QVERIFY(!isLiveTracking());
+        QVERIFY(!track.isRunning());
         QVERIFY(waitForRecordingsToFinish(30000));
 
         QVERIFY(!m_track.samples.isEmpty());
@@ -180,8 +181,10 @@ private slots:
     // Nothing tracked (no track started, or no frame): no figures and no file.
     void nothingTracked()
     {
-        QVERIFY(!isLiveTracking());
-        const LiveTrack none = stopLiveTracking();
+        TrainingTrack idle;
+        QVERIFY(!idle.isRunning());
+        QCOMPARE(idle.visibility(), -1);
+        const LiveTrack none = idle.stop();
         QVERIFY(none.samples.isEmpty());
         QVERIFY(!trackMotion(none));
         const QString video = TestEnv::root() + QStringLiteral("/2024_05_06T07_09_00.mp4");
@@ -190,5 +193,5 @@ private slots:
     }
 };
 
-KORVEX_TEST_MAIN(TestLiveTracking)
-#include "tst_livetracking.moc"
+KORVEX_TEST_MAIN(TestTrainingTrack)
+#include "tst_trainingtrack.moc"
