@@ -103,7 +103,7 @@ QWidget *DialogForm::prepareDialog()
         decisionDialog->setTexts(tr("Would you like to finish training and stop recording?"), tr("NO"), tr("YES"));
         return decisionDialog;
     case DialogDeleteVideo:
-        decisionDialog->setTexts(tr("Would you like to delete video of this training?"), tr("NO"), tr("YES"));
+        decisionDialog->setTexts(tr("Would you like to delete video of this training?"), tr("NO"), tr("YES"), true);
         return decisionDialog;
     case DialogSettings:
         return settingsDialog;
@@ -113,7 +113,7 @@ QWidget *DialogForm::prepareDialog()
         infoDialog->setTexts(tr("Time of your training finished."), tr("OK"));
         return infoDialog;
     case DialogResetTime:
-        decisionDialog->setTexts(tr("Would you like to set your total training time to zero?"), tr("NO"), tr("YES"));
+        decisionDialog->setTexts(tr("Would you like to set your total training time to zero?"), tr("NO"), tr("YES"), true);
         return decisionDialog;
     case DialogProgress:
         progressDialog->setCaption(tr("CANCEL"));

@@ -1,6 +1,6 @@
 #include "widgets/flagbutton.h"
 
-#include "widgets/stationstyle.h"
+#include "style/stationstyle.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -3,7 +3,7 @@
 #include "ui_languageselectdialog.h"
 
 #include "base/language.h"
-#include "widgets/stationstyle.h"
+#include "style/stationstyle.h"
 
 #include <QEvent>
 

@@ -4,6 +4,7 @@
 #include "base/globals.h"
 #include "recording/recordingrecovery.h"
 #include "base/language.h"
+#include "widgets/folderchooser.h"
 #include "widgets/dialogform.h"
 #include "widgets/touchfeedback.h"
 #include "history/ui/progressview.h"
@@ -18,7 +19,6 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QHideEvent>
 #include <QIcon>
@@ -52,7 +52,7 @@ ResultsListForm::ResultsListForm(QWidget *parent)
     : QWidget(parent)
     , ui(new Ui::ResultsListForm)
     , chooseDirectory([](QWidget *dialogParent, const QString &title) {
-        return QFileDialog::getExistingDirectory(dialogParent, title, QString(), QFileDialog::ShowDirsOnly);
+        return FolderChooser::choose(dialogParent, title, QString());
     })
 {
     ui->setupUi(this);

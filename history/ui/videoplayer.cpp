@@ -4,7 +4,7 @@
 #include "ui_videoplayer.h"
 
 #include "base/globals.h"
-#include "widgets/stationstyle.h"
+#include "style/stationstyle.h"
 #include "widgets/touchfeedback.h"
 #include "history/recordings.h"
 #include "users/userstore.h"

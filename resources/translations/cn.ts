@@ -1007,4 +1007,30 @@ RECORDING</source>
         <translation>≈ 距离按默认比例估算：在“设置”中校准比例即可测量。</translation>
     </message>
 </context>
+<context>
+    <name>DecisionDialog</name>
+    <message>
+        <source>This cannot be undone.</source>
+        <translation>此操作无法撤销。</translation>
+    </message>
+</context>
+<context>
+    <name>FolderChooser</name>
+    <message>
+        <source>Up to %1</source>
+        <translation>上一级：%1</translation>
+    </message>
+    <message>
+        <source>USB or disk: %1</source>
+        <translation>U 盘或磁盘：%1</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>CHOOSE THIS FOLDER</source>
+        <translation>选择此文件夹</translation>
+    </message>
+</context>
 </TS>

@@ -1013,4 +1013,30 @@ AUFZEICHNUNG</translation>
         <translation>≈ Strecken nach dem Standardmaßstab: Kalibrieren Sie den Maßstab in den Einstellungen, um sie zu messen.</translation>
     </message>
 </context>
+<context>
+    <name>DecisionDialog</name>
+    <message>
+        <source>This cannot be undone.</source>
+        <translation>Das lässt sich nicht rückgängig machen.</translation>
+    </message>
+</context>
+<context>
+    <name>FolderChooser</name>
+    <message>
+        <source>Up to %1</source>
+        <translation>Hinauf zu %1</translation>
+    </message>
+    <message>
+        <source>USB or disk: %1</source>
+        <translation>USB oder Laufwerk: %1</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>ABBRECHEN</translation>
+    </message>
+    <message>
+        <source>CHOOSE THIS FOLDER</source>
+        <translation>DIESEN ORDNER WÄHLEN</translation>
+    </message>
+</context>
 </TS>

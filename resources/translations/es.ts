@@ -1013,4 +1013,30 @@ GRABAR</translation>
         <translation>≈ Distancias según la escala predeterminada: calibre la escala en Ajustes para medirlas.</translation>
     </message>
 </context>
+<context>
+    <name>DecisionDialog</name>
+    <message>
+        <source>This cannot be undone.</source>
+        <translation>No se puede deshacer.</translation>
+    </message>
+</context>
+<context>
+    <name>FolderChooser</name>
+    <message>
+        <source>Up to %1</source>
+        <translation>Subir a %1</translation>
+    </message>
+    <message>
+        <source>USB or disk: %1</source>
+        <translation>USB o disco: %1</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>CANCELAR</translation>
+    </message>
+    <message>
+        <source>CHOOSE THIS FOLDER</source>
+        <translation>ELEGIR ESTA CARPETA</translation>
+    </message>
+</context>
 </TS>

@@ -1013,4 +1013,30 @@ ENREGISTRER</translation>
         <translation>≈ Distances selon l&apos;échelle par défaut : étalonnez l&apos;échelle dans les Paramètres pour les mesurer.</translation>
     </message>
 </context>
+<context>
+    <name>DecisionDialog</name>
+    <message>
+        <source>This cannot be undone.</source>
+        <translation>Cette action est irréversible.</translation>
+    </message>
+</context>
+<context>
+    <name>FolderChooser</name>
+    <message>
+        <source>Up to %1</source>
+        <translation>Remonter à %1</translation>
+    </message>
+    <message>
+        <source>USB or disk: %1</source>
+        <translation>USB ou disque : %1</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>ANNULER</translation>
+    </message>
+    <message>
+        <source>CHOOSE THIS FOLDER</source>
+        <translation>CHOISIR CE DOSSIER</translation>
+    </message>
+</context>
 </TS>

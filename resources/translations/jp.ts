@@ -1007,4 +1007,30 @@ RECORDING</source>
         <translation>≈ 距離は既定のスケールによる推定です：設定でスケールを校正すると測定できます。</translation>
     </message>
 </context>
+<context>
+    <name>DecisionDialog</name>
+    <message>
+        <source>This cannot be undone.</source>
+        <translation>元に戻せません。</translation>
+    </message>
+</context>
+<context>
+    <name>FolderChooser</name>
+    <message>
+        <source>Up to %1</source>
+        <translation>上へ：%1</translation>
+    </message>
+    <message>
+        <source>USB or disk: %1</source>
+        <translation>USB またはディスク：%1</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>CHOOSE THIS FOLDER</source>
+        <translation>このフォルダーを選択</translation>
+    </message>
+</context>
 </TS>

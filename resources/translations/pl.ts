@@ -1019,4 +1019,30 @@ NAGRYWANIA</translation>
         <translation>≈ Odległości według domyślnej skali: skalibruj skalę w Ustawieniach, aby je zmierzyć.</translation>
     </message>
 </context>
+<context>
+    <name>DecisionDialog</name>
+    <message>
+        <source>This cannot be undone.</source>
+        <translation>Tego nie można cofnąć.</translation>
+    </message>
+</context>
+<context>
+    <name>FolderChooser</name>
+    <message>
+        <source>Up to %1</source>
+        <translation>W górę do %1</translation>
+    </message>
+    <message>
+        <source>USB or disk: %1</source>
+        <translation>USB lub dysk: %1</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>ANULUJ</translation>
+    </message>
+    <message>
+        <source>CHOOSE THIS FOLDER</source>
+        <translation>WYBIERZ TEN FOLDER</translation>
+    </message>
+</context>
 </TS>

@@ -1013,4 +1013,30 @@ GRAVAR</translation>
         <translation>≈ Distâncias pela escala predefinida: calibre a escala nas Definições para as medir.</translation>
     </message>
 </context>
+<context>
+    <name>DecisionDialog</name>
+    <message>
+        <source>This cannot be undone.</source>
+        <translation>Não é possível anular.</translation>
+    </message>
+</context>
+<context>
+    <name>FolderChooser</name>
+    <message>
+        <source>Up to %1</source>
+        <translation>Subir para %1</translation>
+    </message>
+    <message>
+        <source>USB or disk: %1</source>
+        <translation>USB ou disco: %1</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>CANCELAR</translation>
+    </message>
+    <message>
+        <source>CHOOSE THIS FOLDER</source>
+        <translation>ESCOLHER ESTA PASTA</translation>
+    </message>
+</context>
 </TS>

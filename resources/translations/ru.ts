@@ -1019,4 +1019,30 @@ RECORDING</source>
         <translation>≈ Расстояния по масштабу по умолчанию: откалибруйте масштаб в Настройках, чтобы их измерить.</translation>
     </message>
 </context>
+<context>
+    <name>DecisionDialog</name>
+    <message>
+        <source>This cannot be undone.</source>
+        <translation>Это нельзя отменить.</translation>
+    </message>
+</context>
+<context>
+    <name>FolderChooser</name>
+    <message>
+        <source>Up to %1</source>
+        <translation>Вверх: %1</translation>
+    </message>
+    <message>
+        <source>USB or disk: %1</source>
+        <translation>USB или диск: %1</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>ОТМЕНА</translation>
+    </message>
+    <message>
+        <source>CHOOSE THIS FOLDER</source>
+        <translation>ВЫБРАТЬ ЭТУ ПАПКУ</translation>
+    </message>
+</context>
 </TS>

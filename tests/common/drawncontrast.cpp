@@ -1,6 +1,6 @@
 #include "tests/common/drawncontrast.h"
 
-#include "widgets/stationstyle.h"
+#include "style/stationstyle.h"
 
 #include <QAbstractButton>
 #include <QImage>

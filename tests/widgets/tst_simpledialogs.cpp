@@ -2,13 +2,13 @@
 
 #include "base/globals.h"
 #include "widgets/decisiondialog.h"
+#include "widgets/folderchooser.h"
 #include "widgets/infodialog.h"
 #include "widgets/languageselectdialog.h"
 #include "widgets/loadingform.h"
 #include "widgets/writelocationdialog.h"
 
 #include <QDir>
-#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMovie>
@@ -26,11 +26,11 @@ const QStringList FlagButtons = {"es_label", "fr_label", "pl_label", "de_label",
 using TestEnv::child;
 
 // Answers the next modal dialog that opens (the directory chooser) once it is up.
-void answerNextModal(const std::function<void(QFileDialog *)> &answer)
+void answerNextModal(const std::function<void(FolderChooser *)> &answer)
 {
     auto *poll = new QTimer;
     QObject::connect(poll, &QTimer::timeout, poll, [poll, answer] {
-        if (auto *chooser = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())) {
+        if (auto *chooser = qobject_cast<FolderChooser *>(QApplication::activeModalWidget())) {
             poll->stop();
             poll->deleteLater();
             answer(chooser);
@@ -50,6 +50,7 @@ private slots:
     void decisionButtons_data();
     void decisionButtons();
     void infoButton();
+    void destructiveQuestion();
     void languageDefaultsToEnglish();
     void languagePicks_data();
     void languagePicks();
@@ -118,6 +119,27 @@ void TestSimpleDialogs::infoButton()
     QSignalSpy ok(&dialog, &InfoDialog::okClicked);
     QTest::mouseClick(child<QPushButton>(&dialog, "pushButton"), Qt::LeftButton);
     QCOMPARE(ok.count(), 1);
+}
+
+// A question whose YES cannot be undone (RESET, DELETE) says so, with YES in red; the next plain
+// question looks plain again.
+void TestSimpleDialogs::destructiveQuestion()
+{
+    DecisionDialog dialog;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    auto *yes = child<QPushButton>(&dialog, "rightBtn");
+    const auto face = [&] { return yes->grab().toImage().pixelColor(yes->width() / 2, 6); };
+    dialog.setTexts(QStringLiteral("Set your total training time to zero?"), QStringLiteral("NO"), QStringLiteral("YES"), true);
+    const QString text = child<QLabel>(&dialog, "text")->text();
+    QVERIFY2(text.contains(QLatin1String("Set your total training time to zero?")) && text.contains(QLatin1String("This cannot be undone.")),
+             qPrintable(text));
+    const QColor red = face();
+    QVERIFY2(red.red() > 2 * red.green() && red.red() > 2 * red.blue(), qPrintable(red.name()));
+    dialog.setTexts(QStringLiteral("Continue?"), QStringLiteral("NO"), QStringLiteral("YES"));
+    QCOMPARE(child<QLabel>(&dialog, "text")->text(), QStringLiteral("Continue?"));
+    const QColor plain = face();
+    QVERIFY2(plain.red() < plain.blue(), qPrintable(plain.name()));
 }
 
 void TestSimpleDialogs::languageDefaultsToEnglish()
@@ -273,17 +295,23 @@ void TestSimpleDialogs::locationChooser()
     WriteLocationDialog dialog;
     dialog.show();
     QString startedIn;
-    answerNextModal([&](QFileDialog *chooser) {
-        startedIn = chooser->directory().absolutePath();
+    answerNextModal([&](FolderChooser *chooser) {
+        startedIn = chooser->folder();
         if (pick) {
-            // As a user would: go to the parent folder and type the folder's name.
-            chooser->setDirectory(TestEnv::root());
-            QLineEdit *name = chooser->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
-            QVERIFY(name);
-            name->setText(QStringLiteral("station-data"));
-            static_cast<QDialog *>(chooser)->done(QDialog::Accepted);
+            // As a user would: go to the parent folder, tap the folder, then CHOOSE.
+            chooser->showFolder(TestEnv::root());
+            QPushButton *row = nullptr;
+            for (QPushButton *candidate : chooser->findChildren<QPushButton *>(QStringLiteral("folderRow"))) {
+                if (candidate->isVisibleTo(chooser) && candidate->text() == QLatin1String("station-data"))
+                    row = candidate;
+            }
+            QVERIFY(row);
+            QVERIFY(row->height() >= 48);
+            row->click();
+            QCOMPARE(chooser->folder(), TestEnv::root() + QStringLiteral("/station-data"));
+            child<QPushButton>(chooser, "chooseBtn")->click();
         } else {
-            chooser->reject();
+            child<QPushButton>(chooser, "cancelBtn")->click();
         }
     });
     QTest::mouseClick(child<QPushButton>(&dialog, "dirBtn"), Qt::LeftButton);

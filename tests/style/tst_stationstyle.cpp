@@ -1,6 +1,6 @@
 #include "tests/common/testenv.h"
 
-#include "widgets/stationstyle.h"
+#include "style/stationstyle.h"
 
 // The station's own colours: every text colour against every background it is drawn on reads at
 // least 4.5:1 (WCAG AA), and the ratio is WCAG's.

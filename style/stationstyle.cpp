@@ -1,4 +1,8 @@
-#include "widgets/stationstyle.h"
+#include "style/stationstyle.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QStyledItemDelegate>
 
 #include <cmath>
 
@@ -53,6 +57,24 @@ QColor color(Role role)
         return QColor(160, 40, 36);
     }
     return QColor();
+}
+
+void styleChoiceList(QComboBox *list)
+{
+    // The style sheet sizes the open list's rows only through a styled delegate.
+    list->setItemDelegate(new QStyledItemDelegate(list));
+    list->setIconSize(QSize(40, 26));
+    list->setFixedHeight(RowHeight);
+    list->setStyleSheet(QStringLiteral("QComboBox { %1 color: %2; background-color: %3; border: 1px solid %4; border-radius: %5px;"
+                                       " padding: 0 12px; min-height: %6px; }"
+                                       "QComboBox::drop-down { width: 48px; border: none; }"
+                                       "QComboBox QAbstractItemView { %1 color: %2; background-color: %3; border: 1px solid %4;"
+                                       " selection-background-color: %7; outline: none; }"
+                                       "QComboBox QAbstractItemView::item { min-height: %6px; padding: 0 12px; }")
+                            .arg(fontRule(BodyText), css(Text), css(ControlFill), css(ControlEdge))
+                            .arg(ControlRadius)
+                            .arg(RowHeight)
+                            .arg(css(SelectedFill)));
 }
 
 QString css(Role role)

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QVector>
 
+class QComboBox;
+
 // The station's one look: its font, its text sizes and the colours of its screens, for the
 // widgets that draw themselves or build their style sheets in code. Every text colour is at
 // least 4.5:1 against every background it is drawn on (colourPairs lists those pairs).
@@ -50,6 +52,10 @@ enum Role {
 };
 
 QColor color(Role role);
+
+// A drop-down list in the station's look: a row a finger's height for the chosen entry and for
+// every entry of its open list, the station's font and colours.
+void styleChoiceList(QComboBox *list);
 
 // "rgb(r, g, b)" of a role for a style sheet.
 QString css(Role role);
