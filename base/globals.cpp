@@ -69,6 +69,34 @@ VideoWidget *liveViewWidget = nullptr;
 bool liveViewRecording = false;
 bool liveViewSound = false;
 
+void resetProcessState()
+{
+    configPath.clear();
+    dataPath.clear();
+    usersPath.clear();
+    recordsPath.clear();
+    configLanguage.clear();
+    currentLanguage = EN;
+    selectedCamera.clear();
+    actualCamera.clear();
+    userList.clear();
+    currentUser = nullptr;
+    guestMode = false;
+    scenarioList.clear();
+    currentTask = TrainingTask();
+    currentVideoPath.clear();
+    currentTimerType = TimerNone;
+    mainWindow = nullptr;
+    dialogForm = nullptr;
+    actualWidget = nullptr;
+    nextWidget = nullptr;
+    actualForm = FormLogin;
+    screenGeometry = QRect();
+    liveViewWidget = nullptr;
+    liveViewRecording = false;
+    liveViewSound = false;
+}
+
 void computeDataPaths()
 {
     dataPath.replace(QLatin1Char('\\'), QLatin1Char('/'));

@@ -15,10 +15,12 @@ class QWidget;
 class VideoWidget;
 struct XmlConfigReader;
 
-// Process-wide state. Everything here is read and written on the GUI thread only; the capture
-// object owns threads of its own, which never touch these variables.
+// Process-wide state. Each comment names who writes the variable. Everything here is written on
+// the GUI thread only, and read there, except where a comment names another thread: a variable
+// another thread reads is written only while that thread cannot be reading it.
 
-extern QString configPath;       // main, after the application name is set
+extern QString configPath;       // main, after the application name is set, before the capture thread starts;
+                                 // also read on the capture thread (camera_settings.xml beside it)
 extern QString dataPath;         // config read at first show; first-run location choice
 extern QString usersPath;        // computeDataPaths
 extern QString recordsPath;      // computeDataPaths
@@ -65,6 +67,11 @@ extern bool liveViewSound;       // startLiveView
 
 // The name of the first user, created by the first-run set-up.
 inline const QString firstUserName = QStringLiteral("usr");
+
+// Puts every variable above back to its start value, as at the program's start (tests, between
+// cases; captureThread and xmlConfigReader, made once at static initialisation, stay). GUI
+// thread, while no capture thread runs.
+void resetProcessState();
 
 // Data location tree below dataPath.
 void computeDataPaths();

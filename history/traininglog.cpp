@@ -1,6 +1,7 @@
 #include "history/traininglog.h"
 
 #include "base/globals.h"
+#include "base/regularfile.h"
 #include "history/laboutbox.h"
 
 #include <QDebug>
@@ -389,27 +390,14 @@ TrainingLog readTrainingLog(const QString &path)
 {
     TrainingLog log;
     // Without waiting: a FIFO in the log's place must not hold the reader.
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
+    QByteArray content;
+    const FileRead read = readRegularFile(path, largestLog, &content);
+    if (read == FileRead::CannotOpen)
         return log;
-    struct stat file;
-    if (::fstat(fd, &file) != 0 || !S_ISREG(file.st_mode) || file.st_size > largestLog) {
+    if (read != FileRead::Read) {
         qDebug() << "training log not read" << path;
-        ::close(fd);
         return log;
     }
-    QByteArray content(int(file.st_size), Qt::Uninitialized);
-    qint64 got = 0;
-    while (got < content.size()) {
-        const ssize_t n = ::read(fd, content.data() + got, size_t(content.size() - got));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            break;
-        got += n;
-    }
-    ::close(fd);
-    content.truncate(int(got));
     // Only whole lines count: what follows the last line end was never finished.
     const char *at = content.constData();
     const char *end = at + content.size();

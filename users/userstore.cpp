@@ -1,6 +1,7 @@
 #include "users/userstore.h"
 
 #include "base/atomicfile.h"
+#include "base/regularfile.h"
 #include "base/globals.h"
 
 #include <QDebug>
@@ -48,28 +49,17 @@ QString userFilePath(const QString &userName)
 // which is opened without waiting and never read.
 bool readRecordFile(const QString &path, QByteArray *bytes)
 {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    switch (readRegularFile(path, UserRecord::Size, bytes)) {
+    case FileRead::Read:
+    case FileRead::TooLarge:
+        return true;
+    case FileRead::NotRegular:
         qDebug() << "not a regular file, skipped:" << path;
-        ::close(fd);
         return false;
+    case FileRead::CannotOpen:
+        break;
     }
-    bytes->resize(UserRecord::Size);
-    int got = 0;
-    while (got < UserRecord::Size) {
-        const ssize_t n = ::read(fd, bytes->data() + got, size_t(UserRecord::Size - got));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            break;
-        got += int(n);
-    }
-    ::close(fd);
-    bytes->resize(got);
-    return true;
+    return false;
 }
 
 // Keeps what a short record file held as "<file>.short" beside it, once: an earlier copy is never

@@ -1,5 +1,7 @@
 #include "history/ui/recordinglistmodel.h"
 
+#include "base/regularfile.h"
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDebug>
@@ -275,27 +277,14 @@ void RecordingListModel::select(int id)
 
 QImage RecordingListModel::loadThumbnail(const QString &path)
 {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
+    QByteArray bytes;
+    const FileRead read = readRegularFile(path, largestThumbnail, &bytes);
+    if (read == FileRead::CannotOpen)
         return QImage();
-    struct stat file;
-    if (::fstat(fd, &file) != 0 || !S_ISREG(file.st_mode) || file.st_size > largestThumbnail) {
+    if (read != FileRead::Read) {
         qDebug() << "screenshot is no regular file of a thumbnail's size:" << path;
-        ::close(fd);
         return QImage();
     }
-    QByteArray bytes(int(file.st_size), Qt::Uninitialized);
-    qint64 got = 0;
-    while (got < bytes.size()) {
-        const ssize_t n = ::read(fd, bytes.data() + got, size_t(bytes.size() - got));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            break;
-        got += n;
-    }
-    ::close(fd);
-    bytes.truncate(int(got));
     QBuffer buffer(&bytes);
     QImageReader reader(&buffer, "PNG");
     reader.setScaledSize(thumbnailSize());

@@ -27,31 +27,12 @@ void isolateHome()
 
 void resetGlobals()
 {
+    resetProcessState();
     QDir().mkpath(root() + QStringLiteral("/appdata"));
     QDir().mkpath(root() + QStringLiteral("/data"));
     configPath = root() + QStringLiteral("/appdata/config.xml");
     dataPath = root() + QStringLiteral("/data/");
     computeDataPaths();
-    configLanguage.clear();
-    currentLanguage = EN;
-    selectedCamera.clear();
-    actualCamera = QString();
-    userList.clear();
-    currentUser = nullptr;
-    guestMode = false;
-    scenarioList.clear();
-    currentTask = TrainingTask();
-    currentVideoPath.clear();
-    currentTimerType = TimerNone;
-    mainWindow = nullptr;
-    dialogForm = nullptr;
-    actualWidget = nullptr;
-    nextWidget = nullptr;
-    actualForm = FormLogin;
-    screenGeometry = QRect();
-    liveViewWidget = nullptr;
-    liveViewRecording = false;
-    liveViewSound = false;
 }
 
 bool writeFile(const QString &path, const QByteArray &bytes)
