@@ -36,7 +36,8 @@ const QString ShutDownQuestion = QStringLiteral("Are you sure you want to shut d
 const QString FullScreenQuestion = QStringLiteral(
     "You will now enter in full screen mode. \n To stop training just click or tap on the screen. \n Would you like to continue?");
 const QString StopQuestion = QStringLiteral("Would you like to finish training and stop recording?");
-const QString DeleteQuestion = QStringLiteral("Would you like to delete video of this training?");
+// A question whose YES cannot be undone says so.
+const QString DeleteQuestion = QStringLiteral("\u26A0 Would you like to delete video of this training?\nThis cannot be undone.");
 const QString TimeFinished = QStringLiteral("Time of your training finished.");
 
 } // namespace

@@ -25,7 +25,9 @@ using TestEnv::child;
 // What a user's pick in a combo box does: the entry becomes current and activated() goes out.
 void pickEntry(QComboBox *combo, const QString &text)
 {
-    const int index = combo->findData(text);
+    int index = combo->findText(text);
+    if (index < 0)
+        index = combo->findData(text);
     QVERIFY2(index >= 0, qPrintable(text));
     combo->setCurrentIndex(index);
     emit combo->activated(index);
