@@ -65,6 +65,9 @@ void styleChoiceList(QComboBox *list)
     list->setItemDelegate(new QStyledItemDelegate(list));
     list->setIconSize(QSize(40, 26));
     list->setFixedHeight(RowHeight);
+    // Wide enough for its longest entry (a camera's whole name).
+    list->setMaximumWidth(QWIDGETSIZE_MAX);
+    list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     list->setStyleSheet(QStringLiteral("QComboBox { %1 color: %2; background-color: %3; border: 1px solid %4; border-radius: %5px;"
                                        " padding: 0 12px; min-height: %6px; }"
                                        "QComboBox::drop-down { width: 48px; border: none; }"

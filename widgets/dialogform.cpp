@@ -145,7 +145,10 @@ void DialogForm::showDialog()
 
     qDebug() << "active widget size" << active->size();
     qDebug() << "parent size" << size();
-    setFixedSize(active->width() + 2 * PanelFrame, active->height() + 2 * PanelFrame);
+    // On a small screen the panel's frame narrows so that the panel stays on the screen.
+    const int frameX = qBound(0, (screenGeometry.width() - active->width()) / 2, PanelFrame);
+    const int frameY = qBound(0, (screenGeometry.height() - active->height()) / 2, PanelFrame);
+    setFixedSize(active->width() + 2 * frameX, active->height() + 2 * frameY);
     qDebug() << "parent size" << size();
 
     move((screenGeometry.width() - width()) / 2, (screenGeometry.height() - height()) / 2);

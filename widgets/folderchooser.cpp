@@ -110,6 +110,7 @@ void FolderChooser::addRow(const QString &text, const QString &target, const cha
     row->setFixedHeight(StationStyle::RowHeight);
     connect(row, &QPushButton::clicked, this, [this, target] { showFolder(target); });
     rows->addWidget(row);
+    row->show();
 }
 
 void FolderChooser::showFolder(const QString &folder)

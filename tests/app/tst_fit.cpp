@@ -12,6 +12,8 @@
 #include "scenarios/scenariofile.h"
 #include "catalogue/scenarioframe.h"
 #include "widgets/dialogform.h"
+#include "widgets/decisiondialog.h"
+#include "widgets/folderchooser.h"
 #include "widgets/languageselectdialog.h"
 #include "widgets/loadingform.h"
 #include "menu/menu.h"
@@ -30,6 +32,7 @@
 #include <QDir>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QComboBox>
 #include <QListView>
 #include <QPainter>
 #include <QPushButton>
@@ -490,6 +493,64 @@ private slots:
         }
         stopLiveView();
         QVERIFY2(measured > 40, qPrintable(QString::number(measured)));
+        found.removeDuplicates();
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
+    }
+
+    // The set-up screens in the station's style: the folder chooser, the language dialog's flags with
+    // their names, the settings' lists and a destructive question show every text whole and every
+    // target at least 48 px, at both screen sizes and in every language.
+    void setUpScreens_data() { touchTargets_data(); }
+
+    void setUpScreens()
+    {
+        QFETCH(QSize, screen);
+        QFETCH(int, language);
+        QTranslator translator;
+        applyLanguage(translator, Language(language));
+        screenGeometry = QRect(QPoint(0, 0), screen);
+        QStringList found;
+        int measured = 0;
+        const auto targets = [&](QWidget *root, const QString &where) {
+            for (QWidget *w : root->findChildren<QWidget *>()) {
+                if (!w->isVisible() || !(qobject_cast<QPushButton *>(w) || qobject_cast<QComboBox *>(w)))
+                    continue;
+                if (w->width() < 48 || w->height() < 48)
+                    found << QStringLiteral("%1 %2: %3x%4, a touch target needs 48").arg(where, path(w)).arg(w->width()).arg(w->height());
+            }
+            found += misfits(root, &measured);
+        };
+
+        QWidget window;
+        window.resize(screen);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QString folder = TestEnv::root() + QStringLiteral("/fit-folders");
+        QVERIFY(QDir().mkpath(folder + QStringLiteral("/a folder with a rather long name for a USB stick")));
+        FolderChooser chooser(QCoreApplication::translate("ResultsListForm", "Choose video export directory"), folder, &window);
+        chooser.resize(qMin(900, screen.width() - 40), qMin(700, screen.height() - 40));
+        chooser.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&chooser));
+        QVERIFY(QRect(QPoint(0, 0), screen).contains(QRect(QPoint(0, 0), chooser.size())));
+        for (QPushButton *button : chooser.findChildren<QPushButton *>()) {
+            if (button->isVisible())
+                QVERIFY2(button->fontMetrics().horizontalAdvance(button->text()) + 2 * ButtonPadding <= button->width(),
+                         qPrintable(button->text()));
+        }
+        targets(&chooser, QStringLiteral("folder chooser"));
+        chooser.hide();
+
+        DialogForm overlay;
+        for (DialogOpt opt : {DialogLanguage, DialogSettings, DialogCameraSelect, DialogResetTime, DialogDeleteVideo}) {
+            overlay.dialogOpt = opt;
+            overlay.showDialog();
+            QVERIFY(QTest::qWaitForWindowExposed(&overlay));
+            QVERIFY2(QRect(QPoint(0, 0), screen).contains(overlay.geometry()), qPrintable(QString::number(int(opt))));
+            targets(&overlay, QStringLiteral("dialog %1").arg(int(opt)));
+            overlay.hideAllDialogs();
+        }
+        stopLiveView();
+        QVERIFY(measured > 10);
         found.removeDuplicates();
         QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
     }

@@ -248,9 +248,9 @@ void TestDialogForm::sizeAndPosition_data()
     QTest::newRow("time finished, full HD") << QSize(1920, 1080) << DialogTimeFinished << QRect(635, 315, 650, 450);
     // Odd leftovers are truncated.
     QTest::newRow("shut down, 1365x767") << QSize(1365, 767) << DialogShutDown << QRect(357, 158, 650, 450);
-    // A screen narrower than the panel: the division truncates toward zero, not down.
-    QTest::newRow("language, 979 wide") << QSize(979, 499) << DialogLanguage << QRect(0, 0, 980, 500);
-    QTest::newRow("language, 977 wide") << QSize(977, 497) << DialogLanguage << QRect(-1, -1, 980, 500);
+    // A screen too small for the whole frame: the frame narrows, the panel stays on the screen.
+    QTest::newRow("language, 979 wide") << QSize(979, 499) << DialogLanguage << QRect(0, 0, 978, 498);
+    QTest::newRow("language, 900 wide") << QSize(900, 420) << DialogLanguage << QRect(0, 0, 900, 420);
 }
 
 void TestDialogForm::sizeAndPosition()

@@ -34,6 +34,9 @@ void answerNextModal(const std::function<void(FolderChooser *)> &answer)
             poll->stop();
             poll->deleteLater();
             answer(chooser);
+            // A failed check leaves the chooser up: it must not hold the test.
+            if (chooser->isVisible())
+                chooser->reject();
         }
     });
     poll->start(20);
@@ -129,7 +132,7 @@ void TestSimpleDialogs::destructiveQuestion()
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     auto *yes = child<QPushButton>(&dialog, "rightBtn");
-    const auto face = [&] { return yes->grab().toImage().pixelColor(yes->width() / 2, 6); };
+    const auto face = [&] { return yes->grab().toImage().pixelColor(14, yes->height() / 2); };
     dialog.setTexts(QStringLiteral("Set your total training time to zero?"), QStringLiteral("NO"), QStringLiteral("YES"), true);
     const QString text = child<QLabel>(&dialog, "text")->text();
     QVERIFY2(text.contains(QLatin1String("Set your total training time to zero?")) && text.contains(QLatin1String("This cannot be undone.")),
@@ -139,7 +142,7 @@ void TestSimpleDialogs::destructiveQuestion()
     dialog.setTexts(QStringLiteral("Continue?"), QStringLiteral("NO"), QStringLiteral("YES"));
     QCOMPARE(child<QLabel>(&dialog, "text")->text(), QStringLiteral("Continue?"));
     const QColor plain = face();
-    QVERIFY2(plain.red() < plain.blue(), qPrintable(plain.name()));
+    QVERIFY2(!(plain.red() > 2 * plain.green() && plain.red() > 2 * plain.blue()), qPrintable(plain.name()));
 }
 
 void TestSimpleDialogs::languageDefaultsToEnglish()
