@@ -2,6 +2,8 @@
 
 #include "recording/analysevideo.h"
 
+#include <opencv2/core/utility.hpp>
+
 #include <cmath>
 
 namespace {
@@ -119,6 +121,9 @@ int runAnalysisCommand(const QStringList &arguments, std::FILE *out, std::FILE *
                      wrong.toLocal8Bit().constData());
         return 2;
     }
+    // The tracker's steps on one frame are too small to share out: OpenCV's pool would spend more
+    // waiting for its threads (they spin) than they save. The decoder keeps its own threads.
+    cv::setNumThreads(0);
     VideoAnalysis analysis;
     QString error;
     if (!analyseVideo(file, mmPerPixel, &analysis, &error)) {

@@ -1,5 +1,7 @@
 #include "base/trainingtime.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <limits>
 
@@ -20,9 +22,17 @@ qint32 secondsOfDay(const QTime &time)
     return time.hour() * 3600 + time.minute() * 60 + time.second();
 }
 
+int trainingSeconds(TimerType type, const QTime &countdown, qint64 elapsedMs)
+{
+    qint64 seconds = std::max<qint64>(0, elapsedMs) / 1000;
+    if (type == TimerCountdown && countdown.isValid())
+        seconds = std::min<qint64>(seconds, secondsOfDay(countdown));
+    return int(std::min<qint64>(seconds, std::numeric_limits<int>::max()));
+}
+
 QTime sessionDisplayTime(TimerType type, const QTime &duration, qint64 elapsedMs)
 {
-    const qint64 seconds = (std::max<qint64>(0, elapsedMs) + 500) / 1000;
+    const qint64 seconds = std::max<qint64>(0, elapsedMs) / 1000;
     switch (type) {
     case TimerStopwatch:
         return QTime(0, 0).addSecs(int(seconds % secondsPerDay));
@@ -34,17 +44,44 @@ QTime sessionDisplayTime(TimerType type, const QTime &duration, qint64 elapsedMs
     return QTime();
 }
 
-int countdownIntervalMs(const QTime &duration)
+int msToNextSecond(qint64 elapsedMs)
 {
-    return (secondsOfDay(duration) + 1) * 1000;
+    // A few milliseconds after the second, so that a timer firing a little early still finds it.
+    constexpr int margin = 5;
+    return int(1000 - std::max<qint64>(0, elapsedMs) % 1000) + margin;
 }
 
-qint32 totalAfterSession(qint32 total, qint64 elapsedMs, SessionEnd end)
+int countdownIntervalMs(const QTime &duration)
 {
-    const qint64 uncounted = end == SessionEnd::CountdownRan ? 2 : 1;
-    const qint64 added = std::max<qint64>(0, elapsedMs / 1000 - uncounted);
-    const qint64 sum = qint64(total) + added;
+    return secondsOfDay(duration) * 1000;
+}
+
+qint32 totalAfterSession(qint32 total, int seconds)
+{
+    const qint64 sum = qint64(total) + std::max(0, seconds);
     return qint32(std::min<qint64>(sum, std::numeric_limits<qint32>::max()));
+}
+
+QString trainingTimeText(int seconds)
+{
+    seconds = std::max(0, seconds);
+    if (seconds < 60)
+        return QCoreApplication::translate("TrainingTime", "%1 s").arg(seconds);
+    const int h = seconds / 3600;
+    const int m = seconds / 60 % 60;
+    const int s = seconds % 60;
+    if (h == 0)
+        return QStringLiteral("%1:%2").arg(m).arg(s, 2, 10, QLatin1Char('0'));
+    return QStringLiteral("%1:%2:%3").arg(h).arg(m, 2, 10, QLatin1Char('0')).arg(s, 2, 10, QLatin1Char('0'));
+}
+
+QString totalTimeText(qint64 seconds)
+{
+    seconds = std::max<qint64>(0, seconds);
+    return QStringLiteral("%1:%2:%3")
+        .arg(seconds / 3600, 2, 10, QLatin1Char('0'))
+        .arg(seconds / 60 % 60, 2, 10, QLatin1Char('0'))
+        .arg(seconds % 60, 2, 10, QLatin1Char('0'));
 }
 
 bool logoFitsScreen(const QRect &screen)

@@ -3,6 +3,7 @@
 #include "base/enums.h"
 
 #include <QRect>
+#include <QString>
 #include <QTime>
 #include <QtGlobal>
 
@@ -15,26 +16,34 @@ QTime timeOfDay(qint32 seconds);
 // Hours x 3600 + minutes x 60 + seconds; 0 for an invalid time.
 qint32 secondsOfDay(const QTime &time);
 
-// What the timer overlay shows `elapsedMs` into a session, in whole seconds to the nearest (the
-// overlay is refreshed about on every whole second): the stopwatch counts up from 00:00:00
-// (wrapping after 23:59:59), the countdown counts down from `duration` and stays at 00:00:00.
-// Taken from the clock rather than from counting refreshes, so a busy moment that delays or
-// swallows a refresh never leaves the overlay behind. Invalid for no timing.
+// The time of a training in whole seconds, `elapsedMs` after its start: the whole seconds that
+// had passed (what a stopwatch shows at that moment), never more than a countdown's time. The one
+// rule for a training's time: the overlay shows it, the log stores it, the verdict compares it
+// and the total training time adds it.
+int trainingSeconds(TimerType type, const QTime &countdown, qint64 elapsedMs);
+
+// What the timer overlay shows `elapsedMs` into a session: the stopwatch the training's time
+// (wrapping after 23:59:59), the countdown what is left of `duration` in whole seconds begun, down
+// to 00:00:00. Taken from the clock rather than from counting refreshes, so a busy moment that
+// delays or swallows a refresh never leaves the overlay behind. Invalid for no timing.
 QTime sessionDisplayTime(TimerType type, const QTime &duration, qint64 elapsedMs);
 
-// Interval of the single timer that ends a countdown session: one second more than the
-// duration, in milliseconds.
+// Milliseconds from `elapsedMs` to just after the session's next whole second, when the overlay
+// is refreshed so that it changes with the training's time.
+int msToNextSecond(qint64 elapsedMs);
+
+// Interval of the single timer that ends a countdown session: exactly its duration.
 int countdownIntervalMs(const QTime &duration);
 
-// How a session ended, which decides how many whole seconds are not counted.
-enum class SessionEnd {
-    Stopped,      // the trainee tapped and confirmed: one second less
-    CountdownRan  // the countdown ran out: two seconds less
-};
+// The total training time after a training of `seconds` (its time as the log stores it). A
+// training never takes time away from the total, and the total saturates instead of overflowing.
+qint32 totalAfterSession(qint32 total, int seconds);
 
-// The total training time after a session of `elapsedMs` milliseconds. A session never takes
-// time away from the total, and the total saturates instead of overflowing.
-qint32 totalAfterSession(qint32 total, qint64 elapsedMs, SessionEnd end);
+// A training's time as every screen shows it: "44 s" under a minute, then "2:16", and "1:02:03"
+// from an hour on.
+QString trainingTimeText(int seconds);
+// A total of training time: "hh:mm:ss", the hours going on past a day ("26:00:00").
+QString totalTimeText(qint64 seconds);
 
 // The logo fits in the bar only on screens at least 1100 pixels wide.
 bool logoFitsScreen(const QRect &screen);

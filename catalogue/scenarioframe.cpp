@@ -230,25 +230,9 @@ void QScenarioFrame::setScenario(ScenarioRecord record)
 
 void QScenarioFrame::setProgress(const ProficiencyProgress &progress)
 {
-    const QString text = progressText(progress);
+    const QString text = proficiencyProgressText(progress);
     eliding(progressLabel)->setFullText(text);
     progressLabel->setVisible(!text.isEmpty());
-}
-
-QString QScenarioFrame::progressText(const ProficiencyProgress &progress)
-{
-    if (progress.attempts == 0)
-        return QString();
-    QStringList parts;
-    if (progress.bestSeconds >= 0)
-        parts << tr("Best time: %1 s").arg(progress.bestSeconds);
-    if (progress.proficient())
-        parts << tr("Proficient");
-    else if (!progress.consecutiveReached())
-        parts << tr("%1 of %n passes in a row", nullptr, progress.consecutiveNeeded).arg(progress.passesInRow);
-    else
-        parts << tr("%1 of %n further passes", nullptr, progress.furtherNeeded).arg(progress.furtherPasses);
-    return parts.join(QStringLiteral(" · "));
 }
 
 void QScenarioFrame::setTextColour(int red, int green, int blue)

@@ -45,10 +45,6 @@ public:
     void markSelected();
     void markUnselected();
 
-    // "Best time: 52 s · 1 of 2 passes in a row", "... · 3 of 10 further passes", "... ·
-    // Proficient"; empty without attempts.
-    static QString progressText(const ProficiencyProgress &progress);
-
 signals:
     void selected(int id);
     void checked(int id);

@@ -11,7 +11,8 @@ QHash<QString, RecordingTraining> recordingTrainings(const TrainingLog &log)
         if (session.videoName.isEmpty())
             continue;
         trainings.insert(session.videoName,
-                         {session.scenarioId, session.scenarioId >= 0 && session.confirmed && session.verdict == Verdict::Pass});
+                         {session.scenarioId, session.scenarioId >= 0 && session.confirmed && session.verdict == Verdict::Pass,
+                          session.seconds});
     }
     return trainings;
 }

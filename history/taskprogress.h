@@ -16,6 +16,7 @@
 struct RecordingTraining {
     int scenarioId = -1; // the task trained; -1 for a free training
     bool pass = false;   // a confirmed pass of the task
+    int seconds = 0;     // the training's time, as the log stores it
 };
 
 // The trainings of the log that made a recording, by the recording's file name. Where two lines

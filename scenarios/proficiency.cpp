@@ -1,5 +1,8 @@
 #include "scenarios/proficiency.h"
 
+#include <QCoreApplication>
+#include <QStringList>
+
 bool checkMet(const ScenarioCheck &check, int answer)
 {
     return check.kind == ScenarioCheck::Count ? answer == 0 : answer == 1;
@@ -47,4 +50,23 @@ ProficiencyProgress proficiencyProgress(const ScenarioRecord &task, const QVecto
             ++progress.furtherPasses;
     }
     return progress;
+}
+
+QString proficiencyProgressText(const ProficiencyProgress &progress)
+{
+    if (progress.attempts == 0)
+        return QString();
+    // The texts keep the translation context of the catalogue's card, which said them first.
+    QStringList parts;
+    if (progress.bestSeconds >= 0)
+        parts << QCoreApplication::translate("QScenarioFrame", "Best time: %1 s").arg(progress.bestSeconds);
+    if (progress.proficient())
+        parts << QCoreApplication::translate("QScenarioFrame", "Proficient");
+    else if (!progress.consecutiveReached())
+        parts << QCoreApplication::translate("QScenarioFrame", "%1 of %n passes in a row", nullptr, progress.consecutiveNeeded)
+                     .arg(progress.passesInRow);
+    else
+        parts << QCoreApplication::translate("QScenarioFrame", "%1 of %n further passes", nullptr, progress.furtherNeeded)
+                     .arg(progress.furtherPasses);
+    return parts.join(QStringLiteral(" · "));
 }

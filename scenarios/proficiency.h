@@ -2,6 +2,7 @@
 
 #include "base/scenariorecord.h"
 
+#include <QString>
 #include <QVector>
 
 // What the trainings of a task achieve against the task's standard. The time and the error checks
@@ -47,3 +48,8 @@ struct ProficiencyProgress {
 // run is complete; after it, the further passes need not be in a row. Once reached, proficiency
 // is kept.
 ProficiencyProgress proficiencyProgress(const ScenarioRecord &task, const QVector<TaskAttempt> &attempts);
+
+// Where the trainee stands with a task, in words: "Best time: 52 s · 1 of 2 passes in a row",
+// "... · 3 of 10 further passes", "... · Proficient"; empty without attempts. The catalogue's
+// card, the results screen and the progress view say it alike.
+QString proficiencyProgressText(const ProficiencyProgress &progress);

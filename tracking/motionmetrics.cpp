@@ -309,14 +309,23 @@ MotionMetrics motionMetrics(const QVector<TrackSample> &samples, double mmPerPix
 
 bool repeatsPicture(const cv::Mat &image, const cv::Mat &previous)
 {
-    if (image.empty() || image.size() != previous.size() || image.type() != previous.type())
+    if (image.empty() || image.size() != previous.size() || image.type() != previous.type() || image.depth() != CV_8U)
         return false;
-    cv::Mat difference;
-    cv::absdiff(image, previous, difference);
-    cv::Mat changed;
-    cv::threshold(difference.reshape(1), changed, 12, 255, cv::THRESH_BINARY);
-    const double elements = double(changed.total());
-    return cv::countNonZero(changed) < elements / 10000.0;
+    // Counted in place, row by row, stopping at the first pixel too many: an analysis asks this
+    // of every frame, and temporaries of the frame's size would make the heap grow and shrink
+    // each time.
+    const size_t rowBytes = size_t(image.cols) * size_t(image.channels());
+    const double limit = double(rowBytes) * double(image.rows) / 10000.0;
+    size_t changed = 0;
+    for (int y = 0; y < image.rows; ++y) {
+        const uint8_t *a = image.ptr<uint8_t>(y);
+        const uint8_t *b = previous.ptr<uint8_t>(y);
+        for (size_t x = 0; x < rowBytes; ++x)
+            changed += (a[x] > b[x] ? a[x] - b[x] : b[x] - a[x]) > 12;
+        if (double(changed) >= limit)
+            return false;
+    }
+    return double(changed) < limit;
 }
 
 void bridgeRepeatedFrames(QVector<TrackSample> *samples, const QVector<bool> &repeated)

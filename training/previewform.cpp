@@ -149,7 +149,7 @@ void PreviewForm::showEvent(QShowEvent *event)
 {
     ui->retranslateUi(this);
     updateTime();
-    tickTimer.start();
+    tickTimer.start(1000);
     qDebug() << "show event";
     actualWidget = this;
     ui->logo->setVisible(logoFitsScreen(screenGeometry));
@@ -257,20 +257,20 @@ void PreviewForm::startSession(bool recordWanted)
 
     connect(&countdownTimer, &QTimer::timeout, this, &PreviewForm::timeoutDialog, Qt::UniqueConnection);
     sessionClock.start();
+    sessionStarted = QDateTime::currentDateTime();
+    stopTapMs = -1;
     timeAccounted = false;
 
-    timerWidget->setTime(QTime(0, 0));
+    if (currentTimerType == TimerCountdown)
+        countdownTimer.start(countdownIntervalMs(timerDuration));
+    // The overlay shows the session's first second (a countdown its whole time) and follows the
+    // clock from there.
+    updateTime();
+    if (currentTimerType == TimerNone)
+        tickTimer.start(1000);
     showInstruments();
     timerWidget->show();
     instrumentsWatch.start();
-
-    if (currentTimerType == TimerCountdown) {
-        displayTime = timerDuration;
-        countdownTimer.start(countdownIntervalMs(timerDuration));
-    } else if (currentTimerType == TimerStopwatch) {
-        displayTime = QTime(0, 0);
-    }
-    tickTimer.start();
 
     if (sessionRecorded)
         thumbnailTimer.start(2000);
@@ -282,8 +282,6 @@ void PreviewForm::startSession(bool recordWanted)
 
 void PreviewForm::closeFullScreen()
 {
-    if (dialogForm)
-        disconnect(dialogForm, &DialogForm::okButtonInfoDialog, this, &PreviewForm::closeFullScreen);
     qDebug() << "Closing";
     if (const std::optional<TrainingSession> ended = finishSession())
         emit trainingEnded(*ended);
@@ -308,18 +306,20 @@ std::optional<TrainingSession> PreviewForm::finishSession()
 
     // The session ends now: its time goes to the total and, once the recording has ended, with
     // what was recorded to the training log.
+    // The training ended at the tap the trainee confirmed, not when the question was answered.
     const bool accounting = !timeAccounted && sessionClock.isValid();
-    const qint64 sessionMs = accounting ? sessionClock.elapsed() : 0;
+    const qint64 sessionMs = !accounting ? 0 : stopTapMs >= 0 ? stopTapMs : sessionClock.elapsed();
+    stopTapMs = -1;
     if (accounting && currentUser)
-        currentUser->totalTime = totalAfterSession(currentUser->totalTime, sessionMs, SessionEnd::Stopped);
+        currentUser->totalTime = totalAfterSession(currentUser->totalTime,
+                                                   trainingSeconds(currentTimerType, timerDuration, sessionMs));
     timeAccounted = true;
     sessionClock.invalidate();
     saveUser();
 
-    if (dialogForm) {
-        disconnect(dialogForm, &DialogForm::rightButtonDecision, this, &PreviewForm::closeFullScreen);
-        disconnect(dialogForm, &DialogForm::leftButtonDecision, this, &PreviewForm::disconnectDialogButtons);
-    }
+    // The stop question, when the session ends otherwise, goes unanswered.
+    if (dialogForm)
+        dialogForm->dropAnswersOf(this);
     takePendingThumbnail();
     stopLiveView();
     const std::optional<TrainingMotion> motion = takeTrainingMotion();
@@ -333,6 +333,8 @@ std::optional<TrainingSession> PreviewForm::finishSession()
 TrainingSession PreviewForm::endedTraining(qint64 elapsedMs, const QString &recording, const std::optional<TrainingMotion> &motion)
 {
     TrainingSession session = finishedTraining(elapsedMs, currentTimerType, timerDuration, recording);
+    if (sessionStarted.isValid())
+        session.start = wallClock(sessionStarted);
     session.scenarioId = currentTask.isTask() ? currentTask.scenarioId : -1;
     session.motion = motion;
     return session;
@@ -340,11 +342,13 @@ TrainingSession PreviewForm::endedTraining(qint64 elapsedMs, const QString &reco
 
 void PreviewForm::closeDialog()
 {
+    if (sessionClock.isValid())
+        stopTapMs = sessionClock.elapsed();
     emit ShowDialogForm(DialogStopTraining);
     if (!dialogForm)
         return;
-    connect(dialogForm, &DialogForm::rightButtonDecision, this, &PreviewForm::closeFullScreen, Qt::UniqueConnection);
-    connect(dialogForm, &DialogForm::leftButtonDecision, this, &PreviewForm::disconnectDialogButtons, Qt::UniqueConnection);
+    dialogForm->answerRequest(this, &DialogForm::rightButtonDecision, &PreviewForm::closeFullScreen,
+                              &DialogForm::leftButtonDecision, &PreviewForm::disconnectDialogButtons);
 }
 
 void PreviewForm::on_recordBtn_clicked()
@@ -352,24 +356,26 @@ void PreviewForm::on_recordBtn_clicked()
     emit ShowDialogForm(DialogFullScreen);
     if (!dialogForm)
         return;
-    connect(dialogForm, &DialogForm::rightButtonDecision, this, &PreviewForm::showFullScreen, Qt::UniqueConnection);
-    connect(dialogForm, &DialogForm::leftButtonDecision, this, &PreviewForm::disconnectDialogButtons, Qt::UniqueConnection);
+    dialogForm->answerRequest(this, &DialogForm::rightButtonDecision, &PreviewForm::showFullScreen,
+                              &DialogForm::leftButtonDecision, &PreviewForm::disconnectDialogButtons);
 }
 
 void PreviewForm::disconnectDialogButtons()
 {
-    if (!dialogForm)
-        return;
-    disconnect(dialogForm, &DialogForm::rightButtonDecision, this, &PreviewForm::showFullScreen);
-    disconnect(dialogForm, &DialogForm::rightButtonDecision, this, &PreviewForm::closeFullScreen);
-    disconnect(dialogForm, &DialogForm::leftButtonDecision, this, &PreviewForm::disconnectDialogButtons);
-    disconnect(dialogForm, &DialogForm::okButtonTimingDialog, this, &PreviewForm::timingSlot);
+    // NO on the stop question: the training goes on, and its time with it.
+    stopTapMs = -1;
+    if (dialogForm)
+        dialogForm->dropAnswersOf(this);
 }
 
 void PreviewForm::updateTime()
 {
-    if (currentTimerType != TimerNone && sessionClock.isValid())
-        displayTime = sessionDisplayTime(currentTimerType, timerDuration, sessionClock.elapsed());
+    if (currentTimerType != TimerNone && sessionClock.isValid()) {
+        const qint64 elapsed = sessionClock.elapsed();
+        displayTime = sessionDisplayTime(currentTimerType, timerDuration, elapsed);
+        // The next refresh just after the next whole second of the session.
+        tickTimer.start(msToNextSecond(elapsed));
+    }
     timerWidget->setTime(displayTime);
 }
 
@@ -379,7 +385,7 @@ void PreviewForm::on_settingsBtn_clicked()
     qDebug() << "stopwatch timer" << user.timerOn << user.stopwatchOn;
     emit ShowDialogForm(DialogTiming);
     if (dialogForm)
-        connect(dialogForm, &DialogForm::okButtonTimingDialog, this, &PreviewForm::timingSlot, Qt::UniqueConnection);
+        dialogForm->answerRequest(this, &DialogForm::okButtonTimingDialog, &PreviewForm::timingSlot);
 }
 
 void PreviewForm::applyTiming(TimerType type, QTime time)
@@ -388,7 +394,7 @@ void PreviewForm::applyTiming(TimerType type, QTime time)
         tickTimer.stop();
         currentTimerType = type;
     } else {
-        tickTimer.start();
+        tickTimer.start(1000);
         currentTimerType = TimerNone;
     }
     timerDuration = time;
@@ -417,6 +423,7 @@ void PreviewForm::timeoutDialog()
     disconnect(&countdownTimer, &QTimer::timeout, this, &PreviewForm::timeoutDialog);
     // The session ends now; finishing the recording does not count as training.
     const qint64 sessionMs = sessionClock.elapsed();
+    stopTapMs = -1;
     tickTimer.stop();
     instrumentsWatch.stop();
     takePendingThumbnail();
@@ -427,7 +434,8 @@ void PreviewForm::timeoutDialog()
     countdownTimer.stop();
 
     if (currentUser) {
-        currentUser->totalTime = totalAfterSession(currentUser->totalTime, sessionMs, SessionEnd::CountdownRan);
+        currentUser->totalTime = totalAfterSession(currentUser->totalTime,
+                                                   trainingSeconds(TimerCountdown, timerDuration, sessionMs));
         // Saved at once, and the result handed over, so neither is lost if the station goes
         // down before OK.
         saveUser();
@@ -436,7 +444,7 @@ void PreviewForm::timeoutDialog()
     timeAccounted = true;
 
     if (dialogForm)
-        connect(dialogForm, &DialogForm::okButtonInfoDialog, this, &PreviewForm::closeFullScreen, Qt::UniqueConnection);
+        dialogForm->answerRequest(this, &DialogForm::okButtonInfoDialog, &PreviewForm::closeFullScreen);
     emit ShowDialogForm(DialogTimeFinished);
 }
 

@@ -4,6 +4,7 @@
 #include "history/traininglog.h"
 #include "training/trainingtrack.h"
 
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QString>
@@ -100,6 +101,11 @@ private:
     QPointer<VideoWidget> fullScreenVideo;
     TimerWidget *timerWidget;
     QElapsedTimer sessionClock;
+    // The wall clock at the start of the session, for its log line.
+    QDateTime sessionStarted;
+    // Where the session's clock stood at the tap that asked to finish: the training's end if the
+    // trainee confirms; -1 while no stop question is up.
+    qint64 stopTapMs = -1;
     QTimer tickTimer;
     QTimer countdownTimer;
     QTimer thumbnailTimer;

@@ -3,7 +3,7 @@
 
 #include "base/globals.h"
 #include "base/language.h"
-#include "catalogue/scenarioframe.h"
+#include "scenarios/proficiency.h"
 #include "widgets/touchfeedback.h"
 #include "history/recordings.h"
 #include "base/trainingtime.h"
@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QResizeEvent>
 #include <QShowEvent>
 #include <QVBoxLayout>
 
@@ -30,6 +31,9 @@ const char OverColour[] = "color: rgb(240,110,100);";
 // The side of a check's touch buttons: well over the 48 px a finger needs.
 constexpr int AnswerButtonHeight = 64;
 constexpr int YesNoButtonWidth = 130;
+// The verdict, and the hint that stands in its place until every check is answered.
+constexpr int VerdictPointSize = 28;
+constexpr int HintPointSize = 15;
 
 QLabel *makeLabel(QWidget *parent, const char *name, int pointSize, bool bold = false)
 {
@@ -79,19 +83,53 @@ TrainingResultForm::TrainingResultForm(QWidget *parent)
     ui->doneBtn->installEventFilter(this);
     ui->checksArea->viewport()->installEventFilter(this);
     ui->motionArea->viewport()->installEventFilter(this);
+    ui->verdictLabel->installEventFilter(this);
     installEventFilter(this);
+
+    // What DONE will store, beside it; its room is kept while it says nothing.
+    doneHint = makeLabel(this, "doneHint", 15);
+    doneHint->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    doneHint->setWordWrap(true);
+    QSizePolicy keep = doneHint->sizePolicy();
+    keep.setRetainSizeWhenHidden(true);
+    doneHint->setSizePolicy(keep);
+    ui->bottomLayout->insertWidget(1, doneHint, 1);
+    ui->bottomLayout->setSpacing(20);
+    // The verdict and the progress appear once every check is answered: their room is there
+    // from the start, so no check moves under the finger.
+    for (QLabel *reserved : {ui->verdictLabel, ui->progressLabel}) {
+        QSizePolicy policy = reserved->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        reserved->setSizePolicy(policy);
+    }
 
     unattendedTimer->setObjectName(QStringLiteral("unattendedTimer"));
     unattendedTimer->setSingleShot(true);
     unattendedTimer->setInterval(unattendedMs);
     connect(unattendedTimer, &QTimer::timeout, this, &TrainingResultForm::unattended);
     connect(logReader, &TrainingLogReader::logRead, this, &TrainingResultForm::logRead);
+
+    storeMessage = new QLabel(this);
+    storeMessage->setObjectName(QStringLiteral("storeMessage"));
+    storeMessage->setWordWrap(true);
+    storeMessage->setAlignment(Qt::AlignCenter);
+    storeMessage->setStyleSheet(QStringLiteral(
+        "background-color: rgba(0, 0, 0, 200); color: white; padding: 14px; border-radius: 10px; font: 16pt \"Corbel\";"));
+    storeMessage->hide();
+    // Said for as long as a line of this user's log waits.
+    connect(WaitingLogLines::instance(), &WaitingLogLines::waitingChanged, this, [this] {
+        if (storeMessage->isVisible() && currentUser
+            && WaitingLogLines::instance()->waiting(trainingLogPath(currentUser->recordingsFolder())).isEmpty())
+            storeMessage->hide();
+    });
 }
 
 TrainingResultForm::~TrainingResultForm() = default;
 
 bool TrainingResultForm::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == ui->verdictLabel && event->type() == QEvent::Resize && task())
+        reserveVerdictRoom();
     TouchFeedback::apply(watched, event, TouchFeedback::AllButtons);
     // Any touch shows someone is there.
     if (event->type() == QEvent::MouseButtonPress && unattendedTimer->isActive())
@@ -109,6 +147,9 @@ void TrainingResultForm::setResult(const TrainingSession &session)
     storeUnconfirmed();
     pending = session;
     const ScenarioRecord *trained = task();
+    // Written at once, unconfirmed: a station killed on this screen loses nothing. DONE writes
+    // it again, confirmed.
+    showStoreWaiting(!logTraining(unconfirmedResult(session, trained)));
     answers = QVector<int>(trained ? trained->checks.size() : 0, NotAnswered);
     previous.clear();
     previousRead = false;
@@ -128,25 +169,54 @@ void TrainingResultForm::readLog()
 
 void TrainingResultForm::storeUnconfirmed()
 {
-    if (!pending)
-        return;
-    const TrainingSession result = unconfirmedResult(*pending, task());
+    // Its unconfirmed line was written (or waits to be) when the result was handed over.
     pending.reset();
-    if (!logTraining(result))
-        qDebug() << "training result not stored";
 }
 
 void TrainingResultForm::on_doneBtn_clicked()
 {
     unattendedTimer->stop();
     if (pending) {
-        const TrainingSession result = confirmedResult(*pending, task(), answers);
+        // The trainee is told before the screen goes; the next DONE writes it again (a later line
+        // stands for the earlier one) and leads back.
+        if (!logTraining(confirmedResult(*pending, task(), answers)) && storeMessage->isHidden()) {
+            showStoreWaiting(true);
+            return;
+        }
         pending.reset();
-        if (!logTraining(result))
-            qDebug() << "training result not stored";
     }
     ui->doneBtn->setEnabled(false);
     emit ShowNextFormWithLoading(FormPreview, 1000);
+}
+
+void TrainingResultForm::showStoreWaiting(bool waiting)
+{
+    if (!waiting) {
+        storeMessage->hide();
+        return;
+    }
+    storeMessage->setText(tr("This result could not be saved yet: the data location is full or cannot be written. "
+                             "It is kept and will be saved as soon as there is room."));
+    placeStoreMessage();
+    storeMessage->show();
+}
+
+// Over the foot of the screen, beside DONE: it covers no check and moves no button.
+void TrainingResultForm::placeStoreMessage()
+{
+    const int width = qBound(200, ui->doneBtn->x() - 60, 900);
+    storeMessage->setFixedWidth(width);
+    storeMessage->ensurePolished();
+    storeMessage->resize(width, storeMessage->heightForWidth(width));
+    storeMessage->move(30, qMax(0, height() - storeMessage->height() - 20));
+    storeMessage->raise();
+}
+
+void TrainingResultForm::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (storeMessage->isVisible())
+        placeStoreMessage();
 }
 
 void TrainingResultForm::unattended()
@@ -183,7 +253,13 @@ void TrainingResultForm::logRead(const QString &path, const TrainingLog &log)
 {
     if (!currentUser || path != trainingLogPath(currentUser->recordingsFolder()))
         return;
+    // The log holds this training's own line already: it is no previous training.
     previous = log.sessions;
+    if (pending) {
+        previous.erase(std::remove_if(previous.begin(), previous.end(),
+                                      [this](const TrainingSession &s) { return sameTraining(s, *pending); }),
+                       previous.end());
+    }
     previousRead = true;
     showAnswers();
     showAverageTime();
@@ -197,7 +273,7 @@ void TrainingResultForm::showAverageTime()
     const double average = pending && !task() && previousRead ? averageSeconds(previous, -1) : notMeasured;
     ui->averageTimeLabel->setVisible(std::isfinite(average));
     if (std::isfinite(average))
-        ui->averageTimeLabel->setText(tr("average %1").arg(secondsToHms(int(std::lround(average)))));
+        ui->averageTimeLabel->setText(tr("average %1").arg(trainingTimeText(int(std::lround(average)))));
 }
 
 void TrainingResultForm::clearLayout(QLayout *layout)
@@ -271,6 +347,26 @@ void TrainingResultForm::answer(int check, int value)
     showAnswers();
 }
 
+// The verdict line holds either the hint or the verdict, and the progress line up to two lines:
+// both keep the height of the larger at the width they have.
+void TrainingResultForm::reserveVerdictRoom()
+{
+    QFont verdict = ui->verdictLabel->font();
+    verdict.setPointSize(VerdictPointSize);
+    verdict.setBold(true);
+    QFont hint = verdict;
+    hint.setPointSize(HintPointSize);
+    hint.setBold(false);
+    const int width = qMax(100, ui->verdictLabel->width());
+    const auto heightOf = [width](const QFont &font, const QString &text) {
+        return QFontMetrics(font).boundingRect(QRect(0, 0, width, 10000), Qt::TextWordWrap, text).height();
+    };
+    const int verdictRoom = std::max({heightOf(verdict, tr("PASS")), heightOf(verdict, tr("NOT YET")),
+                                  heightOf(hint, tr("Answer every check to see the verdict."))});
+    ui->verdictLabel->setMinimumHeight(verdictRoom + 4);
+    ui->progressLabel->setMinimumHeight(2 * QFontMetrics(ui->progressLabel->font()).lineSpacing() + 4);
+}
+
 bool TrainingResultForm::allAnswered() const
 {
     return std::none_of(answers.cbegin(), answers.cend(), [](int answer) { return answer == NotAnswered; });
@@ -284,12 +380,11 @@ void TrainingResultForm::showTexts()
     ui->doneBtn->setText(tr("DONE"));
     ui->doneBtn->setEnabled(true);
 
+    ui->timeLabel->setText(tr("Time: %1").arg(trainingTimeText(seconds)));
     if (trained) {
-        ui->timeLabel->setText(tr("Time: %1").arg(tr("%1 s").arg(seconds)));
         ui->timeLabel->setStyleSheet(seconds <= trained->proficiency_time ? QLatin1String(GoodColour) : QString());
-        ui->proficiencyTimeLabel->setText(tr("Proficiency time: %1 s").arg(trained->proficiency_time));
+        ui->proficiencyTimeLabel->setText(tr("Proficiency time: %1").arg(trainingTimeText(trained->proficiency_time)));
     } else {
-        ui->timeLabel->setText(tr("Time: %1").arg(secondsToHms(seconds)));
         ui->timeLabel->setStyleSheet(QString());
     }
     ui->proficiencyTimeLabel->setVisible(trained != nullptr);
@@ -335,19 +430,24 @@ void TrainingResultForm::showAnswers()
     ui->doneBtn->setEnabled(answered);
     ui->verdictLabel->setVisible(trained != nullptr);
     ui->progressLabel->setVisible(false);
+    doneHint->setVisible(false);
     if (!trained)
         return;
+    reserveVerdictRoom();
     QFont verdictFont = ui->verdictLabel->font();
     if (answered) {
         const Verdict verdict = trainingVerdict(*trained, pending->seconds, answers);
         ui->verdictLabel->setText(verdict == Verdict::Pass ? tr("PASS") : tr("NOT YET"));
         ui->verdictLabel->setStyleSheet(QLatin1String(verdict == Verdict::Pass ? GoodColour : NotYetColour));
-        verdictFont.setPointSize(28);
+        verdictFont.setPointSize(VerdictPointSize);
         verdictFont.setBold(true);
+        // Nothing is stored before DONE: the trainee is told what it will store.
+        doneHint->setText(verdict == Verdict::Pass ? tr("DONE records this pass") : tr("DONE records this attempt"));
+        doneHint->setVisible(true);
     } else {
         ui->verdictLabel->setText(tr("Answer every check to see the verdict."));
         ui->verdictLabel->setStyleSheet(QLatin1String(QuietColour));
-        verdictFont.setPointSize(15);
+        verdictFont.setPointSize(HintPointSize);
         verdictFont.setBold(false);
     }
     ui->verdictLabel->setFont(verdictFont);
@@ -363,7 +463,7 @@ void TrainingResultForm::showAnswers()
         attempt.confirmed = true;
         attempts.append(attempt);
     }
-    const QString progress = QScenarioFrame::progressText(proficiencyProgress(*trained, attempts));
+    const QString progress = proficiencyProgressText(proficiencyProgress(*trained, attempts));
     ui->progressLabel->setText(progress);
     ui->progressLabel->setVisible(!progress.isEmpty());
 }

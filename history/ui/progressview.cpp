@@ -1,7 +1,8 @@
 #include "history/ui/progressview.h"
 
 #include "base/globals.h"
-#include "catalogue/scenarioframe.h"
+#include "base/trainingtime.h"
+#include "scenarios/proficiency.h"
 #include "history/recordings.h"
 #include "history/taskprogress.h"
 
@@ -233,16 +234,16 @@ QChart *ProgressView::weekChart(QStringList *lines) const
     *lines << tr("Longest streak: %n days in a row", nullptr, progress.longestStreakDays);
     if (progress.firstDay.isValid())
         *lines << tr("Since %1: %2 in %n sessions", nullptr, progress.totalSessions)
-                      .arg(locale.toString(progress.firstDay, QLocale::ShortFormat), durationText(progress.totalSeconds * 1000));
+                      .arg(locale.toString(progress.firstDay, QLocale::ShortFormat), totalTimeText(progress.totalSeconds));
     if (progress.lastReset.isValid())
         *lines << tr("Total training time reset on %1 (it was %2)")
-                      .arg(locale.toString(progress.lastReset, QLocale::ShortFormat), secondsToHms(int(progress.lastResetTotal)));
+                      .arg(locale.toString(progress.lastReset, QLocale::ShortFormat), totalTimeText(progress.lastResetTotal));
     // Where each task trained stands, side by side; a line breaks between tasks, not inside one.
     QStringList tasks;
     for (const ScenarioRecord &task : scenarioList) {
         const ProficiencyProgress state = proficiencyProgress(task, taskAttempts(shownLog, task.id));
         if (state.attempts > 0) {
-            QString line = currentTitle(task) + QStringLiteral(": ") + QScenarioFrame::progressText(state);
+            QString line = currentTitle(task) + QStringLiteral(": ") + proficiencyProgressText(state);
             tasks << line.replace(QLatin1Char(' '), QChar(QChar::Nbsp));
         }
     }
@@ -328,6 +329,6 @@ QChart *ProgressView::taskChart(int scenarioId, QStringList *lines) const
         *lines << tr("No training of this task yet");
     else
         *lines << tr("Attempts: %1").arg(data.progress.attempts) + QStringLiteral(" · ")
-                + QScenarioFrame::progressText(data.progress);
+                + proficiencyProgressText(data.progress);
     return chart;
 }

@@ -1,6 +1,7 @@
 #include "history/ui/recordinglistmodel.h"
 
 #include "base/regularfile.h"
+#include "base/trainingtime.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -132,6 +133,10 @@ QVariant RecordingListModel::data(const QModelIndex &index, int role) const
     }
     case WaitingRole:
         return recording.waiting;
+    case TrainingTimeRole: {
+        const auto it = trainingOf.constFind(QFileInfo(recordingOfPath(recording.videoPath)).fileName());
+        return it == trainingOf.constEnd() ? QString() : trainingTimeText(it->seconds);
+    }
     case DurationRole: {
         request(id);
         const auto it = durations.constFind(recording.videoPath);
@@ -398,11 +403,15 @@ void RecordingDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opt
         }
     }
     painter->drawText(dateRect, textFlags, QCoreApplication::translate("SimpleListItem", "date: ") + index.data().toString());
-    // A duration not read yet, or a file whose header gives none, shows no label rather than an empty one.
-    const QString durationValue = index.data(RecordingListModel::DurationRole).toString();
-    if (!durationValue.isEmpty())
-        painter->drawText(durationRect, textFlags,
-                          QCoreApplication::translate("SimpleListItem", "duration: ") + durationValue);
+    // The training's time as the log has it (the one its verdict used); only a recording the log
+    // does not name shows its video's length, labelled as such. A length not read yet, or a file
+    // whose header gives none, shows no label rather than an empty one.
+    const QString trainingTime = index.data(RecordingListModel::TrainingTimeRole).toString();
+    const QString videoLength = trainingTime.isEmpty() ? index.data(RecordingListModel::DurationRole).toString() : QString();
+    if (!trainingTime.isEmpty())
+        painter->drawText(durationRect, textFlags, QCoreApplication::translate("SimpleListItem", "time: ") + trainingTime);
+    else if (!videoLength.isEmpty())
+        painter->drawText(durationRect, textFlags, QCoreApplication::translate("SimpleListItem", "video length: ") + videoLength);
 
     const QSize thumbSize = RecordingListModel::thumbnailSize();
     const int freeLeft = duration.right() + 1 + 30;

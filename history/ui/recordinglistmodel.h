@@ -27,11 +27,12 @@ public:
         VideoPathRole = Qt::UserRole + 1,
         IdRole,
         SelectedRole,
-        DurationRole,  // text, empty until read or when unreadable
+        DurationRole,  // the video's length as text, empty until read or when unreadable
         ThumbnailRole, // QPixmap, null until read or when missing
         TitleRole,     // the training's title; empty while the training log has not named the recording
         PassRole,      // a confirmed pass of its task
         WaitingRole,   // waiting to be finished: it can be deleted, not played
+        TrainingTimeRole, // the training's time as the log stores it, as text; empty while the log has not named it
     };
 
     // Thumbnails kept in memory at most.

@@ -2,6 +2,7 @@
 #include "ui_resultslistform.h"
 
 #include "base/globals.h"
+#include "base/trainingtime.h"
 #include "recording/recordingrecovery.h"
 #include "base/language.h"
 #include "widgets/folderchooser.h"
@@ -152,7 +153,7 @@ void ResultsListForm::showEvent(QShowEvent *event)
     }
     ui->retranslateUi(this);
     ui->userLabel->setText(currentUser ? currentUser->name() : QString());
-    ui->timeLabel->setText(secondsToHms(currentUser ? currentUser->totalTime : 0));
+    ui->timeLabel->setText(totalTimeText(currentUser ? currentUser->totalTime : 0));
     actualWidget = this;
     actualForm = FormResults;
 
@@ -295,19 +296,15 @@ void ResultsListForm::on_deleteBtn_clicked()
     emit ShowDialogForm(DialogDeleteVideo);
     if (!dialogForm)
         return;
-    connect(dialogForm, &DialogForm::rightButtonDecision, this, &ResultsListForm::deleteItem, Qt::UniqueConnection);
-    connect(dialogForm, &DialogForm::leftButtonDecision, this, &ResultsListForm::disconnectDialogForm,
-            Qt::UniqueConnection);
+    dialogForm->answerRequest(this, &DialogForm::rightButtonDecision, &ResultsListForm::deleteItem,
+                              &DialogForm::leftButtonDecision, &ResultsListForm::disconnectDialogForm);
 }
 
 void ResultsListForm::disconnectDialogForm()
 {
     if (!dialogForm)
         return;
-    disconnect(dialogForm, &DialogForm::rightButtonDecision, this, &ResultsListForm::deleteItem);
-    disconnect(dialogForm, &DialogForm::rightButtonDecision, this, &ResultsListForm::resetConfirmed);
-    disconnect(dialogForm, &DialogForm::leftButtonDecision, this, &ResultsListForm::disconnectDialogForm);
-    disconnect(dialogForm, &DialogForm::cancelButtonProgress, this, &ResultsListForm::cancelExport);
+    dialogForm->dropAnswersOf(this);
 }
 
 QStringList ResultsListForm::targets() const
@@ -380,8 +377,7 @@ void ResultsListForm::on_exportBtn_clicked()
     cancelJob = false;
     emit ShowDialogForm(DialogProgress);
     if (dialogForm)
-        connect(dialogForm, &DialogForm::cancelButtonProgress, this, &ResultsListForm::cancelExport,
-                Qt::UniqueConnection);
+        dialogForm->answerRequest(this, &DialogForm::cancelButtonProgress, &ResultsListForm::cancelExport);
     exportProgress({0, int(paths.size()), 0, 0});
     startJob(QStringLiteral("historyExport"), [this, paths, dir, waiting] {
         const ExportReport report = exportRecordings(paths, dir, &cancelJob, [this](const ExportProgress &progress) {
@@ -573,9 +569,8 @@ void ResultsListForm::on_resetTimeBtn_clicked()
     emit ShowDialogForm(DialogResetTime);
     if (!dialogForm)
         return;
-    connect(dialogForm, &DialogForm::rightButtonDecision, this, &ResultsListForm::resetConfirmed, Qt::UniqueConnection);
-    connect(dialogForm, &DialogForm::leftButtonDecision, this, &ResultsListForm::disconnectDialogForm,
-            Qt::UniqueConnection);
+    dialogForm->answerRequest(this, &DialogForm::rightButtonDecision, &ResultsListForm::resetConfirmed,
+                              &DialogForm::leftButtonDecision, &ResultsListForm::disconnectDialogForm);
 }
 
 void ResultsListForm::resetConfirmed()
@@ -583,7 +578,7 @@ void ResultsListForm::resetConfirmed()
     disconnectDialogForm();
     resetTotalTime();
     saveCurrentUser();
-    ui->timeLabel->setText(secondsToHms(currentUser ? currentUser->totalTime : 0));
+    ui->timeLabel->setText(totalTimeText(currentUser ? currentUser->totalTime : 0));
     if (progressBtn->isChecked())
         readTrainingLogNow();
 }

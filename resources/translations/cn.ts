@@ -190,6 +190,10 @@
         <source>The station is already running.</source>
         <translation>工作站已在运行。</translation>
     </message>
+    <message>
+        <source>The data location is full: new recordings and results cannot be saved. Delete old recordings in Training History to make room.</source>
+        <translation>数据位置已满：无法保存新的录像和结果。请在训练记录中删除旧录像以腾出空间。</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>
@@ -531,16 +535,16 @@ RECORDING</source>
         <source>60 Hz</source>
         <translation>60 Hz</translation>
     </message>
+    <message>
+        <source>The saved camera settings could not be read: the damaged file is kept as %1 and the cameras start from their defaults.</source>
+        <translation>无法读取已保存的摄像头设置：损坏的文件已保留为 %1，摄像头从默认设置开始。</translation>
+    </message>
 </context>
 <context>
     <name>SimpleListItem</name>
     <message>
         <source>date: </source>
         <translation>日期： </translation>
-    </message>
-    <message>
-        <source>duration: </source>
-        <translation>时长： </translation>
     </message>
     <message>
         <source>Free training</source>
@@ -557,6 +561,14 @@ RECORDING</source>
     <message>
         <source>Waiting to be finished</source>
         <translation>等待完成</translation>
+    </message>
+    <message>
+        <source>time: </source>
+        <translation>用时： </translation>
+    </message>
+    <message>
+        <source>video length: </source>
+        <translation>视频时长： </translation>
     </message>
 </context>
 <context>
@@ -859,10 +871,6 @@ RECORDING</source>
         <translation>%1 秒</translation>
     </message>
     <message>
-        <source>Proficiency time: %1 s</source>
-        <translation>熟练标准时间：%1 秒</translation>
-    </message>
-    <message>
         <source>YES</source>
         <translation>是</translation>
     </message>
@@ -1005,6 +1013,29 @@ RECORDING</source>
     <message>
         <source>≈ Distances from the default scale: calibrate the scale in Settings to measure them.</source>
         <translation>≈ 距离按默认比例估算：在“设置”中校准比例即可测量。</translation>
+    </message>
+    <message>
+        <source>This result could not be saved yet: the data location is full or cannot be written. It is kept and will be saved as soon as there is room.</source>
+        <translation>此结果尚未能保存：数据位置已满或无法写入。结果已保留，一旦有空间便会保存。</translation>
+    </message>
+    <message>
+        <source>Proficiency time: %1</source>
+        <translation>熟练标准时间：%1</translation>
+    </message>
+    <message>
+        <source>DONE records this pass</source>
+        <translation>点击“完成”记录本次通过</translation>
+    </message>
+    <message>
+        <source>DONE records this attempt</source>
+        <translation>点击“完成”记录本次尝试</translation>
+    </message>
+</context>
+<context>
+    <name>TrainingTime</name>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 秒</translation>
     </message>
 </context>
 <context>

@@ -51,8 +51,12 @@ Would you like to continue?</translation>
         <translation>Date: </translation>
     </message>
     <message>
-        <source>duration: </source>
-        <translation>Duration: </translation>
+        <source>time: </source>
+        <translation>Time: </translation>
+    </message>
+    <message>
+        <source>video length: </source>
+        <translation>Video length: </translation>
     </message>
 </context>
 <context>

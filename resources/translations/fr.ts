@@ -190,6 +190,10 @@
         <source>The station is already running.</source>
         <translation>La station est déjà en cours d’exécution.</translation>
     </message>
+    <message>
+        <source>The data location is full: new recordings and results cannot be saved. Delete old recordings in Training History to make room.</source>
+        <translation>L&apos;emplacement des données est plein : les nouveaux enregistrements et résultats ne peuvent pas être sauvegardés. Supprimez d&apos;anciens enregistrements dans l&apos;Historique pour libérer de la place.</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>
@@ -533,16 +537,16 @@ ENREGISTRER</translation>
         <source>60 Hz</source>
         <translation>60 Hz</translation>
     </message>
+    <message>
+        <source>The saved camera settings could not be read: the damaged file is kept as %1 and the cameras start from their defaults.</source>
+        <translation>Les réglages de caméra enregistrés n&apos;ont pas pu être lus : le fichier endommagé est conservé sous %1 et les caméras repartent de leurs valeurs par défaut.</translation>
+    </message>
 </context>
 <context>
     <name>SimpleListItem</name>
     <message>
         <source>date: </source>
         <translation>Date : </translation>
-    </message>
-    <message>
-        <source>duration: </source>
-        <translation>Durée : </translation>
     </message>
     <message>
         <source>Free training</source>
@@ -559,6 +563,14 @@ ENREGISTRER</translation>
     <message>
         <source>Waiting to be finished</source>
         <translation>En attente de finalisation</translation>
+    </message>
+    <message>
+        <source>time: </source>
+        <translation>Temps : </translation>
+    </message>
+    <message>
+        <source>video length: </source>
+        <translation>Durée de la vidéo : </translation>
     </message>
 </context>
 <context>
@@ -863,10 +875,6 @@ ENREGISTRER</translation>
         <translation>%1 s</translation>
     </message>
     <message>
-        <source>Proficiency time: %1 s</source>
-        <translation>Temps de maîtrise : %1 s</translation>
-    </message>
-    <message>
         <source>YES</source>
         <translation>OUI</translation>
     </message>
@@ -1011,6 +1019,29 @@ ENREGISTRER</translation>
     <message>
         <source>≈ Distances from the default scale: calibrate the scale in Settings to measure them.</source>
         <translation>≈ Distances selon l&apos;échelle par défaut : étalonnez l&apos;échelle dans les Paramètres pour les mesurer.</translation>
+    </message>
+    <message>
+        <source>This result could not be saved yet: the data location is full or cannot be written. It is kept and will be saved as soon as there is room.</source>
+        <translation>Ce résultat n&apos;a pas encore pu être sauvegardé : l&apos;emplacement des données est plein ou protégé en écriture. Il est conservé et sera sauvegardé dès qu&apos;il y aura de la place.</translation>
+    </message>
+    <message>
+        <source>Proficiency time: %1</source>
+        <translation>Temps de maîtrise : %1</translation>
+    </message>
+    <message>
+        <source>DONE records this pass</source>
+        <translation>TERMINÉ enregistre cette réussite</translation>
+    </message>
+    <message>
+        <source>DONE records this attempt</source>
+        <translation>TERMINÉ enregistre cette tentative</translation>
+    </message>
+</context>
+<context>
+    <name>TrainingTime</name>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
     </message>
 </context>
 <context>

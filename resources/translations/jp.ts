@@ -190,6 +190,10 @@
         <source>The station is already running.</source>
         <translation>ステーションはすでに起動しています。</translation>
     </message>
+    <message>
+        <source>The data location is full: new recordings and results cannot be saved. Delete old recordings in Training History to make room.</source>
+        <translation>データの保存場所がいっぱいです：新しい録画と結果を保存できません。トレーニング履歴で古い録画を削除して空きを作ってください。</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>
@@ -531,16 +535,16 @@ RECORDING</source>
         <source>60 Hz</source>
         <translation>60 Hz</translation>
     </message>
+    <message>
+        <source>The saved camera settings could not be read: the damaged file is kept as %1 and the cameras start from their defaults.</source>
+        <translation>保存されたカメラ設定を読み込めません：破損したファイルは %1 として保持され、カメラは既定の設定から始まります。</translation>
+    </message>
 </context>
 <context>
     <name>SimpleListItem</name>
     <message>
         <source>date: </source>
         <translation>日付： </translation>
-    </message>
-    <message>
-        <source>duration: </source>
-        <translation>所要時間： </translation>
     </message>
     <message>
         <source>Free training</source>
@@ -557,6 +561,14 @@ RECORDING</source>
     <message>
         <source>Waiting to be finished</source>
         <translation>完了待ち</translation>
+    </message>
+    <message>
+        <source>time: </source>
+        <translation>タイム： </translation>
+    </message>
+    <message>
+        <source>video length: </source>
+        <translation>動画の長さ： </translation>
     </message>
 </context>
 <context>
@@ -859,10 +871,6 @@ RECORDING</source>
         <translation>%1 秒</translation>
     </message>
     <message>
-        <source>Proficiency time: %1 s</source>
-        <translation>習熟基準タイム：%1 秒</translation>
-    </message>
-    <message>
         <source>YES</source>
         <translation>はい</translation>
     </message>
@@ -1005,6 +1013,29 @@ RECORDING</source>
     <message>
         <source>≈ Distances from the default scale: calibrate the scale in Settings to measure them.</source>
         <translation>≈ 距離は既定のスケールによる推定です：設定でスケールを校正すると測定できます。</translation>
+    </message>
+    <message>
+        <source>This result could not be saved yet: the data location is full or cannot be written. It is kept and will be saved as soon as there is room.</source>
+        <translation>この結果をまだ保存できません：データの保存場所がいっぱいか、書き込みできません。結果は保持され、空きができ次第保存されます。</translation>
+    </message>
+    <message>
+        <source>Proficiency time: %1</source>
+        <translation>習熟基準タイム：%1</translation>
+    </message>
+    <message>
+        <source>DONE records this pass</source>
+        <translation>「完了」でこの合格を記録します</translation>
+    </message>
+    <message>
+        <source>DONE records this attempt</source>
+        <translation>「完了」でこの試行を記録します</translation>
+    </message>
+</context>
+<context>
+    <name>TrainingTime</name>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 秒</translation>
     </message>
 </context>
 <context>

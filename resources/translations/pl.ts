@@ -190,6 +190,10 @@
         <source>The station is already running.</source>
         <translation>Stanowisko jest już uruchomione.</translation>
     </message>
+    <message>
+        <source>The data location is full: new recordings and results cannot be saved. Delete old recordings in Training History to make room.</source>
+        <translation>Miejsce na dane jest pełne: nowych nagrań i wyników nie można zapisać. Usuń stare nagrania w Historii treningów, aby zwolnić miejsce.</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>
@@ -535,16 +539,16 @@ NAGRYWANIA</translation>
         <source>60 Hz</source>
         <translation>60 Hz</translation>
     </message>
+    <message>
+        <source>The saved camera settings could not be read: the damaged file is kept as %1 and the cameras start from their defaults.</source>
+        <translation>Nie udało się odczytać zapisanych ustawień kamer: uszkodzony plik jest zachowany jako %1, a kamery zaczynają od ustawień domyślnych.</translation>
+    </message>
 </context>
 <context>
     <name>SimpleListItem</name>
     <message>
         <source>date: </source>
         <translation>Data: </translation>
-    </message>
-    <message>
-        <source>duration: </source>
-        <translation>Czas trwania: </translation>
     </message>
     <message>
         <source>Free training</source>
@@ -561,6 +565,14 @@ NAGRYWANIA</translation>
     <message>
         <source>Waiting to be finished</source>
         <translation>Czeka na dokończenie</translation>
+    </message>
+    <message>
+        <source>time: </source>
+        <translation>Czas: </translation>
+    </message>
+    <message>
+        <source>video length: </source>
+        <translation>Długość wideo: </translation>
     </message>
 </context>
 <context>
@@ -867,10 +879,6 @@ NAGRYWANIA</translation>
         <translation>%1 s</translation>
     </message>
     <message>
-        <source>Proficiency time: %1 s</source>
-        <translation>Czas wzorcowy: %1 s</translation>
-    </message>
-    <message>
         <source>YES</source>
         <translation>TAK</translation>
     </message>
@@ -1017,6 +1025,29 @@ NAGRYWANIA</translation>
     <message>
         <source>≈ Distances from the default scale: calibrate the scale in Settings to measure them.</source>
         <translation>≈ Odległości według domyślnej skali: skalibruj skalę w Ustawieniach, aby je zmierzyć.</translation>
+    </message>
+    <message>
+        <source>This result could not be saved yet: the data location is full or cannot be written. It is kept and will be saved as soon as there is room.</source>
+        <translation>Tego wyniku nie udało się jeszcze zapisać: miejsce na dane jest pełne lub nie można w nim zapisywać. Wynik jest zachowany i zostanie zapisany, gdy tylko będzie miejsce.</translation>
+    </message>
+    <message>
+        <source>Proficiency time: %1</source>
+        <translation>Czas wzorcowy: %1</translation>
+    </message>
+    <message>
+        <source>DONE records this pass</source>
+        <translation>GOTOWE zapisuje to zaliczenie</translation>
+    </message>
+    <message>
+        <source>DONE records this attempt</source>
+        <translation>GOTOWE zapisuje tę próbę</translation>
+    </message>
+</context>
+<context>
+    <name>TrainingTime</name>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
     </message>
 </context>
 <context>

@@ -190,6 +190,10 @@
         <source>The station is already running.</source>
         <translation>A estação já está em execução.</translation>
     </message>
+    <message>
+        <source>The data location is full: new recordings and results cannot be saved. Delete old recordings in Training History to make room.</source>
+        <translation>O local dos dados está cheio: não é possível guardar novas gravações nem resultados. Apague gravações antigas no Histórico de treinos para libertar espaço.</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>
@@ -533,16 +537,16 @@ GRAVAR</translation>
         <source>60 Hz</source>
         <translation>60 Hz</translation>
     </message>
+    <message>
+        <source>The saved camera settings could not be read: the damaged file is kept as %1 and the cameras start from their defaults.</source>
+        <translation>Não foi possível ler as definições de câmara guardadas: o ficheiro danificado é mantido como %1 e as câmaras começam com os valores predefinidos.</translation>
+    </message>
 </context>
 <context>
     <name>SimpleListItem</name>
     <message>
         <source>date: </source>
         <translation>Data: </translation>
-    </message>
-    <message>
-        <source>duration: </source>
-        <translation>Duração: </translation>
     </message>
     <message>
         <source>Free training</source>
@@ -559,6 +563,14 @@ GRAVAR</translation>
     <message>
         <source>Waiting to be finished</source>
         <translation>À espera de ser concluída</translation>
+    </message>
+    <message>
+        <source>time: </source>
+        <translation>Tempo: </translation>
+    </message>
+    <message>
+        <source>video length: </source>
+        <translation>Duração do vídeo: </translation>
     </message>
 </context>
 <context>
@@ -863,10 +875,6 @@ GRAVAR</translation>
         <translation>%1 s</translation>
     </message>
     <message>
-        <source>Proficiency time: %1 s</source>
-        <translation>Tempo de proficiência: %1 s</translation>
-    </message>
-    <message>
         <source>YES</source>
         <translation>SIM</translation>
     </message>
@@ -1011,6 +1019,29 @@ GRAVAR</translation>
     <message>
         <source>≈ Distances from the default scale: calibrate the scale in Settings to measure them.</source>
         <translation>≈ Distâncias pela escala predefinida: calibre a escala nas Definições para as medir.</translation>
+    </message>
+    <message>
+        <source>This result could not be saved yet: the data location is full or cannot be written. It is kept and will be saved as soon as there is room.</source>
+        <translation>Ainda não foi possível guardar este resultado: o local dos dados está cheio ou não pode ser escrito. O resultado é mantido e será guardado assim que houver espaço.</translation>
+    </message>
+    <message>
+        <source>Proficiency time: %1</source>
+        <translation>Tempo de proficiência: %1</translation>
+    </message>
+    <message>
+        <source>DONE records this pass</source>
+        <translation>CONCLUÍDO regista esta aprovação</translation>
+    </message>
+    <message>
+        <source>DONE records this attempt</source>
+        <translation>CONCLUÍDO regista esta tentativa</translation>
+    </message>
+</context>
+<context>
+    <name>TrainingTime</name>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
     </message>
 </context>
 <context>

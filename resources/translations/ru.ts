@@ -190,6 +190,10 @@
         <source>The station is already running.</source>
         <translation>Станция уже запущена.</translation>
     </message>
+    <message>
+        <source>The data location is full: new recordings and results cannot be saved. Delete old recordings in Training History to make room.</source>
+        <translation>Место хранения данных заполнено: новые записи и результаты не могут быть сохранены. Удалите старые записи в Истории тренировок, чтобы освободить место.</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>
@@ -535,16 +539,16 @@ RECORDING</source>
         <source>60 Hz</source>
         <translation>60 Гц</translation>
     </message>
+    <message>
+        <source>The saved camera settings could not be read: the damaged file is kept as %1 and the cameras start from their defaults.</source>
+        <translation>Не удалось прочитать сохранённые настройки камер: повреждённый файл сохранён как %1, камеры начинают с настроек по умолчанию.</translation>
+    </message>
 </context>
 <context>
     <name>SimpleListItem</name>
     <message>
         <source>date: </source>
         <translation>Дата: </translation>
-    </message>
-    <message>
-        <source>duration: </source>
-        <translation>Длительность: </translation>
     </message>
     <message>
         <source>Free training</source>
@@ -561,6 +565,14 @@ RECORDING</source>
     <message>
         <source>Waiting to be finished</source>
         <translation>Ожидает завершения</translation>
+    </message>
+    <message>
+        <source>time: </source>
+        <translation>Время: </translation>
+    </message>
+    <message>
+        <source>video length: </source>
+        <translation>Длина видео: </translation>
     </message>
 </context>
 <context>
@@ -867,10 +879,6 @@ RECORDING</source>
         <translation>%1 с</translation>
     </message>
     <message>
-        <source>Proficiency time: %1 s</source>
-        <translation>Норматив времени: %1 с</translation>
-    </message>
-    <message>
         <source>YES</source>
         <translation>ДА</translation>
     </message>
@@ -1017,6 +1025,29 @@ RECORDING</source>
     <message>
         <source>≈ Distances from the default scale: calibrate the scale in Settings to measure them.</source>
         <translation>≈ Расстояния по масштабу по умолчанию: откалибруйте масштаб в Настройках, чтобы их измерить.</translation>
+    </message>
+    <message>
+        <source>This result could not be saved yet: the data location is full or cannot be written. It is kept and will be saved as soon as there is room.</source>
+        <translation>Этот результат пока не удалось сохранить: место хранения данных заполнено или недоступно для записи. Результат не потерян и будет сохранён, как только появится место.</translation>
+    </message>
+    <message>
+        <source>Proficiency time: %1</source>
+        <translation>Норматив времени: %1</translation>
+    </message>
+    <message>
+        <source>DONE records this pass</source>
+        <translation>ГОТОВО сохранит этот зачёт</translation>
+    </message>
+    <message>
+        <source>DONE records this attempt</source>
+        <translation>ГОТОВО сохранит эту попытку</translation>
+    </message>
+</context>
+<context>
+    <name>TrainingTime</name>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 с</translation>
     </message>
 </context>
 <context>

@@ -292,7 +292,7 @@ bool showResult(MainWindow *window, int scenarioId, int seconds, const std::opti
     auto *form = window->findChild<TrainingResultForm *>();
     if (!form)
         return false;
-    TrainingSession session = finishedTraining(seconds * 1000, TimerCountdown, QTime(0, 5, 0), QString());
+    TrainingSession session = finishedTraining(seconds * 1000, TimerStopwatch, QTime(), QString());
     session.scenarioId = scenarioId;
     session.motion = motion;
     form->setResult(session);

@@ -328,7 +328,7 @@ private slots:
         const QString log = trainingLogPath(currentUser->recordingsFolder());
         QFile::remove(log);
         for (int id : {90, -1}) {
-            TrainingSession before = finishedTraining(100000, TimerCountdown, QTime(0, 5, 0), QString());
+            TrainingSession before = finishedTraining(100000, TimerStopwatch, QTime(), QString());
             before.scenarioId = id;
             before.motion = motion(1, true);
             QVERIFY(appendTrainingSession(log, before));
@@ -337,7 +337,7 @@ private slots:
         for (int id : {90, -1}) {
             TrainingResultForm form;
             form.resize(screen);
-            TrainingSession session = finishedTraining(3599000, TimerCountdown, QTime(0, 5, 0), QString());
+            TrainingSession session = finishedTraining(3599000, TimerStopwatch, QTime(), QString());
             session.scenarioId = id;
             // Every figure much worse, every remark shown, distances estimated.
             session.motion = motion(id < 0 ? 0.3 : 3, false);

@@ -246,7 +246,7 @@ void TestScenarioFrame::progressText()
     progress.passesInRow = inRow;
     progress.furtherPasses = further;
     progress.furtherNeeded = furtherNeeded;
-    QCOMPARE(QScenarioFrame::progressText(progress), text);
+    QCOMPARE(proficiencyProgressText(progress), text);
 
     card->setScenario(record(1, QStringLiteral("Peg transfer")));
     card->setProgress(progress);
@@ -552,7 +552,7 @@ void TestScenarioFrame::progressCountsInWords()
     progress.consecutiveNeeded = consecutiveNeeded;
     progress.passesInRow = inRow;
     progress.furtherNeeded = furtherNeeded;
-    const QString shown = QScenarioFrame::progressText(progress);
+    const QString shown = proficiencyProgressText(progress);
     QCoreApplication::removeTranslator(&translator);
     QCOMPARE(shown, text);
 }

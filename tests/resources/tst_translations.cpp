@@ -410,7 +410,7 @@ void TestTranslations::englishRefinesExactlyItsTexts()
         refined.insert(Key(m.context, m.source), m.translation);
     }
     QCOMPARE(plurals, counted.size());
-    QCOMPARE(refined.size(), 19);
+    QCOMPARE(refined.size(), 20);
 
     for (const Key &key : keys) {
         if (counted.contains(key))

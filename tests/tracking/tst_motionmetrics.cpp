@@ -227,6 +227,8 @@ private slots:
         QTest::addColumn<bool>("repeats");
         QTest::newRow("the same bytes") << 0 << 0 << true;
         QTest::newRow("encoded again: every pixel 3 levels off, a few 40") << 50 << 3 << true;
+        QTest::newRow("92 pixels changed: under one in 10,000") << 92 << 0 << true;
+        QTest::newRow("93 pixels changed: one in 10,000") << 93 << 0 << false;
         QTest::newRow("a new frame: 300 pixels changed") << 300 << 0 << false;
         QTest::newRow("a new frame: the light 13 levels brighter") << 0 << 13 << false;
     }
@@ -242,6 +244,12 @@ private slots:
         for (int i = 0; i < changedPixels; ++i)
             after.at<uint8_t>(i * 7 % 720, i * 131 % 1280) += 40;
         QCOMPARE(repeatsPicture(after, before), repeats);
+        // The same pictures as views into larger ones (rows with gaps between them).
+        cv::Mat wideAfter(720, 1400, CV_8UC1, cv::Scalar(0));
+        cv::Mat wideBefore(720, 1400, CV_8UC1, cv::Scalar(255));
+        after.copyTo(wideAfter(cv::Rect(60, 0, 1280, 720)));
+        before.copyTo(wideBefore(cv::Rect(60, 0, 1280, 720)));
+        QCOMPARE(repeatsPicture(wideAfter(cv::Rect(60, 0, 1280, 720)), wideBefore(cv::Rect(60, 0, 1280, 720))), repeats);
         QCOMPARE(repeatsPicture(after, cv::Mat()), false);
         QCOMPARE(repeatsPicture(after, before(cv::Rect(0, 0, 640, 360)).clone()), false);
     }

@@ -71,7 +71,7 @@ private slots:
     void cleanup();
 
     void countdownSession();
-    void stopwatchSessionCountsElapsedSecondsLessOne();
+    void stopwatchStopsAtTheConfirmedTap();
     void recordedSessionWritesVideoAndThumbnail();
     void unrecordedSessionWritesNothingButCounts();
     void countdownEndsWhileStopQuestionIsUp();
@@ -328,9 +328,9 @@ void TestPreviewForm::countdownSession()
     for (const auto &change : shown)
         timeline << QStringLiteral("%1 at %2 ms").arg(change.second).arg(change.first);
     const QString seen = timeline.join(QStringLiteral(", "));
-    // 00:00:00 for the first second, then the seconds left, in step with the clock (a busy
-    // machine may hold the screen up, never put it behind), down to 00:00:00.
-    QVERIFY2(shown.size() >= 2 && shown.first().second == QStringLiteral("00:00:00"), qPrintable(seen));
+    // The whole time for the first second, then the seconds left, in step with the clock (a busy
+    // machine may hold the screen up, never put it behind).
+    QVERIFY2(shown.size() >= 2 && shown.first().second == QStringLiteral("00:00:05"), qPrintable(seen));
     QVERIFY2(shown.at(1).first >= 950, qPrintable(seen));
     int previousLeft = 6;
     for (int i = 1; i < shown.size(); ++i) {
@@ -340,22 +340,25 @@ void TestPreviewForm::countdownSession()
         QVERIFY2(left == 0 ? at >= 4.4 : qAbs(5 - left - at) <= 0.6, qPrintable(seen));
         previousLeft = left;
     }
-    QVERIFY2(shown.last().second == QStringLiteral("00:00:00"), qPrintable(seen));
-    QVERIFY2(timeUpAt >= 5900 && timeUpAt < 9000, qPrintable(QStringLiteral("time up at %1 ms").arg(timeUpAt)));
+    // The time is up when the last second has run: the message takes the place of 00:00:00.
+    QVERIFY2(shown.last().second == QStringLiteral("00:00:01"), qPrintable(seen));
+    // A countdown runs exactly its time.
+    QVERIFY2(timeUpAt >= 4950 && timeUpAt < 8000, qPrintable(QStringLiteral("time up at %1 ms").arg(timeUpAt)));
 
     QVERIFY(!liveViewAtTimeUp);
     QVERIFY(!captureRunningAtTimeUp);
-    QVERIFY2(videoAtTimeUp > 5, qPrintable(QStringLiteral("video of %1 s when time was up").arg(videoAtTimeUp)));
-    QCOMPARE(currentUser->totalTime, 104);
-    QCOMPARE(userOnDisk().totalTime, 104);
-    // Handed to the results screen at once, so it is stored even if the station goes down
-    // before OK; logged when the trainee is done with the results.
+    QVERIFY2(videoAtTimeUp > 4.5, qPrintable(QStringLiteral("video of %1 s when time was up").arg(videoAtTimeUp)));
+    QCOMPARE(currentUser->totalTime, 105);
+    QCOMPARE(userOnDisk().totalTime, 105);
+    // Handed to the results screen at once and logged there, unconfirmed, so it is kept even if
+    // the station is killed before OK; the trainee's DONE writes it again.
     QVERIFY(results()->hasPendingResult());
-    QVERIFY(trainingLog().isEmpty());
+    QCOMPARE(trainingLog().size(), 1);
+    QVERIFY(!trainingLog().first().confirmed);
     const auto loggedOnce = [this] {
         const QVector<TrainingSession> logged = trainingLog();
         QCOMPARE(logged.size(), 1);
-        QCOMPARE(logged.first().seconds, 6);
+        QCOMPARE(logged.first().seconds, 5);
         QCOMPARE(logged.first().timer, TimerCountdown);
         QCOMPARE(logged.first().countdownSeconds, 5);
         QVERIFY(logged.first().recorded);
@@ -379,12 +382,14 @@ void TestPreviewForm::countdownSession()
     QTRY_VERIFY_WITH_TIMEOUT(form->isVisible() && !loadingForm->isVisible(), 10000);
     QVERIFY(!fullScreenVideo()->isVisible());
     QCOMPARE(liveViewWidget, child<VideoWidget>(form, "widget"));
-    QCOMPARE(currentUser->totalTime, 104);
-    QCOMPARE(userOnDisk().totalTime, 104);
+    QCOMPARE(currentUser->totalTime, 105);
+    QCOMPARE(userOnDisk().totalTime, 105);
     QCOMPARE(currentTimerType, TimerCountdown);
 }
 
-void TestPreviewForm::stopwatchSessionCountsElapsedSecondsLessOne()
+// The training's time stops at the tap the trainee confirms: the question's time is not counted.
+// NO lets the training go on, the time with it.
+void TestPreviewForm::stopwatchStopsAtTheConfirmedTap()
 {
     Prefs prefs;
     prefs.stopwatchOn = 1;
@@ -399,26 +404,36 @@ void TestPreviewForm::stopwatchSessionCountsElapsedSecondsLessOne()
     inner.start();
     QCOMPARE(timerText()->text(), QStringLiteral("00:00:00"));
     QTRY_COMPARE_WITH_TIMEOUT(timerText()->text(), QStringLiteral("00:00:01"), 3000);
-    QTRY_COMPARE_WITH_TIMEOUT(timerText()->text(), QStringLiteral("00:00:02"), 3000);
-    QTest::qWait(400);
 
     QTest::mouseClick(fullScreenVideo(), Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(questionUp(DialogStopTraining), 5000);
-    QCOMPARE(currentUser->totalTime, 1000);
-    const qint64 innerMs = inner.elapsed();
-    QVERIFY(answer(true));
-    const qint64 outerMs = outer.elapsed();
+    QTest::qWait(1200);
+    QVERIFY(answer(false));
+    QTRY_COMPARE_WITH_TIMEOUT(timerText()->text(), QStringLiteral("00:00:03"), 3000);
+    QTest::qWait(300);
 
-    // The session lasted between innerMs and outerMs on the test's own clock.
+    const qint64 innerMs = inner.elapsed();
+    QTest::mouseClick(fullScreenVideo(), Qt::LeftButton);
+    const qint64 outerMs = outer.elapsed();
+    QTRY_VERIFY_WITH_TIMEOUT(questionUp(DialogStopTraining), 5000);
+    QCOMPARE(currentUser->totalTime, 1000);
+    // The trainee reads the question for a while before YES.
+    QTest::qWait(2500);
+    QVERIFY(answer(true));
+
+    // The tap came between innerMs and outerMs on the test's own clock.
     const qint64 added = currentUser->totalTime - 1000;
-    QVERIFY2(added >= innerMs / 1000 - 1 && added <= outerMs / 1000 - 1,
-             qPrintable(QStringLiteral("added %1 s for a session of %2..%3 ms").arg(added).arg(innerMs).arg(outerMs)));
-    QVERIFY(added >= 1);
+    QVERIFY2(added >= innerMs / 1000 && added <= outerMs / 1000,
+             qPrintable(QStringLiteral("added %1 s for a tap at %2..%3 ms").arg(added).arg(innerMs).arg(outerMs)));
     QCOMPARE(userOnDisk().totalTime, currentUser->totalTime);
     QVERIFY(!isLiveViewActive() || liveViewWidget != fullScreenVideo());
+    QVERIFY(results()->hasPendingResult() || !trainingLog().isEmpty());
     finishResults();
     QTRY_VERIFY_WITH_TIMEOUT(form->isVisible(), 10000);
     QCOMPARE(currentUser->totalTime, 1000 + added);
+    // One time for the training: the log holds what the total added.
+    QCOMPARE(trainingLog().size(), 1);
+    QCOMPARE(qint64(trainingLog().first().seconds), added);
 }
 
 void TestPreviewForm::recordedSessionWritesVideoAndThumbnail()
@@ -546,17 +561,18 @@ void TestPreviewForm::countdownEndsWhileStopQuestionIsUp()
     QTest::qWait(1500);
     QTest::mouseClick(fullScreenVideo(), Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(questionUp(DialogStopTraining), 5000);
-    // The time-up message replaces the question.
+    // The time-up message replaces the question; the tap ended nothing, the countdown's whole
+    // time counts.
     QTRY_VERIFY_WITH_TIMEOUT(questionUp(DialogTimeFinished), 15000);
     QVERIFY(!dialogForm->findChild<DecisionDialog *>()->isVisible());
-    QCOMPARE(currentUser->totalTime, 54);
+    QCOMPARE(currentUser->totalTime, 55);
     QVERIFY(loading.isEmpty());
 
     QVERIFY(pressOk());
     finishResults();
     QCOMPARE(loading.count(), 1);
-    QCOMPARE(currentUser->totalTime, 54);
-    QCOMPARE(userOnDisk().totalTime, 54);
+    QCOMPARE(currentUser->totalTime, 55);
+    QCOMPARE(userOnDisk().totalTime, 55);
     QTRY_VERIFY_WITH_TIMEOUT(form->isVisible() && !form->graphicsEffect(), 10000);
 
     // Every connection went with the session: answers to other questions reach nothing here.
@@ -573,7 +589,7 @@ void TestPreviewForm::countdownEndsWhileStopQuestionIsUp()
     QVERIFY(asked.isEmpty());
     QVERIFY(moved.isEmpty());
     QVERIFY(!fullScreenVideo()->isVisible());
-    QCOMPARE(currentUser->totalTime, 54);
+    QCOMPARE(currentUser->totalTime, 55);
     QCOMPARE(currentTimerType, TimerCountdown);
     QCOMPARE(userOnDisk().timerOn, 1);
     QCOMPARE(userOnDisk().timerSeconds, 5);

@@ -1,3 +1,4 @@
+#include "tests/common/filesizelimit.h"
 #include "tests/common/testenv.h"
 
 #include "base/globals.h"
@@ -39,7 +40,10 @@ TrainingMotion motionOf(double path, double speed, double idle, double outOfView
 
 TrainingSession loggedTraining(int scenarioId, int seconds, const std::optional<TrainingMotion> &motion = std::nullopt)
 {
-    TrainingSession session = finishedTraining(seconds * 1000LL, TimerCountdown, QTime(0, 5, 0), QString());
+    TrainingSession session = finishedTraining(seconds * 1000LL, TimerStopwatch, QTime(), QString());
+    // Each began at a second of its own, as trainings do.
+    static int made = 0;
+    session.start = session.start.addSecs(-3600 * ++made);
     session.scenarioId = scenarioId;
     session.motion = motion;
     return session;
@@ -70,6 +74,10 @@ private slots:
     void storedUnconfirmed_data();
     void storedUnconfirmed();
     void progressWithThisAttempt();
+    void resultWaitsForRoom_data();
+    void resultWaitsForRoom();
+    void checksStayUnderTheFinger_data();
+    void checksStayUnderTheFinger();
     void doneWithoutAResult();
     void motionAverageOfTheSameKind();
     void freeTrainingBesideItsAverage();
@@ -110,6 +118,7 @@ void TestTrainingResult::init()
 void TestTrainingResult::cleanup()
 {
     form.reset();
+    WaitingLogLines::instance()->clear();
 }
 
 // Hands the training over as the training screen does, shows the screen and waits for the log
@@ -173,7 +182,11 @@ void TestTrainingResult::answeredChecks()
     show(loggedTraining(task, seconds));
     const ScenarioRecord *record = scenarioById(task);
     QCOMPARE(label("titleLabel")->text(), record ? currentTitle(*record) : QStringLiteral("Free training"));
-    QCOMPARE(label("timeLabel")->text(), record ? QStringLiteral("Time: %1 s").arg(seconds) : QStringLiteral("Time: 00:12:34"));
+    // The time as every screen shows a training's time.
+    const QString time = seconds == 100 ? QStringLiteral("Time: 1:40")
+                         : seconds == 754 ? QStringLiteral("Time: 12:34")
+                                          : QStringLiteral("Time: %1 s").arg(seconds);
+    QCOMPARE(label("timeLabel")->text(), time);
     // Green within the proficiency time.
     QCOMPARE(label("timeLabel")->styleSheet().contains(QLatin1String("110,215,110")), record && seconds <= record->proficiency_time);
     QCOMPARE(label("proficiencyTimeLabel")->isVisible(), record != nullptr);
@@ -190,10 +203,11 @@ void TestTrainingResult::answeredChecks()
     if (!verdict.isEmpty())
         QCOMPARE(label("verdictLabel")->text(), verdict);
     QCOMPARE(done()->isEnabled(), doneEnabled);
-    if (!doneEnabled) {
-        QVERIFY(logged().isEmpty());
+    // Written when it was handed over, unconfirmed; DONE writes it again.
+    QCOMPARE(logged().size(), 1);
+    QVERIFY(!logged().first().confirmed);
+    if (!doneEnabled)
         return;
-    }
 
     QSignalSpy leaving(form.get(), &TrainingResultForm::ShowNextFormWithLoading);
     QTest::mouseClick(done(), Qt::LeftButton);
@@ -242,7 +256,7 @@ void TestTrainingResult::storedUnconfirmed()
         QTRY_COMPARE(leaving.count(), 1);
 
     const QVector<TrainingSession> sessions = logged();
-    QCOMPARE(sessions.size(), 1);
+    QCOMPARE(sessions.size(), how == QLatin1String("next") ? 2 : 1);
     QCOMPARE(sessions.first().scenarioId, 5);
     QCOMPARE(sessions.first().answers, QVector<int>(4, NotAnswered));
     QCOMPARE(int(sessions.first().verdict), int(Verdict::None));
@@ -252,6 +266,79 @@ void TestTrainingResult::storedUnconfirmed()
     QCOMPARE(logged().size(), how == QLatin1String("next") ? 2 : 1);
     if (how == QLatin1String("unattended"))
         QCOMPARE(leaving.first().at(0).value<FormEnum>(), FormPreview);
+}
+
+// A full data location: the screen says the result waits, nothing is lost, and the lines reach the
+// log in their order once there is room, in this run or at the next start.
+void TestTrainingResult::resultWaitsForRoom_data()
+{
+    QTest::addColumn<bool>("fullAtTheEnd"); // else room runs out between the end and DONE
+    QTest::addColumn<bool>("nextStart");    // room appears only after the station was killed
+    QTest::newRow("full when the training ends, room at the next start") << true << true;
+    QTest::newRow("full when the training ends, room in this run") << true << false;
+    QTest::newRow("full at DONE, room in this run") << false << false;
+}
+
+void TestTrainingResult::resultWaitsForRoom()
+{
+    QFETCH(bool, fullAtTheEnd);
+    QFETCH(bool, nextStart);
+    const QString path = trainingLogPath(currentUser->recordingsFolder());
+    // What the log held before: a line this reader does not know, long enough that the waiting
+    // lines fit in their own file beside config.xml under the same size limit.
+    QVERIFY(TestEnv::writeFile(path, QByteArray(4000, 'x') + '\n'));
+    const QByteArray before = TestEnv::readFile(path);
+    auto *message = TestEnv::child<QLabel>(form.get(), "storeMessage");
+    QSignalSpy leaving(form.get(), &TrainingResultForm::ShowNextFormWithLoading);
+    {
+        std::unique_ptr<FileSizeLimit> full;
+        if (fullAtTheEnd)
+            full = std::make_unique<FileSizeLimit>(before.size());
+        show(loggedTraining(1, 45));
+        QCOMPARE(message->isVisible(), fullAtTheEnd);
+        if (!fullAtTheEnd)
+            full = std::make_unique<FileSizeLimit>(TestEnv::readFile(path).size());
+        QVERIFY(full->isActive());
+        QVERIFY(tap(QStringLiteral("minus0")));
+        QTest::mouseClick(done(), Qt::LeftButton);
+        // Said before the screen goes; the next DONE leads back.
+        QVERIFY(message->isVisible());
+        QCOMPARE(leaving.count(), fullAtTheEnd ? 1 : 0);
+        if (!fullAtTheEnd) {
+            QVERIFY(message->text().contains(QLatin1String("could not be saved yet")));
+            QTest::mouseClick(done(), Qt::LeftButton);
+            QCOMPARE(leaving.count(), 1);
+        }
+        // The log as it was (or with the unconfirmed line only); the lines wait, kept on disk.
+        if (fullAtTheEnd)
+            QCOMPARE(TestEnv::readFile(path), before);
+        else
+            QVERIFY(logged().size() == 1 && !logged().first().confirmed);
+        const QStringList waiting = WaitingLogLines::instance()->waiting(path);
+        // Unconfirmed and confirmed, or confirmed by both DONEs.
+        QCOMPARE(waiting.size(), 2);
+        QVERIFY(TestEnv::readFile(WaitingLogLines::filePath()).endsWith('\t' + waiting.last().toUtf8() + '\n'));
+        WaitingLogLines::instance()->retry();
+        QVERIFY(!WaitingLogLines::instance()->waiting(path).isEmpty());
+    }
+    if (nextStart) {
+        // Killed meanwhile: only the kept file holds the lines.
+        WaitingLogLines::instance()->clear();
+        WaitingLogLines::instance()->load();
+    } else {
+        QSignalSpy changed(WaitingLogLines::instance(), &WaitingLogLines::waitingChanged);
+        QVERIFY(changed.wait(WaitingLogLines::retryIntervalMs + 2000));
+    }
+    QVERIFY(WaitingLogLines::instance()->waiting().isEmpty());
+    QVERIFY(!QFile::exists(WaitingLogLines::filePath()));
+    QVERIFY(message->isHidden());
+    QVERIFY(TestEnv::readFile(path).startsWith(before));
+    const QVector<TrainingSession> sessions = logged();
+    QCOMPARE(sessions.size(), 1);
+    QCOMPARE(sessions.first().scenarioId, 1);
+    QCOMPARE(sessions.first().answers, QVector<int>{0});
+    QVERIFY(sessions.first().confirmed);
+    QCOMPARE(int(sessions.first().verdict), int(Verdict::Pass));
 }
 
 // The progress counts the attempts logged before and this one once it is answered; one stored
@@ -272,6 +359,48 @@ void TestTrainingResult::progressWithThisAttempt()
 }
 
 // Shown without a training handed over, the screen still leads back and stores nothing.
+void TestTrainingResult::checksStayUnderTheFinger_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("1920x1080") << QSize(1920, 1080);
+    QTest::newRow("1024x768") << QSize(1024, 768);
+}
+
+// The verdict, the progress and what DONE will do appear with the last answer without moving a
+// check: a second tap at the same place meets the same button.
+void TestTrainingResult::checksStayUnderTheFinger()
+{
+    QFETCH(QSize, size);
+    form->resize(size);
+    const QString path = trainingLogPath(currentUser->recordingsFolder());
+    QVERIFY(appendTrainingSession(path, confirmedResult(loggedTraining(3, 40), scenarioById(3), {1, 1})));
+    show(loggedTraining(3, 40));
+    const auto places = [this] {
+        QVector<QRect> rects;
+        for (QPushButton *button : form->findChildren<QPushButton *>())
+            rects << QRect(button->mapTo(form.get(), QPoint(0, 0)), button->size());
+        return rects;
+    };
+    auto *hint = label("doneHint");
+    QVERIFY(!hint->isVisible());
+    QVERIFY(tap(QStringLiteral("yes0")));
+    QCoreApplication::processEvents();
+    const QVector<QRect> before = places();
+    QVERIFY(tap(QStringLiteral("yes1")));
+    QCoreApplication::processEvents();
+    QCOMPARE(label("verdictLabel")->text(), QStringLiteral("PASS"));
+    QVERIFY(label("progressLabel")->isVisible());
+    QCOMPARE(places(), before);
+    // The pass counts only once stored: the trainee is told DONE stores it.
+    QVERIFY(hint->isVisible());
+    QCOMPARE(hint->text(), QStringLiteral("DONE records this pass"));
+    QVERIFY(tap(QStringLiteral("no1")));
+    QCoreApplication::processEvents();
+    QCOMPARE(label("verdictLabel")->text(), QStringLiteral("NOT YET"));
+    QCOMPARE(hint->text(), QStringLiteral("DONE records this attempt"));
+    QCOMPARE(places(), before);
+}
+
 void TestTrainingResult::doneWithoutAResult()
 {
     form->show();
@@ -330,7 +459,7 @@ void TestTrainingResult::freeTrainingBesideItsAverage()
     QVERIFY(appendTrainingSession(path, loggedTraining(-1, 902)));
     show(loggedTraining(-1, 300));
     QVERIFY(label("averageTimeLabel")->isVisible());
-    QCOMPARE(label("averageTimeLabel")->text(), QStringLiteral("average 00:12:32"));
+    QCOMPARE(label("averageTimeLabel")->text(), QStringLiteral("average 12:32"));
 
     show(loggedTraining(2, 40));
     QVERIFY(!label("averageTimeLabel")->isVisible());

@@ -88,6 +88,7 @@ struct Row {
     QString date() const { return QStringLiteral("date: ") + index().data().toString(); }
     QString duration() const { return index().data(RecordingListModel::DurationRole).toString(); }
     QString title() const { return index().data(RecordingListModel::TitleRole).toString(); }
+    QString trainingTime() const { return index().data(RecordingListModel::TrainingTimeRole).toString(); }
     bool passMark() const { return index().data(RecordingListModel::PassRole).toBool(); }
     bool waiting() const { return index().data(RecordingListModel::WaitingRole).toBool(); }
     QPixmap thumbnail() const { return index().data(RecordingListModel::ThumbnailRole).value<QPixmap>(); }
@@ -625,7 +626,7 @@ void TestResultsList::resetAsksFirst_data()
     QTest::addColumn<bool>("saveFails");
 
     QTest::newRow("an hour less a second") << 3599 << "00:59:59" << true << false;
-    QTest::newRow("a day and an hour") << 90000 << "01:00:00" << true << false;
+    QTest::newRow("a day and an hour: the total goes on past a day") << 90000 << "25:00:00" << true << false;
     QTest::newRow("saving fails") << 125 << "00:02:05" << true << true;
     QTest::newRow("answered NO") << 3599 << "00:59:59" << false << false;
 }
@@ -785,18 +786,20 @@ void TestResultsList::rowsShowTheirTraining_data()
     QTest::addColumn<QString>("fields"); // the task's fields, tab-separated, after the video field
     QTest::addColumn<QString>("title");
     QTest::addColumn<bool>("pass");
+    QTest::addColumn<QString>("time"); // the training's time, as the log has it
 
-    QTest::newRow("no line") << QString() << QString() << QString() << false;
-    QTest::newRow("first format") << "2021-03-04T09:05:07\t60\tnone\t0\t1" << QString() << "Free training" << false;
-    QTest::newRow("free training") << "2021-03-04T09:05:07\t60\tnone\t0\t1" << "\t\tnone\t1\t" << "Free training" << false;
+    QTest::newRow("no line") << QString() << QString() << QString() << false << QString();
+    QTest::newRow("first format") << "2021-03-04T09:05:07\t60\tnone\t0\t1" << QString() << "Free training" << false << "1:00";
+    QTest::newRow("free training") << "2021-03-04T09:05:07\t136\tnone\t0\t1" << "\t\tnone\t1\t" << "Free training" << false
+                                   << "2:16";
     QTest::newRow("task passed") << "2021-03-04T09:05:07\t47\tcountdown\t300\t1" << "1\t0\tpass\t1\t"
-                                 << "Peg transfer" << true;
+                                 << "Peg transfer" << true << "47 s";
     QTest::newRow("task not yet") << "2021-03-04T09:05:07\t60\tcountdown\t300\t1" << "3\t1,0\tnotyet\t1\t"
-                                  << "Ligating loop" << false;
+                                  << "Ligating loop" << false << "1:00";
     QTest::newRow("pass not confirmed") << "2021-03-04T09:05:07\t47\tcountdown\t300\t1" << "1\t0\tpass\t0\t"
-                                        << "Peg transfer" << false;
+                                        << "Peg transfer" << false << "47 s";
     QTest::newRow("task no longer in the catalogue") << "2021-03-04T09:05:07\t47\tcountdown\t300\t1"
-                                                     << "42\t\tnone\t0\t" << "Task 42" << false;
+                                                     << "42\t\tnone\t0\t" << "Task 42" << false << "47 s";
 }
 
 void TestResultsList::rowsShowTheirTraining()
@@ -805,6 +808,7 @@ void TestResultsList::rowsShowTheirTraining()
     QFETCH(QString, fields);
     QFETCH(QString, title);
     QFETCH(bool, pass);
+    QFETCH(QString, time);
     scenarioList = loadScenarios(QString());
     QVERIFY(!addRecording(0).isEmpty());
     const QString untouched = addRecording(10);
@@ -821,6 +825,9 @@ void TestResultsList::rowsShowTheirTraining()
     // The log is read away from the screen; the rows are there before it.
     QTRY_COMPARE(rows[1].title(), title);
     QCOMPARE(rows[1].passMark(), pass);
+    // The time its verdict used, not the video's length; a recording the log does not name has none.
+    QCOMPARE(rows[1].trainingTime(), time);
+    QCOMPARE(rows[0].trainingTime(), QString());
     QCOMPARE(rows[0].title(), QString());
     QVERIFY(!rows[0].passMark() && !rows[0].waiting() && !rows[1].waiting());
     QCOMPARE(rows[1].date(), QStringLiteral("date: 2021-03-04 09:05:07"));
@@ -918,7 +925,7 @@ void TestResultsList::progressView()
     // the last reset).
     const QLocale locale = languageLocale(EN);
     const QString firstDay = locale.toString(now.date().addDays(-7), QLocale::ShortFormat);
-    QVERIFY2(summary->text().contains(QStringLiteral("Since %1: 20:00 in 3 sessions").arg(firstDay)), qPrintable(summary->text()));
+    QVERIFY2(summary->text().contains(QStringLiteral("Since %1: 00:20:00 in 3 sessions").arg(firstDay)), qPrintable(summary->text()));
     QVERIFY(!summary->text().contains(QStringLiteral("reset")));
 
     // RESET while the progress shows: the mark is in the log and on the screen.
