@@ -896,7 +896,7 @@ RECORDING</source>
     </message>
     <message>
         <source>Answer every check to see the verdict.</source>
-        <translation>すべての確認項目に答えると判定が表示されます。</translation>
+        <translation>全項目に答えると判定が出ます。</translation>
     </message>
     <message>
         <source>Left instrument</source>
