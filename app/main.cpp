@@ -4,6 +4,7 @@
 #include "app/mainwindow.h"
 #include "app/shutdown.h"
 #include "simcam/simulatedcamera.h"
+#include "widgets/accessibletree.h"
 
 #include <QApplication>
 #include <QDir>
@@ -15,6 +16,7 @@ int main(int argc, char *argv[])
     if (answered >= 0)
         return answered;
     QApplication app(argc, argv);
+    keepAccessibleTreeCurrent();
     registerSimulatedCameras();
     installFonts();
     QCoreApplication::setApplicationName(QStringLiteral("KorvexUnix"));

@@ -53,6 +53,14 @@ QString languageCode()
     return languageCode(currentLanguage);
 }
 
+QString nativeLanguageName(Language language)
+{
+    static const char *const names[] = {
+        "English", "Polski", "中文", "Português", "Русский", "Deutsch", "日本語", "Español", "Français",
+    };
+    return QString::fromUtf8(names[isLanguage(language) ? language : EN]);
+}
+
 Language languageFromCode(const QString &code)
 {
     for (const LanguageEntry &entry : lookupOrder) {

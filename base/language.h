@@ -18,6 +18,10 @@ QString languageCode(Language language);
 // The code of currentLanguage.
 QString languageCode();
 
+// The name of a language in that language ("Polski", "日本語"), as a language list shows it to
+// someone who reads no other; a value outside the enumeration gives English's.
+QString nativeLanguageName(Language language);
+
 // The language of a code, compared ignoring case; an unknown or empty code gives EN.
 Language languageFromCode(const QString &code);
 

@@ -7,7 +7,7 @@
 
 namespace {
 
-const char *const slotCodes[] = {"en", "pl", "de", "ru", "es", "fr"};
+const char *const slotCodes[] = {"en", "pl", "de", "ru", "es", "fr", "cn", "pt", "jp"};
 
 bool isMissing(const QString &text)
 {

@@ -10,9 +10,10 @@
 
 #include <array>
 
-// One text per language slot: 0 English, 1 Polish, 2 German, 3 Russian, 4 Spanish, 5 French.
-// A text of a single space " " marks a missing translation.
-using SlotTexts = std::array<QString, 6>;
+// One text per language slot: 0 English, 1 Polish, 2 German, 3 Russian, 4 Spanish, 5 French,
+// 6 Chinese, 7 Portuguese, 8 Japanese: a slot for every interface language. The first six are
+// the slots older scenario files have. A text of a single space " " marks a missing translation.
+using SlotTexts = std::array<QString, 9>;
 
 struct SubtitleEntry {
     int values[3] = {0, 0, 0};
@@ -100,7 +101,7 @@ TrainingTask trainingTaskOf(const ScenarioRecord &record);
 const ScenarioRecord *scenarioById(int id);
 
 // The language slot of an interface language code ("en" 0, "pl" 1, "de" 2, "ru" 3, "es" 4,
-// "fr" 5, compared ignoring case); a language without a slot of its own gives 0, English.
+// "fr" 5, "cn" 6, "pt" 7, "jp" 8, compared ignoring case); any other code gives 0, English.
 int languageSlot(const QString &code);
 // The same for a code that must name a slot: -1 for any other code.
 int exactLanguageSlot(const QString &code);

@@ -126,6 +126,14 @@ void Menu::showLabLink(LabLink link, int waiting)
     ui->labLink->setVisible(labLink != LabLink::Off);
 }
 
+// A language applied while the menu shows (the first-run set-up, the settings) shows at once.
+void Menu::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        setTexts();
+    QWidget::changeEvent(event);
+}
+
 void Menu::showEvent(QShowEvent *event)
 {
     setTexts();

@@ -60,6 +60,7 @@ private slots:
     void disconnectDialogSignals();
 
 protected:
+    void changeEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
 

@@ -63,12 +63,10 @@ QString proficiencyProgressText(const ProficiencyProgress &progress)
     if (progress.proficient())
         parts << QCoreApplication::translate("QScenarioFrame", "Proficient");
     else if (!progress.consecutiveReached())
-        parts << QCoreApplication::translate("QScenarioFrame", "%1 of %2 passes in a row")
-                     .arg(progress.passesInRow)
-                     .arg(progress.consecutiveNeeded);
+        parts << QCoreApplication::translate("QScenarioFrame", "%1 of %n passes in a row", nullptr, progress.consecutiveNeeded)
+                     .arg(progress.passesInRow);
     else
-        parts << QCoreApplication::translate("QScenarioFrame", "%1 of %2 further passes")
-                     .arg(progress.furtherPasses)
-                     .arg(progress.furtherNeeded);
+        parts << QCoreApplication::translate("QScenarioFrame", "%1 of %n further passes", nullptr, progress.furtherNeeded)
+                     .arg(progress.furtherPasses);
     return parts.join(QStringLiteral(" · "));
 }

@@ -77,7 +77,7 @@ bool allMissing(const SlotTexts &texts)
 }
 
 // The texts of an element whose children are named by language code ("en", "pl", "de", "ru",
-// "es", "fr"); other children are passed over. An element holding plain text and no language
+// "es", "fr", "cn", "pt", "jp"; a file may name only some of them); other children are passed over. An element holding plain text and no language
 // child gives that text in the English slot.
 SlotTexts readSlotTexts(QXmlStreamReader &xml)
 {

@@ -637,8 +637,8 @@ void TrainingResultForm::showMotion()
             notes << (trained ? tr("No earlier training of this task to compare with.")
                               : tr("No earlier free training to compare with."));
         else
-            notes << (trained ? tr("Average of your previous trainings of this task: %1").arg(average.trainings)
-                              : tr("Average of your previous free trainings: %1").arg(average.trainings));
+            notes << (trained ? tr("Averages over your %n previous trainings of this task", nullptr, average.trainings)
+                              : tr("Averages over your %n previous free trainings", nullptr, average.trainings));
     }
     if (!motion.calibrated)
         notes << tr("≈ Distances from the default scale: calibrate the scale in Settings to measure them.");

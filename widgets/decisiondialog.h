@@ -17,8 +17,9 @@ public:
     explicit DecisionDialog(QWidget *parent = nullptr);
     ~DecisionDialog() override;
 
-    // The message, the caption of "leftBtn" and the caption of "rightBtn".
-    void setTexts(const QString &message, const QString &leftCaption, const QString &rightCaption);
+    // The message, the caption of "leftBtn" and the caption of "rightBtn". A destructive question
+    // (what its "rightBtn" does cannot be undone) shows a warning mark and "rightBtn" in red.
+    void setTexts(const QString &message, const QString &leftCaption, const QString &rightCaption, bool destructive = false);
 
 signals:
     void rightButtonClicked();

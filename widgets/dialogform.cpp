@@ -108,7 +108,7 @@ QWidget *DialogForm::prepareDialog()
         decisionDialog->setTexts(tr("Would you like to finish training and stop recording?"), tr("NO"), tr("YES"));
         return decisionDialog;
     case DialogDeleteVideo:
-        decisionDialog->setTexts(tr("Would you like to delete video of this training?"), tr("NO"), tr("YES"));
+        decisionDialog->setTexts(tr("Would you like to delete video of this training?"), tr("NO"), tr("YES"), true);
         return decisionDialog;
     case DialogSettings:
         return settingsDialog;
@@ -118,7 +118,7 @@ QWidget *DialogForm::prepareDialog()
         infoDialog->setTexts(tr("Time of your training finished."), tr("OK"));
         return infoDialog;
     case DialogResetTime:
-        decisionDialog->setTexts(tr("Would you like to set your total training time to zero?"), tr("NO"), tr("YES"));
+        decisionDialog->setTexts(tr("Would you like to set your total training time to zero?"), tr("NO"), tr("YES"), true);
         return decisionDialog;
     case DialogProgress:
         progressDialog->setCaption(tr("CANCEL"));
@@ -150,7 +150,10 @@ void DialogForm::showDialog()
 
     qDebug() << "active widget size" << active->size();
     qDebug() << "parent size" << size();
-    setFixedSize(active->width() + 2 * PanelFrame, active->height() + 2 * PanelFrame);
+    // On a small screen the panel's frame narrows so that the panel stays on the screen.
+    const int frameX = qBound(0, (screenGeometry.width() - active->width()) / 2, PanelFrame);
+    const int frameY = qBound(0, (screenGeometry.height() - active->height()) / 2, PanelFrame);
+    setFixedSize(active->width() + 2 * frameX, active->height() + 2 * frameY);
     qDebug() << "parent size" << size();
 
     move((screenGeometry.width() - width()) / 2, (screenGeometry.height() - height()) / 2);

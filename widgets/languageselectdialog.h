@@ -2,6 +2,8 @@
 
 #include "base/enums.h"
 
+#include <QTranslator>
+#include <QVector>
 #include <QWidget>
 
 #include <memory>
@@ -9,9 +11,11 @@
 namespace Ui {
 class LanguageSelectDialog;
 }
+class FlagButton;
 
-// First-run choice of the display language: nine exclusive flag buttons, English checked at
-// start, and "NEXT". The flag last checked stays checked between shows.
+// First-run choice of the display language: nine exclusive flag buttons, each with the
+// language's name in that language, English checked at start, and "NEXT". The welcome text and
+// NEXT are in the language of the flag checked. The flag last checked stays checked between shows.
 class LanguageSelectDialog : public QWidget
 {
     Q_OBJECT
@@ -26,12 +30,26 @@ public:
 signals:
     void okClicked(Language language);
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private slots:
     void on_nextBtn_clicked();
 
 private:
+    struct Flag {
+        FlagButton *button;
+        Language language;
+    };
+    QVector<Flag> flags() const;
+    Language checkedLanguage() const;
+    // A text of this dialog in the language of the flag checked.
+    QString textInChecked(const char *source);
     void setTexts();
 
     std::unique_ptr<Ui::LanguageSelectDialog> ui;
     QString keptSettings;
+    // The translation of the flag checked, loaded only for this dialog's texts.
+    QTranslator shown;
+    int shownLanguage = -1;
 };

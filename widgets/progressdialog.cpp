@@ -12,8 +12,8 @@ ProgressDialog::ProgressDialog(QWidget *parent)
     , cancelBtn(new QPushButton(this))
 {
     setFixedSize(550, 350);
-    setStyleSheet(QStringLiteral("QLabel, QPushButton { color: rgb(203,203,203); }\n"
-                                 "QProgressBar { border: 1px solid rgb(203,203,203); border-radius: 5px;"
+    setStyleSheet(QStringLiteral("QLabel, QPushButton { color: rgb(235, 235, 235); }\n"
+                                 "QProgressBar { border: 1px solid rgb(235, 235, 235); border-radius: 5px;"
                                  " background: rgba(0,0,0,60); color: rgb(255,255,255); text-align: center; }\n"
                                  "QProgressBar::chunk { background: rgba(68,140,203,220); border-radius: 4px; }"));
     text->setObjectName(QStringLiteral("text"));

@@ -3,8 +3,8 @@
 #include "ui_writelocationdialog.h"
 
 #include "base/globals.h"
+#include "widgets/folderchooser.h"
 
-#include <QFileDialog>
 #include <QShowEvent>
 #include <QStandardPaths>
 
@@ -49,8 +49,7 @@ void WriteLocationDialog::on_nextBtn_clicked()
 
 void WriteLocationDialog::on_dirBtn_clicked()
 {
-    const QString directory = QFileDialog::getExistingDirectory(
-        this, tr("Choose Recording Directory"), ui->label_2->text(), QFileDialog::ShowDirsOnly);
+    const QString directory = FolderChooser::choose(this, tr("Choose Recording Directory"), ui->label_2->text());
     if (!directory.isEmpty()) {
         ui->label->setText(tr("Select data directory:"));
         ui->label_2->setText(directory);

@@ -2,6 +2,8 @@
 
 #include "ui_cameraselectdialog.h"
 
+#include "style/stationstyle.h"
+
 #include <QHideEvent>
 #include <QShowEvent>
 
@@ -10,6 +12,7 @@ CameraSelectDialog::CameraSelectDialog(QWidget *parent)
     , ui(new Ui::CameraSelectDialog)
 {
     ui->setupUi(this);
+    StationStyle::styleChoiceList(ui->comboBox);
     cameras.reset(new CameraChoice(ui->comboBox));
 }
 

@@ -5,6 +5,7 @@
 #include "base/globals.h"
 #include "base/language.h"
 #include "camera/cameracontrols.h"
+#include "style/stationstyle.h"
 #include "camera/capturecontrol.h"
 #include "camera/ui/instrumentsettings.h"
 #include "camera/ui/liveview.h"
@@ -37,11 +38,15 @@ SettingsDialog::SettingsDialog(QWidget *parent)
     ui->setupUi(this);
     cameras.reset(new CameraChoice(ui->cameraList));
 
+    // Each language by its flag and its name in that language; the entry carries its code.
     const char *const codes[] = {"PL", "EN", "DE", "FR", "ES", "JP", "CN", "PT", "RU"};
     for (const char *code : codes) {
         const QString text = QString::fromLatin1(code);
-        ui->comboBox->addItem(QIcon(QStringLiteral(":/graphics/flags/%1.png").arg(text.toLower())), text);
+        ui->comboBox->addItem(QIcon(QStringLiteral(":/graphics/flags/%1.png").arg(text.toLower())),
+                              nativeLanguageName(languageFromCode(text)), text);
     }
+    StationStyle::styleChoiceList(ui->comboBox);
+    StationStyle::styleChoiceList(ui->cameraList);
     buildControlRows();
     ui->frame_3->hide();
     // The instruments' markers and the scale, under the preview.
@@ -175,7 +180,7 @@ void SettingsDialog::showEvent(QShowEvent *event)
     cameras->startDetection(this, &SettingsDialog::getActualCameras);
     m_controlsOf.clear();
     m_controlsTimer.start();
-    const int entry = ui->comboBox->findText(languageCode(), Qt::MatchFixedString);
+    const int entry = ui->comboBox->findData(languageCode(), Qt::UserRole, Qt::MatchFixedString);
     if (entry >= 0)
         ui->comboBox->setCurrentIndex(entry);
     event->accept();
@@ -292,8 +297,9 @@ void SettingsDialog::on_pushButton_clicked()
     emit okClicked();
 }
 
-void SettingsDialog::on_comboBox_activated(const QString &arg1)
+void SettingsDialog::on_comboBox_activated(int index)
 {
+    const QString arg1 = ui->comboBox->itemData(index).toString();
     if (currentUser) {
         currentUser->language = languageFromCode(arg1);
         saveCurrentUser();

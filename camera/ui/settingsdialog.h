@@ -48,7 +48,7 @@ public slots:
 private slots:
     void on_cameraList_activated(const QString &index);
     void on_pushButton_clicked();
-    void on_comboBox_activated(const QString &arg1);
+    void on_comboBox_activated(int index);
     void on_brightness_valueChanged(int position);
     void on_contrast_valueChanged(int position);
     void on_saturation_valueChanged(int position);

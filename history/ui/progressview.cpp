@@ -26,8 +26,8 @@
 using namespace QtCharts;
 
 namespace {
-const QColor textColour(203, 203, 203);
-const QColor barColour(68, 140, 203);
+const QColor textColour(235, 235, 235);
+const QColor barColour(40, 100, 160);
 const QColor sessionColour(230, 160, 40);
 const QColor passColour(46, 160, 67);
 const QColor limitColour(220, 80, 70);
@@ -97,7 +97,7 @@ ProgressView::ProgressView(QWidget *parent)
     chartView->setStyleSheet(QStringLiteral("background: transparent;"));
     summary->setObjectName(QStringLiteral("progressSummary"));
     summary->setFont(QFont(QStringLiteral("Corbel"), 16));
-    summary->setStyleSheet(QStringLiteral("color: rgb(203,203,203);"));
+    summary->setStyleSheet(QStringLiteral("color: rgb(235, 235, 235);"));
     summary->setAlignment(Qt::AlignCenter);
     summary->setWordWrap(true);
 
@@ -232,12 +232,10 @@ QChart *ProgressView::weekChart(QStringList *lines) const
 
     // The log's total counts from the first logged training; the history's total training time
     // counts from its latest reset, which is named here as well.
-    *lines << tr("Longest streak: %1 days in a row").arg(progress.longestStreakDays);
+    *lines << tr("Longest streak: %n days in a row", nullptr, progress.longestStreakDays);
     if (progress.firstDay.isValid())
-        *lines << tr("Since %1: %2 in %3 sessions")
-                      .arg(locale.toString(progress.firstDay, QLocale::ShortFormat))
-                      .arg(totalTimeText(progress.totalSeconds))
-                      .arg(progress.totalSessions);
+        *lines << tr("Since %1: %2 in %n sessions", nullptr, progress.totalSessions)
+                      .arg(locale.toString(progress.firstDay, QLocale::ShortFormat), totalTimeText(progress.totalSeconds));
     if (progress.lastReset.isValid())
         *lines << tr("Total training time reset on %1 (it was %2)")
                       .arg(locale.toString(progress.lastReset, QLocale::ShortFormat), totalTimeText(progress.lastResetTotal));

@@ -5,6 +5,7 @@
 #include "base/trainingtime.h"
 #include "recording/recordingrecovery.h"
 #include "base/language.h"
+#include "widgets/folderchooser.h"
 #include "widgets/dialogform.h"
 #include "widgets/touchfeedback.h"
 #include "history/ui/progressview.h"
@@ -20,7 +21,6 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QHideEvent>
 #include <QIcon>
@@ -54,7 +54,7 @@ ResultsListForm::ResultsListForm(QWidget *parent)
     : QWidget(parent)
     , ui(new Ui::ResultsListForm)
     , chooseDirectory([](QWidget *dialogParent, const QString &title) {
-        return QFileDialog::getExistingDirectory(dialogParent, title, QString(), QFileDialog::ShowDirsOnly);
+        return FolderChooser::choose(dialogParent, title, QString());
     })
 {
     ui->setupUi(this);

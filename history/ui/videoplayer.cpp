@@ -4,6 +4,7 @@
 #include "ui_videoplayer.h"
 
 #include "base/globals.h"
+#include "style/stationstyle.h"
 #include "widgets/touchfeedback.h"
 #include "history/recordings.h"
 #include "users/userstore.h"
@@ -74,6 +75,13 @@ VideoPlayer::VideoPlayer(QWidget *parent)
     pathBtn->setCheckable(true);
     pathBtn->setFixedSize(100, 77);
     pathBtn->setFont(ui->returnBtn->font());
+    // On, the button is lit: a light face with dark text, unlike any button that is off.
+    pathBtn->setStyleSheet(QStringLiteral("QPushButton { color: %4; } QPushButton:checked { border-image: none; border: 3px solid %1; border-radius: %2px; "
+                                          "background-color: %3; color: %5; }")
+                               .arg(StationStyle::css(StationStyle::Accent))
+                               .arg(StationStyle::ControlRadius)
+                               .arg(StationStyle::css(StationStyle::Text), StationStyle::css(StationStyle::Text),
+                                    StationStyle::css(StationStyle::ControlFill)));
     ui->horizontalLayout_2->insertWidget(ui->horizontalLayout_2->indexOf(ui->playBtn), pathBtn);
     pathBtn->hide();
     connect(pathBtn, &QPushButton::toggled, this, &VideoPlayer::showPath);

@@ -380,14 +380,6 @@ RECORDING</source>
         <translation>已达熟练</translation>
     </message>
     <message>
-        <source>%1 of %2 passes in a row</source>
-        <translation>连续通过 %1/%2 次</translation>
-    </message>
-    <message>
-        <source>%1 of %2 further passes</source>
-        <translation>另外通过 %1/%2 次</translation>
-    </message>
-    <message>
         <source>Dissector</source>
         <translation>分离钳</translation>
     </message>
@@ -402,6 +394,18 @@ RECORDING</source>
     <message>
         <source>Needle holder</source>
         <translation>持针器</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n passes in a row</source>
+        <translation>
+            <numerusform>连续通过 %1/%n 次</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n further passes</source>
+        <translation>
+            <numerusform>另外通过 %1/%n 次</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -757,14 +761,6 @@ RECORDING</source>
         <translation>正在读取训练记录...</translation>
     </message>
     <message>
-        <source>Longest streak: %1 days in a row</source>
-        <translation>最长连续训练：%1 天</translation>
-    </message>
-    <message>
-        <source>Since %1: %2 in %3 sessions</source>
-        <translation>自 %1 起：%3 次训练，共 %2</translation>
-    </message>
-    <message>
         <source>Total training time reset on %1 (it was %2)</source>
         <translation>训练总时长已于 %1 清零（原为 %2）</translation>
     </message>
@@ -811,6 +807,18 @@ RECORDING</source>
     <message>
         <source>Attempts: %1</source>
         <translation>尝试次数：%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Longest streak: %n days in a row</source>
+        <translation>
+            <numerusform>最长连续训练：%n 天</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Since %1: %2 in %n sessions</source>
+        <translation>
+            <numerusform>自 %1 起：%n 次训练，共 %2</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1039,14 +1047,6 @@ RECORDING</source>
         <translation>尚无以往自由训练可供比较。</translation>
     </message>
     <message>
-        <source>Average of your previous trainings of this task: %1</source>
-        <translation>你此任务以往训练的平均值：%1 次</translation>
-    </message>
-    <message>
-        <source>Average of your previous free trainings: %1</source>
-        <translation>你以往自由训练的平均值：%1 次</translation>
-    </message>
-    <message>
         <source>≈ Distances from the default scale: calibrate the scale in Settings to measure them.</source>
         <translation>≈ 距离按默认比例估算：在“设置”中校准比例即可测量。</translation>
     </message>
@@ -1065,6 +1065,18 @@ RECORDING</source>
     <message>
         <source>DONE records this attempt</source>
         <translation>点击“完成”记录本次尝试</translation>
+    </message>
+    <message numerus="yes">
+        <source>Averages over your %n previous trainings of this task</source>
+        <translation>
+            <numerusform>平均值来自你此任务以往的 %n 次训练</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Averages over your %n previous free trainings</source>
+        <translation>
+            <numerusform>平均值来自你以往的 %n 次自由训练</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1567,6 +1579,32 @@ INSTRUCTOR</source>
     <message>
         <source>Trainee</source>
         <translation>学员</translation>
+    </message>
+</context>
+<context>
+    <name>DecisionDialog</name>
+    <message>
+        <source>This cannot be undone.</source>
+        <translation>此操作无法撤销。</translation>
+    </message>
+</context>
+<context>
+    <name>FolderChooser</name>
+    <message>
+        <source>Up to %1</source>
+        <translation>上一级：%1</translation>
+    </message>
+    <message>
+        <source>USB or disk: %1</source>
+        <translation>U 盘或磁盘：%1</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>CHOOSE THIS FOLDER</source>
+        <translation>选择此文件夹</translation>
     </message>
 </context>
 </TS>

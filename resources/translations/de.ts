@@ -380,14 +380,6 @@ AUFZEICHNUNG</translation>
         <translation>Kompetenz erreicht</translation>
     </message>
     <message>
-        <source>%1 of %2 passes in a row</source>
-        <translation>%1 von %2 in Folge bestanden</translation>
-    </message>
-    <message>
-        <source>%1 of %2 further passes</source>
-        <translation>%1 von %2 weiteren bestanden</translation>
-    </message>
-    <message>
         <source>Dissector</source>
         <translation>Dissektor</translation>
     </message>
@@ -402,6 +394,20 @@ AUFZEICHNUNG</translation>
     <message>
         <source>Needle holder</source>
         <translation>Nadelhalter</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n passes in a row</source>
+        <translation>
+            <numerusform>%1 von %n in Folge bestanden</numerusform>
+            <numerusform>%1 von %n in Folge bestanden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n further passes</source>
+        <translation>
+            <numerusform>%1 von %n weiteren bestanden</numerusform>
+            <numerusform>%1 von %n weiteren bestanden</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -757,14 +763,6 @@ AUFZEICHNUNG</translation>
         <translation>Trainingsprotokoll wird gelesen...</translation>
     </message>
     <message>
-        <source>Longest streak: %1 days in a row</source>
-        <translation>Längste Serie: %1 Tage in Folge</translation>
-    </message>
-    <message>
-        <source>Since %1: %2 in %3 sessions</source>
-        <translation>Seit %1: %2 in %3 Trainings</translation>
-    </message>
-    <message>
         <source>Total training time reset on %1 (it was %2)</source>
         <translation>Gesamte Trainingszeit am %1 zurückgesetzt (sie betrug %2)</translation>
     </message>
@@ -811,6 +809,20 @@ AUFZEICHNUNG</translation>
     <message>
         <source>Attempts: %1</source>
         <translation>Versuche: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Longest streak: %n days in a row</source>
+        <translation>
+            <numerusform>Längste Serie: %n Tag in Folge</numerusform>
+            <numerusform>Längste Serie: %n Tage in Folge</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Since %1: %2 in %n sessions</source>
+        <translation>
+            <numerusform>Seit %1: %2 in %n Training</numerusform>
+            <numerusform>Seit %1: %2 in %n Trainings</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1039,14 +1051,6 @@ AUFZEICHNUNG</translation>
         <translation>Kein früheres freies Training zum Vergleich.</translation>
     </message>
     <message>
-        <source>Average of your previous trainings of this task: %1</source>
-        <translation>Durchschnitt Ihrer früheren Trainings dieser Aufgabe: %1</translation>
-    </message>
-    <message>
-        <source>Average of your previous free trainings: %1</source>
-        <translation>Durchschnitt Ihrer früheren freien Trainings: %1</translation>
-    </message>
-    <message>
         <source>≈ Distances from the default scale: calibrate the scale in Settings to measure them.</source>
         <translation>≈ Strecken nach dem Standardmaßstab: Kalibrieren Sie den Maßstab in den Einstellungen, um sie zu messen.</translation>
     </message>
@@ -1065,6 +1069,20 @@ AUFZEICHNUNG</translation>
     <message>
         <source>DONE records this attempt</source>
         <translation>FERTIG speichert diesen Versuch</translation>
+    </message>
+    <message numerus="yes">
+        <source>Averages over your %n previous trainings of this task</source>
+        <translation>
+            <numerusform>Durchschnitte Ihres %n früheren Trainings dieser Aufgabe</numerusform>
+            <numerusform>Durchschnitte Ihrer %n früheren Trainings dieser Aufgabe</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Averages over your %n previous free trainings</source>
+        <translation>
+            <numerusform>Durchschnitte Ihres %n früheren freien Trainings</numerusform>
+            <numerusform>Durchschnitte Ihrer %n früheren freien Trainings</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1567,6 +1585,32 @@ MACHEN</translation>
     <message>
         <source>Trainee</source>
         <translation>Auszubildende(r)</translation>
+    </message>
+</context>
+<context>
+    <name>DecisionDialog</name>
+    <message>
+        <source>This cannot be undone.</source>
+        <translation>Das lässt sich nicht rückgängig machen.</translation>
+    </message>
+</context>
+<context>
+    <name>FolderChooser</name>
+    <message>
+        <source>Up to %1</source>
+        <translation>Hinauf zu %1</translation>
+    </message>
+    <message>
+        <source>USB or disk: %1</source>
+        <translation>USB oder Laufwerk: %1</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>ABBRECHEN</translation>
+    </message>
+    <message>
+        <source>CHOOSE THIS FOLDER</source>
+        <translation>DIESEN ORDNER WÄHLEN</translation>
     </message>
 </context>
 </TS>

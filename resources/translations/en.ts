@@ -108,4 +108,55 @@ Would you like to continue?</translation>
         <translation>Select data location:</translation>
     </message>
 </context>
+<context>
+    <name>ProgressView</name>
+    <message numerus="yes">
+        <source>Since %1: %2 in %n sessions</source>
+        <translation>
+            <numerusform>Since %1: %2 in %n session</numerusform>
+            <numerusform>Since %1: %2 in %n sessions</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Longest streak: %n days in a row</source>
+        <translation>
+            <numerusform>Longest streak: %n day in a row</numerusform>
+            <numerusform>Longest streak: %n days in a row</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>QScenarioFrame</name>
+    <message numerus="yes">
+        <source>%1 of %n further passes</source>
+        <translation>
+            <numerusform>%1 of %n further pass</numerusform>
+            <numerusform>%1 of %n further passes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n passes in a row</source>
+        <translation>
+            <numerusform>%1 of %n pass in a row</numerusform>
+            <numerusform>%1 of %n passes in a row</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TrainingResultForm</name>
+    <message numerus="yes">
+        <source>Averages over your %n previous free trainings</source>
+        <translation>
+            <numerusform>Averages over your %n previous free training</numerusform>
+            <numerusform>Averages over your %n previous free trainings</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Averages over your %n previous trainings of this task</source>
+        <translation>
+            <numerusform>Averages over your %n previous training of this task</numerusform>
+            <numerusform>Averages over your %n previous trainings of this task</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

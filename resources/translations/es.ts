@@ -380,14 +380,6 @@ GRABAR</translation>
         <translation>Competencia alcanzada</translation>
     </message>
     <message>
-        <source>%1 of %2 passes in a row</source>
-        <translation>%1 de %2 aprobados seguidos</translation>
-    </message>
-    <message>
-        <source>%1 of %2 further passes</source>
-        <translation>%1 de %2 aprobados adicionales</translation>
-    </message>
-    <message>
         <source>Dissector</source>
         <translation>Disector</translation>
     </message>
@@ -402,6 +394,20 @@ GRABAR</translation>
     <message>
         <source>Needle holder</source>
         <translation>Portaagujas</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n passes in a row</source>
+        <translation>
+            <numerusform>%1 de %n aprobado seguido</numerusform>
+            <numerusform>%1 de %n aprobados seguidos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n further passes</source>
+        <translation>
+            <numerusform>%1 de %n aprobado adicional</numerusform>
+            <numerusform>%1 de %n aprobados adicionales</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -757,14 +763,6 @@ GRABAR</translation>
         <translation>Leyendo el registro de entrenamiento...</translation>
     </message>
     <message>
-        <source>Longest streak: %1 days in a row</source>
-        <translation>Racha más larga: %1 días seguidos</translation>
-    </message>
-    <message>
-        <source>Since %1: %2 in %3 sessions</source>
-        <translation>Desde el %1: %2 en %3 sesiones</translation>
-    </message>
-    <message>
         <source>Total training time reset on %1 (it was %2)</source>
         <translation>Tiempo total de entrenamiento puesto a cero el %1 (era %2)</translation>
     </message>
@@ -811,6 +809,20 @@ GRABAR</translation>
     <message>
         <source>Attempts: %1</source>
         <translation>Intentos: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Longest streak: %n days in a row</source>
+        <translation>
+            <numerusform>Racha más larga: %n día seguido</numerusform>
+            <numerusform>Racha más larga: %n días seguidos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Since %1: %2 in %n sessions</source>
+        <translation>
+            <numerusform>Desde el %1: %2 en %n sesión</numerusform>
+            <numerusform>Desde el %1: %2 en %n sesiones</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1039,14 +1051,6 @@ GRABAR</translation>
         <translation>No hay entrenamientos libres anteriores para comparar.</translation>
     </message>
     <message>
-        <source>Average of your previous trainings of this task: %1</source>
-        <translation>Media de sus entrenamientos anteriores de esta tarea: %1</translation>
-    </message>
-    <message>
-        <source>Average of your previous free trainings: %1</source>
-        <translation>Media de sus entrenamientos libres anteriores: %1</translation>
-    </message>
-    <message>
         <source>≈ Distances from the default scale: calibrate the scale in Settings to measure them.</source>
         <translation>≈ Distancias según la escala predeterminada: calibre la escala en Ajustes para medirlas.</translation>
     </message>
@@ -1065,6 +1069,20 @@ GRABAR</translation>
     <message>
         <source>DONE records this attempt</source>
         <translation>LISTO registra este intento</translation>
+    </message>
+    <message numerus="yes">
+        <source>Averages over your %n previous trainings of this task</source>
+        <translation>
+            <numerusform>Medias de su %n entrenamiento anterior de esta tarea</numerusform>
+            <numerusform>Medias de sus %n entrenamientos anteriores de esta tarea</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Averages over your %n previous free trainings</source>
+        <translation>
+            <numerusform>Medias de su %n entrenamiento libre anterior</numerusform>
+            <numerusform>Medias de sus %n entrenamientos libres anteriores</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1567,6 +1585,32 @@ INSTRUCTOR</translation>
     <message>
         <source>Trainee</source>
         <translation>Residente</translation>
+    </message>
+</context>
+<context>
+    <name>DecisionDialog</name>
+    <message>
+        <source>This cannot be undone.</source>
+        <translation>No se puede deshacer.</translation>
+    </message>
+</context>
+<context>
+    <name>FolderChooser</name>
+    <message>
+        <source>Up to %1</source>
+        <translation>Subir a %1</translation>
+    </message>
+    <message>
+        <source>USB or disk: %1</source>
+        <translation>USB o disco: %1</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>CANCELAR</translation>
+    </message>
+    <message>
+        <source>CHOOSE THIS FOLDER</source>
+        <translation>ELEGIR ESTA CARPETA</translation>
     </message>
 </context>
 </TS>

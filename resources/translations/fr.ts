@@ -380,14 +380,6 @@ ENREGISTRER</translation>
         <translation>Maîtrise atteinte</translation>
     </message>
     <message>
-        <source>%1 of %2 passes in a row</source>
-        <translation>%1 sur %2 réussites d'affilée</translation>
-    </message>
-    <message>
-        <source>%1 of %2 further passes</source>
-        <translation>%1 sur %2 réussites supplémentaires</translation>
-    </message>
-    <message>
         <source>Dissector</source>
         <translation>Dissecteur</translation>
     </message>
@@ -402,6 +394,20 @@ ENREGISTRER</translation>
     <message>
         <source>Needle holder</source>
         <translation>Porte-aiguille</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n passes in a row</source>
+        <translation>
+            <numerusform>%1 sur %n réussite d&apos;affilée</numerusform>
+            <numerusform>%1 sur %n réussites d&apos;affilée</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n further passes</source>
+        <translation>
+            <numerusform>%1 sur %n réussite supplémentaire</numerusform>
+            <numerusform>%1 sur %n réussites supplémentaires</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -757,14 +763,6 @@ ENREGISTRER</translation>
         <translation>Lecture du journal d&apos;entraînement...</translation>
     </message>
     <message>
-        <source>Longest streak: %1 days in a row</source>
-        <translation>Plus longue série : %1 jours d&apos;affilée</translation>
-    </message>
-    <message>
-        <source>Since %1: %2 in %3 sessions</source>
-        <translation>Depuis le %1 : %2 en %3 séances</translation>
-    </message>
-    <message>
         <source>Total training time reset on %1 (it was %2)</source>
         <translation>Temps d’entraînement total remis à zéro le %1 (il était de %2)</translation>
     </message>
@@ -811,6 +809,20 @@ ENREGISTRER</translation>
     <message>
         <source>Attempts: %1</source>
         <translation>Essais : %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Longest streak: %n days in a row</source>
+        <translation>
+            <numerusform>Plus longue série : %n jour d&apos;affilée</numerusform>
+            <numerusform>Plus longue série : %n jours d&apos;affilée</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Since %1: %2 in %n sessions</source>
+        <translation>
+            <numerusform>Depuis le %1 : %2 en %n séance</numerusform>
+            <numerusform>Depuis le %1 : %2 en %n séances</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1039,14 +1051,6 @@ ENREGISTRER</translation>
         <translation>Aucun entraînement libre précédent pour comparer.</translation>
     </message>
     <message>
-        <source>Average of your previous trainings of this task: %1</source>
-        <translation>Moyenne de vos entraînements précédents de cet exercice : %1</translation>
-    </message>
-    <message>
-        <source>Average of your previous free trainings: %1</source>
-        <translation>Moyenne de vos entraînements libres précédents : %1</translation>
-    </message>
-    <message>
         <source>≈ Distances from the default scale: calibrate the scale in Settings to measure them.</source>
         <translation>≈ Distances selon l&apos;échelle par défaut : étalonnez l&apos;échelle dans les Paramètres pour les mesurer.</translation>
     </message>
@@ -1065,6 +1069,20 @@ ENREGISTRER</translation>
     <message>
         <source>DONE records this attempt</source>
         <translation>TERMINÉ enregistre cette tentative</translation>
+    </message>
+    <message numerus="yes">
+        <source>Averages over your %n previous trainings of this task</source>
+        <translation>
+            <numerusform>Moyennes de votre %n entraînement précédent de cet exercice</numerusform>
+            <numerusform>Moyennes de vos %n entraînements précédents de cet exercice</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Averages over your %n previous free trainings</source>
+        <translation>
+            <numerusform>Moyennes de votre %n entraînement libre précédent</numerusform>
+            <numerusform>Moyennes de vos %n entraînements libres précédents</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1567,6 +1585,32 @@ INSTRUCTEUR</translation>
     <message>
         <source>Trainee</source>
         <translation>Stagiaire</translation>
+    </message>
+</context>
+<context>
+    <name>DecisionDialog</name>
+    <message>
+        <source>This cannot be undone.</source>
+        <translation>Cette action est irréversible.</translation>
+    </message>
+</context>
+<context>
+    <name>FolderChooser</name>
+    <message>
+        <source>Up to %1</source>
+        <translation>Remonter à %1</translation>
+    </message>
+    <message>
+        <source>USB or disk: %1</source>
+        <translation>USB ou disque : %1</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>ANNULER</translation>
+    </message>
+    <message>
+        <source>CHOOSE THIS FOLDER</source>
+        <translation>CHOISIR CE DOSSIER</translation>
     </message>
 </context>
 </TS>

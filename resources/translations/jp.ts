@@ -380,14 +380,6 @@ RECORDING</source>
         <translation>習熟達成</translation>
     </message>
     <message>
-        <source>%1 of %2 passes in a row</source>
-        <translation>連続合格 %1/%2 回</translation>
-    </message>
-    <message>
-        <source>%1 of %2 further passes</source>
-        <translation>追加合格 %1/%2 回</translation>
-    </message>
-    <message>
         <source>Dissector</source>
         <translation>剥離鉗子</translation>
     </message>
@@ -402,6 +394,18 @@ RECORDING</source>
     <message>
         <source>Needle holder</source>
         <translation>持針器</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n passes in a row</source>
+        <translation>
+            <numerusform>連続合格 %1/%n 回</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n further passes</source>
+        <translation>
+            <numerusform>追加合格 %1/%n 回</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -757,14 +761,6 @@ RECORDING</source>
         <translation>トレーニング記録を読み込んでいます...</translation>
     </message>
     <message>
-        <source>Longest streak: %1 days in a row</source>
-        <translation>最長連続記録：%1 日</translation>
-    </message>
-    <message>
-        <source>Since %1: %2 in %3 sessions</source>
-        <translation>%1 以降：%3 回で %2</translation>
-    </message>
-    <message>
         <source>Total training time reset on %1 (it was %2)</source>
         <translation>合計トレーニング時間を %1 にリセットしました（リセット前 %2）</translation>
     </message>
@@ -811,6 +807,18 @@ RECORDING</source>
     <message>
         <source>Attempts: %1</source>
         <translation>試行回数：%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Longest streak: %n days in a row</source>
+        <translation>
+            <numerusform>最長連続記録：%n 日</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Since %1: %2 in %n sessions</source>
+        <translation>
+            <numerusform>%1 以降：%n 回で %2</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -936,7 +944,7 @@ RECORDING</source>
     </message>
     <message>
         <source>Answer every check to see the verdict.</source>
-        <translation>すべての確認項目に答えると判定が表示されます。</translation>
+        <translation>全項目に答えると判定が出ます。</translation>
     </message>
     <message>
         <source>Left instrument</source>
@@ -1039,14 +1047,6 @@ RECORDING</source>
         <translation>比較できる過去のフリートレーニングはありません。</translation>
     </message>
     <message>
-        <source>Average of your previous trainings of this task: %1</source>
-        <translation>この課題の過去のトレーニングの平均：%1 回</translation>
-    </message>
-    <message>
-        <source>Average of your previous free trainings: %1</source>
-        <translation>過去のフリートレーニングの平均：%1 回</translation>
-    </message>
-    <message>
         <source>≈ Distances from the default scale: calibrate the scale in Settings to measure them.</source>
         <translation>≈ 距離は既定のスケールによる推定です：設定でスケールを校正すると測定できます。</translation>
     </message>
@@ -1065,6 +1065,18 @@ RECORDING</source>
     <message>
         <source>DONE records this attempt</source>
         <translation>「完了」でこの試行を記録します</translation>
+    </message>
+    <message numerus="yes">
+        <source>Averages over your %n previous trainings of this task</source>
+        <translation>
+            <numerusform>平均：この課題の過去 %n 回のトレーニング</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Averages over your %n previous free trainings</source>
+        <translation>
+            <numerusform>平均：過去 %n 回のフリートレーニング</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1567,6 +1579,32 @@ INSTRUCTOR</source>
     <message>
         <source>Trainee</source>
         <translation>研修生</translation>
+    </message>
+</context>
+<context>
+    <name>DecisionDialog</name>
+    <message>
+        <source>This cannot be undone.</source>
+        <translation>元に戻せません。</translation>
+    </message>
+</context>
+<context>
+    <name>FolderChooser</name>
+    <message>
+        <source>Up to %1</source>
+        <translation>上へ：%1</translation>
+    </message>
+    <message>
+        <source>USB or disk: %1</source>
+        <translation>USB またはディスク：%1</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>CHOOSE THIS FOLDER</source>
+        <translation>このフォルダーを選択</translation>
     </message>
 </context>
 </TS>

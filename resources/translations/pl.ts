@@ -380,14 +380,6 @@ NAGRYWANIA</translation>
         <translation>Biegłość osiągnięta</translation>
     </message>
     <message>
-        <source>%1 of %2 passes in a row</source>
-        <translation>%1 z %2 zaliczeń z rzędu</translation>
-    </message>
-    <message>
-        <source>%1 of %2 further passes</source>
-        <translation>%1 z %2 kolejnych zaliczeń</translation>
-    </message>
-    <message>
         <source>Dissector</source>
         <translation>Dysektor</translation>
     </message>
@@ -402,6 +394,22 @@ NAGRYWANIA</translation>
     <message>
         <source>Needle holder</source>
         <translation>Imadło</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n passes in a row</source>
+        <translation>
+            <numerusform>%1 z %n zaliczenia z rzędu</numerusform>
+            <numerusform>%1 z %n zaliczeń z rzędu</numerusform>
+            <numerusform>%1 z %n zaliczeń z rzędu</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n further passes</source>
+        <translation>
+            <numerusform>%1 z %n dodatkowego zaliczenia</numerusform>
+            <numerusform>%1 z %n dodatkowych zaliczeń</numerusform>
+            <numerusform>%1 z %n dodatkowych zaliczeń</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -757,14 +765,6 @@ NAGRYWANIA</translation>
         <translation>Wczytywanie dziennika treningów...</translation>
     </message>
     <message>
-        <source>Longest streak: %1 days in a row</source>
-        <translation>Najdłuższa seria: %1 dni z rzędu</translation>
-    </message>
-    <message>
-        <source>Since %1: %2 in %3 sessions</source>
-        <translation>Od %1: %2 w %3 treningach</translation>
-    </message>
-    <message>
         <source>Total training time reset on %1 (it was %2)</source>
         <translation>Łączny czas treningów wyzerowano %1 (wynosił %2)</translation>
     </message>
@@ -811,6 +811,22 @@ NAGRYWANIA</translation>
     <message>
         <source>Attempts: %1</source>
         <translation>Próby: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Longest streak: %n days in a row</source>
+        <translation>
+            <numerusform>Najdłuższa seria: %n dzień z rzędu</numerusform>
+            <numerusform>Najdłuższa seria: %n dni z rzędu</numerusform>
+            <numerusform>Najdłuższa seria: %n dni z rzędu</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Since %1: %2 in %n sessions</source>
+        <translation>
+            <numerusform>Od %1: %2 w %n treningu</numerusform>
+            <numerusform>Od %1: %2 w %n treningach</numerusform>
+            <numerusform>Od %1: %2 w %n treningach</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1039,14 +1055,6 @@ NAGRYWANIA</translation>
         <translation>Brak wcześniejszych treningów swobodnych do porównania.</translation>
     </message>
     <message>
-        <source>Average of your previous trainings of this task: %1</source>
-        <translation>Średnia z Twoich poprzednich treningów tego zadania: %1</translation>
-    </message>
-    <message>
-        <source>Average of your previous free trainings: %1</source>
-        <translation>Średnia z Twoich poprzednich treningów swobodnych: %1</translation>
-    </message>
-    <message>
         <source>≈ Distances from the default scale: calibrate the scale in Settings to measure them.</source>
         <translation>≈ Odległości według domyślnej skali: skalibruj skalę w Ustawieniach, aby je zmierzyć.</translation>
     </message>
@@ -1065,6 +1073,22 @@ NAGRYWANIA</translation>
     <message>
         <source>DONE records this attempt</source>
         <translation>GOTOWE zapisuje tę próbę</translation>
+    </message>
+    <message numerus="yes">
+        <source>Averages over your %n previous trainings of this task</source>
+        <translation>
+            <numerusform>Średnie z Twojego %n poprzedniego treningu tego zadania</numerusform>
+            <numerusform>Średnie z Twoich %n poprzednich treningów tego zadania</numerusform>
+            <numerusform>Średnie z Twoich %n poprzednich treningów tego zadania</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Averages over your %n previous free trainings</source>
+        <translation>
+            <numerusform>Średnie z Twojego %n poprzedniego treningu swobodnego</numerusform>
+            <numerusform>Średnie z Twoich %n poprzednich treningów swobodnych</numerusform>
+            <numerusform>Średnie z Twoich %n poprzednich treningów swobodnych</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1567,6 +1591,32 @@ INSTRUKTORA</translation>
     <message>
         <source>Trainee</source>
         <translation>Kursant</translation>
+    </message>
+</context>
+<context>
+    <name>DecisionDialog</name>
+    <message>
+        <source>This cannot be undone.</source>
+        <translation>Tego nie można cofnąć.</translation>
+    </message>
+</context>
+<context>
+    <name>FolderChooser</name>
+    <message>
+        <source>Up to %1</source>
+        <translation>W górę do %1</translation>
+    </message>
+    <message>
+        <source>USB or disk: %1</source>
+        <translation>USB lub dysk: %1</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>ANULUJ</translation>
+    </message>
+    <message>
+        <source>CHOOSE THIS FOLDER</source>
+        <translation>WYBIERZ TEN FOLDER</translation>
     </message>
 </context>
 </TS>

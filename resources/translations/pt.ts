@@ -380,14 +380,6 @@ GRAVAR</translation>
         <translation>Proficiência alcançada</translation>
     </message>
     <message>
-        <source>%1 of %2 passes in a row</source>
-        <translation>%1 de %2 aprovações seguidas</translation>
-    </message>
-    <message>
-        <source>%1 of %2 further passes</source>
-        <translation>%1 de %2 aprovações adicionais</translation>
-    </message>
-    <message>
         <source>Dissector</source>
         <translation>Dissetor</translation>
     </message>
@@ -402,6 +394,20 @@ GRAVAR</translation>
     <message>
         <source>Needle holder</source>
         <translation>Porta-agulhas</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n passes in a row</source>
+        <translation>
+            <numerusform>%1 de %n aprovação seguida</numerusform>
+            <numerusform>%1 de %n aprovações seguidas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n further passes</source>
+        <translation>
+            <numerusform>%1 de %n aprovação adicional</numerusform>
+            <numerusform>%1 de %n aprovações adicionais</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -757,14 +763,6 @@ GRAVAR</translation>
         <translation>A ler o registo de treino...</translation>
     </message>
     <message>
-        <source>Longest streak: %1 days in a row</source>
-        <translation>Maior sequência: %1 dias seguidos</translation>
-    </message>
-    <message>
-        <source>Since %1: %2 in %3 sessions</source>
-        <translation>Desde %1: %2 em %3 sessões</translation>
-    </message>
-    <message>
         <source>Total training time reset on %1 (it was %2)</source>
         <translation>Tempo total de treino reposto a zero em %1 (era %2)</translation>
     </message>
@@ -811,6 +809,20 @@ GRAVAR</translation>
     <message>
         <source>Attempts: %1</source>
         <translation>Tentativas: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Longest streak: %n days in a row</source>
+        <translation>
+            <numerusform>Maior sequência: %n dia seguido</numerusform>
+            <numerusform>Maior sequência: %n dias seguidos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Since %1: %2 in %n sessions</source>
+        <translation>
+            <numerusform>Desde %1: %2 em %n sessão</numerusform>
+            <numerusform>Desde %1: %2 em %n sessões</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1039,14 +1051,6 @@ GRAVAR</translation>
         <translation>Não há treinos livres anteriores para comparar.</translation>
     </message>
     <message>
-        <source>Average of your previous trainings of this task: %1</source>
-        <translation>Média dos seus treinos anteriores desta tarefa: %1</translation>
-    </message>
-    <message>
-        <source>Average of your previous free trainings: %1</source>
-        <translation>Média dos seus treinos livres anteriores: %1</translation>
-    </message>
-    <message>
         <source>≈ Distances from the default scale: calibrate the scale in Settings to measure them.</source>
         <translation>≈ Distâncias pela escala predefinida: calibre a escala nas Definições para as medir.</translation>
     </message>
@@ -1065,6 +1069,20 @@ GRAVAR</translation>
     <message>
         <source>DONE records this attempt</source>
         <translation>CONCLUÍDO regista esta tentativa</translation>
+    </message>
+    <message numerus="yes">
+        <source>Averages over your %n previous trainings of this task</source>
+        <translation>
+            <numerusform>Médias do seu %n treino anterior desta tarefa</numerusform>
+            <numerusform>Médias dos seus %n treinos anteriores desta tarefa</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Averages over your %n previous free trainings</source>
+        <translation>
+            <numerusform>Médias do seu %n treino livre anterior</numerusform>
+            <numerusform>Médias dos seus %n treinos livres anteriores</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1567,6 +1585,32 @@ INSTRUTOR</translation>
     <message>
         <source>Trainee</source>
         <translation>Formando</translation>
+    </message>
+</context>
+<context>
+    <name>DecisionDialog</name>
+    <message>
+        <source>This cannot be undone.</source>
+        <translation>Não é possível anular.</translation>
+    </message>
+</context>
+<context>
+    <name>FolderChooser</name>
+    <message>
+        <source>Up to %1</source>
+        <translation>Subir para %1</translation>
+    </message>
+    <message>
+        <source>USB or disk: %1</source>
+        <translation>USB ou disco: %1</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>CANCELAR</translation>
+    </message>
+    <message>
+        <source>CHOOSE THIS FOLDER</source>
+        <translation>ESCOLHER ESTA PASTA</translation>
     </message>
 </context>
 </TS>

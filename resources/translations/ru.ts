@@ -380,14 +380,6 @@ RECORDING</source>
         <translation>Навык освоен</translation>
     </message>
     <message>
-        <source>%1 of %2 passes in a row</source>
-        <translation>%1 из %2 зачётов подряд</translation>
-    </message>
-    <message>
-        <source>%1 of %2 further passes</source>
-        <translation>%1 из %2 дополнительных зачётов</translation>
-    </message>
-    <message>
         <source>Dissector</source>
         <translation>Диссектор</translation>
     </message>
@@ -402,6 +394,22 @@ RECORDING</source>
     <message>
         <source>Needle holder</source>
         <translation>Иглодержатель</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n passes in a row</source>
+        <translation>
+            <numerusform>%1 из %n зачёта подряд</numerusform>
+            <numerusform>%1 из %n зачётов подряд</numerusform>
+            <numerusform>%1 из %n зачётов подряд</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n further passes</source>
+        <translation>
+            <numerusform>%1 из %n дополнительного зачёта</numerusform>
+            <numerusform>%1 из %n дополнительных зачётов</numerusform>
+            <numerusform>%1 из %n дополнительных зачётов</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -757,14 +765,6 @@ RECORDING</source>
         <translation>Чтение журнала тренировок...</translation>
     </message>
     <message>
-        <source>Longest streak: %1 days in a row</source>
-        <translation>Самая длинная серия: %1 дн. подряд</translation>
-    </message>
-    <message>
-        <source>Since %1: %2 in %3 sessions</source>
-        <translation>С %1: %2 за %3 трен.</translation>
-    </message>
-    <message>
         <source>Total training time reset on %1 (it was %2)</source>
         <translation>Общее время тренировок обнулено %1 (было %2)</translation>
     </message>
@@ -811,6 +811,22 @@ RECORDING</source>
     <message>
         <source>Attempts: %1</source>
         <translation>Попыток: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Longest streak: %n days in a row</source>
+        <translation>
+            <numerusform>Самая длинная серия: %n день подряд</numerusform>
+            <numerusform>Самая длинная серия: %n дня подряд</numerusform>
+            <numerusform>Самая длинная серия: %n дней подряд</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Since %1: %2 in %n sessions</source>
+        <translation>
+            <numerusform>С %1: %2 за %n тренировку</numerusform>
+            <numerusform>С %1: %2 за %n тренировки</numerusform>
+            <numerusform>С %1: %2 за %n тренировок</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1039,14 +1055,6 @@ RECORDING</source>
         <translation>Нет прежних свободных тренировок для сравнения.</translation>
     </message>
     <message>
-        <source>Average of your previous trainings of this task: %1</source>
-        <translation>Среднее по вашим прежним тренировкам этого задания: %1</translation>
-    </message>
-    <message>
-        <source>Average of your previous free trainings: %1</source>
-        <translation>Среднее по вашим прежним свободным тренировкам: %1</translation>
-    </message>
-    <message>
         <source>≈ Distances from the default scale: calibrate the scale in Settings to measure them.</source>
         <translation>≈ Расстояния по масштабу по умолчанию: откалибруйте масштаб в Настройках, чтобы их измерить.</translation>
     </message>
@@ -1065,6 +1073,22 @@ RECORDING</source>
     <message>
         <source>DONE records this attempt</source>
         <translation>ГОТОВО сохранит эту попытку</translation>
+    </message>
+    <message numerus="yes">
+        <source>Averages over your %n previous trainings of this task</source>
+        <translation>
+            <numerusform>Средние по вашей %n прежней тренировке этого задания</numerusform>
+            <numerusform>Средние по вашим %n прежним тренировкам этого задания</numerusform>
+            <numerusform>Средние по вашим %n прежним тренировкам этого задания</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Averages over your %n previous free trainings</source>
+        <translation>
+            <numerusform>Средние по вашей %n прежней свободной тренировке</numerusform>
+            <numerusform>Средние по вашим %n прежним свободным тренировкам</numerusform>
+            <numerusform>Средние по вашим %n прежним свободным тренировкам</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1567,6 +1591,32 @@ INSTRUCTOR</source>
     <message>
         <source>Trainee</source>
         <translation>Обучающийся</translation>
+    </message>
+</context>
+<context>
+    <name>DecisionDialog</name>
+    <message>
+        <source>This cannot be undone.</source>
+        <translation>Это нельзя отменить.</translation>
+    </message>
+</context>
+<context>
+    <name>FolderChooser</name>
+    <message>
+        <source>Up to %1</source>
+        <translation>Вверх: %1</translation>
+    </message>
+    <message>
+        <source>USB or disk: %1</source>
+        <translation>USB или диск: %1</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>ОТМЕНА</translation>
+    </message>
+    <message>
+        <source>CHOOSE THIS FOLDER</source>
+        <translation>ВЫБРАТЬ ЭТУ ПАПКУ</translation>
     </message>
 </context>
 </TS>

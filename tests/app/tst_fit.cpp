@@ -1,4 +1,5 @@
 #include "tests/common/testenv.h"
+#include "tests/common/drawncontrast.h"
 
 #include "base/config.h"
 #include "base/fonts.h"
@@ -11,6 +12,8 @@
 #include "scenarios/scenariofile.h"
 #include "catalogue/scenarioframe.h"
 #include "widgets/dialogform.h"
+#include "widgets/decisiondialog.h"
+#include "widgets/folderchooser.h"
 #include "widgets/languageselectdialog.h"
 #include "widgets/loadingform.h"
 #include "menu/menu.h"
@@ -29,7 +32,9 @@
 #include <QDir>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QComboBox>
 #include <QListView>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -100,6 +105,17 @@ QStringList misfits(const QWidget *root, int *measured)
 }
 
 } // namespace
+
+// The main window's background, behind the forms as the station shows them.
+class StationBackground : public QWidget
+{
+public:
+    void paintEvent(QPaintEvent *) override
+    {
+        static const QPixmap picture(QStringLiteral(":/graphics/application_layout/background5.jpg"));
+        QPainter(this).drawPixmap(rect(), picture);
+    }
+};
 
 // The settings screen's instrument strip lays its labels and buttons out in one row of the
 // screen's width: each must get the room its text needs.
@@ -388,6 +404,155 @@ private slots:
             found.removeDuplicates();
             QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
         }
+    }
+
+    // Every text of the screens stands out from what is drawn behind it by at least 4.5:1 (WCAG
+    // AA): the forms, the player with PATH on and off, the login form's error, the progress view,
+    // the menu's version line and the dialogs, at both screen sizes.
+    void textContrast_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<int>("language");
+        for (const QSize &size : {QSize(1920, 1080), QSize(1024, 768)}) {
+            for (int l : {EN, DE, JP, PL})
+                QTest::newRow(qPrintable(QStringLiteral("%1x%2 %3").arg(size.width()).arg(size.height()).arg(languageCode(Language(l)))))
+                    << size << l;
+        }
+    }
+
+    void textContrast()
+    {
+        QFETCH(QSize, screen);
+        QFETCH(int, language);
+        QTranslator translator;
+        applyLanguage(translator, Language(language));
+        screenGeometry = QRect(QPoint(0, 0), screen);
+        QStringList found;
+        int measured = 0;
+        const auto look = [&](QWidget *form, const QString &state) {
+            for (const QString &low : TestEnv::lowContrastTexts(form, 4.5, &measured))
+                found << state + QStringLiteral(" ") + low;
+        };
+
+        const std::vector<std::pair<const char *, std::function<QWidget *()>>> forms = {
+            {"menu", [] { return new Menu; }},
+            {"training", [] { return new PreviewForm; }},
+            {"history", [] { return new ResultsListForm; }},
+            {"player", [] { return new VideoPlayer; }},
+            {"login", [] { return new LoginForm; }},
+            {"catalogue", [] { return new ChooseTrainingForm; }},
+        };
+        StationBackground window;
+        window.resize(screen);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        for (const auto &make : forms) {
+            std::unique_ptr<QWidget> form(make.second());
+            form->setParent(&window);
+            form->setGeometry(window.rect());
+            form->show();
+            QTest::qWait(50);
+            look(&window, QLatin1String(make.first));
+            if (auto *player = qobject_cast<VideoPlayer *>(form.get())) {
+                auto *path = TestEnv::child<QPushButton>(player, "pathBtn");
+                path->show();
+                QImage face[2];
+                for (bool on : {false, true}) {
+                    path->setChecked(on);
+                    look(&window, on ? QStringLiteral("player, PATH on") : QStringLiteral("player, PATH off"));
+                    face[on] = path->grab().toImage().convertToFormat(QImage::Format_RGB32);
+                }
+                // On and off differ over the button's face, not by a border.
+                int differing = 0;
+                for (int y = 0; y < face[0].height(); ++y)
+                    for (int x = 0; x < face[0].width(); ++x)
+                        differing += face[0].pixel(x, y) != face[1].pixel(x, y) ? 1 : 0;
+                QVERIFY2(differing > face[0].width() * face[0].height() / 2, qPrintable(QString::number(differing)));
+            }
+            if (auto *login = qobject_cast<LoginForm *>(form.get())) {
+                TestEnv::child<QPushButton>(login, "loginButton")->click();
+                look(&window, QStringLiteral("login, error"));
+            }
+            if (auto *history = qobject_cast<ResultsListForm *>(form.get())) {
+                TestEnv::child<QPushButton>(history, "progressBtn")->click();
+                QTest::qWait(200);
+                look(&window, QStringLiteral("progress"));
+            }
+            form->hide();
+        }
+
+        window.hide();
+        DialogForm overlay;
+        for (DialogOpt opt : {DialogLanguage, DialogCameraSelect, DialogWriteLocation, DialogStopTraining, DialogSettings,
+                              DialogTiming, DialogTimeFinished, DialogEditUser}) {
+            overlay.dialogOpt = opt;
+            overlay.showDialog();
+            QVERIFY(QTest::qWaitForWindowExposed(&overlay));
+            look(&overlay, QStringLiteral("dialog %1").arg(int(opt)));
+            overlay.hideAllDialogs();
+        }
+        stopLiveView();
+        QVERIFY2(measured > 40, qPrintable(QString::number(measured)));
+        found.removeDuplicates();
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
+    }
+
+    // The set-up screens in the station's style: the folder chooser, the language dialog's flags with
+    // their names, the settings' lists and a destructive question show every text whole and every
+    // target at least 48 px, at both screen sizes and in every language.
+    void setUpScreens_data() { touchTargets_data(); }
+
+    void setUpScreens()
+    {
+        QFETCH(QSize, screen);
+        QFETCH(int, language);
+        QTranslator translator;
+        applyLanguage(translator, Language(language));
+        screenGeometry = QRect(QPoint(0, 0), screen);
+        QStringList found;
+        int measured = 0;
+        const auto targets = [&](QWidget *root, const QString &where) {
+            for (QWidget *w : root->findChildren<QWidget *>()) {
+                if (!w->isVisible() || !(qobject_cast<QPushButton *>(w) || qobject_cast<QComboBox *>(w)))
+                    continue;
+                if (w->width() < 48 || w->height() < 48)
+                    found << QStringLiteral("%1 %2: %3x%4, a touch target needs 48").arg(where, path(w)).arg(w->width()).arg(w->height());
+            }
+            found += misfits(root, &measured);
+        };
+
+        QWidget window;
+        window.resize(screen);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QString folder = TestEnv::root() + QStringLiteral("/fit-folders");
+        QVERIFY(QDir().mkpath(folder + QStringLiteral("/a folder with a rather long name for a USB stick")));
+        FolderChooser chooser(QCoreApplication::translate("ResultsListForm", "Choose video export directory"), folder, &window);
+        chooser.resize(qMin(900, screen.width() - 40), qMin(700, screen.height() - 40));
+        chooser.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&chooser));
+        QVERIFY(QRect(QPoint(0, 0), screen).contains(QRect(QPoint(0, 0), chooser.size())));
+        for (QPushButton *button : chooser.findChildren<QPushButton *>()) {
+            if (button->isVisible())
+                QVERIFY2(button->fontMetrics().horizontalAdvance(button->text()) + 2 * ButtonPadding <= button->width(),
+                         qPrintable(button->text()));
+        }
+        targets(&chooser, QStringLiteral("folder chooser"));
+        chooser.hide();
+
+        DialogForm overlay;
+        for (DialogOpt opt : {DialogLanguage, DialogSettings, DialogCameraSelect, DialogResetTime, DialogDeleteVideo}) {
+            overlay.dialogOpt = opt;
+            overlay.showDialog();
+            QVERIFY(QTest::qWaitForWindowExposed(&overlay));
+            QVERIFY2(QRect(QPoint(0, 0), screen).contains(overlay.geometry()), qPrintable(QString::number(int(opt))));
+            targets(&overlay, QStringLiteral("dialog %1").arg(int(opt)));
+            overlay.hideAllDialogs();
+        }
+        stopLiveView();
+        QVERIFY(measured > 10);
+        found.removeDuplicates();
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
     }
 
     // Every NEXT of the first-run chain looks the same.

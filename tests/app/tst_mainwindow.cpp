@@ -160,7 +160,7 @@ private slots:
         QCOMPARE(w.size(), QSize(1920, 1081));
         QCOMPARE(w.minimumSize(), QSize(1024, 768));
         QCOMPARE(w.maximumSize(), QSize(4096, 3112));
-        QCOMPARE(w.palette().color(QPalette::WindowText), QColor(203, 203, 203));
+        QCOMPARE(w.palette().color(QPalette::WindowText), QColor(235, 235, 235));
         QWidget *central = w.findChild<QWidget *>(QStringLiteral("centralWidget"));
         QVERIFY(central);
         QCOMPARE(w.centralWidget(), central);

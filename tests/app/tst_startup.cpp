@@ -206,6 +206,9 @@ private slots:
         QCOMPARE(currentLanguage, DE);
         QCOMPARE(configElement(QStringLiteral("language")), QStringLiteral("de"));
         QVERIFY(QCoreApplication::translate("Menu", "New Training") != QStringLiteral("New Training"));
+        // The menu behind the set-up speaks the chosen language at once.
+        const auto *newTraining = menu()->findChild<QPushButton *>(QStringLiteral("trainingButton"));
+        QTRY_COMPARE(newTraining->text(), QCoreApplication::translate("Menu", "New Training"));
         QVERIFY(!hosted<LanguageSelectDialog>()->isVisible());
         QVERIFY(dialogForm->isVisible());
 
@@ -231,6 +234,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(settled(), 10000);
         QCOMPARE(menu()->graphicsEffect(), nullptr);
         QVERIFY(!isLiveViewActive());
+        QCOMPARE(newTraining->text(), QCoreApplication::translate("Menu", "New Training"));
 
         QCOMPARE(configElement(QStringLiteral("recordingPath")), location + QLatin1Char('/'));
         QCOMPARE(dataPath, location + QLatin1Char('/'));

@@ -7,16 +7,18 @@
 
 namespace {
 
-// Six titles from a list; a shorter list leaves the rest missing (" ").
+// The titles of the slots from a list; a shorter list leaves the rest missing (" ").
 SlotTexts titlesOf(const QStringList &texts)
 {
     SlotTexts titles;
-    for (int slot = 0; slot < 6; ++slot)
+    for (int slot = 0; slot < int(titles.size()); ++slot)
         titles[slot] = slot < texts.size() ? texts[slot] : QStringLiteral(" ");
     return titles;
 }
 
-const QStringList AllTitles = {"Suturing", "Szycie", "Nähen", "Наложение швов", "Sutura", "Suture"};
+const QStringList AllTitles = {"Suturing", "Szycie", "Nähen", "Наложение швов", "Sutura", "Suture", "缝合", "Sutura PT", "縫合"};
+// A file of the older form: the first six slots only.
+const QStringList SixTitles = AllTitles.mid(0, 6);
 
 // Pixmaps keep their pixels premultiplied: compare in that form.
 QImage premultiplied(const QImage &image)
@@ -43,17 +45,21 @@ void TestScenarioRecord::titleInTheInterfaceLanguage_data()
     QTest::addColumn<QStringList>("titles");
     QTest::addColumn<QString>("expected");
 
-    // Every interface language against six different titles: each slot is reached by its own
-    // language only, and the three languages without a slot fall back to English.
+    // Every interface language against nine different titles: each slot is reached by its own
+    // language only.
     QTest::newRow("English") << int(EN) << AllTitles << AllTitles[0];
     QTest::newRow("Polish") << int(PL) << AllTitles << AllTitles[1];
     QTest::newRow("German") << int(DE) << AllTitles << AllTitles[2];
     QTest::newRow("Russian") << int(RU) << AllTitles << AllTitles[3];
     QTest::newRow("Spanish") << int(ES) << AllTitles << AllTitles[4];
     QTest::newRow("French") << int(FR) << AllTitles << AllTitles[5];
-    QTest::newRow("Chinese uses English") << int(CN) << AllTitles << AllTitles[0];
-    QTest::newRow("Portuguese uses English") << int(PT) << AllTitles << AllTitles[0];
-    QTest::newRow("Japanese uses English") << int(JP) << AllTitles << AllTitles[0];
+    QTest::newRow("Chinese") << int(CN) << AllTitles << AllTitles[6];
+    QTest::newRow("Portuguese") << int(PT) << AllTitles << AllTitles[7];
+    QTest::newRow("Japanese") << int(JP) << AllTitles << AllTitles[8];
+    // A six-slot file: the three later languages find no text of their own and show English.
+    QTest::newRow("six slots, Chinese uses English") << int(CN) << SixTitles << AllTitles[0];
+    QTest::newRow("six slots, Portuguese uses English") << int(PT) << SixTitles << AllTitles[0];
+    QTest::newRow("six slots, Japanese uses English") << int(JP) << SixTitles << AllTitles[0];
 
     QTest::newRow("missing Polish shows English")
         << int(PL) << QStringList{"Knot tying", " ", "Knoten"} << QStringLiteral("Knot tying");

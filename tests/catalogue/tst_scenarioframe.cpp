@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTranslator>
 
 #include <atomic>
 #include <chrono>
@@ -67,6 +68,8 @@ private slots:
     void layoutFitsTheCard();
     void progressText_data();
     void progressText();
+    void progressCountsInWords_data();
+    void progressCountsInWords();
     void longTitleEndsBeforeThePicture();
     void picture_data();
     void picture();
@@ -600,4 +603,44 @@ void TestScenarioFrame::tickBox()
 }
 
 KORVEX_TEST_MAIN(TestScenarioFrame)
+// The counts read as the language says them: one pass, two or five passes, and the passes
+// after the run in a row as passes in addition (not in a row).
+void TestScenarioFrame::progressCountsInWords_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("consecutiveNeeded");
+    QTest::addColumn<int>("furtherNeeded");
+    QTest::addColumn<int>("inRow");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("en one") << "en" << 1 << 0 << 0 << "0 of 1 pass in a row";
+    QTest::newRow("en two") << "en" << 2 << 0 << 1 << "1 of 2 passes in a row";
+    QTest::newRow("en one further") << "en" << 2 << 1 << 2 << "0 of 1 further pass";
+    QTest::newRow("pl one") << "pl" << 1 << 0 << 0 << "0 z 1 zaliczenia z rzędu";
+    QTest::newRow("pl two") << "pl" << 2 << 0 << 1 << "1 z 2 zaliczeń z rzędu";
+    QTest::newRow("pl ten further") << "pl" << 2 << 10 << 2 << "0 z 10 dodatkowych zaliczeń";
+    QTest::newRow("ru one further") << "ru" << 2 << 1 << 2 << "0 из 1 дополнительного зачёта";
+    QTest::newRow("ru five") << "ru" << 5 << 0 << 3 << "3 из 5 зачётов подряд";
+    QTest::newRow("de one") << "de" << 1 << 0 << 0 << "0 von 1 in Folge bestanden";
+}
+
+void TestScenarioFrame::progressCountsInWords()
+{
+    QFETCH(QString, language);
+    QFETCH(int, consecutiveNeeded);
+    QFETCH(int, furtherNeeded);
+    QFETCH(int, inRow);
+    QFETCH(QString, text);
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral(":/qm/%1.qm").arg(language)));
+    QCoreApplication::installTranslator(&translator);
+    ProficiencyProgress progress;
+    progress.attempts = 3;
+    progress.consecutiveNeeded = consecutiveNeeded;
+    progress.passesInRow = inRow;
+    progress.furtherNeeded = furtherNeeded;
+    const QString shown = proficiencyProgressText(progress);
+    QCoreApplication::removeTranslator(&translator);
+    QCOMPARE(shown, text);
+}
+
 #include "tst_scenarioframe.moc"

@@ -18,8 +18,13 @@ namespace {
 struct Message {
     QString context;
     QString source;
-    QString translation;
+    QString translation; // of a message with plural forms, its forms joined by "|"
     QString type; // the <translation> type attribute: empty when finished
+    bool numerus = false; // a message with plural forms (%n)
+    QStringList forms;
+
+    // What is shown: the translation, or each plural form.
+    QStringList texts() const { return numerus ? forms : QStringList{translation}; }
 };
 
 struct TsFile {
@@ -73,11 +78,22 @@ TsFile readTsFile(const QString &path)
         } else if (name == QLatin1String("message")) {
             message = Message();
             message.context = context;
+            message.numerus = xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes");
         } else if (name == QLatin1String("source")) {
             message.source = xml.readElementText();
         } else if (name == QLatin1String("translation")) {
             message.type = xml.attributes().value(QLatin1String("type")).toString();
-            message.translation = xml.readElementText();
+            if (message.numerus) {
+                while (xml.readNextStartElement()) {
+                    if (xml.name() == QLatin1String("numerusform"))
+                        message.forms << xml.readElementText();
+                    else
+                        xml.skipCurrentElement();
+                }
+                message.translation = message.forms.join(QLatin1Char('|'));
+            } else {
+                message.translation = xml.readElementText();
+            }
             ts.messages.append(message);
         }
     }
@@ -114,6 +130,32 @@ QMap<Key, Message> byKey(const TsFile &ts)
     for (const Message &m : ts.messages)
         map.insert(Key(m.context, m.source), m);
     return map;
+}
+
+// The plural forms a language has (Qt's rules): one for Chinese and Japanese, three for Polish
+// and Russian (one, few, many), two for the others.
+int pluralForms(const QString &code)
+{
+    if (code == QLatin1String("cn") || code == QLatin1String("jp"))
+        return 1;
+    if (code == QLatin1String("pl") || code == QLatin1String("ru"))
+        return 3;
+    return 2;
+}
+
+// The form a language shows for a count.
+int pluralForm(const QString &code, int n)
+{
+    const int forms = pluralForms(code);
+    if (forms == 1)
+        return 0;
+    if (forms == 2)
+        return code == QLatin1String("fr") ? (n > 1 ? 1 : 0) : (n == 1 ? 0 : 1);
+    if (n == 1)
+        return 0;
+    if (code == QLatin1String("ru") && n % 10 == 1 && n % 100 != 11)
+        return 0;
+    return n % 10 >= 2 && n % 10 <= 4 && (n % 100 < 10 || n % 100 >= 20) ? 1 : 2;
 }
 
 int letters(const QString &s)
@@ -254,8 +296,21 @@ void TestTranslations::everyTextTranslated()
     for (const Key &key : keys) {
         const QString where = key.first + QStringLiteral(" / ") + key.second;
         QVERIFY2(messages.contains(key), qPrintable(QStringLiteral("missing: ") + where));
-        const QString translation = messages.value(key).translation;
+        const Message &message = messages[key];
+        const QString translation = message.translation;
         QVERIFY2(!translation.trimmed().isEmpty(), qPrintable(QStringLiteral("empty: ") + where));
+        if (message.numerus) {
+            // every plural form of the language, each with its count, chosen by the count
+            QVERIFY2(message.forms.size() == pluralForms(code), qPrintable(QStringLiteral("plural forms: ") + where));
+            for (const QString &form : message.forms)
+                QVERIFY2(form.contains(QLatin1String("%n")), qPrintable(QStringLiteral("no %n: ") + where));
+            for (int n : {0, 1, 2, 3, 5, 11, 12, 21, 22, 25}) {
+                const QString compiled = translator.translate(key.first.toUtf8().constData(), key.second.toUtf8().constData(), nullptr, n);
+                QVERIFY2(compiled == message.forms.value(pluralForm(code, n)),
+                         qPrintable(QStringLiteral("bundle differs for %1: ").arg(n) + where + QStringLiteral(" -> ") + compiled));
+            }
+            continue;
+        }
         // the bundle carries what the sources say
         const QString compiled =
             translator.translate(key.first.toUtf8().constData(), key.second.toUtf8().constData());
@@ -274,23 +329,27 @@ void TestTranslations::translationsKeepTheLayout()
     QFETCH(QString, code);
     const TsFile ts = readTs(code);
     QVERIFY(!ts.messages.isEmpty());
-    for (const Message &m : ts.messages) {
-        const QString where = m.context + QStringLiteral(" / ") + m.source + QStringLiteral(" -> ") + m.translation;
-        // buttons and labels are laid out for the source's lines and its edge spaces
-        QVERIFY2(m.translation.count(QLatin1Char('\n')) == m.source.count(QLatin1Char('\n')),
-                 qPrintable(QStringLiteral("line breaks: ") + where));
-        QVERIFY2((leadingSpaces(m.translation) > 0) == (leadingSpaces(m.source) > 0),
-                 qPrintable(QStringLiteral("leading space: ") + where));
-        QVERIFY2((trailingSpaces(m.translation) > 0) == (trailingSpaces(m.source) > 0),
-                 qPrintable(QStringLiteral("trailing space: ") + where));
-        QVERIFY2(!m.translation.contains(QLatin1String("\\n")), qPrintable(QStringLiteral("escaped break: ") + where));
-        QVERIFY2(!m.translation.contains(QChar(QChar::ReplacementCharacter)), qPrintable(where));
-        if (allCapitals(m.source))
-            QVERIFY2(!hasLowerCase(m.translation), qPrintable(QStringLiteral("not in capitals: ") + where));
-        // short texts may stay in Latin letters (OK, PIN); longer ones left in English are untranslated
-        if ((code == QLatin1String("ru") || code == QLatin1String("cn") || code == QLatin1String("jp"))
-            && letters(m.source) > 3)
-            QVERIFY2(inScriptOf(code, m.translation), qPrintable(QStringLiteral("not translated: ") + where));
+    for (const Message &message : ts.messages) {
+        for (const QString &text : message.texts()) {
+            Message m = message;
+            m.translation = text;
+            const QString where = m.context + QStringLiteral(" / ") + m.source + QStringLiteral(" -> ") + m.translation;
+            // buttons and labels are laid out for the source's lines and its edge spaces
+            QVERIFY2(m.translation.count(QLatin1Char('\n')) == m.source.count(QLatin1Char('\n')),
+                     qPrintable(QStringLiteral("line breaks: ") + where));
+            QVERIFY2((leadingSpaces(m.translation) > 0) == (leadingSpaces(m.source) > 0),
+                     qPrintable(QStringLiteral("leading space: ") + where));
+            QVERIFY2((trailingSpaces(m.translation) > 0) == (trailingSpaces(m.source) > 0),
+                     qPrintable(QStringLiteral("trailing space: ") + where));
+            QVERIFY2(!m.translation.contains(QLatin1String("\\n")), qPrintable(QStringLiteral("escaped break: ") + where));
+            QVERIFY2(!m.translation.contains(QChar(QChar::ReplacementCharacter)), qPrintable(where));
+            if (allCapitals(m.source))
+                QVERIFY2(!hasLowerCase(m.translation), qPrintable(QStringLiteral("not in capitals: ") + where));
+            // short texts may stay in Latin letters (OK, PIN); longer ones left in English are untranslated
+            if ((code == QLatin1String("ru") || code == QLatin1String("cn") || code == QLatin1String("jp"))
+                && letters(m.source) > 3)
+                QVERIFY2(inScriptOf(code, m.translation), qPrintable(QStringLiteral("not translated: ") + where));
+        }
     }
 }
 
@@ -320,20 +379,42 @@ void TestTranslations::englishRefinesExactlyItsTexts()
 {
     const TsFile ts = readTs(QStringLiteral("en"));
     QVERIFY2(ts.error.isEmpty(), qPrintable(ts.error));
-    QCOMPARE(ts.messages.size(), 20);
+
+    // Every text with a count has its singular and plural in English (the source is the plural).
+    QSet<Key> counted;
+    for (const Message &m : readTs(QStringLiteral("pl")).messages) {
+        if (m.numerus)
+            counted.insert(Key(m.context, m.source));
+    }
+    QVERIFY(!counted.isEmpty());
 
     const QVector<Key> keys = catalogue();
     QMap<Key, QString> refined;
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral(":/qm/en.qm")));
+    int plurals = 0;
     for (const Message &m : ts.messages) {
         const QString where = m.context + QStringLiteral(" / ") + m.source;
         QVERIFY2(keys.contains(Key(m.context, m.source)), qPrintable(QStringLiteral("not in the catalogue: ") + where));
+        QCOMPARE(m.numerus, counted.contains(Key(m.context, m.source)));
+        if (m.numerus) {
+            ++plurals;
+            QCOMPARE(m.forms.size(), 2);
+            QCOMPARE(m.forms.at(1), m.source);
+            QVERIFY2(m.forms.at(0) != m.source, qPrintable(QStringLiteral("no singular: ") + where));
+            QCOMPARE(translator.translate(m.context.toUtf8().constData(), m.source.toUtf8().constData(), nullptr, 1), m.forms.at(0));
+            QCOMPARE(translator.translate(m.context.toUtf8().constData(), m.source.toUtf8().constData(), nullptr, 2), m.forms.at(1));
+            continue;
+        }
         QVERIFY2(!m.translation.isEmpty() && m.translation != m.source, qPrintable(QStringLiteral("no refinement: ") + where));
         refined.insert(Key(m.context, m.source), m.translation);
     }
+    QCOMPARE(plurals, counted.size());
+    QCOMPARE(refined.size(), 20);
 
-    QTranslator translator;
-    QVERIFY(translator.load(QStringLiteral(":/qm/en.qm")));
     for (const Key &key : keys) {
+        if (counted.contains(key))
+            continue;
         const QString shown = translator.translate(key.first.toUtf8().constData(), key.second.toUtf8().constData());
         QVERIFY2(shown == refined.value(key), qPrintable(key.first + QStringLiteral(" / ") + key.second + QStringLiteral(" -> ") + shown));
     }

@@ -107,7 +107,7 @@ void TestScenarioFile::shippedTasks_data()
                                              << QStringList{"needle_holder", "grasper", "scissors"};
 }
 
-// The five tasks of the bundle, in curriculum order, complete in the six language slots.
+// The five tasks of the bundle, in curriculum order, complete in every interface language's slot.
 void TestScenarioFile::shippedTasks()
 {
     QFETCH(int, place);
@@ -166,7 +166,7 @@ void TestScenarioFile::extraFileFromTheDataLocation()
     QCOMPARE(knot.id, 50);
     QCOMPARE(knot.titles[0], QStringLiteral("Knot tying"));
     QCOMPARE(knot.titles[1], QStringLiteral("Wiązanie węzłów"));
-    for (int slot = 2; slot < 6; ++slot)
+    for (int slot = 2; slot < int(knot.titles.size()); ++slot)
         QCOMPARE(knot.titles[slot], QStringLiteral(" "));
     QCOMPARE(knot.author, QStringLiteral("Dr Anna Nowak"));
     QCOMPARE(knot.basePath, folder);
@@ -187,6 +187,20 @@ void TestScenarioFile::extraFileFromTheDataLocation()
     QCOMPARE(knot.checks[1].kind, ScenarioCheck::Count);
     QCOMPARE(knot.checks[1].texts[0], QStringLiteral("Needles dropped"));
     QCOMPARE(knot.checks[1].texts[3], QStringLiteral(" "));
+
+    // The slots of Chinese, Portuguese and Japanese, in any order among the others.
+    ScenarioRecord all;
+    QVERIFY(ScenarioFile::parse(scenarioXml("51", "<name><jp>結び</jp><en>Knot</en><pt>Nó</pt><cn>打结</cn></name>",
+                                            "<checks><check type=\"yesno\"><cn>结牢固</cn><pt>Nó seguro</pt><jp>結び目は固い</jp></check></checks>"),
+                                folder, &all).isEmpty());
+    QCOMPARE(all.titles[0], QStringLiteral("Knot"));
+    QCOMPARE(all.titles[6], QStringLiteral("打结"));
+    QCOMPARE(all.titles[7], QStringLiteral("Nó"));
+    QCOMPARE(all.titles[8], QStringLiteral("結び"));
+    QCOMPARE(all.checks.last().texts[6], QStringLiteral("结牢固"));
+    QCOMPARE(all.checks.last().texts[7], QStringLiteral("Nó seguro"));
+    QCOMPARE(all.checks.last().texts[8], QStringLiteral("結び目は固い"));
+    QCOMPARE(all.checks.last().texts[0], QStringLiteral(" "));
 
     // Start-up fills the catalogue's list the same way.
     QCOMPARE(scenariosPathOf(QStringLiteral("/srv/data/")), QStringLiteral("/srv/data/Korvex/Meridan/Scenarios/"));

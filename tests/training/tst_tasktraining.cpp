@@ -157,7 +157,7 @@ void TestTaskTraining::titleInTheInterfaceLanguage()
     QCOMPARE(title()->text(), QStringLiteral("Экстракорпоральный шов"));
     currentLanguage = JP;
     showForm();
-    QCOMPARE(title()->text(), QStringLiteral("Extracorporeal suturing"));
+    QCOMPARE(title()->text(), QStringLiteral("体外結紮縫合"));
 }
 
 KORVEX_TEST_MAIN(TestTaskTraining)

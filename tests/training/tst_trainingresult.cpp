@@ -533,7 +533,7 @@ void TestTrainingResult::motionBesideAverageAndLimits()
     TrainingMotion now = motionOf(1600, 45, 12, 1, -7, false);
     now.metrics.left.movements = 30;
     show(loggedTraining(77, 47, now));
-    QTRY_VERIFY(label("averageNote")->text().contains(QLatin1String("Average of your previous trainings of this task: 2")));
+    QTRY_VERIFY(label("averageNote")->text().contains(QLatin1String("Averages over your 2 previous trainings of this task")));
     QVERIFY(label("averageNote")->text().contains(QStringLiteral("≈")));
     QVERIFY(TestEnv::child<QWidget>(form.get(), "motionFrame")->isVisible());
 

@@ -36,7 +36,8 @@ const QString ShutDownQuestion = QStringLiteral("Are you sure you want to shut d
 const QString FullScreenQuestion = QStringLiteral(
     "You will now enter in full screen mode. \n To stop training just click or tap on the screen. \n Would you like to continue?");
 const QString StopQuestion = QStringLiteral("Would you like to finish training and stop recording?");
-const QString DeleteQuestion = QStringLiteral("Would you like to delete video of this training?");
+// A question whose YES cannot be undone says so.
+const QString DeleteQuestion = QStringLiteral("\u26A0 Would you like to delete video of this training?\nThis cannot be undone.");
 const QString TimeFinished = QStringLiteral("Time of your training finished.");
 
 } // namespace
@@ -244,14 +245,14 @@ void TestDialogForm::sizeAndPosition_data()
     QTest::addColumn<QRect>("expected");
 
     QTest::newRow("shut down, full HD") << QSize(1920, 1080) << DialogShutDown << QRect(635, 315, 650, 450);
-    QTest::newRow("language, full HD") << QSize(1920, 1080) << DialogLanguage << QRect(510, 315, 900, 450);
+    QTest::newRow("language, full HD") << QSize(1920, 1080) << DialogLanguage << QRect(470, 290, 980, 500);
     QTest::newRow("location, full HD") << QSize(1920, 1080) << DialogWriteLocation << QRect(610, 340, 700, 400);
     QTest::newRow("time finished, full HD") << QSize(1920, 1080) << DialogTimeFinished << QRect(635, 315, 650, 450);
     // Odd leftovers are truncated.
     QTest::newRow("shut down, 1365x767") << QSize(1365, 767) << DialogShutDown << QRect(357, 158, 650, 450);
-    // A screen narrower than the panel: the division truncates toward zero, not down.
-    QTest::newRow("language, 899 wide") << QSize(899, 449) << DialogLanguage << QRect(0, 0, 900, 450);
-    QTest::newRow("language, 897 wide") << QSize(897, 447) << DialogLanguage << QRect(-1, -1, 900, 450);
+    // A screen too small for the whole frame: the frame narrows, the panel stays on the screen.
+    QTest::newRow("language, 979 wide") << QSize(979, 499) << DialogLanguage << QRect(0, 0, 978, 498);
+    QTest::newRow("language, 900 wide") << QSize(900, 420) << DialogLanguage << QRect(0, 0, 900, 420);
 }
 
 void TestDialogForm::sizeAndPosition()
@@ -271,7 +272,7 @@ void TestDialogForm::sizeAndPosition()
 void TestDialogForm::nextDialogReplacesTheCurrentOne()
 {
     show(DialogLanguage);
-    QCOMPARE(overlay->size(), QSize(900, 450));
+    QCOMPARE(overlay->size(), QSize(980, 500));
     QTest::mouseClick(overlay->findChild<QPushButton *>(QStringLiteral("nextBtn")), Qt::LeftButton);
     // Confirming the language leaves the overlay up, as the first run expects.
     QVERIFY(overlay->isVisible());

@@ -2,13 +2,13 @@
 
 #include "base/globals.h"
 #include "widgets/decisiondialog.h"
+#include "widgets/folderchooser.h"
 #include "widgets/infodialog.h"
 #include "widgets/languageselectdialog.h"
 #include "widgets/loadingform.h"
 #include "widgets/writelocationdialog.h"
 
 #include <QDir>
-#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMovie>
@@ -26,14 +26,17 @@ const QStringList FlagButtons = {"es_label", "fr_label", "pl_label", "de_label",
 using TestEnv::child;
 
 // Answers the next modal dialog that opens (the directory chooser) once it is up.
-void answerNextModal(const std::function<void(QFileDialog *)> &answer)
+void answerNextModal(const std::function<void(FolderChooser *)> &answer)
 {
     auto *poll = new QTimer;
     QObject::connect(poll, &QTimer::timeout, poll, [poll, answer] {
-        if (auto *chooser = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())) {
+        if (auto *chooser = qobject_cast<FolderChooser *>(QApplication::activeModalWidget())) {
             poll->stop();
             poll->deleteLater();
             answer(chooser);
+            // A failed check leaves the chooser up: it must not hold the test.
+            if (chooser->isVisible())
+                chooser->reject();
         }
     });
     poll->start(20);
@@ -50,10 +53,13 @@ private slots:
     void decisionButtons_data();
     void decisionButtons();
     void infoButton();
+    void destructiveQuestion();
     void languageDefaultsToEnglish();
     void languagePicks_data();
     void languagePicks();
     void flagsHaveNamesInWords();
+    void welcomeFollowsTheTappedFlag_data();
+    void welcomeFollowsTheTappedFlag();
     void languageKeptBetweenShows();
     void locationProposesTheApplicationDataLocation();
     void locationChooser_data();
@@ -118,16 +124,37 @@ void TestSimpleDialogs::infoButton()
     QCOMPARE(ok.count(), 1);
 }
 
+// A question whose YES cannot be undone (RESET, DELETE) says so, with YES in red; the next plain
+// question looks plain again.
+void TestSimpleDialogs::destructiveQuestion()
+{
+    DecisionDialog dialog;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    auto *yes = child<QPushButton>(&dialog, "rightBtn");
+    const auto face = [&] { return yes->grab().toImage().pixelColor(14, yes->height() / 2); };
+    dialog.setTexts(QStringLiteral("Set your total training time to zero?"), QStringLiteral("NO"), QStringLiteral("YES"), true);
+    const QString text = child<QLabel>(&dialog, "text")->text();
+    QVERIFY2(text.contains(QLatin1String("Set your total training time to zero?")) && text.contains(QLatin1String("This cannot be undone.")),
+             qPrintable(text));
+    const QColor red = face();
+    QVERIFY2(red.red() > 2 * red.green() && red.red() > 2 * red.blue(), qPrintable(red.name()));
+    dialog.setTexts(QStringLiteral("Continue?"), QStringLiteral("NO"), QStringLiteral("YES"));
+    QCOMPARE(child<QLabel>(&dialog, "text")->text(), QStringLiteral("Continue?"));
+    const QColor plain = face();
+    QVERIFY2(!(plain.red() > 2 * plain.green() && plain.red() > 2 * plain.blue()), qPrintable(plain.name()));
+}
+
 void TestSimpleDialogs::languageDefaultsToEnglish()
 {
     LanguageSelectDialog dialog;
     dialog.show();
-    QCOMPARE(dialog.size(), QSize(800, 350));
+    QCOMPARE(dialog.size(), QSize(880, 400));
     QStringList checked;
     for (const QString &name : FlagButtons) {
         auto *flag = child<QPushButton>(&dialog, qPrintable(name));
         QVERIFY(flag->isCheckable());
-        QVERIFY(flag->text().isEmpty());
+        QVERIFY(flag->width() >= 48 && flag->height() >= 48);
         if (flag->isChecked())
             checked << name;
     }
@@ -186,6 +213,40 @@ void TestSimpleDialogs::flagsHaveNamesInWords()
     QCOMPARE(names.size(), FlagButtons.size());
     QVERIFY(!names.contains(QString()));
     QCOMPARE(child<QPushButton>(&dialog, "pl_label")->accessibleName(), QStringLiteral("Polish"));
+    // Under each flag, the language's name as its readers write it.
+    QCOMPARE(child<QPushButton>(&dialog, "pl_label")->text(), QStringLiteral("Polski"));
+    QCOMPARE(child<QPushButton>(&dialog, "jp_label")->text(), QStringLiteral("日本語"));
+    QCOMPARE(child<QPushButton>(&dialog, "de_label")->text(), QStringLiteral("Deutsch"));
+    QCOMPARE(child<QPushButton>(&dialog, "pt_label")->text(), QStringLiteral("Português"));
+}
+
+void TestSimpleDialogs::welcomeFollowsTheTappedFlag_data()
+{
+    QTest::addColumn<QStringList>("taps");
+    QTest::addColumn<QString>("welcomeStarts");
+    QTest::addColumn<QString>("next");
+    QTest::newRow("German") << QStringList{"de_label"} << QStringLiteral("Willkommen") << QStringLiteral("WEITER");
+    QTest::newRow("Japanese") << QStringList{"jp_label"} << QStringLiteral("KORVEX") << QStringLiteral("次へ");
+    QTest::newRow("Polish") << QStringList{"pl_label"} << QStringLiteral("Witamy") << QStringLiteral("DALEJ");
+    QTest::newRow("German, then back to English")
+        << QStringList{"de_label", "en_label"} << QStringLiteral("Welcome") << QStringLiteral("NEXT");
+}
+
+// A tap on a flag shows the welcome in that language before NEXT applies anything.
+void TestSimpleDialogs::welcomeFollowsTheTappedFlag()
+{
+    QFETCH(QStringList, taps);
+    QFETCH(QString, welcomeStarts);
+    QFETCH(QString, next);
+    LanguageSelectDialog dialog;
+    dialog.show();
+    for (const QString &tap : taps)
+        QTest::mouseClick(child<QPushButton>(&dialog, qPrintable(tap)), Qt::LeftButton);
+    const QString welcome = child<QLabel>(&dialog, "label")->text();
+    QVERIFY2(welcome.startsWith(welcomeStarts), qPrintable(welcome));
+    QCOMPARE(child<QPushButton>(&dialog, "nextBtn")->text(), next);
+    // Nothing was installed: the rest of the station still speaks the language in force.
+    QCOMPARE(QCoreApplication::translate("Menu", "New Training"), QStringLiteral("New Training"));
 }
 
 void TestSimpleDialogs::languageKeptBetweenShows()
@@ -237,17 +298,23 @@ void TestSimpleDialogs::locationChooser()
     WriteLocationDialog dialog;
     dialog.show();
     QString startedIn;
-    answerNextModal([&](QFileDialog *chooser) {
-        startedIn = chooser->directory().absolutePath();
+    answerNextModal([&](FolderChooser *chooser) {
+        startedIn = chooser->folder();
         if (pick) {
-            // As a user would: go to the parent folder and type the folder's name.
-            chooser->setDirectory(TestEnv::root());
-            QLineEdit *name = chooser->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
-            QVERIFY(name);
-            name->setText(QStringLiteral("station-data"));
-            static_cast<QDialog *>(chooser)->done(QDialog::Accepted);
+            // As a user would: go to the parent folder, tap the folder, then CHOOSE.
+            chooser->showFolder(TestEnv::root());
+            QPushButton *row = nullptr;
+            for (QPushButton *candidate : chooser->findChildren<QPushButton *>(QStringLiteral("folderRow"))) {
+                if (candidate->isVisibleTo(chooser) && candidate->text() == QLatin1String("station-data"))
+                    row = candidate;
+            }
+            QVERIFY(row);
+            QVERIFY(row->height() >= 48);
+            row->click();
+            QCOMPARE(chooser->folder(), TestEnv::root() + QStringLiteral("/station-data"));
+            child<QPushButton>(chooser, "chooseBtn")->click();
         } else {
-            chooser->reject();
+            child<QPushButton>(chooser, "cancelBtn")->click();
         }
     });
     QTest::mouseClick(child<QPushButton>(&dialog, "dirBtn"), Qt::LeftButton);

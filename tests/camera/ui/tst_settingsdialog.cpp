@@ -25,7 +25,9 @@ using TestEnv::child;
 // What a user's pick in a combo box does: the entry becomes current and activated() goes out.
 void pickEntry(QComboBox *combo, const QString &text)
 {
-    const int index = combo->findText(text);
+    int index = combo->findText(text);
+    if (index < 0)
+        index = combo->findData(text);
     QVERIFY2(index >= 0, qPrintable(text));
     combo->setCurrentIndex(index);
     emit combo->activated(index);
@@ -116,12 +118,17 @@ void TestSettingsDialog::languageList()
 {
     QComboBox *list = child<QComboBox>(dialog, "comboBox");
     QStringList entries;
+    QStringList codes;
     for (int i = 0; i < list->count(); ++i) {
         entries << list->itemText(i);
+        codes << list->itemData(i).toString();
         QVERIFY2(!list->itemIcon(i).pixmap(16, 16).isNull(), qPrintable(list->itemText(i)));
-        QVERIFY(!list->itemData(i).isValid());
     }
-    QCOMPARE(entries, (QStringList{"PL", "EN", "DE", "FR", "ES", "JP", "CN", "PT", "RU"}));
+    // Each language named in that language, by its code.
+    QCOMPARE(entries, (QStringList{"Polski", "English", "Deutsch", "Français", "Español", "日本語", "中文", "Português", "Русский"}));
+    QCOMPARE(codes, (QStringList{"PL", "EN", "DE", "FR", "ES", "JP", "CN", "PT", "RU"}));
+    // A row a finger's height.
+    QVERIFY(list->minimumHeight() >= 48);
 }
 
 void TestSettingsDialog::showsTheLanguageInForce_data()
@@ -143,10 +150,10 @@ void TestSettingsDialog::showsTheLanguageInForce()
     QFETCH(QString, expected);
 
     QComboBox *list = child<QComboBox>(dialog, "comboBox");
-    list->setCurrentText(entryBefore);
+    list->setCurrentIndex(list->findData(entryBefore));
     currentLanguage = inForce;
     dialog->show();
-    QCOMPARE(list->currentText(), expected);
+    QCOMPARE(list->currentData().toString(), expected);
 }
 
 void TestSettingsDialog::pickingALanguage_data()

@@ -303,7 +303,7 @@ void TestResultsList::answerDeleteQuestion(bool yes)
     auto *question = overlay->findChild<DecisionDialog *>();
     QVERIFY(question && question->isVisible());
     QCOMPARE(TestEnv::child<QLabel>(question, "text")->text(),
-             QStringLiteral("Would you like to delete video of this training?"));
+             QStringLiteral("\u26A0 Would you like to delete video of this training?\nThis cannot be undone."));
     TestEnv::child<QPushButton>(question, yes ? "rightBtn" : "leftBtn")->click();
     QVERIFY(!overlay->isVisible());
     // Deleting runs on a thread of its own; the list is rebuilt when it is over.
@@ -659,7 +659,8 @@ void TestResultsList::resetAsksFirst()
     auto *question = overlay->findChild<DecisionDialog *>();
     QVERIFY(question && question->isVisible());
     QCOMPARE(TestEnv::child<QLabel>(question, "text")->text(),
-             QStringLiteral("Would you like to set your total training time to zero?"));
+             QStringLiteral("\u26A0 Would you like to set your total training time to zero?\nThis cannot be undone."));
+    QCOMPARE(TestEnv::child<QPushButton>(question, "rightBtn")->property("destructive").toBool(), true);
     QCOMPARE(time->text(), shown);
     QCOMPARE(currentUser->totalTime, totalTime);
     QCOMPARE(overlay->listeners(), 2);

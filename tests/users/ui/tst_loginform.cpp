@@ -35,7 +35,7 @@ const char *const AnswerSignals[] = {
     SIGNAL(rightButtonDecision()), SIGNAL(leftButtonDecision()),
     SIGNAL(rightButtonSignalUserDialog(QString, QString)), SIGNAL(leftButtonSignalUserDialog())};
 
-const QColor ErrorColour(173, 64, 65);
+const QColor ErrorColour(255, 150, 140);
 const QColor AddedColour(Qt::green);
 
 // Debug lines written while one of these is alive.
