@@ -117,6 +117,7 @@ TrainingResultForm::TrainingResultForm(QWidget *parent)
     const int timeAt = ui->resultLayout->indexOf(ui->timeLabel);
     ui->resultLayout->removeWidget(ui->timeLabel);
     ui->resultLayout->removeWidget(ui->proficiencyTimeLabel);
+    ui->timeLabel->setWordWrap(false);
     timeRow->addWidget(ui->timeLabel);
     // The time against the task's proficiency time, between them.
     timeBar = new TargetBar(ui->resultFrame);
