@@ -115,6 +115,9 @@ private:
     // One station at a time per account (its configuration folder) and per data location: takes
     // the lock file of each; false when another running station holds one.
     bool lockStation();
+    void sayIfDataLocationFull();
+    // Less room than this in the data location is a full one.
+    static constexpr qint64 fullBelowBytes = 1024 * 1024;
     // Says that the station is already running, and quits.
     void refuseSecondStation();
     // At a station of a lab (station.ini names a lab server), starts sending the users' lab

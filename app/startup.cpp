@@ -7,8 +7,10 @@
 #include "base/globals.h"
 #include "base/installation.h"
 #include "base/language.h"
+#include "base/stationlock.h"
 #include "camera/cameras.h"
 #include "camera/capturecontrol.h"
+#include "history/traininglog.h"
 #include "labserver/labsync.h"
 #include "recording/recordingrecovery.h"
 #include "scenarios/scenariofile.h"
@@ -21,6 +23,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QScreen>
+#include <QStorageInfo>
 #include <QShowEvent>
 #include <QTimer>
 #include <QTranslator>
@@ -70,6 +73,8 @@ void MainWindow::showEvent(QShowEvent *event)
         recoverRecordingsInBackground(working);
         startLabSync();
     }
+    // Training log lines a full data location kept from being written at the last run.
+    WaitingLogLines::instance()->load();
     scenarioList = loadScenarios(scenariosPathOf(dataPath));
     configured = !userList.isEmpty();
     if (!configured)
@@ -82,21 +87,20 @@ void MainWindow::showEvent(QShowEvent *event)
     if (configured) {
         currentUser = &userList.first();
         menu->show();
+        sayIfDataLocationFull();
     } else {
         menu->show();
         dialogForm->setKeptSettings(kept.keptAs, kept.dataLocation);
         ShowDialogForm(DialogLanguage);
-        connect(dialogForm, &DialogForm::rightButtonLanguageDialog, this,
-                QOverload<Language>::of(&MainWindow::languageSelectedSlot));
+        dialogForm->answerRequest(this, &DialogForm::rightButtonLanguageDialog,
+                                  QOverload<Language>::of(&MainWindow::languageSelectedSlot));
     }
     event->accept();
 }
 
 void MainWindow::languageSelectedSlot(Language lang)
 {
-    disconnect(dialogForm, &DialogForm::rightButtonLanguageDialog, this,
-               QOverload<Language>::of(&MainWindow::languageSelectedSlot));
-    connect(dialogForm, &DialogForm::rightButtonCamSelectDialog, this, &MainWindow::cameraSelectedSlot);
+    dialogForm->answerRequest(this, &DialogForm::rightButtonCamSelectDialog, &MainWindow::cameraSelectedSlot);
     applyLanguage(*translator, lang);
     if (!configured)
         ShowDialogForm(DialogCameraSelect);
@@ -113,14 +117,12 @@ void MainWindow::cameraSelectedSlot(QString name, int index)
     // The camera dialog has stored the choice itself.
     Q_UNUSED(name)
     Q_UNUSED(index)
-    disconnect(dialogForm, &DialogForm::rightButtonCamSelectDialog, this, &MainWindow::cameraSelectedSlot);
-    connect(dialogForm, &DialogForm::rightButtonLocationDialog, this, &MainWindow::locationSelectedSlot);
+    dialogForm->answerRequest(this, &DialogForm::rightButtonLocationDialog, &MainWindow::locationSelectedSlot);
     ShowDialogForm(DialogWriteLocation);
 }
 
 void MainWindow::locationSelectedSlot(QString loc)
 {
-    disconnect(dialogForm, &DialogForm::rightButtonLocationDialog, this, &MainWindow::locationSelectedSlot);
     if (loc.isEmpty() || !loc.endsWith(QLatin1Char('/')))
         loc += QLatin1Char('/');
     dataPath = loc;
@@ -163,42 +165,15 @@ void MainWindow::newUserSlot(QString u, QString p)
     finishFirstRun();
 }
 
-namespace {
-
-// Takes the lock file at path unless held already; false only when another running process
-// holds it. A place where no lock file can be made (read-only) does not stop the station.
-bool takeLock(std::unique_ptr<QLockFile> &held, QString &heldPath, const QString &path)
-{
-    if (held && heldPath == path)
-        return true;
-    auto lock = std::make_unique<QLockFile>(path);
-    // Held for as long as the station runs: never taken as stale while its process lives.
-    lock->setStaleLockTime(0);
-    if (lock->tryLock(0)) {
-        held = std::move(lock);
-        heldPath = path;
-        return true;
-    }
-    if (lock->error() != QLockFile::LockFailedError) {
-        qDebug() << "Cannot make lock file" << path << lock->error();
-        return true;
-    }
-    qint64 pid = 0;
-    QString host;
-    QString application;
-    lock->getLockInfo(&pid, &host, &application);
-    qDebug() << "Station already running:" << path << "pid" << pid << host;
-    return false;
-}
-
-} // namespace
 
 bool MainWindow::lockStation()
 {
-    if (!takeLock(configLock, configLockPath, QFileInfo(configPath).absolutePath() + QStringLiteral("/station.lock")))
+    using StationLock::HeldByOther;
+    if (StationLock::take(configLock, configLockPath, QFileInfo(configPath).absolutePath() + QStringLiteral("/station.lock")) == HeldByOther)
         return false;
     const QString data = QString(dataPath).replace(QLatin1Char('\\'), QLatin1Char('/')) + QStringLiteral("Korvex/Meridan");
-    return dataPath.isEmpty() || !QFileInfo(data).isDir() || takeLock(dataLock, dataLockPath, data + QStringLiteral("/station.lock"));
+    return dataPath.isEmpty() || !QFileInfo(data).isDir()
+        || StationLock::take(dataLock, dataLockPath, data + QStringLiteral("/station.lock")) != HeldByOther;
 }
 
 void MainWindow::refuseSecondStation()
@@ -211,6 +186,24 @@ void MainWindow::refuseSecondStation()
     connect(box, &QMessageBox::finished, qApp, [] { QCoreApplication::exit(1); });
     // Unattended (a kiosk session starting it again) the station goes by itself.
     QTimer::singleShot(10000, box, &QMessageBox::accept);
+    box->open();
+}
+
+// A data location with no room left (a crash on a full disk leaves it so) is said at start: the
+// history is where room is made.
+void MainWindow::sayIfDataLocationFull()
+{
+    const QStorageInfo storage(dataPath);
+    if (!storage.isValid() || storage.bytesAvailable() >= fullBelowBytes)
+        return;
+    qDebug() << "data location full:" << dataPath << storage.bytesAvailable() << "bytes free";
+    auto *box = new QMessageBox(QMessageBox::Warning, tr("Error"),
+                                tr("The data location is full: new recordings and results cannot be saved. "
+                                   "Delete old recordings in Training History to make room."),
+                                QMessageBox::Ok, this);
+    box->setObjectName(QStringLiteral("dataLocationFullBox"));
+    box->setStyleSheet(QStringLiteral("QLabel { font: 16pt \"Corbel\"; } QPushButton { font: 14pt \"Corbel\"; min-width: 120px; min-height: 48px; }"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();
 }
 

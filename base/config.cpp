@@ -89,7 +89,6 @@ QString setDamagedFileAside(const QString &path, ConfigFile::Damage damage)
 
 namespace ConfigFile {
 
-namespace {
 // The ">" that ends a tag opened before from: a ">" inside a quoted attribute value does not.
 int tagEnd(const QByteArray &bytes, int from)
 {
@@ -107,7 +106,6 @@ int tagEnd(const QByteArray &bytes, int from)
     }
     return -1;
 }
-} // namespace
 
 Damage checkBytes(const QByteArray &bytes)
 {
@@ -338,6 +336,91 @@ void readConfig(const QString &path, QString *dataLocation, QString *language, Q
     xmlConfigReader->camera = nullptr;
 }
 
+namespace {
+
+// The value as the element's text: "&" and "<" escaped, and ">" after "]]"; no character XML
+// forbids.
+QByteArray escapedValue(const QString &value)
+{
+    QString text = withoutForbiddenXmlChars(value);
+    text.replace(QLatin1Char('&'), QLatin1String("&amp;"));
+    text.replace(QLatin1Char('<'), QLatin1String("&lt;"));
+    text.replace(QLatin1String("]]>"), QLatin1String("]]&gt;"));
+    return text.toUtf8();
+}
+
+// Where the text of the one element named element lies in bytes: [*from, *to). False when the
+// file cannot be changed there byte for byte: the element is there more than once (or its name
+// appears in a comment, a CDATA section or a processing instruction), it is empty (<name/>),
+// its text holds markup or a reference, or the file declares an encoding other than UTF-8.
+bool plainTextSpan(const QByteArray &bytes, const QByteArray &element, int *from, int *to)
+{
+    if (bytes.startsWith("<?xml")) {
+        const QByteArray declaration = bytes.left(bytes.indexOf("?>")).toLower();
+        const int encoding = declaration.indexOf("encoding");
+        if (encoding >= 0 && !declaration.mid(encoding).contains("utf-8"))
+            return false;
+    }
+    const QByteArray open = '<' + element;
+    int found = -1;
+    for (int at = bytes.indexOf(open); at >= 0; at = bytes.indexOf(open, at + 1)) {
+        const char next = at + open.size() < bytes.size() ? bytes.at(at + open.size()) : '\0';
+        if (next != '>' && next != '/' && next != ' ' && next != '\t' && next != '\n' && next != '\r')
+            continue;
+        if (found >= 0)
+            return false;
+        found = at;
+    }
+    if (found < 0)
+        return false;
+    const int tagClose = ConfigFile::tagEnd(bytes, found + 1);
+    if (tagClose < 0 || bytes.at(tagClose - 1) == '/')
+        return false;
+    const int close = bytes.indexOf("</" + element, tagClose + 1);
+    if (close < 0)
+        return false;
+    const QByteArray text = bytes.mid(tagClose + 1, close - tagClose - 1);
+    if (text.contains('<') || text.contains('&'))
+        return false;
+    *from = tagClose + 1;
+    *to = close;
+    return true;
+}
+
+// The value of element as the station reads it from bytes.
+QString valueRead(const QString &path, const QString &element)
+{
+    QString location, language, camera;
+    readConfig(path, &location, &language, &camera);
+    if (element == QLatin1String("recordingPath"))
+        return location;
+    if (element == QLatin1String("language"))
+        return language;
+    if (element == QLatin1String("selected_camera"))
+        return camera;
+    return QString();
+}
+
+// Copies the file, before a rewrite that changes more than one value, to "<name>.kept" (or
+// "<name>.kept.2" and on: an earlier copy is never written over). False when it cannot.
+bool keepBeforeRewrite(const QString &path, const QByteArray &bytes)
+{
+    QString aside = path + QStringLiteral(".kept");
+    for (int n = 2; QFileInfo::exists(aside) && n <= 100; ++n)
+        aside = path + QStringLiteral(".kept.") + QString::number(n);
+    QFile file(aside);
+    const bool kept = !file.exists() && file.open(QIODevice::WriteOnly | QIODevice::NewOnly) && file.write(bytes) == bytes.size()
+        && file.flush();
+    file.close();
+    if (kept)
+        file.setPermissions(QFileDevice::ReadUser | QFileDevice::WriteUser);
+    qDebug().noquote() << path << "cannot be changed byte for byte," << (kept ? "kept as" : "cannot keep it as") << aside
+                       << "before it is rewritten";
+    return kept;
+}
+
+} // namespace
+
 void setConfigElement(const QString &path, const QString &element, const QString &value)
 {
     qDebug() << "trying to change xml element" << path;
@@ -366,22 +449,49 @@ void setConfigElement(const QString &path, const QString &element, const QString
     const QDomNodeList elements = document.elementsByTagName(element);
     if (elements.isEmpty())
         return fail(QStringLiteral("no such element"));
-    QDomNode text = elements.at(0).firstChild();
-    if (!text.isNull())
-        text.setNodeValue(value);
+    // An empty element (<name/>) has no text to change.
+    if (!elements.at(0).hasChildNodes())
+        return fail(QStringLiteral("empty element"));
+    // Read as it should be: nothing to write (the language is set at every start).
+    if (valueRead(path, element) == value.simplified() && !value.simplified().isEmpty()) {
+        QFile::setPermissions(path, QFileDevice::WriteUser);
+        return;
+    }
 
-    // The document is written as UTF-8: a declaration naming another encoding would no longer
-    // match the bytes, so none is written.
-    const QDomNode first = document.firstChild();
-    if (first.isProcessingInstruction() && first.nodeName() == QLatin1String("xml"))
-        document.removeChild(first);
-    cleanNode(document);
+    QByteArray changed;
+    int from = 0;
+    int to = 0;
+    if (plainTextSpan(bytes, element.toUtf8(), &from, &to)) {
+        // Only the value's bytes change.
+        changed = bytes.left(from) + escapedValue(value) + bytes.mid(to);
+    } else {
+        // A duplicated element, markup or a reference in the text: the file is written anew, the
+        // old one kept first.
+        if (!keepBeforeRewrite(path, bytes))
+            return fail(QStringLiteral("cannot keep a copy"));
+        QDomElement first = elements.at(0).toElement();
+        while (first.hasChildNodes())
+            first.removeChild(first.firstChild());
+        first.appendChild(document.createTextNode(value));
+        // The reader takes the last of duplicated elements: only the first, changed, stays.
+        for (int i = elements.size() - 1; i > 0; --i) {
+            QDomNode duplicate = elements.at(i);
+            duplicate.parentNode().removeChild(duplicate);
+        }
+        // The document is written as UTF-8: a declaration naming another encoding would no
+        // longer match the bytes, so none is written.
+        const QDomNode head = document.firstChild();
+        if (head.isProcessingInstruction() && head.nodeName() == QLatin1String("xml"))
+            document.removeChild(head);
+        cleanNode(document);
+        changed = document.toByteArray(1);
+    }
 
     qDebug() << "trying to change file" << path;
     file.setPermissions(QFileDevice::WriteUser);
     // The new content replaces the old file in one rename, so an interrupted write never leaves
     // a truncated configuration behind.
-    if (!replaceFileAtomically(path, document.toByteArray(1)))
+    if (!replaceFileAtomically(path, changed))
         return fail(QStringLiteral("write failed"));
     QFile::setPermissions(path, QFileDevice::WriteUser);
 }

@@ -53,6 +53,9 @@ Damage checkDocument(const QByteArray &bytes);
 QString dataLocationIn(const QByteArray &bytes);
 // A few words for the log.
 QString damageText(Damage damage);
+// The ">" that ends a tag opened before from (a ">" inside a quoted attribute value does not);
+// -1 when there is none.
+int tagEnd(const QByteArray &bytes, int from);
 } // namespace ConfigFile
 
 // The reader object: the SAX reader, its handler and the three targets of the next read.
@@ -84,9 +87,13 @@ bool prepareConfigFile(KeptConfig *kept = nullptr);
 // damaged file is not parsed. The targets are forgotten when the call returns.
 void readConfig(const QString &path, QString *dataLocation, QString *language, QString *camera);
 
-// Replaces the text of the first element named element and rewrites the file (indentation 1, LF,
-// UTF-8 without a declaration, no character XML forbids). Logs why when it cannot, and leaves
-// the file owner-write only on every path.
+// Sets the text of the element named element to value, changing nothing else: only the value's
+// bytes change, and a file whose value already reads so is not written at all. A file that
+// cannot be changed so (the element twice, a comment, processing instruction, CDATA section or
+// reference in its text, another encoding than UTF-8) is first copied to "config.xml.kept" (an
+// earlier copy is never replaced: ".kept.2" and on) and then rewritten whole (indentation 1, LF,
+// UTF-8 without a declaration, no character XML forbids) with that element once. Logs why when
+// it cannot, and leaves the file owner-write only on every path.
 void setConfigElement(const QString &path, const QString &element, const QString &value);
 
 // The camera known as `from` is now under the node `to`: the open camera's name and the chosen

@@ -10,6 +10,7 @@
 #include <QMutex>
 #include <QMutexLocker>
 #include <QSaveFile>
+#include <QXmlStreamReader>
 
 #include <cerrno>
 #include <cstdio>
@@ -55,13 +56,64 @@ QMutex &fileLock()
     return lock;
 }
 
-QDomDocument readDocument()
+// Where a damaged file was kept aside during this run; empty when none was (with the file lock).
+QString &keptAside()
+{
+    static QString path;
+    return path;
+}
+
+// A file this large is no file the station wrote.
+constexpr qint64 largestSettingsFile = 4 * 1024 * 1024;
+
+// Whether bytes are a sound settings file: well-formed, UTF-8 (or as declared), no DTD, and the
+// station's root element.
+bool soundSettings(const QByteArray &bytes, QDomDocument *document)
+{
+    QXmlStreamReader reader(bytes);
+    while (!reader.atEnd()) {
+        if (reader.readNext() == QXmlStreamReader::DTD)
+            return false;
+    }
+    return !reader.hasError() && document->setContent(bytes)
+        && document->documentElement().tagName() == QLatin1String("camera_settings");
+}
+
+// The file's document (with the file lock held). A damaged file is kept aside as
+// "camera_settings.xml.broken" and the document starts empty; writable (optional) tells whether
+// the file may be written: not when what is there could not be read or kept aside.
+QDomDocument readDocument(bool *writable = nullptr)
 {
     QDomDocument document;
-    QFile file(CameraSettingsFile::path());
-    if (!file.open(QIODevice::ReadOnly) || !document.setContent(&file)
-        || document.documentElement().tagName() != QLatin1String("camera_settings"))
+    bool canWrite = true;
+    const QString path = CameraSettingsFile::path();
+    QFile file(path);
+    if (file.exists()) {
+        QByteArray bytes;
+        bool read = file.open(QIODevice::ReadOnly);
+        if (read) {
+            bytes = file.read(largestSettingsFile + 1);
+            read = file.error() == QFile::NoError;
+            file.close();
+        }
+        if (!read) {
+            qDebug() << "Cannot read camera settings" << path << file.errorString();
+            canWrite = false;
+        } else if (!bytes.isEmpty() && (bytes.size() > largestSettingsFile || !soundSettings(bytes, &document))) {
+            const QString aside = path + QStringLiteral(".broken");
+            QFile::remove(aside);
+            canWrite = QFile::rename(path, aside);
+            qDebug().noquote() << path << "is damaged," << (canWrite ? "kept as" : "cannot keep it as") << aside
+                               << "- the cameras start from their defaults";
+            if (canWrite)
+                keptAside() = aside;
+            document = QDomDocument();
+        }
+    }
+    if (document.documentElement().isNull())
         document.setContent(QStringLiteral("<camera_settings/>"));
+    if (writable)
+        *writable = canWrite;
     return document;
 }
 
@@ -206,7 +258,10 @@ bool CameraSettingsFile::store(const QString &identity, const QString &key, int 
     if (identity.isEmpty() || key.isEmpty())
         return false;
     QMutexLocker locker(&fileLock());
-    QDomDocument document = readDocument();
+    bool writable = false;
+    QDomDocument document = readDocument(&writable);
+    if (!writable)
+        return false;
     QDomElement camera = cameraElement(document, identity);
     if (camera.isNull()) {
         camera = document.createElement(QStringLiteral("camera"));
@@ -230,7 +285,10 @@ bool CameraSettingsFile::carryOver(const QString &from, const QString &identity)
     if (from.isEmpty() || identity.isEmpty() || from == identity)
         return false;
     QMutexLocker locker(&fileLock());
-    QDomDocument document = readDocument();
+    bool writable = false;
+    QDomDocument document = readDocument(&writable);
+    if (!writable)
+        return false;
     const QDomElement remembered = cameraElement(document, from);
     if (remembered.isNull() || !cameraElement(document, identity).isNull())
         return false;
@@ -252,7 +310,10 @@ bool CameraSettingsFile::storeChosen(const QString &identity, const QString &nod
     if (node.isEmpty())
         return false;
     QMutexLocker locker(&fileLock());
-    QDomDocument document = readDocument();
+    bool writable = false;
+    QDomDocument document = readDocument(&writable);
+    if (!writable)
+        return false;
     QDomElement chosen = document.documentElement().firstChildElement(QStringLiteral("selected_camera"));
     if (chosen.attribute(QStringLiteral("id")) == identity && chosen.attribute(QStringLiteral("node")) == node)
         return true;
@@ -286,7 +347,10 @@ bool CameraSettingsFile::storeEntry(const QString &identity, const QString &name
     if (identity.isEmpty() || name.isEmpty() || name == QLatin1String("control"))
         return false;
     QMutexLocker locker(&fileLock());
-    QDomDocument document = readDocument();
+    bool writable = false;
+    QDomDocument document = readDocument(&writable);
+    if (!writable)
+        return false;
     QDomElement camera = cameraElement(document, identity);
     if (camera.isNull()) {
         camera = document.createElement(QStringLiteral("camera"));
@@ -301,10 +365,11 @@ bool CameraSettingsFile::storeEntry(const QString &identity, const QString &name
             entry.setAttribute(it.key(), it.value());
         camera.appendChild(entry);
     }
-    QSaveFile file(path());
-    if (!file.open(QIODevice::WriteOnly) || file.write(document.toByteArray(1)) < 0 || !file.commit()) {
-        qDebug() << "Cannot write camera settings" << path();
-        return false;
-    }
-    return true;
+    return writeDocument(document);
+}
+
+QString CameraSettingsFile::keptAside()
+{
+    QMutexLocker locker(&fileLock());
+    return ::keptAside();
 }

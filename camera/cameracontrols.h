@@ -45,7 +45,9 @@ QString cameraIdentity(const v4l2_capability &capability);
 QString cameraCard(const QString &identity);
 
 // The image settings a user chose, remembered per camera identity in "camera_settings.xml"
-// beside config.xml. Safe to use from any thread.
+// beside config.xml. Safe to use from any thread. A damaged file (not well-formed, not UTF-8, a
+// DTD, another root element) is kept aside as "camera_settings.xml.broken" when it is first read,
+// and the cameras start from their defaults; a file that cannot be read is never written over.
 namespace CameraSettingsFile {
 QString path();
 // Remembered values of that camera: control key -> value.
@@ -70,4 +72,6 @@ QMap<QString, QString> loadEntry(const QString &identity, const QString &name);
 // Replaces the attributes of that element (an empty map removes it); returns false when the file
 // cannot be written.
 bool storeEntry(const QString &identity, const QString &name, const QMap<QString, QString> &attributes);
+// Where a damaged file was kept aside during this run; empty when none was.
+QString keptAside();
 } // namespace CameraSettingsFile

@@ -227,7 +227,6 @@ QVector<RecordingEntry> listRecordings()
     // link), no devices, pipes or broken links. Read with one stat per file: a long history is
     // listed at every showing.
     struct Listed {
-        qint64 modified;
         qint64 size;
         QString name;
     };
@@ -245,12 +244,16 @@ QVector<RecordingEntry> listRecordings()
         struct stat file;
         if (::fstatat(::dirfd(dir), entry->d_name, &file, 0) != 0 || !S_ISREG(file.st_mode))
             continue;
-        files.push_back({qint64(file.st_mtim.tv_sec) * 1000 + file.st_mtim.tv_nsec / 1000000, qint64(file.st_size), name});
+        files.push_back({qint64(file.st_size), name});
     }
     ::closedir(dir);
-    std::sort(files.begin(), files.end(), [](const Listed &a, const Listed &b) {
-        if (a.modified != b.modified)
-            return a.modified > b.modified;
+    // Newest first by the recording's stamp (the name up to its first dot): a copy, an export or
+    // a finish after a restart changes a file's time, never when the training was.
+    const auto stampOf = [](const QString &name) { return QStringView(name).left(name.indexOf(QLatin1Char('.'))); };
+    std::sort(files.begin(), files.end(), [&stampOf](const Listed &a, const Listed &b) {
+        const int order = stampOf(a.name).compare(stampOf(b.name));
+        if (order != 0)
+            return order > 0;
         return a.name < b.name;
     });
 

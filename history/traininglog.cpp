@@ -1,10 +1,12 @@
 #include "history/traininglog.h"
 
+#include "base/atomicfile.h"
 #include "base/globals.h"
 #include "base/regularfile.h"
 #include "base/trainingtime.h"
 #include "history/laboutbox.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
@@ -13,6 +15,7 @@
 #include <QSet>
 #include <QStringList>
 #include <QThread>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -105,31 +108,41 @@ bool parseWallClock(const Field &field, QDateTime *when)
     return true;
 }
 
-bool appendLine(const QString &path, const QString &text)
+// Appends one line: 0, or the errno of the failure, without a word on the log. A line the
+// failure cut short is taken back, so the log ends where it did.
+int writeLine(const QString &path, const QString &text)
 {
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        qDebug() << "cannot open training log" << path << std::strerror(errno);
-        return false;
-    }
+    if (fd < 0)
+        return errno;
     struct stat file;
     if (::fstat(fd, &file) != 0 || !S_ISREG(file.st_mode)) {
-        qDebug() << "training log is not a regular file" << path;
         ::close(fd);
-        return false;
+        return EINVAL;
     }
     QByteArray line = text.toUtf8() + '\n';
     // A line cut short by a power failure stays a line of its own, which reading skips.
     char last = '\n';
     if (file.st_size > 0 && ::pread(fd, &last, 1, file.st_size - 1) == 1 && last != '\n')
         line.prepend('\n');
-    bool done = ::write(fd, line.constData(), size_t(line.size())) == ssize_t(line.size());
-    if (!done)
-        qDebug() << "cannot write training log" << path << std::strerror(errno);
-    if (::fsync(fd) != 0)
-        done = false;
+    int error = 0;
+    const ssize_t written = ::write(fd, line.constData(), size_t(line.size()));
+    if (written != ssize_t(line.size()))
+        error = written < 0 ? errno : ENOSPC;
+    else if (::fsync(fd) != 0)
+        error = errno;
+    if (error != 0 && written > 0 && ::ftruncate(fd, file.st_size) == 0)
+        ::fsync(fd);
     ::close(fd);
-    return done;
+    return error;
+}
+
+bool appendLine(const QString &path, const QString &text)
+{
+    const int error = writeLine(path, text);
+    if (error != 0)
+        qDebug() << "cannot write training log" << path << std::strerror(error);
+    return error == 0;
 }
 
 QString csvField(const QString &text, QChar separator)
@@ -295,6 +308,15 @@ QString totalResetLine(const TotalTimeReset &reset)
         .join(QLatin1Char('\t'));
 }
 
+bool sameTraining(const TrainingSession &earlier, const TrainingSession &later)
+{
+    // Confirming changes the answers, the verdict and the confirmation only.
+    // The log keeps whole seconds of the start.
+    return earlier.start.toSecsSinceEpoch() == later.start.toSecsSinceEpoch() && earlier.seconds == later.seconds && earlier.timer == later.timer
+        && earlier.countdownSeconds == later.countdownSeconds && earlier.recorded == later.recorded
+        && earlier.scenarioId == later.scenarioId && earlier.videoName == later.videoName;
+}
+
 bool parseTrainingLogLine(const QByteArray &line, TrainingLog *log)
 {
     // The fields a reader knows come first; any later ones (newer writers) are passed over.
@@ -406,12 +428,26 @@ TrainingLog readTrainingLog(const QString &path)
     for (const char *c = at; c != end; ++c)
         lines += *c == '\n';
     log.sessions.reserve(lines);
+    // A later line of the same training (its confirmation) takes the earlier one's place.
+    QHash<qint64, int> byStart;
     while (at < end) {
         const char *newline = static_cast<const char *>(std::memchr(at, '\n', size_t(end - at)));
         if (!newline)
             break;
+        const int before = log.sessions.size();
         parseTrainingLogLine(QByteArray::fromRawData(at, int(newline - at)), &log);
         at = newline + 1;
+        if (log.sessions.size() == before)
+            continue;
+        const TrainingSession &added = log.sessions.constLast();
+        const qint64 start = added.start.toMSecsSinceEpoch();
+        const auto earlier = byStart.constFind(start);
+        if (earlier != byStart.cend() && sameTraining(log.sessions.at(*earlier), added)) {
+            log.sessions[*earlier] = added;
+            log.sessions.removeLast();
+        } else {
+            byStart.insert(start, before);
+        }
     }
     return log;
 }
@@ -432,11 +468,11 @@ bool logTraining(const TrainingSession &session)
 {
     if (!currentUser || currentUser->recordingsFolder().isEmpty())
         return false;
-    if (!appendTrainingSession(trainingLogPath(currentUser->recordingsFolder()), session))
-        return false;
-    // The training log is the station's record; the outbox only carries it to the lab server.
+    const bool written = WaitingLogLines::instance()->append(trainingLogPath(currentUser->recordingsFolder()), trainingLogLine(session));
+    // The training log is the station's record; the outbox only carries it to the lab server,
+    // where a later entry for the same start (the confirmation) takes the earlier one's place.
     queueForLab(session);
-    return true;
+    return written;
 }
 
 void logTotalReset(qint64 totalBefore)
@@ -446,7 +482,7 @@ void logTotalReset(qint64 totalBefore)
     TotalTimeReset reset;
     reset.when = wallClock(QDateTime::currentDateTime());
     reset.totalBefore = qMax<qint64>(0, totalBefore);
-    appendTotalReset(trainingLogPath(currentUser->recordingsFolder()), reset);
+    WaitingLogLines::instance()->append(trainingLogPath(currentUser->recordingsFolder()), totalResetLine(reset));
 }
 
 QChar csvSeparator(const QLocale &locale)
@@ -615,4 +651,133 @@ void TrainingLogReader::delivered(int serial, const QString &path, const Trainin
         return;
     pending = false;
     emit logRead(path, log);
+}
+
+// ---------------------------------------------------------------------------------------------
+// WaitingLogLines
+
+WaitingLogLines::WaitingLogLines()
+    : m_retry(new QTimer(this))
+{
+    m_retry->setObjectName(QStringLiteral("waitingLogLinesRetry"));
+    m_retry->setInterval(retryIntervalMs);
+    connect(m_retry, &QTimer::timeout, this, &WaitingLogLines::retry);
+}
+
+WaitingLogLines *WaitingLogLines::instance()
+{
+    static WaitingLogLines *const lines = [] {
+        auto *made = new WaitingLogLines;
+        if (QCoreApplication::instance() && made->thread() != QCoreApplication::instance()->thread())
+            made->moveToThread(QCoreApplication::instance()->thread());
+        return made;
+    }();
+    return lines;
+}
+
+QString WaitingLogLines::filePath()
+{
+    return QFileInfo(configPath).absolutePath() + QStringLiteral("/training_log.waiting");
+}
+
+bool WaitingLogLines::append(const QString &logPath, const QString &line)
+{
+    const bool behind = !waiting(logPath).isEmpty();
+    const int error = behind ? 0 : writeLine(logPath, line);
+    if (!behind && error == 0)
+        return true;
+    if (!behind)
+        qDebug() << "cannot write training log" << logPath << std::strerror(error) << "- the line waits and is written later";
+    m_lines.append({logPath, line});
+    keep();
+    m_retry->start();
+    emit waitingChanged();
+    return false;
+}
+
+QStringList WaitingLogLines::waiting(const QString &logPath) const
+{
+    QStringList lines;
+    for (const Line &line : m_lines) {
+        if (logPath.isEmpty() || line.log == logPath)
+            lines << line.text;
+    }
+    return lines;
+}
+
+// The waiting lines into filePath, one a line: the log's path percent-encoded, a tab, the line.
+// False when they could not be kept there (said once until it works again).
+bool WaitingLogLines::keep()
+{
+    const QString path = filePath();
+    bool kept = false;
+    if (m_lines.isEmpty()) {
+        kept = !QFileInfo::exists(path) || QFile::remove(path);
+    } else {
+        QByteArray bytes;
+        for (const Line &line : qAsConst(m_lines))
+            bytes += line.log.toUtf8().toPercentEncoding("/") + '\t' + line.text.toUtf8() + '\n';
+        kept = replaceFileAtomically(path, bytes);
+    }
+    if (!kept && !m_keepFailed)
+        qDebug() << "cannot keep the waiting training log lines in" << path;
+    m_keepFailed = !kept;
+    return kept;
+}
+
+void WaitingLogLines::load()
+{
+    QFile file(filePath());
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    QVector<Line> left;
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    for (const QByteArray &line : lines) {
+        const int tab = line.indexOf('\t');
+        if (tab <= 0)
+            continue;
+        const Line read {QString::fromUtf8(QByteArray::fromPercentEncoding(line.left(tab))), QString::fromUtf8(line.mid(tab + 1))};
+        const bool known = std::any_of(m_lines.cbegin(), m_lines.cend(),
+                                       [&](const Line &held) { return held.log == read.log && held.text == read.text; });
+        if (!known)
+            left.append(read);
+    }
+    if (left.isEmpty())
+        return;
+    qDebug() << "training log lines left waiting:" << left.size();
+    m_lines = left + m_lines;
+    emit waitingChanged();
+    retry();
+}
+
+void WaitingLogLines::retry()
+{
+    QSet<QString> blocked;
+    int written = 0;
+    for (int i = 0; i < m_lines.size();) {
+        const Line &line = m_lines.at(i);
+        if (blocked.contains(line.log) || writeLine(line.log, line.text) != 0) {
+            blocked.insert(line.log);
+            ++i;
+            continue;
+        }
+        m_lines.remove(i);
+        ++written;
+    }
+    if (m_lines.isEmpty())
+        m_retry->stop();
+    else if (!m_retry->isActive())
+        m_retry->start();
+    if (written == 0)
+        return;
+    qDebug() << "training log lines written after waiting:" << written;
+    keep();
+    emit waitingChanged();
+}
+
+void WaitingLogLines::clear()
+{
+    m_lines.clear();
+    m_retry->stop();
+    m_keepFailed = false;
 }

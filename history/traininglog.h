@@ -43,6 +43,13 @@
 //              was tracked
 // Lines written before these five fields existed end after video: they read as free trainings
 // without motion.
+// A training's line is written when the training ends, unconfirmed and with its checks
+// unanswered, so that nothing is lost if the station is killed on the results screen; when the
+// trainee confirms the answers (DONE) the same training is written again. A later line with the
+// same start, seconds, timer, countdown, recorded, video and task (all but the answers, verdict,
+// confirmed and motion) stands for the earlier one, in the earlier one's place: a reader keeps
+// the last of them. Logs written before this rule hold one line per training and read the
+// same.
 // A reset of the total training time (RESET in the history):
 //     <when> TAB reset TAB <total before, seconds> TAB .
 //
@@ -99,11 +106,15 @@ QDateTime wallClock(const QDateTime &local);
 // One line of the log, without its line end.
 QString trainingLogLine(const TrainingSession &session);
 QString totalResetLine(const TotalTimeReset &reset);
+// Whether later is the training earlier holds, written again (confirmed): the same in all but the
+// answers, verdict, confirmation and motion.
+bool sameTraining(const TrainingSession &earlier, const TrainingSession &later);
 // Adds what one line (without its line end) holds to log. False for a line that is neither a
 // training nor a reset.
 bool parseTrainingLogLine(const QByteArray &line, TrainingLog *log);
 
-// Appends one event to the log at path. False (with a debug line) when it cannot be written.
+// Appends one event to the log at path. False (with a debug line) when it cannot be written; a
+// line cut short by the failure is taken back.
 bool appendTrainingSession(const QString &path, const TrainingSession &session);
 bool appendTotalReset(const QString &path, const TotalTimeReset &reset);
 // The content of the log at path; an unreadable or missing log, or anything but a regular file,
@@ -116,10 +127,56 @@ TrainingLog readTrainingLog(const QString &path);
 // A free training, not yet answered or confirmed.
 TrainingSession finishedTraining(qint64 elapsedMs, TimerType timer, const QTime &countdown, const QString &videoPath);
 // Appends a training to the current user's log, and to their lab outbox when the station belongs
-// to a lab. False when there is no user or the log cannot be written.
+// to a lab. False when there is no user, or when the line could not be written now: it then waits
+// in the WaitingLogLines and is written later.
 bool logTraining(const TrainingSession &session);
 // Logs that the current user's total training time, totalBefore seconds, is being set to zero.
 void logTotalReset(qint64 totalBefore);
+
+// Lines of training logs that could not be written when they were made (a full data location, a
+// failed write or fsync), in the order they were made. They are kept in the file
+// "training_log.waiting" beside config.xml while they wait, so neither a close nor a kill of the
+// station loses them, and appended to their logs as soon as a log can be written: tried every
+// retryIntervalMs and at the next start (load). While a log has lines waiting, its later lines
+// wait behind them, so the log keeps their order. Each failure is logged once, not at every try.
+// GUI thread.
+class WaitingLogLines : public QObject
+{
+    Q_OBJECT
+public:
+    static constexpr int retryIntervalMs = 5000;
+
+    static WaitingLogLines *instance();
+    // "training_log.waiting" beside configPath.
+    static QString filePath();
+
+    // Appends line (without its line end) to the log at logPath, or keeps it waiting. True when
+    // it was written now.
+    bool append(const QString &logPath, const QString &line);
+    // The lines waiting for the log at logPath; for every log when logPath is empty.
+    QStringList waiting(const QString &logPath = QString()) const;
+    // Takes over the lines a previous run left waiting in filePath, and tries them at once.
+    void load();
+    // Writes what can be written now.
+    void retry();
+    // Forgets every waiting line held in memory (tests).
+    void clear();
+
+signals:
+    void waitingChanged();
+
+private:
+    WaitingLogLines();
+    bool keep();
+
+    struct Line {
+        QString log;
+        QString text;
+    };
+    QVector<Line> m_lines;
+    class QTimer *m_retry;
+    bool m_keepFailed = false;
+};
 
 // The field separator spreadsheets of that locale expect: ";" where the decimal point is a comma,
 // else ",".

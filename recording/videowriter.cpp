@@ -567,6 +567,9 @@ FinishOutcome finishRecording(const QString &workingPath, const QString &videoPa
     }
     if (result < 0) {
         readFailed(result, QStringLiteral("cannot read: "));
+    } else if (in->streams[videoIndex]->codecpar->width <= 0 || in->streams[videoIndex]->codecpar->height <= 0) {
+        // Killed before its first fragment: the header alone, no picture to give a size.
+        readFailed(AVERROR_INVALIDDATA, QStringLiteral("no picture in it: "));
     } else if (avformat_alloc_output_context2(&out, nullptr, "mp4", output.constData()) < 0 || !packet) {
         writeFailed(AVERROR(ENOMEM));
     } else {

@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QResizeEvent>
 #include <QShowEvent>
 #include <QVBoxLayout>
 
@@ -141,6 +142,20 @@ TrainingResultForm::TrainingResultForm(QWidget *parent)
     unattendedTimer->setInterval(unattendedMs);
     connect(unattendedTimer, &QTimer::timeout, this, &TrainingResultForm::unattended);
     connect(logReader, &TrainingLogReader::logRead, this, &TrainingResultForm::logRead);
+
+    storeMessage = new QLabel(this);
+    storeMessage->setObjectName(QStringLiteral("storeMessage"));
+    storeMessage->setWordWrap(true);
+    storeMessage->setAlignment(Qt::AlignCenter);
+    storeMessage->setStyleSheet(QStringLiteral(
+        "background-color: rgba(0, 0, 0, 200); color: white; padding: 14px; border-radius: 10px; font: 16pt \"Corbel\";"));
+    storeMessage->hide();
+    // Said for as long as a line of this user's log waits.
+    connect(WaitingLogLines::instance(), &WaitingLogLines::waitingChanged, this, [this] {
+        if (storeMessage->isVisible() && currentUser
+            && WaitingLogLines::instance()->waiting(trainingLogPath(currentUser->recordingsFolder())).isEmpty())
+            storeMessage->hide();
+    });
 }
 
 TrainingResultForm::~TrainingResultForm() = default;
@@ -166,6 +181,9 @@ void TrainingResultForm::setResult(const TrainingSession &session)
     storeUnconfirmed();
     pending = session;
     const ScenarioRecord *trained = task();
+    // Written at once, unconfirmed: a station killed on this screen loses nothing. DONE writes
+    // it again, confirmed.
+    showStoreWaiting(!logTraining(unconfirmedResult(session, trained)));
     answers = QVector<int>(trained ? trained->checks.size() : 0, NotAnswered);
     previous.clear();
     previousRead = false;
@@ -185,25 +203,54 @@ void TrainingResultForm::readLog()
 
 void TrainingResultForm::storeUnconfirmed()
 {
-    if (!pending)
-        return;
-    const TrainingSession result = unconfirmedResult(*pending, task());
+    // Its unconfirmed line was written (or waits to be) when the result was handed over.
     pending.reset();
-    if (!logTraining(result))
-        qDebug() << "training result not stored";
 }
 
 void TrainingResultForm::on_doneBtn_clicked()
 {
     unattendedTimer->stop();
     if (pending) {
-        const TrainingSession result = confirmedResult(*pending, task(), answers);
+        // The trainee is told before the screen goes; the next DONE writes it again (a later line
+        // stands for the earlier one) and leads back.
+        if (!logTraining(confirmedResult(*pending, task(), answers)) && storeMessage->isHidden()) {
+            showStoreWaiting(true);
+            return;
+        }
         pending.reset();
-        if (!logTraining(result))
-            qDebug() << "training result not stored";
     }
     ui->doneBtn->setEnabled(false);
     emit ShowNextFormWithLoading(FormPreview, 1000);
+}
+
+void TrainingResultForm::showStoreWaiting(bool waiting)
+{
+    if (!waiting) {
+        storeMessage->hide();
+        return;
+    }
+    storeMessage->setText(tr("This result could not be saved yet: the data location is full or cannot be written. "
+                             "It is kept and will be saved as soon as there is room."));
+    placeStoreMessage();
+    storeMessage->show();
+}
+
+// Over the foot of the screen, beside DONE: it covers no check and moves no button.
+void TrainingResultForm::placeStoreMessage()
+{
+    const int width = qBound(200, ui->doneBtn->x() - 60, 900);
+    storeMessage->setFixedWidth(width);
+    storeMessage->ensurePolished();
+    storeMessage->resize(width, storeMessage->heightForWidth(width));
+    storeMessage->move(30, qMax(0, height() - storeMessage->height() - 20));
+    storeMessage->raise();
+}
+
+void TrainingResultForm::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (storeMessage->isVisible())
+        placeStoreMessage();
 }
 
 void TrainingResultForm::unattended()
@@ -240,7 +287,13 @@ void TrainingResultForm::logRead(const QString &path, const TrainingLog &log)
 {
     if (!currentUser || path != trainingLogPath(currentUser->recordingsFolder()))
         return;
+    // The log holds this training's own line already: it is no previous training.
     previous = log.sessions;
+    if (pending) {
+        previous.erase(std::remove_if(previous.begin(), previous.end(),
+                                      [this](const TrainingSession &s) { return sameTraining(s, *pending); }),
+                       previous.end());
+    }
     previousRead = true;
     showAnswers();
     showAverageTime();

@@ -27,9 +27,11 @@ class TrainingResultForm;
 // user's average of their ten previous trainings of the same kind and the task's limit where it
 // sets one, with plain words for a figure much better or worse than usual.
 //
-// The result is written to the training log when it is stored: by DONE (enabled once every check
-// is answered), confirmed; or unconfirmed, with every check unanswered, when the station closes
-// over it or when it stays unanswered for unattendedMs. Only one result is held at a time.
+// The result is written to the training log as soon as it is handed over, unconfirmed with every
+// check unanswered, and again by DONE (enabled once every check is answered), confirmed; a result
+// the station closes over, or left unanswered for unattendedMs, stays as first written. A line
+// that cannot be written now (a full data location) waits to be written later
+// (WaitingLogLines), and the screen says so. Only one result is held at a time.
 class TrainingResultForm : public QWidget
 {
     Q_OBJECT
@@ -46,7 +48,8 @@ public:
 
     // True while a result waits to be stored.
     bool hasPendingResult() const { return pending.has_value(); }
-    // Stores the waiting result, if any, unconfirmed. The station calls it when it closes.
+    // Lets the waiting result, if any, stand unconfirmed as first written. The station calls it
+    // when it closes.
     void storeUnconfirmed();
 
     // The plain words for the figures much better or worse than the average, in the interface
@@ -71,11 +74,14 @@ public slots:
 protected:
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void readLog();
     void logRead(const QString &path, const TrainingLog &log);
     void unattended();
+    void showStoreWaiting(bool waiting);
+    void placeStoreMessage();
     void buildChecks();
     void answer(int check, int value);
     void showAnswers();
@@ -95,6 +101,7 @@ private:
     std::optional<TrainingSession> pending;
     QVector<int> answers;
     QTimer *unattendedTimer;
+    QLabel *storeMessage;
     TrainingLogReader *logReader;
     // What the log held before this training: the task's attempts and the user's usual motion.
     QVector<TrainingSession> previous;

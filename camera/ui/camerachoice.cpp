@@ -72,6 +72,19 @@ bool CameraChoice::pick(const QString &name)
     return true;
 }
 
+void CameraChoice::accept(const QString &name)
+{
+    if (name.isEmpty() || (m_list && m_list->findText(name) < 0))
+        return;
+    if (name != selectedCamera)
+        setConfigElement(configPath, QStringLiteral("selected_camera"), name);
+    selectedCamera = name;
+    // The camera shown is open now: its identity is known; else it is kept once it is open.
+    const QString identity = captureThread && actualCamera == name ? captureThread->cameraIdentity() : QString();
+    if (identity.isEmpty() || CameraSettingsFile::chosenIdentity(name) != identity)
+        CameraSettingsFile::storeChosen(identity, name);
+}
+
 void CameraChoice::showPreview(const QString &name, VideoWidget *widget)
 {
     selectCamera(name);

@@ -53,6 +53,10 @@ public:
     // starts the preview on name.
     bool pick(const QString &name);
 
+    // The camera the user accepts (NEXT on the camera shown): stored as the chosen camera in
+    // config.xml with its identity when it is open, as a change of camera is.
+    void accept(const QString &name);
+
     // The plain preview start: selectCamera, then a live view without recording on widget.
     static void showPreview(const QString &name, VideoWidget *widget);
 

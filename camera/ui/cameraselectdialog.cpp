@@ -42,5 +42,6 @@ void CameraSelectDialog::on_comboBox_activated(const QString &name)
 
 void CameraSelectDialog::on_nextBtn_clicked()
 {
+    cameras->accept(ui->comboBox->currentText());
     emit okClicked(ui->comboBox->currentText(), ui->comboBox->currentIndex());
 }

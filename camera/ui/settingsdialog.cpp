@@ -4,6 +4,7 @@
 
 #include "base/globals.h"
 #include "base/language.h"
+#include "camera/cameracontrols.h"
 #include "camera/capturecontrol.h"
 #include "camera/ui/instrumentsettings.h"
 #include "camera/ui/liveview.h"
@@ -15,6 +16,7 @@
 #include <QHBoxLayout>
 #include <QHideEvent>
 #include <QIcon>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QShowEvent>
@@ -102,6 +104,13 @@ void SettingsDialog::buildControlRows()
     powerLineRow = makeRow("powerLineRow", &powerLineLabel, "powerLineLabel", powerLine, nullptr);
     static_cast<QHBoxLayout *>(powerLineRow->layout())->addStretch();
 
+    keptSettingsNote = new QLabel(this);
+    keptSettingsNote->setObjectName(QStringLiteral("keptSettingsNote"));
+    keptSettingsNote->setWordWrap(true);
+    keptSettingsNote->setStyleSheet(QStringLiteral("color: rgb(245,175,60);"));
+    keptSettingsNote->hide();
+    ui->verticalLayout_3->addWidget(keptSettingsNote);
+
     connect(exposure, &QSlider::valueChanged, this, &SettingsDialog::exposureMoved);
     connect(focus, &QSlider::valueChanged, this, &SettingsDialog::focusMoved);
     connect(sharpness, &QSlider::valueChanged, this, &SettingsDialog::sharpnessMoved);
@@ -139,6 +148,13 @@ void SettingsDialog::setTexts()
     sharpDefaultBtn->setText(tr("DEFAULT"));
     powerLineLabel->setText(tr("Power line:"));
     instruments->setTexts();
+    // A damaged camera_settings.xml kept aside this run is said here, where the settings live.
+    const QString kept = CameraSettingsFile::keptAside();
+    keptSettingsNote->setVisible(!kept.isEmpty());
+    if (!kept.isEmpty())
+        keptSettingsNote->setText(tr("The saved camera settings could not be read: the damaged file is kept as %1 and the "
+                                     "cameras start from their defaults.")
+                                      .arg(QFileInfo(kept).fileName()));
     const QString frequencies[] = {tr("Off"), tr("50 Hz"), tr("60 Hz")};
     for (int i = 0; i < powerLine->count(); ++i)
         powerLine->setItemText(i, frequencies[qBound(0, powerLine->itemData(i).toInt(), 2)]);

@@ -90,6 +90,7 @@ private:
     QLabel *focusLabel = nullptr;
     QLabel *sharpnessLabel = nullptr;
     QLabel *powerLineLabel = nullptr;
+    QLabel *keptSettingsNote = nullptr; // says a damaged camera_settings.xml was kept aside
     QSlider *exposure = nullptr;
     QSlider *focus = nullptr;
     QSlider *sharpness = nullptr;

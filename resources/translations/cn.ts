@@ -190,6 +190,10 @@
         <source>The station is already running.</source>
         <translation>工作站已在运行。</translation>
     </message>
+    <message>
+        <source>The data location is full: new recordings and results cannot be saved. Delete old recordings in Training History to make room.</source>
+        <translation>数据位置已满：无法保存新的录像和结果。请在训练记录中删除旧录像以腾出空间。</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>
@@ -526,6 +530,10 @@ RECORDING</source>
     <message>
         <source>60 Hz</source>
         <translation>60 Hz</translation>
+    </message>
+    <message>
+        <source>The saved camera settings could not be read: the damaged file is kept as %1 and the cameras start from their defaults.</source>
+        <translation>无法读取已保存的摄像头设置：损坏的文件已保留为 %1，摄像头从默认设置开始。</translation>
     </message>
 </context>
 <context>
@@ -993,6 +1001,10 @@ RECORDING</source>
     <message>
         <source>≈ Distances from the default scale: calibrate the scale in Settings to measure them.</source>
         <translation>≈ 距离按默认比例估算：在“设置”中校准比例即可测量。</translation>
+    </message>
+    <message>
+        <source>This result could not be saved yet: the data location is full or cannot be written. It is kept and will be saved as soon as there is room.</source>
+        <translation>此结果尚未能保存：数据位置已满或无法写入。结果已保留，一旦有空间便会保存。</translation>
     </message>
     <message>
         <source>Proficiency time: %1</source>

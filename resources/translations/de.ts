@@ -190,6 +190,10 @@
         <source>The station is already running.</source>
         <translation>Die Station läuft bereits.</translation>
     </message>
+    <message>
+        <source>The data location is full: new recordings and results cannot be saved. Delete old recordings in Training History to make room.</source>
+        <translation>Der Speicherort ist voll: neue Aufzeichnungen und Ergebnisse können nicht gespeichert werden. Löschen Sie alte Aufzeichnungen im Trainingsverlauf, um Platz zu schaffen.</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>
@@ -526,6 +530,10 @@ AUFZEICHNUNG</translation>
     <message>
         <source>60 Hz</source>
         <translation>60 Hz</translation>
+    </message>
+    <message>
+        <source>The saved camera settings could not be read: the damaged file is kept as %1 and the cameras start from their defaults.</source>
+        <translation>Die gespeicherten Kameraeinstellungen konnten nicht gelesen werden: die beschädigte Datei bleibt als %1 erhalten, und die Kameras beginnen mit ihren Standardwerten.</translation>
     </message>
 </context>
 <context>
@@ -993,6 +1001,10 @@ AUFZEICHNUNG</translation>
     <message>
         <source>≈ Distances from the default scale: calibrate the scale in Settings to measure them.</source>
         <translation>≈ Strecken nach dem Standardmaßstab: Kalibrieren Sie den Maßstab in den Einstellungen, um sie zu messen.</translation>
+    </message>
+    <message>
+        <source>This result could not be saved yet: the data location is full or cannot be written. It is kept and will be saved as soon as there is room.</source>
+        <translation>Dieses Ergebnis konnte noch nicht gespeichert werden: der Speicherort ist voll oder nicht beschreibbar. Es bleibt erhalten und wird gespeichert, sobald Platz ist.</translation>
     </message>
     <message>
         <source>Proficiency time: %1</source>

@@ -190,6 +190,10 @@
         <source>The station is already running.</source>
         <translation>La estación ya está en ejecución.</translation>
     </message>
+    <message>
+        <source>The data location is full: new recordings and results cannot be saved. Delete old recordings in Training History to make room.</source>
+        <translation>La ubicación de datos está llena: no se pueden guardar nuevas grabaciones ni resultados. Borre grabaciones antiguas en el Historial para liberar espacio.</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>
@@ -526,6 +530,10 @@ GRABAR</translation>
     <message>
         <source>60 Hz</source>
         <translation>60 Hz</translation>
+    </message>
+    <message>
+        <source>The saved camera settings could not be read: the damaged file is kept as %1 and the cameras start from their defaults.</source>
+        <translation>No se han podido leer los ajustes de cámara guardados: el archivo dañado se conserva como %1 y las cámaras empiezan con sus valores predeterminados.</translation>
     </message>
 </context>
 <context>
@@ -993,6 +1001,10 @@ GRABAR</translation>
     <message>
         <source>≈ Distances from the default scale: calibrate the scale in Settings to measure them.</source>
         <translation>≈ Distancias según la escala predeterminada: calibre la escala en Ajustes para medirlas.</translation>
+    </message>
+    <message>
+        <source>This result could not be saved yet: the data location is full or cannot be written. It is kept and will be saved as soon as there is room.</source>
+        <translation>Este resultado aún no se ha podido guardar: la ubicación de datos está llena o no se puede escribir. Se conserva y se guardará en cuanto haya espacio.</translation>
     </message>
     <message>
         <source>Proficiency time: %1</source>

@@ -190,6 +190,10 @@
         <source>The station is already running.</source>
         <translation>La station est déjà en cours d’exécution.</translation>
     </message>
+    <message>
+        <source>The data location is full: new recordings and results cannot be saved. Delete old recordings in Training History to make room.</source>
+        <translation>L&apos;emplacement des données est plein : les nouveaux enregistrements et résultats ne peuvent pas être sauvegardés. Supprimez d&apos;anciens enregistrements dans l&apos;Historique pour libérer de la place.</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>
@@ -526,6 +530,10 @@ ENREGISTRER</translation>
     <message>
         <source>60 Hz</source>
         <translation>60 Hz</translation>
+    </message>
+    <message>
+        <source>The saved camera settings could not be read: the damaged file is kept as %1 and the cameras start from their defaults.</source>
+        <translation>Les réglages de caméra enregistrés n&apos;ont pas pu être lus : le fichier endommagé est conservé sous %1 et les caméras repartent de leurs valeurs par défaut.</translation>
     </message>
 </context>
 <context>
@@ -993,6 +1001,10 @@ ENREGISTRER</translation>
     <message>
         <source>≈ Distances from the default scale: calibrate the scale in Settings to measure them.</source>
         <translation>≈ Distances selon l&apos;échelle par défaut : étalonnez l&apos;échelle dans les Paramètres pour les mesurer.</translation>
+    </message>
+    <message>
+        <source>This result could not be saved yet: the data location is full or cannot be written. It is kept and will be saved as soon as there is room.</source>
+        <translation>Ce résultat n&apos;a pas encore pu être sauvegardé : l&apos;emplacement des données est plein ou protégé en écriture. Il est conservé et sera sauvegardé dès qu&apos;il y aura de la place.</translation>
     </message>
     <message>
         <source>Proficiency time: %1</source>

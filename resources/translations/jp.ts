@@ -190,6 +190,10 @@
         <source>The station is already running.</source>
         <translation>ステーションはすでに起動しています。</translation>
     </message>
+    <message>
+        <source>The data location is full: new recordings and results cannot be saved. Delete old recordings in Training History to make room.</source>
+        <translation>データの保存場所がいっぱいです：新しい録画と結果を保存できません。トレーニング履歴で古い録画を削除して空きを作ってください。</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>
@@ -526,6 +530,10 @@ RECORDING</source>
     <message>
         <source>60 Hz</source>
         <translation>60 Hz</translation>
+    </message>
+    <message>
+        <source>The saved camera settings could not be read: the damaged file is kept as %1 and the cameras start from their defaults.</source>
+        <translation>保存されたカメラ設定を読み込めません：破損したファイルは %1 として保持され、カメラは既定の設定から始まります。</translation>
     </message>
 </context>
 <context>
@@ -993,6 +1001,10 @@ RECORDING</source>
     <message>
         <source>≈ Distances from the default scale: calibrate the scale in Settings to measure them.</source>
         <translation>≈ 距離は既定のスケールによる推定です：設定でスケールを校正すると測定できます。</translation>
+    </message>
+    <message>
+        <source>This result could not be saved yet: the data location is full or cannot be written. It is kept and will be saved as soon as there is room.</source>
+        <translation>この結果をまだ保存できません：データの保存場所がいっぱいか、書き込みできません。結果は保持され、空きができ次第保存されます。</translation>
     </message>
     <message>
         <source>Proficiency time: %1</source>

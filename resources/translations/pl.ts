@@ -190,6 +190,10 @@
         <source>The station is already running.</source>
         <translation>Stanowisko jest już uruchomione.</translation>
     </message>
+    <message>
+        <source>The data location is full: new recordings and results cannot be saved. Delete old recordings in Training History to make room.</source>
+        <translation>Miejsce na dane jest pełne: nowych nagrań i wyników nie można zapisać. Usuń stare nagrania w Historii treningów, aby zwolnić miejsce.</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>
@@ -526,6 +530,10 @@ NAGRYWANIA</translation>
     <message>
         <source>60 Hz</source>
         <translation>60 Hz</translation>
+    </message>
+    <message>
+        <source>The saved camera settings could not be read: the damaged file is kept as %1 and the cameras start from their defaults.</source>
+        <translation>Nie udało się odczytać zapisanych ustawień kamer: uszkodzony plik jest zachowany jako %1, a kamery zaczynają od ustawień domyślnych.</translation>
     </message>
 </context>
 <context>
@@ -993,6 +1001,10 @@ NAGRYWANIA</translation>
     <message>
         <source>≈ Distances from the default scale: calibrate the scale in Settings to measure them.</source>
         <translation>≈ Odległości według domyślnej skali: skalibruj skalę w Ustawieniach, aby je zmierzyć.</translation>
+    </message>
+    <message>
+        <source>This result could not be saved yet: the data location is full or cannot be written. It is kept and will be saved as soon as there is room.</source>
+        <translation>Tego wyniku nie udało się jeszcze zapisać: miejsce na dane jest pełne lub nie można w nim zapisywać. Wynik jest zachowany i zostanie zapisany, gdy tylko będzie miejsce.</translation>
     </message>
     <message>
         <source>Proficiency time: %1</source>

@@ -190,6 +190,10 @@
         <source>The station is already running.</source>
         <translation>A estação já está em execução.</translation>
     </message>
+    <message>
+        <source>The data location is full: new recordings and results cannot be saved. Delete old recordings in Training History to make room.</source>
+        <translation>O local dos dados está cheio: não é possível guardar novas gravações nem resultados. Apague gravações antigas no Histórico de treinos para libertar espaço.</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>
@@ -526,6 +530,10 @@ GRAVAR</translation>
     <message>
         <source>60 Hz</source>
         <translation>60 Hz</translation>
+    </message>
+    <message>
+        <source>The saved camera settings could not be read: the damaged file is kept as %1 and the cameras start from their defaults.</source>
+        <translation>Não foi possível ler as definições de câmara guardadas: o ficheiro danificado é mantido como %1 e as câmaras começam com os valores predefinidos.</translation>
     </message>
 </context>
 <context>
@@ -993,6 +1001,10 @@ GRAVAR</translation>
     <message>
         <source>≈ Distances from the default scale: calibrate the scale in Settings to measure them.</source>
         <translation>≈ Distâncias pela escala predefinida: calibre a escala nas Definições para as medir.</translation>
+    </message>
+    <message>
+        <source>This result could not be saved yet: the data location is full or cannot be written. It is kept and will be saved as soon as there is room.</source>
+        <translation>Ainda não foi possível guardar este resultado: o local dos dados está cheio ou não pode ser escrito. O resultado é mantido e será guardado assim que houver espaço.</translation>
     </message>
     <message>
         <source>Proficiency time: %1</source>

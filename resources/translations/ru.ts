@@ -190,6 +190,10 @@
         <source>The station is already running.</source>
         <translation>Станция уже запущена.</translation>
     </message>
+    <message>
+        <source>The data location is full: new recordings and results cannot be saved. Delete old recordings in Training History to make room.</source>
+        <translation>Место хранения данных заполнено: новые записи и результаты не могут быть сохранены. Удалите старые записи в Истории тренировок, чтобы освободить место.</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>
@@ -526,6 +530,10 @@ RECORDING</source>
     <message>
         <source>60 Hz</source>
         <translation>60 Гц</translation>
+    </message>
+    <message>
+        <source>The saved camera settings could not be read: the damaged file is kept as %1 and the cameras start from their defaults.</source>
+        <translation>Не удалось прочитать сохранённые настройки камер: повреждённый файл сохранён как %1, камеры начинают с настроек по умолчанию.</translation>
     </message>
 </context>
 <context>
@@ -993,6 +1001,10 @@ RECORDING</source>
     <message>
         <source>≈ Distances from the default scale: calibrate the scale in Settings to measure them.</source>
         <translation>≈ Расстояния по масштабу по умолчанию: откалибруйте масштаб в Настройках, чтобы их измерить.</translation>
+    </message>
+    <message>
+        <source>This result could not be saved yet: the data location is full or cannot be written. It is kept and will be saved as soon as there is room.</source>
+        <translation>Этот результат пока не удалось сохранить: место хранения данных заполнено или недоступно для записи. Результат не потерян и будет сохранён, как только появится место.</translation>
     </message>
     <message>
         <source>Proficiency time: %1</source>

@@ -220,13 +220,14 @@ private slots:
         QTest::newRow("DONE") << "done" << 0;
         QTest::newRow("window closed on the results") << "close" << 0;
         QTest::newRow("SIGTERM on the results") << "signal" << int(SIGTERM);
+        QTest::newRow("SIGKILL on the results") << "signal" << int(SIGKILL);
     }
 
     void taskResult()
     {
         QFETCH(QString, how);
         QFETCH(int, signal);
-        const QString base = TestEnv::root() + QStringLiteral("/task-") + how;
+        const QString base = TestEnv::root() + QStringLiteral("/task-") + how + QString::number(signal);
         const QString folder = prepareStation(base);
 
         QProcess station;
@@ -244,13 +245,17 @@ private slots:
         QVERIFY2(shown, qPrintable(output));
         // The countdown ended the training; the result waits for the trainee.
         QVERIFY2(output.contains(QLatin1String("results shown: NOT YET")), qPrintable(output));
-        QVERIFY(readTrainingLog(trainingLogPath(folder)).sessions.isEmpty());
+        // Its line is written already, unconfirmed: nothing is lost whatever ends the station now.
+        const QVector<TrainingSession> ended = readTrainingLog(trainingLogPath(folder)).sessions;
+        QCOMPARE(ended.size(), 1);
+        QVERIFY(!ended.first().confirmed);
         if (signal != 0)
             ::kill(pid_t(station.processId()), signal);
         QVERIFY(station.waitForFinished(30000));
         output += QString::fromUtf8(station.readAllStandardOutput());
-        QCOMPARE(station.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(station.exitCode(), 0);
+        QCOMPARE(station.exitStatus(), signal == SIGKILL ? QProcess::CrashExit : QProcess::NormalExit);
+        if (signal != SIGKILL)
+            QCOMPARE(station.exitCode(), 0);
 
         const QVector<TrainingSession> sessions = readTrainingLog(trainingLogPath(folder)).sessions;
         QCOMPARE(sessions.size(), 1);

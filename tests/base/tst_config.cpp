@@ -75,8 +75,10 @@ private slots:
     void readConfigOfMissingFileKeepsTargets();
     void readConfigForgetsTargets();
 
-    void setElementRewritesWithLfAndOneSpace_data();
-    void setElementRewritesWithLfAndOneSpace();
+    void setElementChangesTheDefaultsValue_data();
+    void setElementChangesTheDefaultsValue();
+    void setElementChangesOnlyTheValue_data();
+    void setElementChangesOnlyTheValue();
     void setElementLeavesFileAlone_data();
     void setElementLeavesFileAlone();
     void setElementOnEmptyElementChangesNothing();
@@ -331,19 +333,21 @@ void TestConfig::readConfigForgetsTargets()
     QVERIFY(!xmlConfigReader->camera);
 }
 
-void TestConfig::setElementRewritesWithLfAndOneSpace_data()
+void TestConfig::setElementChangesTheDefaultsValue_data()
 {
     QTest::addColumn<QString>("element");
     QTest::addColumn<QString>("value");
     QTest::addColumn<QByteArray>("expected");
 
-    QTest::newRow("language") << "language" << "de" << configWith("de", "C:/", "HD USB Camera");
-    QTest::newRow("recordingPath") << "recordingPath" << "/srv/data/" << configWith("en", "/srv/data/", "HD USB Camera");
-    QTest::newRow("selected_camera") << "selected_camera" << "Box  Cam" << configWith("en", "C:/", "Box  Cam");
-    QTest::newRow("escaped value") << "selected_camera" << "A<B>&C" << configWith("en", "C:/", "A&lt;B>&amp;C");
+    // The default file's own line ends (CR LF) stay: only the value changes.
+    const auto crlf = [](QByteArray bytes) { return bytes.replace("\n", "\r\n"); };
+    QTest::newRow("language") << "language" << "de" << crlf(configWith("de", "C:/", "HD USB Camera"));
+    QTest::newRow("recordingPath") << "recordingPath" << "/srv/data/" << crlf(configWith("en", "/srv/data/", "HD USB Camera"));
+    QTest::newRow("selected_camera") << "selected_camera" << "Box  Cam" << crlf(configWith("en", "C:/", "Box  Cam"));
+    QTest::newRow("escaped value") << "selected_camera" << "A<B>&C" << crlf(configWith("en", "C:/", "A&lt;B>&amp;C"));
 }
 
-void TestConfig::setElementRewritesWithLfAndOneSpace()
+void TestConfig::setElementChangesTheDefaultsValue()
 {
     QFETCH(QString, element);
     QFETCH(QString, value);
@@ -355,6 +359,68 @@ void TestConfig::setElementRewritesWithLfAndOneSpace()
     setConfigElement(configPath, element, value);
     QCOMPARE(TestEnv::readFile(configPath), expected);
     QCOMPARE(modeOf(configPath), 0200);
+}
+
+void TestConfig::setElementChangesOnlyTheValue_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("element");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QByteArray>("expected"); // the file afterwards; empty: rewritten, a copy kept
+
+    const QByteArray pi = configWith("en", "/srv/da<?pi x?>ta/", "Cam");
+    const QByteArray twice = "<application_params>\n <language>en</language>\n <language>fr</language>\n"
+                             " <recordingPath>/d/</recordingPath>\n <selected_camera>Cam</selected_camera>\n</application_params>\n";
+    const QByteArray comment = configWith("<!--chosen at first run-->en", "/d/", "Cam");
+    const QByteArray reference = configWith("en", "&#47;srv/data/", "Cam");
+    QTest::newRow("a processing instruction in the path, the language changed") << pi << "language" << "de"
+                                                                                << configWith("de", "/srv/da<?pi x?>ta/", "Cam");
+    QTest::newRow("a processing instruction in the path, the path changed") << pi << "recordingPath" << "/new/" << QByteArray();
+    QTest::newRow("the language twice, changed") << twice << "language" << "de" << QByteArray();
+    QTest::newRow("the language twice, the one read set again at start") << twice << "language" << "fr" << twice;
+    QTest::newRow("a comment first in the language, changed") << comment << "language" << "de" << QByteArray();
+    QTest::newRow("a comment first in the language, set again at start") << comment << "language" << "en" << comment;
+    QTest::newRow("a character reference in the path, the camera changed") << reference << "selected_camera" << "Box"
+                                                                            << configWith("en", "&#47;srv/data/", "Box");
+    QTest::newRow("a character reference in the path, changed") << reference << "recordingPath" << "/media/" << QByteArray();
+    QTest::newRow("the element's name in a comment") << QByteArray("<!-- <language>pl</language> -->\n") + configWith("en", "/d/", "Cam")
+                                                     << "language" << "de" << QByteArray();
+    QTest::newRow("attributes, a declaration and CR LF kept") << QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n")
+            + configWith("en", "/d/", "Cam").replace("<language>", "<language from='setup'>").replace("\n", "\r\n")
+                                                              << "language" << "ja"
+                                                              << QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n")
+            + configWith("ja", "/d/", "Cam").replace("<language>", "<language from='setup'>").replace("\n", "\r\n");
+}
+
+// Only the changed value's bytes change; a file that cannot be written back so is copied aside
+// first, and what it read stays as read.
+void TestConfig::setElementChangesOnlyTheValue()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, element);
+    QFETCH(QString, value);
+    QFETCH(QByteArray, expected);
+    QFile::remove(configPath + QStringLiteral(".kept"));
+    QVERIFY(TestEnv::writeFile(configPath, content));
+    QString location, language, camera;
+    readConfig(configPath, &location, &language, &camera);
+
+    setConfigElement(configPath, element, value);
+    // And again, as the next start does: nothing moves.
+    setConfigElement(configPath, element, value);
+    if (!expected.isEmpty()) {
+        QCOMPARE(TestEnv::readFile(configPath), expected);
+        QVERIFY(!QFile::exists(configPath + QStringLiteral(".kept")));
+    } else {
+        QCOMPARE(TestEnv::readFile(configPath + QStringLiteral(".kept")), content);
+        QVERIFY(!QFile::exists(configPath + QStringLiteral(".kept.2")));
+    }
+    QCOMPARE(modeOf(configPath), 0200);
+    QString newLocation, newLanguage, newCamera;
+    readConfig(configPath, &newLocation, &newLanguage, &newCamera);
+    QCOMPARE(newLocation, element == QLatin1String("recordingPath") ? value : location);
+    QCOMPARE(newLanguage, element == QLatin1String("language") ? value : language);
+    QCOMPARE(newCamera, element == QLatin1String("selected_camera") ? value : camera);
 }
 
 void TestConfig::setElementLeavesFileAlone_data()

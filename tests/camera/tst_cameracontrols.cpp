@@ -208,11 +208,55 @@ private slots:
         QCOMPARE(CameraSettingsFile::load(QStringLiteral("Cam A@usb-1")), (QMap<QString, int> {{QStringLiteral("brightness"), 13}}));
         QCOMPARE(CameraSettingsFile::load(QStringLiteral("Cam B@usb-2")).value(QStringLiteral("brightness")), -5);
         QVERIFY(CameraSettingsFile::load(QStringLiteral("Cam C@usb-3")).isEmpty());
-        // A damaged file is started afresh rather than trusted.
-        QVERIFY(TestEnv::writeFile(CameraSettingsFile::path(), "<camera_settings><camera id="));
-        QVERIFY(CameraSettingsFile::load(QStringLiteral("Cam A@usb-1")).isEmpty());
-        QVERIFY(CameraSettingsFile::store(QStringLiteral("Cam A@usb-1"), QStringLiteral("sharpness"), 2));
-        QCOMPARE(CameraSettingsFile::load(QStringLiteral("Cam A@usb-1")).value(QStringLiteral("sharpness")), 2);
+    }
+
+    void damagedFileKeptAside_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("damaged");
+        const QByteArray sound = "<camera_settings>\n <camera id=\"Cam A@usb-1\">\n  <control name=\"brightness\" value=\"12\"/>\n"
+                                 "  <marker_left hue=\"120\"/>\n </camera>\n</camera_settings>\n";
+        QTest::newRow("sound") << sound << false;
+        QTest::newRow("cut short") << sound.left(30) << true;
+        QTest::newRow("one byte of a tag damaged") << QByteArray(sound).replace("</camera>", "</camdra>") << true;
+        QTest::newRow("one byte of the root damaged") << QByteArray(sound).replace("camera_settings>\n <", "camera_settingz>\n <") << true;
+        QTest::newRow("a byte that is not UTF-8") << QByteArray(sound).replace("Cam A", "Cam \xff") << true;
+        QTest::newRow("another root element") << QByteArray("<settings/>\n") << true;
+        QTest::newRow("a DTD") << QByteArray("<!DOCTYPE camera_settings>\n") + sound << true;
+    }
+
+    // A damaged file is kept aside as camera_settings.xml.broken, never written over: the next
+    // slider move, band tap or calibration starts a new file, and Settings says so.
+    void damagedFileKeptAside()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(bool, damaged);
+        const QString path = CameraSettingsFile::path();
+        QFile::remove(path + QStringLiteral(".broken"));
+        QVERIFY(TestEnv::writeFile(path, content));
+        QCOMPARE(CameraSettingsFile::load(QStringLiteral("Cam A@usb-1")).value(QStringLiteral("brightness")), damaged ? 0 : 12);
+        QVERIFY(CameraSettingsFile::storeEntry(QStringLiteral("Cam B@usb-2"), QStringLiteral("scale"), {{QStringLiteral("mm"), QStringLiteral("0.2")}}));
+        QVERIFY(CameraSettingsFile::store(QStringLiteral("Cam B@usb-2"), QStringLiteral("sharpness"), 2));
+        QCOMPARE(CameraSettingsFile::load(QStringLiteral("Cam B@usb-2")).value(QStringLiteral("sharpness")), 2);
+        QCOMPARE(QFile::exists(path + QStringLiteral(".broken")), damaged);
+        if (damaged) {
+            QCOMPARE(TestEnv::readFile(path + QStringLiteral(".broken")), content);
+            QCOMPARE(CameraSettingsFile::keptAside(), path + QStringLiteral(".broken"));
+        } else {
+            QCOMPARE(CameraSettingsFile::loadEntry(QStringLiteral("Cam A@usb-1"), QStringLiteral("marker_left")).value(QStringLiteral("hue")),
+                     QStringLiteral("120"));
+        }
+    }
+
+    // What cannot be read is never written over (as root, a folder stands in the file's place).
+    void unreadableFileNeverWrittenOver()
+    {
+        const QString path = CameraSettingsFile::path();
+        QVERIFY(QDir().mkpath(path));
+        QVERIFY(!CameraSettingsFile::store(QStringLiteral("Cam A@usb-1"), QStringLiteral("brightness"), 3));
+        QVERIFY(!CameraSettingsFile::storeChosen(QStringLiteral("Cam A@usb-1"), QStringLiteral("/dev/video0")));
+        QVERIFY(QFileInfo(path).isDir());
+        QVERIFY(QDir(path).removeRecursively());
     }
 };
 

@@ -329,11 +329,12 @@ void TestRecordings::listOrdersOldestFirst()
     QVERIFY(writeRecording(m_folder + "2021_03_04T09_05_07.mp4", 100, baseTime));
     QVERIFY(writeRecording(m_folder + "2021_03_05T10_00_00.mp4", 100, baseTime.addDays(1)));
     QVERIFY(writeRecording(m_folder + "2021_03_06T08_00_00.mp4", 100, baseTime.addDays(2)));
-    // Equal times: newest-first order by name ascending, listed from its end.
+    // Equal times: the stamps decide.
     QVERIFY(writeRecording(m_folder + "2021_03_07T08_00_00.mp4", 100, baseTime.addDays(3)));
     QVERIFY(writeRecording(m_folder + "2021_03_07T08_00_01.mp4", 100, baseTime.addDays(3)));
-    // The modification time decides, not the name.
+    // The stamp decides, not the file's time (copied back, finished after a restart).
     QVERIFY(writeRecording(m_folder + "2020_01_01T00_00_00.mp4", 100, baseTime.addDays(4)));
+    QVERIFY(writeRecording(m_folder + "2021_03_05T09_00_00.mp4", 100, baseTime.addDays(-9)));
 
     const QVector<RecordingEntry> entries = listRecordings();
     QStringList dates;
@@ -341,10 +342,10 @@ void TestRecordings::listOrdersOldestFirst()
         QCOMPARE(entries.at(i).id, i);
         dates.append(entries.at(i).dateText);
     }
-    QCOMPARE(dates, (QStringList{"2021-03-04 09:05:07", "2021-03-05 10:00:00", "2021-03-06 08:00:00",
-                                 "2021-03-07 08:00:01", "2021-03-07 08:00:00", "2020-01-01 00:00:00"}));
-    QCOMPARE(entries.first().videoPath, m_folder + "2021_03_04T09_05_07.mp4");
-    QCOMPARE(entries.first().screenshotPath, m_folder + "2021_03_04T09_05_07mi.png");
+    QCOMPARE(dates, (QStringList{"2020-01-01 00:00:00", "2021-03-04 09:05:07", "2021-03-05 09:00:00", "2021-03-05 10:00:00",
+                                 "2021-03-06 08:00:00", "2021-03-07 08:00:00", "2021-03-07 08:00:01"}));
+    QCOMPARE(entries.first().videoPath, m_folder + "2020_01_01T00_00_00.mp4");
+    QCOMPARE(entries.first().screenshotPath, m_folder + "2020_01_01T00_00_00mi.png");
 }
 
 void TestRecordings::listTakesOnlyRecordings_data()

@@ -75,6 +75,8 @@ private slots:
     void olderAndOddTaskFields();
     void damagedLog_data();
     void damagedLog();
+    void laterLineStandsForTheEarlier_data();
+    void laterLineStandsForTheEarlier();
     void finishedTrainingOfTheCurrentUser();
     void unwritableLogLosesNothingElse();
     void resetMarks();
@@ -216,7 +218,8 @@ void TestTrainingLog::damagedLog_data()
     QTest::newRow("last line torn") << good + good.left(20) << 2;
     QTest::newRow("torn in the video name") << good + good.left(good.indexOf("a.mp4") + 3) << 2;
     QTest::newRow("torn before the end mark") << good + good.chopped(2) << 2;
-    QTest::newRow("only the line end missing") << good + good.chopped(1) << 3;
+    // Then the same training twice: the later line stands for the earlier.
+    QTest::newRow("only the line end missing") << good + good.chopped(1) << 2;
     QTest::newRow("only a torn line") << good.left(7) << 1;
     QTest::newRow("garbage line") << QByteArray("not a session\n") + good << 2;
     QTest::newRow("negative seconds") << QByteArray("2026-12-14T09:30:00\t-5\tnone\t0\t0\t\t.\n") << 1;
@@ -249,6 +252,40 @@ void TestTrainingLog::damagedLog()
     QCOMPARE(read.size(), sessions);
     QVERIFY(same(read.last(), next));
     QVERIFY(TestEnv::readFile(m_log).endsWith('\n'));
+}
+
+void TestTrainingLog::laterLineStandsForTheEarlier_data()
+{
+    QTest::addColumn<QByteArray>("lines");
+    QTest::addColumn<QString>("read"); // per session: its seconds, "c" when confirmed
+
+    const QByteArray ended = "2026-12-14T09:30:00\t45\tcountdown\t300\t1\ta.mp4\t1\t-1\tnone\t0\t\t.\n";
+    const QByteArray confirmed = "2026-12-14T09:30:00\t45\tcountdown\t300\t1\ta.mp4\t1\t0\tpass\t1\t\t.\n";
+    const QByteArray other = "2026-12-14T10:00:00\t60\tnone\t0\t0\t\t\t\tnone\t0\t\t.\n";
+    QTest::newRow("confirmed at DONE") << ended + confirmed << "45c";
+    QTest::newRow("confirmed after another training: in its own place") << ended + other + confirmed << "45c 60";
+    QTest::newRow("killed on the results: unconfirmed") << ended + other << "45 60";
+    QTest::newRow("the confirmation torn: unconfirmed") << ended + confirmed.left(40) << "45";
+    QTest::newRow("written twice by two DONEs") << ended + confirmed + confirmed << "45c";
+    QTest::newRow("another training at the same start (clock set back)")
+        << ended + QByteArray(confirmed).replace("\t45\t", "\t46\t") << "45 46c";
+    QTest::newRow("another task at the same start")
+        << ended + QByteArray(confirmed).replace("\ta.mp4\t1\t", "\ta.mp4\t2\t") << "45 45c";
+    QTest::newRow("an older station's lines, one per training") << QByteArray("2026-12-14T09:30:00\t125\tcountdown\t300\t1\ta.mp4\t.\n") + other
+                                                                 << "125 60";
+}
+
+// A training's line is written when it ends and again when it is confirmed: the later stands for
+// the earlier, in its place.
+void TestTrainingLog::laterLineStandsForTheEarlier()
+{
+    QFETCH(QByteArray, lines);
+    QFETCH(QString, read);
+    QVERIFY(TestEnv::writeFile(m_log, lines));
+    QStringList got;
+    for (const TrainingSession &s : readTrainingLog(m_log).sessions)
+        got << QString::number(s.seconds) + (s.confirmed ? QStringLiteral("c") : QString());
+    QCOMPARE(got.join(QLatin1Char(' ')), read);
 }
 
 void TestTrainingLog::finishedTrainingOfTheCurrentUser()

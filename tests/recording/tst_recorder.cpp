@@ -356,6 +356,8 @@ private slots:
         QTest::newRow("nothing readable, an older unfinished file beside it: both kept")
             << "garbage, older unfinished" << int(FinishOutcome::Unreadable)
             << QStringList {stamp + ".mp4.unfinished", stamp + ".mp4.unfinished.2"};
+        QTest::newRow("killed in its first second, the header only: kept aside")
+            << "header only" << int(FinishOutcome::Unreadable) << QStringList {stamp + ".mp4.unfinished"};
         QTest::newRow("finished before the crash removed it: only the working file goes")
             << "finished already" << int(FinishOutcome::Finished) << QStringList {stamp + ".mp4", stamp + "mi.png"};
         QTest::newRow("another recording has its name: the next free one, with its own thumbnail")
@@ -388,6 +390,14 @@ private slots:
                 olderUnfinished = QByteArray(3000, 'o');
                 QVERIFY(TestEnv::writeFile(video + RecordingFormat::unfinishedSuffix, olderUnfinished));
             }
+        } else if (situation == QLatin1String("header only")) {
+            // What a writer killed before its first fragment leaves.
+            VideoFileWriter killed;
+            QVERIFY(killed.open(dir + QStringLiteral("/killed.part")));
+            const QByteArray header = TestEnv::readFile(dir + QStringLiteral("/killed.part"));
+            QVERIFY(!header.isEmpty());
+            QVERIFY(TestEnv::writeFile(working, header));
+            QFile::remove(dir + QStringLiteral("/killed.part"));
         } else if (situation == QLatin1String("finished already")) {
             // The crash came after the rename and before the working file was removed.
             QVERIFY(writeCutOff(working));

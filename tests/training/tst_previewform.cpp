@@ -350,10 +350,11 @@ void TestPreviewForm::countdownSession()
     QVERIFY2(videoAtTimeUp > 4.5, qPrintable(QStringLiteral("video of %1 s when time was up").arg(videoAtTimeUp)));
     QCOMPARE(currentUser->totalTime, 105);
     QCOMPARE(userOnDisk().totalTime, 105);
-    // Handed to the results screen at once, so it is stored even if the station goes down
-    // before OK; logged when the trainee is done with the results.
+    // Handed to the results screen at once and logged there, unconfirmed, so it is kept even if
+    // the station is killed before OK; the trainee's DONE writes it again.
     QVERIFY(results()->hasPendingResult());
-    QVERIFY(trainingLog().isEmpty());
+    QCOMPARE(trainingLog().size(), 1);
+    QVERIFY(!trainingLog().first().confirmed);
     const auto loggedOnce = [this] {
         const QVector<TrainingSession> logged = trainingLog();
         QCOMPARE(logged.size(), 1);

@@ -1,3 +1,4 @@
+#include "tests/common/filesizelimit.h"
 #include "tests/common/testenv.h"
 
 #include "base/globals.h"
@@ -43,6 +44,9 @@ TrainingMotion motionOf(double path, double speed, double idle, double outOfView
 TrainingSession loggedTraining(int scenarioId, int seconds, const std::optional<TrainingMotion> &motion = std::nullopt)
 {
     TrainingSession session = finishedTraining(seconds * 1000LL, TimerStopwatch, QTime(), QString());
+    // Each began at a second of its own, as trainings do.
+    static int made = 0;
+    session.start = session.start.addSecs(-3600 * ++made);
     session.scenarioId = scenarioId;
     session.motion = motion;
     return session;
@@ -73,6 +77,8 @@ private slots:
     void storedUnconfirmed_data();
     void storedUnconfirmed();
     void progressWithThisAttempt();
+    void resultWaitsForRoom_data();
+    void resultWaitsForRoom();
     void checksStayUnderTheFinger_data();
     void checksStayUnderTheFinger();
     void verdictBanner_data();
@@ -119,6 +125,7 @@ void TestTrainingResult::init()
 void TestTrainingResult::cleanup()
 {
     form.reset();
+    WaitingLogLines::instance()->clear();
 }
 
 // Hands the training over as the training screen does, shows the screen and waits for the log
@@ -208,10 +215,11 @@ void TestTrainingResult::answeredChecks()
         QCOMPARE(label("verdictLabel")->text(), verdict);
     }
     QCOMPARE(done()->isEnabled(), doneEnabled);
-    if (!doneEnabled) {
-        QVERIFY(logged().isEmpty());
+    // Written when it was handed over, unconfirmed; DONE writes it again.
+    QCOMPARE(logged().size(), 1);
+    QVERIFY(!logged().first().confirmed);
+    if (!doneEnabled)
         return;
-    }
 
     QSignalSpy leaving(form.get(), &TrainingResultForm::ShowNextFormWithLoading);
     QTest::mouseClick(done(), Qt::LeftButton);
@@ -260,7 +268,7 @@ void TestTrainingResult::storedUnconfirmed()
         QTRY_COMPARE(leaving.count(), 1);
 
     const QVector<TrainingSession> sessions = logged();
-    QCOMPARE(sessions.size(), 1);
+    QCOMPARE(sessions.size(), how == QLatin1String("next") ? 2 : 1);
     QCOMPARE(sessions.first().scenarioId, 5);
     QCOMPARE(sessions.first().answers, QVector<int>(4, NotAnswered));
     QCOMPARE(int(sessions.first().verdict), int(Verdict::None));
@@ -270,6 +278,79 @@ void TestTrainingResult::storedUnconfirmed()
     QCOMPARE(logged().size(), how == QLatin1String("next") ? 2 : 1);
     if (how == QLatin1String("unattended"))
         QCOMPARE(leaving.first().at(0).value<FormEnum>(), FormPreview);
+}
+
+// A full data location: the screen says the result waits, nothing is lost, and the lines reach the
+// log in their order once there is room, in this run or at the next start.
+void TestTrainingResult::resultWaitsForRoom_data()
+{
+    QTest::addColumn<bool>("fullAtTheEnd"); // else room runs out between the end and DONE
+    QTest::addColumn<bool>("nextStart");    // room appears only after the station was killed
+    QTest::newRow("full when the training ends, room at the next start") << true << true;
+    QTest::newRow("full when the training ends, room in this run") << true << false;
+    QTest::newRow("full at DONE, room in this run") << false << false;
+}
+
+void TestTrainingResult::resultWaitsForRoom()
+{
+    QFETCH(bool, fullAtTheEnd);
+    QFETCH(bool, nextStart);
+    const QString path = trainingLogPath(currentUser->recordingsFolder());
+    // What the log held before: a line this reader does not know, long enough that the waiting
+    // lines fit in their own file beside config.xml under the same size limit.
+    QVERIFY(TestEnv::writeFile(path, QByteArray(4000, 'x') + '\n'));
+    const QByteArray before = TestEnv::readFile(path);
+    auto *message = TestEnv::child<QLabel>(form.get(), "storeMessage");
+    QSignalSpy leaving(form.get(), &TrainingResultForm::ShowNextFormWithLoading);
+    {
+        std::unique_ptr<FileSizeLimit> full;
+        if (fullAtTheEnd)
+            full = std::make_unique<FileSizeLimit>(before.size());
+        show(loggedTraining(1, 45));
+        QCOMPARE(message->isVisible(), fullAtTheEnd);
+        if (!fullAtTheEnd)
+            full = std::make_unique<FileSizeLimit>(TestEnv::readFile(path).size());
+        QVERIFY(full->isActive());
+        QVERIFY(tap(QStringLiteral("minus0")));
+        QTest::mouseClick(done(), Qt::LeftButton);
+        // Said before the screen goes; the next DONE leads back.
+        QVERIFY(message->isVisible());
+        QCOMPARE(leaving.count(), fullAtTheEnd ? 1 : 0);
+        if (!fullAtTheEnd) {
+            QVERIFY(message->text().contains(QLatin1String("could not be saved yet")));
+            QTest::mouseClick(done(), Qt::LeftButton);
+            QCOMPARE(leaving.count(), 1);
+        }
+        // The log as it was (or with the unconfirmed line only); the lines wait, kept on disk.
+        if (fullAtTheEnd)
+            QCOMPARE(TestEnv::readFile(path), before);
+        else
+            QVERIFY(logged().size() == 1 && !logged().first().confirmed);
+        const QStringList waiting = WaitingLogLines::instance()->waiting(path);
+        // Unconfirmed and confirmed, or confirmed by both DONEs.
+        QCOMPARE(waiting.size(), 2);
+        QVERIFY(TestEnv::readFile(WaitingLogLines::filePath()).endsWith('\t' + waiting.last().toUtf8() + '\n'));
+        WaitingLogLines::instance()->retry();
+        QVERIFY(!WaitingLogLines::instance()->waiting(path).isEmpty());
+    }
+    if (nextStart) {
+        // Killed meanwhile: only the kept file holds the lines.
+        WaitingLogLines::instance()->clear();
+        WaitingLogLines::instance()->load();
+    } else {
+        QSignalSpy changed(WaitingLogLines::instance(), &WaitingLogLines::waitingChanged);
+        QVERIFY(changed.wait(WaitingLogLines::retryIntervalMs + 2000));
+    }
+    QVERIFY(WaitingLogLines::instance()->waiting().isEmpty());
+    QVERIFY(!QFile::exists(WaitingLogLines::filePath()));
+    QVERIFY(message->isHidden());
+    QVERIFY(TestEnv::readFile(path).startsWith(before));
+    const QVector<TrainingSession> sessions = logged();
+    QCOMPARE(sessions.size(), 1);
+    QCOMPARE(sessions.first().scenarioId, 1);
+    QCOMPARE(sessions.first().answers, QVector<int>{0});
+    QVERIFY(sessions.first().confirmed);
+    QCOMPARE(int(sessions.first().verdict), int(Verdict::Pass));
 }
 
 // The progress counts the attempts logged before and this one once it is answered; one stored

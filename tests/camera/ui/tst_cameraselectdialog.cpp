@@ -3,6 +3,7 @@
 
 #include "base/config.h"
 #include "base/globals.h"
+#include "camera/cameracontrols.h"
 #include "camera/cameras.h"
 #include "camera/ui/cameraselectdialog.h"
 #include "camera/capturecontrol.h"
@@ -225,6 +226,27 @@ private slots:
         QCOMPARE(ok.count(), 1);
         QCOMPARE(ok.first().at(0).toString(), name);
         QCOMPARE(ok.first().at(1).toInt(), index);
+        dialog.hide();
+    }
+
+    // NEXT on the camera the dialog proposes (none configured yet: the first) stores it, with its
+    // identity, so a later start with another camera listed first keeps to it.
+    void nextStoresTheProposedCamera()
+    {
+        writeConfig(QStringLiteral("HD USB Camera"));
+        QFile::remove(CameraSettingsFile::path());
+        CameraSelectDialog dialog;
+        auto *preview = dialog.findChild<VideoWidget *>(QStringLiteral("widget"));
+        dialog.show();
+        QTRY_VERIFY_WITH_TIMEOUT(!preview->image().isNull(), 5000);
+        QCOMPARE(actualCamera, video0);
+        QCOMPARE(configuredCamera(), QStringLiteral("HD USB Camera"));
+        const QString identity = captureThread->cameraIdentity();
+        QVERIFY(!identity.isEmpty());
+        QTest::mouseClick(dialog.findChild<QPushButton *>(QStringLiteral("nextBtn")), Qt::LeftButton);
+        QCOMPARE(configuredCamera(), video0);
+        QCOMPARE(selectedCamera, video0);
+        QCOMPARE(CameraSettingsFile::chosenIdentity(video0), identity);
         dialog.hide();
     }
 };
