@@ -84,6 +84,31 @@ QString totalTimeText(qint64 seconds)
         .arg(seconds % 60, 2, 10, QLatin1Char('0'));
 }
 
+TargetState targetState(int seconds, int targetSeconds)
+{
+    if (targetSeconds <= 0)
+        return TargetState::None;
+    if (seconds > targetSeconds)
+        return TargetState::Past;
+    // Four fifths, in whole seconds: a target of 48 s is near from 38.4, so from 39 s on.
+    return qint64(seconds) * 5 >= qint64(targetSeconds) * 4 ? TargetState::Near : TargetState::Within;
+}
+
+QColor targetColour(TargetState state)
+{
+    switch (state) {
+    case TargetState::Within:
+        return QColor(60, 190, 90);
+    case TargetState::Near:
+        return QColor(245, 175, 40);
+    case TargetState::Past:
+        return QColor(235, 70, 55);
+    case TargetState::None:
+        break;
+    }
+    return QColor(150, 150, 150);
+}
+
 bool logoFitsScreen(const QRect &screen)
 {
     return screen.right() - screen.left() > 1098;

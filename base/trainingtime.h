@@ -2,6 +2,7 @@
 
 #include "base/enums.h"
 
+#include <QColor>
 #include <QRect>
 #include <QString>
 #include <QTime>
@@ -44,6 +45,13 @@ qint32 totalAfterSession(qint32 total, int seconds);
 QString trainingTimeText(int seconds);
 // A total of training time: "hh:mm:ss", the hours going on past a day ("26:00:00").
 QString totalTimeText(qint64 seconds);
+
+// Where a task's time stands against its proficiency time: within it, near it (from four fifths
+// of it on, still a pass) or past it. None without a target.
+enum class TargetState { None, Within, Near, Past };
+TargetState targetState(int seconds, int targetSeconds);
+// The colour every screen gives that state: green, amber, red (grey for none).
+QColor targetColour(TargetState state);
 
 // The logo fits in the bar only on screens at least 1100 pixels wide.
 bool logoFitsScreen(const QRect &screen);

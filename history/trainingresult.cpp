@@ -1,5 +1,9 @@
 #include "history/trainingresult.h"
 
+#include "base/trainingtime.h"
+
+#include <QCoreApplication>
+
 #include <cmath>
 
 QVector<TaskAttempt> taskAttempts(const QVector<TrainingSession> &sessions, int scenarioId)
@@ -33,6 +37,25 @@ TrainingSession unconfirmedResult(TrainingSession session, const ScenarioRecord 
     session.verdict = Verdict::None;
     session.confirmed = false;
     return session;
+}
+
+QStringList notYetReasons(const ScenarioRecord &task, int seconds, const QVector<int> &answers)
+{
+    QStringList reasons;
+    if (trainingVerdict(task, seconds, answers) != Verdict::NotYet)
+        return reasons;
+    if (seconds > task.proficiency_time)
+        reasons << QCoreApplication::translate("TrainingResult", "Time %1 over %2")
+                       .arg(trainingTimeText(seconds), trainingTimeText(task.proficiency_time));
+    for (int i = 0; i < task.checks.size(); ++i) {
+        if (checkMet(task.checks[i], answers[i]))
+            continue;
+        const QString text = currentText(task.checks[i].texts);
+        reasons << (task.checks[i].kind == ScenarioCheck::Count
+                        ? QCoreApplication::translate("TrainingResult", "%1: %2").arg(text).arg(answers[i])
+                        : QCoreApplication::translate("TrainingResult", "Not met: %1").arg(text));
+    }
+    return reasons;
 }
 
 double figureValue(const InstrumentMetrics &metrics, MotionFigure figure)

@@ -17,6 +17,12 @@ TrainingSession confirmedResult(TrainingSession session, const ScenarioRecord *t
 // results, or they were left unanswered): every check unanswered, no verdict, never a pass.
 TrainingSession unconfirmedResult(TrainingSession session, const ScenarioRecord *task);
 
+// Why a training of the task is not yet a pass, in the interface language: the time over the
+// proficiency time ("Time 56 s over 48 s"), each count check not met with its count ("Objects
+// dropped out of view: 1"), each yes/no check not met ("Not met: Knot secure"). Empty for a pass
+// or while a check is unanswered.
+QStringList notYetReasons(const ScenarioRecord &task, int seconds, const QVector<int> &answers);
+
 // The figures of the motion summary, per instrument.
 enum class MotionFigure { Path, MeanSpeed, Idle, OutOfView, Smoothness, Movements };
 

@@ -58,6 +58,16 @@ PreviewForm::PreviewForm(QWidget *parent)
 
     connect(fullScreenVideo, &VideoWidget::mouseClicked, this, &PreviewForm::closeDialog);
 
+    // The task being trained, in the top right corner of the training.
+    sessionTitle = new QLabel(fullScreenVideo);
+    sessionTitle->setObjectName(QStringLiteral("sessionTitle"));
+    sessionTitle->setAttribute(Qt::WA_TransparentForMouseEvents);
+    sessionTitle->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    sessionTitle->setStyleSheet(QStringLiteral(
+        "background-color: rgba(0, 0, 0, 200); color: white; padding: 10px 24px; border-radius: 12px; font: bold 26pt \"Corbel\";"));
+    sessionTitle->hide();
+    fullScreenVideo->installEventFilter(this);
+
     // The title of the task being trained, over the top of the live image.
     taskTitle = new QLabel(ui->widget);
     taskTitle->setObjectName(QStringLiteral("taskTitle"));
@@ -141,6 +151,8 @@ bool PreviewForm::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == ui->widget && event->type() == QEvent::Resize)
         showWaitingRecordings();
+    if (watched == fullScreenVideo && event->type() == QEvent::Resize)
+        placeSessionTitle();
     TouchFeedback::apply(watched, event, TouchFeedback::AllButtons);
     return QWidget::eventFilter(watched, event);
 }
@@ -263,6 +275,13 @@ void PreviewForm::startSession(bool recordWanted)
 
     if (currentTimerType == TimerCountdown)
         countdownTimer.start(countdownIntervalMs(timerDuration));
+    // A task's time is shown against its proficiency time, its countdown as the cut-off.
+    const ScenarioRecord *task = currentTask.isTask() ? scenarioById(currentTask.scenarioId) : nullptr;
+    sessionTarget = task ? task->proficiency_time : 0;
+    timerWidget->setTarget(sessionTarget, currentTimerType == TimerCountdown ? secondsOfDay(timerDuration) : 0);
+    sessionTitle->setText(task ? currentTitle(*task) : QString());
+    sessionTitle->setVisible(task != nullptr);
+    placeSessionTitle();
     // The overlay shows the session's first second (a countdown its whole time) and follows the
     // clock from there.
     updateTime();
@@ -370,13 +389,16 @@ void PreviewForm::disconnectDialogButtons()
 
 void PreviewForm::updateTime()
 {
+    int seconds = 0;
     if (currentTimerType != TimerNone && sessionClock.isValid()) {
         const qint64 elapsed = sessionClock.elapsed();
-        displayTime = sessionDisplayTime(currentTimerType, timerDuration, elapsed);
+        seconds = trainingSeconds(currentTimerType, timerDuration, elapsed);
+        // A task counts its time up against the target; a free training shows its own choice.
+        displayTime = sessionDisplayTime(sessionTarget > 0 ? TimerStopwatch : currentTimerType, timerDuration, elapsed);
         // The next refresh just after the next whole second of the session.
         tickTimer.start(msToNextSecond(elapsed));
     }
-    timerWidget->setTime(displayTime);
+    timerWidget->setTime(displayTime, seconds);
 }
 
 void PreviewForm::on_settingsBtn_clicked()
@@ -571,6 +593,16 @@ std::optional<TrainingMotion> PreviewForm::takeTrainingMotion()
     if (!video.isEmpty() && !track.samples.isEmpty() && !writeRecordingTrack(video, track, &error))
         qDebug() << "Cannot write track file" << error;
     return trackMotion(track);
+}
+
+void PreviewForm::placeSessionTitle()
+{
+    if (!sessionTitle->isVisible())
+        return;
+    sessionTitle->setMaximumWidth(qMax(200, fullScreenVideo->width() - timerWidget->width() - 60));
+    sessionTitle->adjustSize();
+    sessionTitle->move(fullScreenVideo->width() - sessionTitle->width() - 20, 20);
+    sessionTitle->raise();
 }
 
 void PreviewForm::showInstruments()

@@ -96,6 +96,7 @@ private:
     // training's track is written beside its video.
     std::optional<TrainingMotion> takeTrainingMotion();
     void showInstruments();
+    void placeSessionTitle();
 
     Ui::PreviewForm *ui;
     QPointer<VideoWidget> fullScreenVideo;
@@ -114,6 +115,9 @@ private:
     QLabel *recordingMessage;
     QLabel *finishMessage;
     QLabel *taskTitle;
+    QLabel *sessionTitle;
+    // The proficiency time of the task being trained; 0 for a free training.
+    int sessionTarget = 0;
     QFrame *spaceQuestion;
     QLabel *spaceText;
     QPushButton *trainWithoutRecordingBtn;

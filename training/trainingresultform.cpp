@@ -7,8 +7,11 @@
 #include "widgets/touchfeedback.h"
 #include "history/recordings.h"
 #include "base/trainingtime.h"
+#include "training/timerwidget.h"
 
 #include <QDebug>
+#include <QFrame>
+#include <QStyle>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -29,8 +32,8 @@ const char QuietColour[] = "color: rgb(160,170,180);";
 const char OverColour[] = "color: rgb(240,110,100);";
 
 // The side of a check's touch buttons: well over the 48 px a finger needs.
-constexpr int AnswerButtonHeight = 64;
-constexpr int YesNoButtonWidth = 130;
+constexpr int AnswerButtonHeight = 56;
+constexpr int YesNoButtonWidth = 112;
 // The verdict, and the hint that stands in its place until every check is answered.
 constexpr int VerdictPointSize = 28;
 constexpr int HintPointSize = 15;
@@ -83,7 +86,6 @@ TrainingResultForm::TrainingResultForm(QWidget *parent)
     ui->doneBtn->installEventFilter(this);
     ui->checksArea->viewport()->installEventFilter(this);
     ui->motionArea->viewport()->installEventFilter(this);
-    ui->verdictLabel->installEventFilter(this);
     installEventFilter(this);
 
     // What DONE will store, beside it; its room is kept while it says nothing.
@@ -95,9 +97,41 @@ TrainingResultForm::TrainingResultForm(QWidget *parent)
     doneHint->setSizePolicy(keep);
     ui->bottomLayout->insertWidget(1, doneHint, 1);
     ui->bottomLayout->setSpacing(20);
+    // The verdict as a banner, its reasons beside it for NOT YET; until every check is answered
+    // the banner says so.
+    verdictBanner = new QFrame(ui->resultFrame);
+    verdictBanner->setObjectName(QStringLiteral("verdictBanner"));
+    auto *bannerLayout = new QHBoxLayout(verdictBanner);
+    bannerLayout->setContentsMargins(18, 6, 18, 6);
+    bannerLayout->setSpacing(18);
+    const int verdictAt = ui->resultLayout->indexOf(ui->verdictLabel);
+    ui->resultLayout->removeWidget(ui->verdictLabel);
+    bannerLayout->addWidget(ui->verdictLabel);
+    ui->verdictLabel->setWordWrap(false);
+    verdictReason = makeLabel(verdictBanner, "verdictReason", HintPointSize, true);
+    verdictReason->setWordWrap(true);
+    verdictReason->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    bannerLayout->addWidget(verdictReason, 1);
+    // The target beside the time.
+    auto *timeRow = new QHBoxLayout;
+    timeRow->setSpacing(24);
+    const int timeAt = ui->resultLayout->indexOf(ui->timeLabel);
+    ui->resultLayout->removeWidget(ui->timeLabel);
+    ui->resultLayout->removeWidget(ui->proficiencyTimeLabel);
+    ui->timeLabel->setWordWrap(false);
+    timeRow->addWidget(ui->timeLabel);
+    // The time against the task's proficiency time, between them.
+    timeBar = new TargetBar(ui->resultFrame);
+    timeBar->setObjectName(QStringLiteral("timeBar"));
+    timeBar->setMinimumWidth(80);
+    timeRow->addWidget(timeBar, 1);
+    timeRow->addWidget(ui->proficiencyTimeLabel);
+    ui->resultLayout->insertLayout(timeAt, timeRow);
+    ui->resultLayout->insertWidget(verdictAt, verdictBanner);
+    verdictBanner->installEventFilter(this);
     // The verdict and the progress appear once every check is answered: their room is there
     // from the start, so no check moves under the finger.
-    for (QLabel *reserved : {ui->verdictLabel, ui->progressLabel}) {
+    for (QWidget *reserved : std::initializer_list<QWidget *>{verdictBanner, ui->progressLabel}) {
         QSizePolicy policy = reserved->sizePolicy();
         policy.setRetainSizeWhenHidden(true);
         reserved->setSizePolicy(policy);
@@ -128,7 +162,7 @@ TrainingResultForm::~TrainingResultForm() = default;
 
 bool TrainingResultForm::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == ui->verdictLabel && event->type() == QEvent::Resize && task())
+    if (watched == verdictBanner && event->type() == QEvent::Resize && task())
         reserveVerdictRoom();
     TouchFeedback::apply(watched, event, TouchFeedback::AllButtons);
     // Any touch shows someone is there.
@@ -354,16 +388,16 @@ void TrainingResultForm::reserveVerdictRoom()
     QFont verdict = ui->verdictLabel->font();
     verdict.setPointSize(VerdictPointSize);
     verdict.setBold(true);
-    QFont hint = verdict;
-    hint.setPointSize(HintPointSize);
-    hint.setBold(false);
-    const int width = qMax(100, ui->verdictLabel->width());
-    const auto heightOf = [width](const QFont &font, const QString &text) {
-        return QFontMetrics(font).boundingRect(QRect(0, 0, width, 10000), Qt::TextWordWrap, text).height();
-    };
-    const int verdictRoom = std::max({heightOf(verdict, tr("PASS")), heightOf(verdict, tr("NOT YET")),
-                                  heightOf(hint, tr("Answer every check to see the verdict."))});
-    ui->verdictLabel->setMinimumHeight(verdictRoom + 4);
+    const QFontMetrics big(verdict);
+    const int verdictWidth = qMax(big.horizontalAdvance(tr("PASS")), big.horizontalAdvance(tr("NOT YET"))) + 8;
+    ui->verdictLabel->setMinimumWidth(verdictWidth);
+    // Beside it the hint or up to two lines of reasons.
+    const QFontMetrics reason(verdictReason->font());
+    // The hint has the banner's whole width: the verdict shows only once given.
+    const int width = qMax(100, verdictBanner->width() - 36);
+    const int hintRoom = reason.boundingRect(QRect(0, 0, width, 10000), Qt::TextWordWrap,
+                                             tr("Answer every check to see the verdict.")).height();
+    verdictBanner->setMinimumHeight(std::max({big.height(), 2 * reason.lineSpacing(), hintRoom}) + 16);
     ui->progressLabel->setMinimumHeight(2 * QFontMetrics(ui->progressLabel->font()).lineSpacing() + 4);
 }
 
@@ -381,8 +415,10 @@ void TrainingResultForm::showTexts()
     ui->doneBtn->setEnabled(true);
 
     ui->timeLabel->setText(tr("Time: %1").arg(trainingTimeText(seconds)));
+    timeBar->setVisible(trained != nullptr);
     if (trained) {
-        ui->timeLabel->setStyleSheet(seconds <= trained->proficiency_time ? QLatin1String(GoodColour) : QString());
+        timeBar->setTimes(seconds, trained->proficiency_time);
+        ui->timeLabel->setStyleSheet(seconds <= trained->proficiency_time ? QLatin1String(GoodColour) : QLatin1String(OverColour));
         ui->proficiencyTimeLabel->setText(tr("Proficiency time: %1").arg(trainingTimeText(trained->proficiency_time)));
     } else {
         ui->timeLabel->setStyleSheet(QString());
@@ -428,29 +464,44 @@ void TrainingResultForm::showAnswers()
     const bool answered = allAnswered();
     // Without a result to store (none was handed over), DONE only leads back.
     ui->doneBtn->setEnabled(answered);
-    ui->verdictLabel->setVisible(trained != nullptr);
+    verdictBanner->setVisible(trained != nullptr);
     ui->progressLabel->setVisible(false);
     doneHint->setVisible(false);
+    verdictReason->clear();
     if (!trained)
         return;
     reserveVerdictRoom();
     QFont verdictFont = ui->verdictLabel->font();
+    verdictFont.setPointSize(VerdictPointSize);
+    verdictFont.setBold(true);
     if (answered) {
         const Verdict verdict = trainingVerdict(*trained, pending->seconds, answers);
         ui->verdictLabel->setText(verdict == Verdict::Pass ? tr("PASS") : tr("NOT YET"));
-        ui->verdictLabel->setStyleSheet(QLatin1String(verdict == Verdict::Pass ? GoodColour : NotYetColour));
-        verdictFont.setPointSize(VerdictPointSize);
-        verdictFont.setBold(true);
+        ui->verdictLabel->show();
+        // Two reasons at most, in the room the banner keeps: the rest are counted.
+        QStringList reasons = notYetReasons(*trained, pending->seconds, answers);
+        if (reasons.size() > 2) {
+            const int more = reasons.size() - 1;
+            reasons = QStringList{reasons.first(), QStringLiteral("\u2026 +%1").arg(more)};
+        }
+        verdictReason->setText(reasons.join(QLatin1Char('\n')));
+        verdictBanner->setProperty("verdict", verdict == Verdict::Pass ? QStringLiteral("pass") : QStringLiteral("notyet"));
         // Nothing is stored before DONE: the trainee is told what it will store.
         doneHint->setText(verdict == Verdict::Pass ? tr("DONE records this pass") : tr("DONE records this attempt"));
         doneHint->setVisible(true);
     } else {
-        ui->verdictLabel->setText(tr("Answer every check to see the verdict."));
-        ui->verdictLabel->setStyleSheet(QLatin1String(QuietColour));
-        verdictFont.setPointSize(HintPointSize);
-        verdictFont.setBold(false);
+        ui->verdictLabel->clear();
+        ui->verdictLabel->hide();
+        verdictReason->setText(tr("Answer every check to see the verdict."));
+        verdictBanner->setProperty("verdict", QStringLiteral("none"));
     }
     ui->verdictLabel->setFont(verdictFont);
+    verdictBanner->style()->unpolish(verdictBanner);
+    verdictBanner->style()->polish(verdictBanner);
+    for (QLabel *text : {ui->verdictLabel, verdictReason}) {
+        text->style()->unpolish(text);
+        text->style()->polish(text);
+    }
 
     // Where the trainee stands with the task: the attempts before, and this one once answered.
     if (!previousRead)

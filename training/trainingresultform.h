@@ -95,6 +95,9 @@ private:
 
     std::unique_ptr<Ui::TrainingResultForm> ui;
     QLabel *doneHint;
+    class QFrame *verdictBanner;
+    QLabel *verdictReason;
+    class TargetBar *timeBar;
     std::optional<TrainingSession> pending;
     QVector<int> answers;
     QTimer *unattendedTimer;

@@ -1613,4 +1613,45 @@ MACHEN</translation>
         <translation>DIESEN ORDNER WÄHLEN</translation>
     </message>
 </context>
+<context>
+    <name>TrainingResult</name>
+    <message>
+        <source>Time %1 over %2</source>
+        <translation>Zeit %1 über %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Not met: %1</source>
+        <translation>Nicht erfüllt: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TimerWidget</name>
+    <message>
+        <source>target %1</source>
+        <translation>Ziel %1</translation>
+    </message>
+    <message>
+        <source>cut-off %1</source>
+        <translation>Abbruch %1</translation>
+    </message>
+</context>
+<context>
+    <name>InstrumentDots</name>
+    <message>
+        <source>L</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>lost</source>
+        <translation>verloren</translation>
+    </message>
+</context>
 </TS>

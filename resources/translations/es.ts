@@ -1613,4 +1613,45 @@ INSTRUCTOR</translation>
         <translation>ELEGIR ESTA CARPETA</translation>
     </message>
 </context>
+<context>
+    <name>TrainingResult</name>
+    <message>
+        <source>Time %1 over %2</source>
+        <translation>Tiempo %1 por encima de %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Not met: %1</source>
+        <translation>No cumplido: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TimerWidget</name>
+    <message>
+        <source>target %1</source>
+        <translation>objetivo %1</translation>
+    </message>
+    <message>
+        <source>cut-off %1</source>
+        <translation>límite %1</translation>
+    </message>
+</context>
+<context>
+    <name>InstrumentDots</name>
+    <message>
+        <source>L</source>
+        <translation>I</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>lost</source>
+        <translation>perdido</translation>
+    </message>
+</context>
 </TS>

@@ -1613,4 +1613,45 @@ INSTRUCTEUR</translation>
         <translation>CHOISIR CE DOSSIER</translation>
     </message>
 </context>
+<context>
+    <name>TrainingResult</name>
+    <message>
+        <source>Time %1 over %2</source>
+        <translation>Temps %1 au-delà de %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>Not met: %1</source>
+        <translation>Non atteint : %1</translation>
+    </message>
+</context>
+<context>
+    <name>TimerWidget</name>
+    <message>
+        <source>target %1</source>
+        <translation>objectif %1</translation>
+    </message>
+    <message>
+        <source>cut-off %1</source>
+        <translation>limite %1</translation>
+    </message>
+</context>
+<context>
+    <name>InstrumentDots</name>
+    <message>
+        <source>L</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>lost</source>
+        <translation>perdu</translation>
+    </message>
+</context>
 </TS>

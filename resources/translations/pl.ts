@@ -1619,4 +1619,45 @@ INSTRUKTORA</translation>
         <translation>WYBIERZ TEN FOLDER</translation>
     </message>
 </context>
+<context>
+    <name>TrainingResult</name>
+    <message>
+        <source>Time %1 over %2</source>
+        <translation>Czas %1 ponad %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Not met: %1</source>
+        <translation>Niespełnione: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TimerWidget</name>
+    <message>
+        <source>target %1</source>
+        <translation>cel %1</translation>
+    </message>
+    <message>
+        <source>cut-off %1</source>
+        <translation>limit %1</translation>
+    </message>
+</context>
+<context>
+    <name>InstrumentDots</name>
+    <message>
+        <source>L</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>lost</source>
+        <translation>zgubiony</translation>
+    </message>
+</context>
 </TS>

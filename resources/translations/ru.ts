@@ -1619,4 +1619,45 @@ INSTRUCTOR</source>
         <translation>ВЫБРАТЬ ЭТУ ПАПКУ</translation>
     </message>
 </context>
+<context>
+    <name>TrainingResult</name>
+    <message>
+        <source>Time %1 over %2</source>
+        <translation>Время %1 больше %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Not met: %1</source>
+        <translation>Не выполнено: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TimerWidget</name>
+    <message>
+        <source>target %1</source>
+        <translation>цель %1</translation>
+    </message>
+    <message>
+        <source>cut-off %1</source>
+        <translation>предел %1</translation>
+    </message>
+</context>
+<context>
+    <name>InstrumentDots</name>
+    <message>
+        <source>L</source>
+        <translation>Л</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>П</translation>
+    </message>
+    <message>
+        <source>lost</source>
+        <translation>потерян</translation>
+    </message>
+</context>
 </TS>

@@ -5,10 +5,13 @@
 #include "scenarios/scenariofile.h"
 #include "history/traininglog.h"
 #include "history/trainingresult.h"
+#include "base/trainingtime.h"
+#include "training/timerwidget.h"
 #include "training/trainingresultform.h"
 #include "users/userstore.h"
 
 #include <QDir>
+#include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -78,6 +81,10 @@ private slots:
     void resultWaitsForRoom();
     void checksStayUnderTheFinger_data();
     void checksStayUnderTheFinger();
+    void verdictBanner_data();
+    void verdictBanner();
+    void chosenAnswerStandsOut();
+    void firstAttempt();
     void doneWithoutAResult();
     void motionAverageOfTheSameKind();
     void freeTrainingBesideItsAverage();
@@ -199,9 +206,14 @@ void TestTrainingResult::answeredChecks()
             QVERIFY(!button->accessibleName().isEmpty());
     }
 
-    QCOMPARE(label("verdictLabel")->isVisible(), !verdict.isEmpty());
-    if (!verdict.isEmpty())
+    // The banner: the verdict, or until every check is answered the hint beside an empty verdict.
+    QCOMPARE(TestEnv::child<QFrame>(form.get(), "verdictBanner")->isVisible(), !verdict.isEmpty());
+    if (verdict == QLatin1String("Answer every check to see the verdict.")) {
+        QCOMPARE(label("verdictLabel")->text(), QString());
+        QCOMPARE(label("verdictReason")->text(), verdict);
+    } else if (!verdict.isEmpty()) {
         QCOMPARE(label("verdictLabel")->text(), verdict);
+    }
     QCOMPARE(done()->isEnabled(), doneEnabled);
     // Written when it was handed over, unconfirmed; DONE writes it again.
     QCOMPARE(logged().size(), 1);
@@ -397,8 +409,103 @@ void TestTrainingResult::checksStayUnderTheFinger()
     QVERIFY(tap(QStringLiteral("no1")));
     QCoreApplication::processEvents();
     QCOMPARE(label("verdictLabel")->text(), QStringLiteral("NOT YET"));
+    QCOMPARE(label("verdictReason")->text(), QStringLiteral("Not met: Knot secure"));
     QCOMPARE(hint->text(), QStringLiteral("DONE records this attempt"));
     QCOMPARE(places(), before);
+}
+
+void TestTrainingResult::verdictBanner_data()
+{
+    QTest::addColumn<int>("task");
+    QTest::addColumn<int>("seconds");
+    QTest::addColumn<QStringList>("taps");
+    QTest::addColumn<QString>("verdict");
+    QTest::addColumn<QString>("state"); // the banner's colour: pass, notyet
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<QString>("timeColour"); // the time and its bar: within, near, past
+
+    QTest::newRow("pass, well within") << 1 << 20 << QStringList{"minus0"} << "PASS" << "pass" << QString() << "within";
+    QTest::newRow("pass, near the target") << 1 << 45 << QStringList{"minus0"} << "PASS" << "pass" << QString() << "near";
+    QTest::newRow("pass at the target") << 1 << 48 << QStringList{"minus0"} << "PASS" << "pass" << QString() << "near";
+    QTest::newRow("time over the target") << 1 << 56 << QStringList{"minus0"} << "NOT YET" << "notyet"
+                                          << "Time 56 s over 48 s" << "past";
+    QTest::newRow("an object dropped") << 1 << 40 << QStringList{"plus0"} << "NOT YET" << "notyet"
+                                       << "Objects dropped out of view: 1" << "near";
+    QTest::newRow("a check not met") << 3 << 30 << QStringList{"yes0", "no1"} << "NOT YET" << "notyet"
+                                     << "Not met: Knot secure" << "within";
+    QTest::newRow("time and a check") << 1 << 75 << QStringList{"plus0", "plus0"} << "NOT YET" << "notyet"
+                                      << "Time 1:15 over 48 s\nObjects dropped out of view: 2" << "past";
+}
+
+// The banner says the result and why at a glance; the time stands against its target as a bar
+// in the colour of where it is.
+void TestTrainingResult::verdictBanner()
+{
+    QFETCH(int, task);
+    QFETCH(int, seconds);
+    QFETCH(QStringList, taps);
+    QFETCH(QString, verdict);
+    QFETCH(QString, state);
+    QFETCH(QString, reason);
+    QFETCH(QString, timeColour);
+    show(loggedTraining(task, seconds));
+    auto *bar = TestEnv::child<TargetBar>(form.get(), "timeBar");
+    QVERIFY(bar->isVisible());
+    QCOMPARE(bar->elapsed(), seconds);
+    QCOMPARE(bar->target(), scenarioById(task)->proficiency_time);
+    const QColor expected = timeColour == QLatin1String("within") ? targetColour(TargetState::Within)
+                            : timeColour == QLatin1String("near")  ? targetColour(TargetState::Near)
+                                                                    : targetColour(TargetState::Past);
+    QCOMPARE(bar->fillColour(), expected);
+    // A time past the target is red, within it green.
+    QCOMPARE(label("timeLabel")->styleSheet().contains(QLatin1String("240,110,100")), timeColour == QLatin1String("past"));
+    auto *banner = TestEnv::child<QFrame>(form.get(), "verdictBanner");
+    QCOMPARE(banner->property("verdict").toString(), QStringLiteral("none"));
+    for (const QString &t : taps)
+        QVERIFY2(tap(t), qPrintable(t));
+    QCOMPARE(label("verdictLabel")->text(), verdict);
+    QCOMPARE(banner->property("verdict").toString(), state);
+    QCOMPARE(label("verdictReason")->text(), reason);
+    // The banner is painted in its verdict's colour: green for a pass, amber for not yet.
+    const QImage picture = banner->grab().toImage();
+    const QColor painted = picture.pixelColor(picture.width() - 6, picture.height() / 2);
+    QVERIFY2(state == QLatin1String("pass") ? painted.green() > 100 && painted.red() < 80
+                                            : painted.red() > 180 && painted.green() > 90 && painted.blue() < 60,
+             qPrintable(painted.name()));
+}
+
+// A chosen answer is unmistakable: YES filled green, NO filled red, the other one left as it was.
+void TestTrainingResult::chosenAnswerStandsOut()
+{
+    show(loggedTraining(3, 30));
+    QVERIFY(tap(QStringLiteral("yes0")));
+    QVERIFY(tap(QStringLiteral("no1")));
+    const QList<QPushButton *> yes = form->findChildren<QPushButton *>(QStringLiteral("yesBtn"));
+    const QList<QPushButton *> no = form->findChildren<QPushButton *>(QStringLiteral("noBtn"));
+    const auto middle = [](QPushButton *button) {
+        const QImage picture = button->grab().toImage();
+        return picture.pixelColor(8, picture.height() / 2);
+    };
+    const QColor chosenYes = middle(yes[0]);
+    const QColor chosenNo = middle(no[1]);
+    const QColor otherYes = middle(yes[1]);
+    QVERIFY2(chosenYes.green() > 110 && chosenYes.red() < 60, qPrintable(chosenYes.name()));
+    QVERIFY2(chosenNo.red() > 180 && chosenNo.green() < 90, qPrintable(chosenNo.name()));
+    QVERIFY2(otherYes != chosenYes && otherYes != chosenNo, qPrintable(otherYes.name()));
+}
+
+// A first attempt has nothing to compare with: the banner and the bar all the same, no progress
+// before the answers, and the progress of this attempt once answered.
+void TestTrainingResult::firstAttempt()
+{
+    show(loggedTraining(3, 30));
+    QVERIFY(!label("progressLabel")->isVisible());
+    QVERIFY(TestEnv::child<TargetBar>(form.get(), "timeBar")->isVisible());
+    QVERIFY(tap(QStringLiteral("yes0")));
+    QVERIFY(tap(QStringLiteral("yes1")));
+    QCOMPARE(label("verdictLabel")->text(), QStringLiteral("PASS"));
+    QCOMPARE(label("progressLabel")->text(), QStringLiteral("Best time: 30 s · 1 of 2 passes in a row"));
+    QCOMPARE(label("doneHint")->text(), QStringLiteral("DONE records this pass"));
 }
 
 void TestTrainingResult::doneWithoutAResult()

@@ -24,6 +24,7 @@
 #include "menu/menu.h"
 #include "catalogue/choosetrainingform.h"
 #include "training/previewform.h"
+#include "training/timerwidget.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -155,7 +156,11 @@ int runStation(int argc, char *argv[])
         const QRect area(preview->mapToGlobal(QPoint(0, 0)), preview->size());
         const QPixmap screen = preview->screen()->grabWindow(0, area.x(), area.y(), area.width(), area.height());
         const bool saved = screen.save(output, "PNG");
-        printf("station: %s %d %d\n", saved ? "grabbed" : "cannot save", area.width(), area.height());
+        // The training's plate covers its corner of the picture by design.
+        const QWidget *plate = preview->findChild<TimerWidget *>();
+        const QRect covered = plate && plate->isVisible() ? plate->geometry() : QRect();
+        printf("station: %s %d %d plate %d %d %d %d\n", saved ? "grabbed" : "cannot save", area.width(), area.height(),
+               covered.x(), covered.y(), covered.width(), covered.height());
         fflush(stdout);
         QCoreApplication::quit();
     });
@@ -246,6 +251,10 @@ private slots:
         QVERIFY2(ended && output.contains(QLatin1String("station: grabbed")),
                  qPrintable(output + QString::fromUtf8(station.readAllStandardError()).right(3000)));
 
+        const QStringList reported = output.mid(output.indexOf(QLatin1String(" plate ")) + 7).split(QLatin1Char(' '));
+        const QRect plate = reported.size() >= 4 ? QRect(reported[0].toInt(), reported[1].toInt(), reported[2].toInt(),
+                                                         reported[3].trimmed().toInt())
+                                                 : QRect();
         const QImage shot = QImage(grabFile).convertToFormat(QImage::Format_RGB32);
         QVERIFY(!shot.isNull());
         const QRect fitted = VideoWidget::fittedRect(QSize(1280, 720), shot.size());
@@ -253,13 +262,15 @@ private slots:
         const QImage expected = knownPicture().scaled(fitted.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 
         // The picture: every pixel within a few levels of the camera's (JPEG and scaling), save
-        // a few; the bars beside it black.
+        // a few and those under a training's plate; the bars beside it black.
         qint64 pictureOff = 0;
         qint64 barsOff = 0;
         qint64 bars = 0;
         for (int y = 0; y < shot.height(); ++y) {
             for (int x = 0; x < shot.width(); ++x) {
                 const QRgb seen = shot.pixel(x, y);
+                if (plate.contains(x, y))
+                    continue;
                 if (fitted.contains(x, y)) {
                     if (largestDifference(seen, expected.pixel(x - fitted.x(), y - fitted.y())) > 24)
                         ++pictureOff;
@@ -270,7 +281,7 @@ private slots:
                 }
             }
         }
-        const qint64 pictureArea = qint64(fitted.width()) * fitted.height();
+        const qint64 pictureArea = qint64(fitted.width()) * fitted.height() - qint64(plate.width()) * plate.height();
         const QString report = QStringLiteral("%1x%2 on screen: %3 of %4 picture pixels differ from the camera's, %5 of %6 bar pixels are not black (%7)")
                                    .arg(shot.width()).arg(shot.height()).arg(pictureOff).arg(pictureArea).arg(barsOff).arg(bars).arg(grabFile);
         QVERIFY2(pictureOff <= pictureArea / 200, qPrintable(report));
