@@ -92,17 +92,15 @@ void MainWindow::showEvent(QShowEvent *event)
         menu->show();
         dialogForm->setKeptSettings(kept.keptAs, kept.dataLocation);
         ShowDialogForm(DialogLanguage);
-        connect(dialogForm, &DialogForm::rightButtonLanguageDialog, this,
-                QOverload<Language>::of(&MainWindow::languageSelectedSlot));
+        dialogForm->answerRequest(this, &DialogForm::rightButtonLanguageDialog,
+                                  QOverload<Language>::of(&MainWindow::languageSelectedSlot));
     }
     event->accept();
 }
 
 void MainWindow::languageSelectedSlot(Language lang)
 {
-    disconnect(dialogForm, &DialogForm::rightButtonLanguageDialog, this,
-               QOverload<Language>::of(&MainWindow::languageSelectedSlot));
-    connect(dialogForm, &DialogForm::rightButtonCamSelectDialog, this, &MainWindow::cameraSelectedSlot);
+    dialogForm->answerRequest(this, &DialogForm::rightButtonCamSelectDialog, &MainWindow::cameraSelectedSlot);
     applyLanguage(*translator, lang);
     if (!configured)
         ShowDialogForm(DialogCameraSelect);
@@ -119,14 +117,12 @@ void MainWindow::cameraSelectedSlot(QString name, int index)
     // The camera dialog has stored the choice itself.
     Q_UNUSED(name)
     Q_UNUSED(index)
-    disconnect(dialogForm, &DialogForm::rightButtonCamSelectDialog, this, &MainWindow::cameraSelectedSlot);
-    connect(dialogForm, &DialogForm::rightButtonLocationDialog, this, &MainWindow::locationSelectedSlot);
+    dialogForm->answerRequest(this, &DialogForm::rightButtonLocationDialog, &MainWindow::locationSelectedSlot);
     ShowDialogForm(DialogWriteLocation);
 }
 
 void MainWindow::locationSelectedSlot(QString loc)
 {
-    disconnect(dialogForm, &DialogForm::rightButtonLocationDialog, this, &MainWindow::locationSelectedSlot);
     if (loc.isEmpty() || !loc.endsWith(QLatin1Char('/')))
         loc += QLatin1Char('/');
     dataPath = loc;

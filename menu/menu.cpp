@@ -114,8 +114,7 @@ void Menu::on_camSettingsBtn_clicked()
 {
     emit ShowDialogForm(DialogSettings);
     if (dialogForm)
-        connect(dialogForm, &DialogForm::okButtonSettingsDialog, this, &Menu::disconnectDialogSignals,
-                Qt::UniqueConnection);
+        dialogForm->answerRequest(this, &DialogForm::okButtonSettingsDialog, &Menu::disconnectDialogSignals);
 }
 
 void Menu::on_exitBtn_clicked()
@@ -132,21 +131,17 @@ void Menu::on_accSettingsBtn_clicked()
 {
     // Connected before asking: without a current user the overlay cancels at once, inside the
     // request, and that cancel must reach the clean-up.
-    if (dialogForm) {
-        connect(dialogForm, &DialogForm::rightButtonSignalUserDialog, this, &Menu::editUserSlot, Qt::UniqueConnection);
-        connect(dialogForm, &DialogForm::leftButtonSignalUserDialog, this, &Menu::disconnectDialogSignals,
-                Qt::UniqueConnection);
-    }
+    if (dialogForm)
+        dialogForm->answerRequest(this, &DialogForm::rightButtonSignalUserDialog, &Menu::editUserSlot,
+                                  &DialogForm::leftButtonSignalUserDialog, &Menu::disconnectDialogSignals);
     emit ShowDialogForm(DialogEditUser);
 }
 
 void Menu::on_shutDownBtn_clicked()
 {
-    if (dialogForm) {
-        connect(dialogForm, &DialogForm::rightButtonDecision, this, &Menu::ShutDownPC, Qt::UniqueConnection);
-        connect(dialogForm, &DialogForm::leftButtonDecision, this, &Menu::disconnectDialogSignals,
-                Qt::UniqueConnection);
-    }
+    if (dialogForm)
+        dialogForm->answerRequest(this, &DialogForm::rightButtonDecision, &Menu::ShutDownPC,
+                                  &DialogForm::leftButtonDecision, &Menu::disconnectDialogSignals);
     emit ShowDialogForm(DialogShutDown);
 }
 
@@ -165,11 +160,6 @@ void Menu::editUserSlot(QString f, QString v)
 void Menu::disconnectDialogSignals()
 {
     setTexts();
-    if (!dialogForm)
-        return;
-    disconnect(dialogForm, &DialogForm::rightButtonDecision, this, &Menu::ShutDownPC);
-    disconnect(dialogForm, &DialogForm::leftButtonDecision, this, &Menu::disconnectDialogSignals);
-    disconnect(dialogForm, &DialogForm::rightButtonSignalUserDialog, this, &Menu::editUserSlot);
-    disconnect(dialogForm, &DialogForm::leftButtonSignalUserDialog, this, &Menu::disconnectDialogSignals);
-    disconnect(dialogForm, &DialogForm::okButtonSettingsDialog, this, &Menu::disconnectDialogSignals);
+    if (dialogForm)
+        dialogForm->dropAnswersOf(this);
 }

@@ -12,8 +12,8 @@ class Menu;
 
 // The home form: four tiles (new training, tutorials, history, settings), the exit button, the
 // version line and, at a station of a lab, the state of its link to the lab server. A log-out, an account-settings and a shut-down button are built but stay hidden.
-// The menu connects the overlay's answers it needs when it asks a question and removes every such
-// connection in disconnectDialogSignals(), which also runs when the menu is hidden.
+// The menu connects the overlay's answers it needs when it asks a question (answerRequest); a
+// question still open goes in disconnectDialogSignals(), which also runs when the menu is hidden.
 class Menu : public QWidget
 {
     Q_OBJECT

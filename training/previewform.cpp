@@ -282,8 +282,6 @@ void PreviewForm::startSession(bool recordWanted)
 
 void PreviewForm::closeFullScreen()
 {
-    if (dialogForm)
-        disconnect(dialogForm, &DialogForm::okButtonInfoDialog, this, &PreviewForm::closeFullScreen);
     qDebug() << "Closing";
     if (const std::optional<TrainingSession> ended = finishSession())
         emit trainingEnded(*ended);
@@ -319,10 +317,9 @@ std::optional<TrainingSession> PreviewForm::finishSession()
     sessionClock.invalidate();
     saveUser();
 
-    if (dialogForm) {
-        disconnect(dialogForm, &DialogForm::rightButtonDecision, this, &PreviewForm::closeFullScreen);
-        disconnect(dialogForm, &DialogForm::leftButtonDecision, this, &PreviewForm::disconnectDialogButtons);
-    }
+    // The stop question, when the session ends otherwise, goes unanswered.
+    if (dialogForm)
+        dialogForm->dropAnswersOf(this);
     takePendingThumbnail();
     stopLiveView();
     const std::optional<TrainingMotion> motion = takeTrainingMotion();
@@ -350,8 +347,8 @@ void PreviewForm::closeDialog()
     emit ShowDialogForm(DialogStopTraining);
     if (!dialogForm)
         return;
-    connect(dialogForm, &DialogForm::rightButtonDecision, this, &PreviewForm::closeFullScreen, Qt::UniqueConnection);
-    connect(dialogForm, &DialogForm::leftButtonDecision, this, &PreviewForm::disconnectDialogButtons, Qt::UniqueConnection);
+    dialogForm->answerRequest(this, &DialogForm::rightButtonDecision, &PreviewForm::closeFullScreen,
+                              &DialogForm::leftButtonDecision, &PreviewForm::disconnectDialogButtons);
 }
 
 void PreviewForm::on_recordBtn_clicked()
@@ -359,20 +356,16 @@ void PreviewForm::on_recordBtn_clicked()
     emit ShowDialogForm(DialogFullScreen);
     if (!dialogForm)
         return;
-    connect(dialogForm, &DialogForm::rightButtonDecision, this, &PreviewForm::showFullScreen, Qt::UniqueConnection);
-    connect(dialogForm, &DialogForm::leftButtonDecision, this, &PreviewForm::disconnectDialogButtons, Qt::UniqueConnection);
+    dialogForm->answerRequest(this, &DialogForm::rightButtonDecision, &PreviewForm::showFullScreen,
+                              &DialogForm::leftButtonDecision, &PreviewForm::disconnectDialogButtons);
 }
 
 void PreviewForm::disconnectDialogButtons()
 {
     // NO on the stop question: the training goes on, and its time with it.
     stopTapMs = -1;
-    if (!dialogForm)
-        return;
-    disconnect(dialogForm, &DialogForm::rightButtonDecision, this, &PreviewForm::showFullScreen);
-    disconnect(dialogForm, &DialogForm::rightButtonDecision, this, &PreviewForm::closeFullScreen);
-    disconnect(dialogForm, &DialogForm::leftButtonDecision, this, &PreviewForm::disconnectDialogButtons);
-    disconnect(dialogForm, &DialogForm::okButtonTimingDialog, this, &PreviewForm::timingSlot);
+    if (dialogForm)
+        dialogForm->dropAnswersOf(this);
 }
 
 void PreviewForm::updateTime()
@@ -392,7 +385,7 @@ void PreviewForm::on_settingsBtn_clicked()
     qDebug() << "stopwatch timer" << user.timerOn << user.stopwatchOn;
     emit ShowDialogForm(DialogTiming);
     if (dialogForm)
-        connect(dialogForm, &DialogForm::okButtonTimingDialog, this, &PreviewForm::timingSlot, Qt::UniqueConnection);
+        dialogForm->answerRequest(this, &DialogForm::okButtonTimingDialog, &PreviewForm::timingSlot);
 }
 
 void PreviewForm::applyTiming(TimerType type, QTime time)
@@ -451,7 +444,7 @@ void PreviewForm::timeoutDialog()
     timeAccounted = true;
 
     if (dialogForm)
-        connect(dialogForm, &DialogForm::okButtonInfoDialog, this, &PreviewForm::closeFullScreen, Qt::UniqueConnection);
+        dialogForm->answerRequest(this, &DialogForm::okButtonInfoDialog, &PreviewForm::closeFullScreen);
     emit ShowDialogForm(DialogTimeFinished);
 }
 

@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QDebug>
+#include <QTimer>
 #include <QKeyEvent>
 
 // Space between the panel's edge and the hosted dialog, on every side.
@@ -60,7 +61,11 @@ DialogForm::DialogForm(QWidget *parent)
     connect(infoDialog, &InfoDialog::okClicked, this, &DialogForm::infoDialogButton);
     connect(timingSettingsDialog, &TimingSettingsDialog::okClicked, this, &DialogForm::timingDialogButton);
     // The requester closes the progress dialog when its work has stopped.
-    connect(progressDialog, &ProgressDialog::cancelClicked, this, &DialogForm::cancelButtonProgress);
+    connect(progressDialog, &ProgressDialog::cancelClicked, this, [this] {
+        const int request = m_request;
+        emit cancelButtonProgress();
+        answered(request);
+    });
 
     setAttribute(Qt::WA_TranslucentBackground);
     setWindowFlag(Qt::FramelessWindowHint);
@@ -170,6 +175,34 @@ void DialogForm::hideAllDialogs()
             dialog->hide();
     }
     hide();
+    // A dialog answers by hiding the overlay first and then saying its answer; and showing a
+    // dialog hides the one before. So the request's answers go once that is over, when the
+    // overlay is still hidden.
+    const int request = m_request;
+    QTimer::singleShot(0, this, [this, request] {
+        if (request == m_request && isHidden())
+            breakAnswers();
+    });
+}
+
+void DialogForm::breakAnswers()
+{
+    for (const QMetaObject::Connection &connection : qAsConst(m_answers))
+        disconnect(connection);
+    m_answers.clear();
+    m_receiver = nullptr;
+}
+
+void DialogForm::answered(int request)
+{
+    if (request == m_request)
+        breakAnswers();
+}
+
+void DialogForm::dropAnswersOf(const QObject *receiver)
+{
+    if (receiver && receiver == m_receiver)
+        breakAnswers();
 }
 
 bool DialogForm::eventFilter(QObject *watched, QEvent *event)
@@ -193,51 +226,69 @@ void DialogForm::keyPressEvent(QKeyEvent *event)
 void DialogForm::UserDialogLeftButtonSlot()
 {
     emit hideDialog();
+    const int request = m_request;
     emit leftButtonSignalUserDialog();
+    answered(request);
 }
 
 void DialogForm::UserDialogRightButtonSlot(QString name, QString pin)
 {
     emit hideDialog();
+    const int request = m_request;
     emit rightButtonSignalUserDialog(name, pin);
+    answered(request);
 }
 
 void DialogForm::LanguageDialogSlot(Language l)
 {
+    const int request = m_request;
     emit rightButtonLanguageDialog(l);
+    answered(request);
 }
 
 void DialogForm::WriteLocationDialogSlot(QString location)
 {
+    const int request = m_request;
     emit rightButtonLocationDialog(location);
+    answered(request);
 }
 
 void DialogForm::CameraSelectDialogSlot(QString name, int id)
 {
+    const int request = m_request;
     emit rightButtonCamSelectDialog(name, id);
+    answered(request);
 }
 
 void DialogForm::decisionLeftButton()
 {
+    const int request = m_request;
     emit leftButtonDecision();
+    answered(request);
     emit hideDialog();
 }
 
 void DialogForm::decisionRightButton()
 {
+    const int request = m_request;
     emit rightButtonDecision();
+    answered(request);
     emit hideDialog();
 }
 
 void DialogForm::infoDialogButton()
 {
+    const int request = m_request;
     emit okButtonInfoDialog();
+    answered(request);
     emit hideDialog();
 }
 
 void DialogForm::settingsDialogButton()
 {
+    const int request = m_request;
     emit okButtonSettingsDialog();
+    answered(request);
     emit hideDialog();
 }
 
@@ -248,6 +299,8 @@ void DialogForm::languageChangedSlot(QString code)
 
 void DialogForm::timingDialogButton(TimerType type, QTime time)
 {
+    const int request = m_request;
     emit okButtonTimingDialog(type, time);
+    answered(request);
     emit hideDialog();
 }

@@ -3,6 +3,7 @@
 #include "base/enums.h"
 
 #include <QTime>
+#include <QVector>
 #include <QWidget>
 
 #include <memory>
@@ -24,8 +25,8 @@ class DialogForm;
 
 // The overlay that hosts every dialog of the station. It shows one hosted dialog at a time on a
 // panel centred on the screen and turns each dialog's answer into one of its own signals. Forms
-// ask the main window for a dialog (ShowDialogForm), connect the result signals they need and
-// disconnect them in their clean-up slot.
+// ask the main window for a dialog (ShowDialogForm) and connect the answers they need with
+// answerRequest, which breaks them again: a request's answers never reach a later request.
 class DialogForm : public QWidget
 {
     Q_OBJECT
@@ -53,6 +54,26 @@ public:
 
     bool eventFilter(QObject *watched, QEvent *event) override;
 
+    // The answers of one request: pairs of one of the overlay's signals and the receiver's slot
+    // it runs, e.g. answerRequest(this, &DialogForm::rightButtonDecision, &Menu::ShutDownPC,
+    // &DialogForm::leftButtonDecision, &Menu::setTexts). The connections are made now and all
+    // broken at the request's first answer, whichever dialog gives it (once its slots have run;
+    // a change of language in the settings is no answer), when the overlay hides (once the
+    // hiding is over and it has not shown again), or when the next request is made.
+    template<typename Receiver, typename... Answers>
+    void answerRequest(Receiver *receiver, Answers... answers)
+    {
+        breakAnswers();
+        ++m_request;
+        m_receiver = receiver;
+        connectAnswers(receiver, answers...);
+    }
+    // Breaks the current request's answers when receiver made it (a form that leaves its
+    // question unanswered: it is hidden, or it ends what it asked about).
+    void dropAnswersOf(const QObject *receiver);
+    // Whether a request's answers are connected now.
+    bool awaitsAnswer() const { return !m_answers.isEmpty(); }
+
 signals:
     void leftButtonSignalUserDialog();
     void rightButtonSignalUserDialog(QString name, QString pin);
@@ -70,6 +91,25 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    template<typename Receiver, typename Signal, typename Slot, typename... More>
+    void connectAnswers(Receiver *receiver, Signal signal, Slot slot, More... more)
+    {
+        m_answers.append(connect(this, signal, receiver, slot));
+        connectAnswers(receiver, more...);
+    }
+    template<typename Receiver>
+    void connectAnswers(Receiver *)
+    {
+    }
+    void breakAnswers();
+    // After an answer's signal: the request it answered ends (unless its slots made a new one).
+    void answered(int request);
+
+    QVector<QMetaObject::Connection> m_answers; // the current request's
+    const QObject *m_receiver = nullptr;        // who made the current request
+    int m_request = 0;                          // counts the requests made
 
 private slots:
     void UserDialogLeftButtonSlot();

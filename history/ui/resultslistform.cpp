@@ -296,19 +296,15 @@ void ResultsListForm::on_deleteBtn_clicked()
     emit ShowDialogForm(DialogDeleteVideo);
     if (!dialogForm)
         return;
-    connect(dialogForm, &DialogForm::rightButtonDecision, this, &ResultsListForm::deleteItem, Qt::UniqueConnection);
-    connect(dialogForm, &DialogForm::leftButtonDecision, this, &ResultsListForm::disconnectDialogForm,
-            Qt::UniqueConnection);
+    dialogForm->answerRequest(this, &DialogForm::rightButtonDecision, &ResultsListForm::deleteItem,
+                              &DialogForm::leftButtonDecision, &ResultsListForm::disconnectDialogForm);
 }
 
 void ResultsListForm::disconnectDialogForm()
 {
     if (!dialogForm)
         return;
-    disconnect(dialogForm, &DialogForm::rightButtonDecision, this, &ResultsListForm::deleteItem);
-    disconnect(dialogForm, &DialogForm::rightButtonDecision, this, &ResultsListForm::resetConfirmed);
-    disconnect(dialogForm, &DialogForm::leftButtonDecision, this, &ResultsListForm::disconnectDialogForm);
-    disconnect(dialogForm, &DialogForm::cancelButtonProgress, this, &ResultsListForm::cancelExport);
+    dialogForm->dropAnswersOf(this);
 }
 
 QStringList ResultsListForm::targets() const
@@ -381,8 +377,7 @@ void ResultsListForm::on_exportBtn_clicked()
     cancelJob = false;
     emit ShowDialogForm(DialogProgress);
     if (dialogForm)
-        connect(dialogForm, &DialogForm::cancelButtonProgress, this, &ResultsListForm::cancelExport,
-                Qt::UniqueConnection);
+        dialogForm->answerRequest(this, &DialogForm::cancelButtonProgress, &ResultsListForm::cancelExport);
     exportProgress({0, int(paths.size()), 0, 0});
     startJob(QStringLiteral("historyExport"), [this, paths, dir, waiting] {
         const ExportReport report = exportRecordings(paths, dir, &cancelJob, [this](const ExportProgress &progress) {
@@ -574,9 +569,8 @@ void ResultsListForm::on_resetTimeBtn_clicked()
     emit ShowDialogForm(DialogResetTime);
     if (!dialogForm)
         return;
-    connect(dialogForm, &DialogForm::rightButtonDecision, this, &ResultsListForm::resetConfirmed, Qt::UniqueConnection);
-    connect(dialogForm, &DialogForm::leftButtonDecision, this, &ResultsListForm::disconnectDialogForm,
-            Qt::UniqueConnection);
+    dialogForm->answerRequest(this, &DialogForm::rightButtonDecision, &ResultsListForm::resetConfirmed,
+                              &DialogForm::leftButtonDecision, &ResultsListForm::disconnectDialogForm);
 }
 
 void ResultsListForm::resetConfirmed()

@@ -54,7 +54,7 @@ private slots:
     void noConnectionLeftAfterTheAnswer_data();
     void noConnectionLeftAfterTheAnswer();
     void accountWithoutUserLeavesNoConnection();
-    void confirmedAccountKeepsItsConnectionsUntilHidden();
+    void confirmedAccountLeavesNoConnection();
     void settingsOkRetranslatesTheTiles();
     void pressedLookOnlyOnEnabledButtons();
     void labLinkShowsBesideTheVersion_data();
@@ -303,7 +303,7 @@ void TestMenu::accountWithoutUserLeavesNoConnection()
     QVERIFY(menu->isVisible());
 }
 
-void TestMenu::confirmedAccountKeepsItsConnectionsUntilHidden()
+void TestMenu::confirmedAccountLeavesNoConnection()
 {
     QVERIFY(createUser(QStringLiteral("anna"), QStringLiteral("1111")));
     currentUser = &userList.last();
@@ -316,9 +316,7 @@ void TestMenu::confirmedAccountKeepsItsConnectionsUntilHidden()
     UserRecord stored;
     stored.overlayBytes(TestEnv::readFile(usersPath + QStringLiteral("anna.usr")));
     QCOMPARE(stored.pinText(), QStringLiteral("4821"));
-    QCOMPARE(listeners(), 2);
-
-    menu->hide();
+    // Answered: a later OK of another user dialog never changes this PIN again.
     QCOMPARE(listeners(), 0);
 }
 

@@ -63,6 +63,8 @@ private slots:
     void unknownChoiceGivesTheScreenBack_data();
     void unknownChoiceGivesTheScreenBack();
     void editWithoutAUserIsCancelled();
+    void requestsKeepTheirAnswers_data();
+    void requestsKeepTheirAnswers();
 
 private:
     void show(DialogOpt opt);
@@ -428,6 +430,65 @@ void TestDialogForm::editWithoutAUserIsCancelled()
     QVERIFY(visibleDialogs().isEmpty());
     // The cancel comes inside the request: a requester that listens before asking hears it.
     QCOMPARE(log, (QStringList{"hideDialog (closed)", "userCancel (closed)"}));
+}
+
+void TestDialogForm::requestsKeepTheirAnswers_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QStringList>("expected");
+    // A first request (delete on YES), ended one way, then a second (reset on YES) answered YES:
+    // the YES runs the second request's slot alone.
+    QTest::newRow("first answered NO") << "no" << QStringList{"kept", "reset"};
+    QTest::newRow("first left open, the overlay hidden") << "hide" << QStringList{"reset"};
+    QTest::newRow("first replaced unanswered") << "replace" << QStringList{"reset"};
+    QTest::newRow("first answered by the user dialog, which closes first") << "user" << QStringList{"edit anna", "reset"};
+    QTest::newRow("first answered YES") << "yes" << QStringList{"delete", "reset"};
+}
+
+void TestDialogForm::requestsKeepTheirAnswers()
+{
+    QFETCH(QString, first);
+    QFETCH(QStringList, expected);
+    // As the main window does: hideDialog() closes the overlay.
+    connect(overlay, &DialogForm::hideDialog, overlay, &DialogForm::hideAllDialogs);
+    QObject form;
+    QStringList ran;
+    const auto deleteSlot = [&ran] { ran << QStringLiteral("delete"); };
+    const auto keepSlot = [&ran] { ran << QStringLiteral("kept"); };
+    const auto resetSlot = [&ran] { ran << QStringLiteral("reset"); };
+    const auto editSlot = [&ran](const QString &name) { ran << QStringLiteral("edit ") + name; };
+
+    if (first == QLatin1String("user")) {
+        // Asked before the dialog shows, as the menu asks it.
+        overlay->answerRequest(&form, &DialogForm::rightButtonSignalUserDialog, editSlot);
+        show(DialogEditUser);
+        QCoreApplication::processEvents();
+        fire(QStringLiteral("user ok"));
+    } else {
+        show(DialogDeleteVideo);
+        overlay->answerRequest(&form, &DialogForm::rightButtonDecision, deleteSlot, &DialogForm::leftButtonDecision, keepSlot);
+        if (first == QLatin1String("no"))
+            fire(QStringLiteral("click leftBtn"));
+        else if (first == QLatin1String("yes"))
+            fire(QStringLiteral("click rightBtn"));
+        else if (first == QLatin1String("hide"))
+            overlay->hideAllDialogs();
+    }
+    QCoreApplication::processEvents();
+    if (first != QLatin1String("replace"))
+        QVERIFY(!overlay->awaitsAnswer());
+
+    show(DialogResetTime);
+    overlay->answerRequest(&form, &DialogForm::rightButtonDecision, resetSlot);
+    QCoreApplication::processEvents();
+    QVERIFY(overlay->awaitsAnswer());
+    fire(QStringLiteral("click rightBtn"));
+    QCOMPARE(ran, expected);
+    QVERIFY(!overlay->awaitsAnswer());
+    // A YES after that reaches nobody.
+    show(DialogShutDown);
+    fire(QStringLiteral("click rightBtn"));
+    QCOMPARE(ran, expected);
 }
 
 KORVEX_TEST_MAIN(TestDialogForm)

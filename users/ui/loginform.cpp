@@ -89,9 +89,8 @@ void LoginForm::on_createAccBtn_clicked()
     emit ShowDialogForm(DialogNewUser);
     if (!dialogForm)
         return;
-    connect(dialogForm, &DialogForm::rightButtonSignalUserDialog, this, &LoginForm::addNewUser, Qt::UniqueConnection);
-    connect(dialogForm, &DialogForm::leftButtonSignalUserDialog, this, &LoginForm::disconnectDialogSignals,
-            Qt::UniqueConnection);
+    dialogForm->answerRequest(this, &DialogForm::rightButtonSignalUserDialog, &LoginForm::addNewUser,
+                              &DialogForm::leftButtonSignalUserDialog, &LoginForm::disconnectDialogSignals);
 }
 
 void LoginForm::addNewUser(QString n, QString p)
@@ -133,11 +132,9 @@ QString LoginForm::createUserErrorText(CreateUserError error)
 
 void LoginForm::on_shutDownBtn_clicked()
 {
-    if (dialogForm) {
-        connect(dialogForm, &DialogForm::rightButtonDecision, this, &LoginForm::ShutDownPC, Qt::UniqueConnection);
-        connect(dialogForm, &DialogForm::leftButtonDecision, this, &LoginForm::disconnectDialogSignals,
-                Qt::UniqueConnection);
-    }
+    if (dialogForm)
+        dialogForm->answerRequest(this, &DialogForm::rightButtonDecision, &LoginForm::ShutDownPC,
+                                  &DialogForm::leftButtonDecision, &LoginForm::disconnectDialogSignals);
     emit ShowDialogForm(DialogShutDown);
 }
 
@@ -153,12 +150,8 @@ void LoginForm::ShutDownPC()
 
 void LoginForm::disconnectDialogSignals()
 {
-    if (!dialogForm)
-        return;
-    disconnect(dialogForm, &DialogForm::rightButtonDecision, this, &LoginForm::ShutDownPC);
-    disconnect(dialogForm, &DialogForm::leftButtonDecision, this, &LoginForm::disconnectDialogSignals);
-    disconnect(dialogForm, &DialogForm::rightButtonSignalUserDialog, this, &LoginForm::addNewUser);
-    disconnect(dialogForm, &DialogForm::leftButtonSignalUserDialog, this, &LoginForm::disconnectDialogSignals);
+    if (dialogForm)
+        dialogForm->dropAnswersOf(this);
 }
 
 void LoginForm::on_minimizeButton_clicked()

@@ -15,8 +15,9 @@ class LoginForm;
 // The login screen: a user logs in with the PIN alone, trains as a guest without logging in,
 // or creates an account in the user dialog. The form also minimises and closes the
 // application. Messages appear in "error_label": errors in the label's own colour, a created
-// account in green. The form connects the overlay's answers it needs when it asks a question and
-// removes every such connection in disconnectDialogSignals(), which also runs when it is hidden.
+// account in green. The form connects the overlay's answers it needs when it asks a question
+// (answerRequest); a question still open goes in disconnectDialogSignals(), which also runs when
+// it is hidden.
 class LoginForm : public QWidget
 {
     Q_OBJECT

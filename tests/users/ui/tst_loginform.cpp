@@ -524,7 +524,8 @@ void TestLoginForm::hidingRemovesPendingConnections()
 {
     QTest::mouseClick(button("createAccBtn"), Qt::LeftButton);
     button("shutDownBtn")->click();
-    QCOMPARE(listeners(), 4);
+    // The second question's answers replace the first's.
+    QCOMPARE(listeners(), 2);
     form->hide();
     QCOMPARE(listeners(), 0);
 }
