@@ -13,6 +13,7 @@
 //   history_bench --log-lines 50000
 
 #include "base/globals.h"
+#include "recording/finishing.h"
 #include "recording/videowriter.h"
 #include "history/ui/progressview.h"
 #include "history/recordings.h"

@@ -13,6 +13,7 @@
 #include "camera/framedecoder.h"
 #include "simcam/simulatedinstruments.h"
 #include "simcam/simulatedscene.h"
+#include "recording/finishing.h"
 #include "recording/videowriter.h"
 #include "tracking/instrumenttracker.h"
 

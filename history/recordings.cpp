@@ -1,6 +1,7 @@
 #include "history/recordings.h"
 
 #include "base/globals.h"
+#include "recording/finishing.h"
 #include "recording/videowriter.h"
 #include "history/traininglog.h"
 #include "tracking/trackfile.h"

@@ -2,6 +2,7 @@
 
 #include "base/globals.h"
 #include "recording/recorder.h"
+#include "recording/finishing.h"
 #include "recording/videowriter.h"
 #include "recording/recordingnames.h"
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "recording/finishing.h"
 #include "recording/videowriter.h"
 
 #include <QElapsedTimer>

@@ -4,6 +4,7 @@
 #include "camera/capturecontrol.h"
 #include "camera/framedecoder.h"
 #include "recording/recordingrecovery.h"
+#include "recording/finishing.h"
 #include "recording/videowriter.h"
 #include "history/recordings.h"
 

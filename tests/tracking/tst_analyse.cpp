@@ -1,4 +1,5 @@
 #include "camera/framedecoder.h"
+#include "recording/finishing.h"
 #include "recording/videowriter.h"
 #include "tests/common/trackingtesting.h"
 #include "tracking/scalecalibration.h"

@@ -12,6 +12,7 @@
 #include "camera/ui/liveview.h"
 #include "recording/recordingrecovery.h"
 #include "camera/ui/videowidget.h"
+#include "recording/finishing.h"
 #include "recording/videowriter.h"
 #include "history/recordings.h"
 #include "history/traininglog.h"
