@@ -35,27 +35,6 @@ const char resetKind[] = "reset";
 // A log this large is no log the station wrote (fifty years of trainings every minute).
 const qint64 largestLog = 256LL * 1024 * 1024;
 
-QString timerName(TimerType timer)
-{
-    switch (timer) {
-    case TimerStopwatch:
-        return QStringLiteral("stopwatch");
-    case TimerCountdown:
-        return QStringLiteral("countdown");
-    case TimerNone:
-        break;
-    }
-    return QStringLiteral("none");
-}
-
-QString wallClockText(const QDateTime &when)
-{
-    const QDate date = when.date();
-    const QTime time = when.time();
-    return QString::asprintf("%04d-%02d-%02dT%02d:%02d:%02d", date.year(), date.month(), date.day(), time.hour(),
-                             time.minute(), time.second());
-}
-
 // A field of a line: [begin, end).
 struct Field {
     const char *begin;
@@ -145,21 +124,41 @@ bool appendLine(const QString &path, const QString &text)
     return error == 0;
 }
 
-QString csvField(const QString &text, QChar separator)
+} // namespace
+
+QString timerName(TimerType timer)
 {
-    if (!text.contains(separator) && !text.contains(QLatin1Char('"')) && !text.contains(QLatin1Char('\n'))
-        && !text.contains(QLatin1Char('\r')))
-        return text;
-    QString quoted = text;
-    quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-    return QLatin1Char('"') + quoted + QLatin1Char('"');
+    switch (timer) {
+    case TimerStopwatch:
+        return QStringLiteral("stopwatch");
+    case TimerCountdown:
+        return QStringLiteral("countdown");
+    case TimerNone:
+        break;
+    }
+    return QStringLiteral("none");
 }
 
-QDate firstDayOfWeek(const QDate &day, Qt::DayOfWeek weekStart)
+QString wallClockText(const QDateTime &when)
 {
-    return day.addDays(-((day.dayOfWeek() - int(weekStart) + 7) % 7));
+    const QDate date = when.date();
+    const QTime time = when.time();
+    return QString::asprintf("%04d-%02d-%02dT%02d:%02d:%02d", date.year(), date.month(), date.day(), time.hour(),
+                             time.minute(), time.second());
 }
-} // namespace
+
+const char *verdictName(Verdict verdict)
+{
+    switch (verdict) {
+    case Verdict::Pass:
+        return "pass";
+    case Verdict::NotYet:
+        return "notyet";
+    case Verdict::None:
+        break;
+    }
+    return "none";
+}
 
 QString trainingLogPath(const QString &folder)
 {
@@ -174,19 +173,6 @@ QDateTime wallClock(const QDateTime &local)
 namespace {
 // An unanswered check, as the log keeps it.
 constexpr int NotAnsweredValue = -1;
-
-const char *verdictName(Verdict verdict)
-{
-    switch (verdict) {
-    case Verdict::Pass:
-        return "pass";
-    case Verdict::NotYet:
-        return "notyet";
-    case Verdict::None:
-        break;
-    }
-    return "none";
-}
 
 // The figures of one instrument, under their names in the motion field.
 struct FigureName {
@@ -483,129 +469,6 @@ void logTotalReset(qint64 totalBefore)
     reset.when = wallClock(QDateTime::currentDateTime());
     reset.totalBefore = qMax<qint64>(0, totalBefore);
     WaitingLogLines::instance()->append(trainingLogPath(currentUser->recordingsFolder()), totalResetLine(reset));
-}
-
-QChar csvSeparator(const QLocale &locale)
-{
-    return locale.decimalPoint() == QLatin1Char(',') ? QLatin1Char(';') : QLatin1Char(',');
-}
-
-QByteArray trainingLogCsv(const QVector<TrainingSession> &sessions, QChar separator, const QHash<int, QString> &taskTitles)
-{
-    // The motion figures of the export, by their names in the log's motion field.
-    static const char *const perInstrument[] = {"path_mm", "mean_speed_mm_s", "idle_s", "out_of_view_s", "smoothness_ldlj",
-                                                "working_area_cm2"};
-    static const char *const ofBoth[] = {"both_idle_s", "mean_tip_distance_mm", "left_share_of_path"};
-    const bool decimalComma = separator == QLatin1Char(';');
-    const auto number = [decimalComma](double value, int decimals) {
-        if (!std::isfinite(value))
-            return QString();
-        QString text = QString::number(value, 'f', decimals);
-        if (decimalComma)
-            text.replace(QLatin1Char('.'), QLatin1Char(','));
-        return text;
-    };
-
-    QStringList header {QStringLiteral("start"), QStringLiteral("duration_seconds"), QStringLiteral("timer"),
-                        QStringLiteral("countdown_seconds"), QStringLiteral("recorded"), QStringLiteral("video"),
-                        QStringLiteral("task_id"), QStringLiteral("task"), QStringLiteral("answers"),
-                        QStringLiteral("verdict"), QStringLiteral("confirmed")};
-    for (const char *side : {"left_", "right_"})
-        for (const char *figure : perInstrument)
-            header << QLatin1String(side) + QLatin1String(figure);
-    for (const char *figure : ofBoth)
-        header << QLatin1String(figure);
-    QString csv = header.join(separator) + QLatin1Char('\n');
-
-    for (const TrainingSession &session : sessions) {
-        QStringList row {wallClockText(session.start), QString::number(session.seconds), timerName(session.timer),
-                         QString::number(session.countdownSeconds),
-                         session.recorded ? QStringLiteral("yes") : QStringLiteral("no"),
-                         csvField(session.videoName, separator)};
-        if (session.scenarioId >= 0) {
-            QStringList answers;
-            for (const int answer : session.answers)
-                answers << QString::number(answer);
-            row << QString::number(session.scenarioId) << csvField(taskTitles.value(session.scenarioId), separator)
-                << answers.join(QLatin1Char(' ')) << QLatin1String(verdictName(session.verdict))
-                << (session.confirmed ? QStringLiteral("yes") : QStringLiteral("no"));
-        } else {
-            row << QString() << QString() << QString() << QString() << QString();
-        }
-        if (session.motion) {
-            const MotionMetrics &metrics = session.motion->metrics;
-            for (const InstrumentMetrics *instrument : {&metrics.left, &metrics.right})
-                row << number(instrument->path_mm, 1) << number(instrument->mean_speed_mm_s, 1)
-                    << number(instrument->idle_s, 1) << number(instrument->out_of_view_s, 1)
-                    << number(instrument->smoothness_ldlj, 2) << number(instrument->working_area_cm2, 1);
-            row << number(metrics.both_idle_s, 1) << number(metrics.mean_tip_distance_mm, 1)
-                << number(metrics.left_share_of_path, 3);
-        } else {
-            for (int i = 0; i < 2 * int(std::size(perInstrument)) + int(std::size(ofBoth)); ++i)
-                row << QString();
-        }
-        csv += row.join(separator) + QLatin1Char('\n');
-    }
-    return csv.toUtf8();
-}
-
-QString dayMonthFormat(const QLocale &locale)
-{
-    const QString format = locale.dateFormat(QLocale::ShortFormat);
-    const int year = format.indexOf(QLatin1Char('y'));
-    if (year < 0)
-        return format;
-    int yearEnd = year;
-    while (yearEnd < format.size() && format.at(yearEnd) == QLatin1Char('y'))
-        ++yearEnd;
-    const auto isField = [](QChar c) { return c.isLetter(); };
-    int from = year;
-    int to = yearEnd;
-    if (yearEnd == format.size()) {
-        // At the end: the separator before it goes with it.
-        while (from > 0 && !isField(format.at(from - 1)))
-            --from;
-    } else {
-        while (to < format.size() && !isField(format.at(to)))
-            ++to;
-    }
-    QString dayMonth = format;
-    dayMonth.remove(from, to - from);
-    return dayMonth.trimmed();
-}
-
-TrainingProgress summarizeTraining(const TrainingLog &log, const QDate &today, int weeks, Qt::DayOfWeek weekStart)
-{
-    TrainingProgress progress;
-    const QDate first = firstDayOfWeek(today, weekStart).addDays(-7 * (weeks - 1));
-    for (int i = 0; i < weeks; ++i)
-        progress.weeks.append({first.addDays(7 * i), 0, 0});
-    QSet<qint64> days;
-    if (!log.resets.isEmpty()) {
-        progress.lastReset = log.resets.last().when.date();
-        progress.lastResetTotal = log.resets.last().totalBefore;
-    }
-    for (const TrainingSession &session : log.sessions) {
-        const QDate day = session.start.date();
-        progress.totalSeconds += session.seconds;
-        ++progress.totalSessions;
-        if (!progress.firstDay.isValid() || day < progress.firstDay)
-            progress.firstDay = day;
-        days.insert(day.toJulianDay());
-        const qint64 week = first.daysTo(firstDayOfWeek(day, weekStart)) / 7;
-        if (day <= today && day >= first && week < weeks) {
-            progress.weeks[int(week)].seconds += session.seconds;
-            ++progress.weeks[int(week)].sessions;
-        }
-    }
-    QVector<qint64> ordered(days.cbegin(), days.cend());
-    std::sort(ordered.begin(), ordered.end());
-    int run = 0;
-    for (int i = 0; i < ordered.size(); ++i) {
-        run = i > 0 && ordered.at(i) == ordered.at(i - 1) + 1 ? run + 1 : 1;
-        progress.longestStreakDays = qMax(progress.longestStreakDays, run);
-    }
-    return progress;
 }
 
 // Where a reading thread hands its answer: the reader while it lives, nobody afterwards.

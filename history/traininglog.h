@@ -97,6 +97,12 @@ struct TrainingLog {
 };
 Q_DECLARE_METATYPE(TrainingLog)
 
+// The log's own words: a timer ("stopwatch", "countdown", "none"), a verdict ("pass", "notyet",
+// "none") and a wall-clock time ("yyyy-MM-ddThh:mm:ss"), as its lines and its export write them.
+QString timerName(TimerType timer);
+const char *verdictName(Verdict verdict);
+QString wallClockText(const QDateTime &when);
+
 // The log file of a recordings folder (which ends with "/").
 QString trainingLogPath(const QString &folder);
 
@@ -177,43 +183,6 @@ private:
     class QTimer *m_retry;
     bool m_keepFailed = false;
 };
-
-// The field separator spreadsheets of that locale expect: ";" where the decimal point is a comma,
-// else ",".
-QChar csvSeparator(const QLocale &locale);
-// The training sessions as CSV for a spreadsheet: a header line, then one line per session. After
-// the start, the time, the timer and the recording come the task (its id and its title from
-// taskTitles), the answers (separated by spaces), the verdict and whether it was confirmed, and
-// the motion figures of each instrument and of both. A free training leaves the task's cells
-// empty, a training without motion the motion's. Where the separator is ";" the decimal mark is
-// ",", as such spreadsheets expect.
-QByteArray trainingLogCsv(const QVector<TrainingSession> &sessions, QChar separator = QLatin1Char(','),
-                          const QHash<int, QString> &taskTitles = {});
-
-// A day and month without the year in the locale's order and separators ("dd.MM", "M/d").
-QString dayMonthFormat(const QLocale &locale);
-
-// Training per week.
-struct TrainingWeek {
-    QDate first; // the week's first day
-    int seconds = 0;
-    int sessions = 0;
-};
-
-struct TrainingProgress {
-    QVector<TrainingWeek> weeks; // the last `weeks` weeks, oldest first, the current one last
-    int longestStreakDays = 0;   // most consecutive calendar days with at least one training
-    qint64 totalSeconds = 0;
-    int totalSessions = 0;
-    QDate firstDay;              // of the earliest training logged; null without one
-    QDate lastReset;             // day of the latest reset of the total time; null without one
-    qint64 lastResetTotal = 0;   // the total that reset set to zero
-};
-
-// Sums the sessions by week of their start, for the weeks up to and including today's, weeks
-// starting on weekStart.
-TrainingProgress summarizeTraining(const TrainingLog &log, const QDate &today, int weeks = 12,
-                                   Qt::DayOfWeek weekStart = Qt::Monday);
 
 // Reads training logs on a thread of its own ("trainingLog") and hands each content back to the
 // GUI thread through the queued signal logRead; only the answer to the latest request is

@@ -4,9 +4,7 @@
 #include "simcam/simulatedscene.h"
 
 #include <QDebug>
-#include <QFile>
 #include <QMutexLocker>
-#include <QRegularExpression>
 #include <QTime>
 
 #include <linux/videodev2.h>
@@ -108,28 +106,6 @@ size_t pageAligned(size_t n)
 {
     const size_t page = size_t(sysconf(_SC_PAGESIZE));
     return (n + page - 1) / page * page;
-}
-
-// Where a JPEG's start-of-frame segment begins (its marker), or -1 when it has none before the
-// first scan.
-int startOfFrame(const uint8_t *bytes, int n)
-{
-    int p = 2;
-    while (p + 4 <= n && bytes[p] == 0xFF) {
-        const uint8_t marker = bytes[p + 1];
-        if (marker == 0xFF) {
-            ++p;
-            continue;
-        }
-        const int length = (bytes[p + 2] << 8) | bytes[p + 3];
-        const bool sof = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
-        if (sof && p + 9 <= n)
-            return p;
-        if (marker == 0xDA || length < 2)
-            return -1;
-        p += 2 + length;
-    }
-    return -1;
 }
 
 // One open descriptor of a simulated camera: the driver's side of it.
@@ -587,7 +563,7 @@ int OpenCamera::streamOn()
     if (streaming)
         return 0;
     if (settings.replayFrames.isEmpty())
-        scene = SimulatedScene::forSize(width(), height());
+        scene = SimulatedScene::forSize(width(), height(), settings.look);
     streaming = true;
     streamStart = Clock::now();
     driver = std::thread([this] { drive(); });
@@ -713,7 +689,7 @@ uint32_t OpenCamera::fillFrame(uint8_t *destination, uint32_t number)
     const uint32_t bytes = fillPicture(destination, number);
     if (corrupt) {
         // The frame's own JPEG, its header claiming the largest size a JPEG can have.
-        const int p = startOfFrame(destination, int(bytes));
+        const int p = jpegStartOfFrame(destination, int(bytes));
         if (p >= 0) {
             for (const int at : {p + 5, p + 7}) {
                 destination[at] = uint8_t(oversizedSide >> 8);
@@ -894,248 +870,7 @@ int simulatedClose(int fd)
     return 0;
 }
 
-int bigEndian16(const uint8_t *p)
-{
-    return (p[0] << 8) | p[1];
-}
-
-// Size of a JPEG from its start-of-frame segment.
-bool jpegSize(const QByteArray &jpeg, int *width, int *height)
-{
-    const auto *bytes = reinterpret_cast<const uint8_t *>(jpeg.constData());
-    const int p = startOfFrame(bytes, jpeg.size());
-    if (p < 0)
-        return false;
-    *height = bigEndian16(bytes + p + 5);
-    *width = bigEndian16(bytes + p + 7);
-    return *width > 0 && *height > 0;
-}
-
-bool parseSeconds(const QString &text, double *at, double *length)
-{
-    const QStringList parts = text.split(QLatin1Char('+'));
-    if (parts.size() > 2)
-        return false;
-    bool ok = false;
-    *at = parts[0].toDouble(&ok);
-    if (!ok || *at < 0)
-        return false;
-    *length = -1;
-    if (parts.size() == 2) {
-        *length = parts[1].toDouble(&ok);
-        if (!ok || *length <= 0)
-            return false;
-    }
-    return true;
-}
-
-bool parseCamera(const QString &item, SimulatedCameraSettings *camera, QString *error)
-{
-    static const QRegularExpression size(QStringLiteral("^(\\d+)x(\\d+)$"));
-    static const QRegularExpression rate(QStringLiteral("^(\\d+)fps$"));
-    static const QStringList requests {QStringLiteral("querycap"), QStringLiteral("s_fmt"),    QStringLiteral("reqbufs"),
-                                       QStringLiteral("querybuf"), QStringLiteral("qbuf"),     QStringLiteral("dqbuf"),
-                                       QStringLiteral("streamon"), QStringLiteral("streamoff")};
-    const QStringList options = item.split(QLatin1Char(','), Qt::SkipEmptyParts);
-    bool sizeGiven = false;
-    for (QString option : options) {
-        option = option.trimmed();
-        if (option.startsWith(QLatin1String("file="), Qt::CaseInsensitive)) {
-            camera->replayFile = option.mid(5);
-            camera->replayFrames = loadMotionJpegFile(camera->replayFile, error);
-            if (camera->replayFrames.isEmpty())
-                return false;
-            continue;
-        }
-        if (option.startsWith(QLatin1String("card="), Qt::CaseInsensitive)) {
-            camera->card = option.mid(5).simplified();
-            if (camera->card.isEmpty() || camera->card.toUtf8().size() > 31) {
-                *error = QStringLiteral("bad option \"%1\"").arg(option);
-                return false;
-            }
-            continue;
-        }
-        option = option.toLower();
-        const QString key = option.section(QLatin1Char('='), 0, 0);
-        const QString value = option.section(QLatin1Char('='), 1);
-        bool ok = true;
-        if (const QRegularExpressionMatch m = size.match(option); m.hasMatch()) {
-            camera->width = m.captured(1).toInt();
-            camera->height = m.captured(2).toInt();
-            sizeGiven = true;
-            ok = camera->width >= 32 && camera->width <= 4096 && camera->height >= 32 && camera->height <= 4096
-                 && camera->width % 2 == 0 && camera->height % 2 == 0;
-        } else if (const QRegularExpressionMatch m = rate.match(option); m.hasMatch()) {
-            camera->fps = m.captured(1).toInt();
-            ok = camera->fps >= 1 && camera->fps <= 120;
-        } else if (option == QLatin1String("mjpeg") || option == QLatin1String("yuyv")) {
-            camera->rawOnly = option == QLatin1String("yuyv");
-        } else if (option == QLatin1String("autofocus")) {
-            camera->autofocus = true;
-        } else if (key == QLatin1String("instruments")) {
-            ok = value.isEmpty() || value == QLatin1String("on") || value == QLatin1String("off");
-            camera->instruments = value != QLatin1String("off");
-        } else if (key == QLatin1String("replug")) {
-            camera->replugNode = value.toInt(&ok);
-            ok = ok && camera->replugNode >= 0 && camera->replugNode < 64;
-        } else if (key == QLatin1String("port")) {
-            camera->port = value.toInt(&ok);
-            ok = ok && camera->port >= 1 && camera->port <= 63;
-        } else if (key == QLatin1String("replug-port")) {
-            camera->replugPort = value.toInt(&ok);
-            ok = ok && camera->replugPort >= 1 && camera->replugPort <= 63;
-        } else if (option == QLatin1String("open-fails")) {
-            camera->openFails = true;
-        } else if (option == QLatin1String("mmap-fails")) {
-            camera->mmapFails = true;
-        } else if (key == QLatin1String("interrupt")) {
-            camera->interruptions = value.toInt(&ok);
-            ok = ok && camera->interruptions >= 0 && camera->interruptions <= 1000;
-        } else if (key == QLatin1String("corrupt")) {
-            const QString kind = value.section(QLatin1Char(':'), 1);
-            camera->corruptEvery = value.section(QLatin1Char(':'), 0, 0).toInt(&ok);
-            camera->corruptOversized = kind == QLatin1String("oversized");
-            ok = ok && camera->corruptEvery >= 1 && (kind.isEmpty() || camera->corruptOversized);
-        } else if (key == QLatin1String("fail")) {
-            const QString request = value.section(QLatin1Char(':'), 0, 0);
-            const QString number = value.section(QLatin1Char(':'), 1);
-            const int error = number.isEmpty() ? EINVAL : number.toInt(&ok);
-            ok = ok && requests.contains(request) && error > 0 && error < 4096;
-            camera->failingRequests.insert(request, error);
-        } else if (key == QLatin1String("unplug")) {
-            ok = parseSeconds(value, &camera->unplugAt, &camera->unplugFor);
-        } else if (key == QLatin1String("stall")) {
-            ok = parseSeconds(value, &camera->stallAt, &camera->stallFor);
-        } else {
-            ok = false;
-        }
-        if (!ok) {
-            *error = QStringLiteral("bad option \"%1\"").arg(option);
-            return false;
-        }
-    }
-    if (camera->corruptOversized && camera->rawOnly) {
-        *error = QStringLiteral("oversized corrupt frames are motion JPEG, not yuyv");
-        return false;
-    }
-    if (!camera->replayFrames.isEmpty()) {
-        int width = 0;
-        int height = 0;
-        if (camera->rawOnly) {
-            *error = QStringLiteral("a file camera delivers motion JPEG, not yuyv");
-            return false;
-        }
-        if (!jpegSize(camera->replayFrames.first(), &width, &height)) {
-            *error = QStringLiteral("%1: first frame has no size").arg(camera->replayFile);
-            return false;
-        }
-        if (sizeGiven && (width != camera->width || height != camera->height)) {
-            *error = QStringLiteral("%1: frames are %2x%3").arg(camera->replayFile).arg(width).arg(height);
-            return false;
-        }
-        camera->width = width;
-        camera->height = height;
-    }
-    return true;
-}
-
 } // namespace
-
-QVector<QByteArray> splitMotionJpeg(const QByteArray &data)
-{
-    // Each frame runs from its start-of-image marker over its segments (walked by their lengths,
-    // so that an embedded thumbnail does not end it) and its entropy-coded scans to the
-    // end-of-image marker. Bytes between frames and a frame cut short at the end are skipped.
-    QVector<QByteArray> frames;
-    const auto *bytes = reinterpret_cast<const uint8_t *>(data.constData());
-    const int n = data.size();
-    int start = 0;
-    while ((start = data.indexOf(QByteArray::fromRawData("\xFF\xD8\xFF", 3), start)) >= 0) {
-        int p = start + 2;
-        int end = -1;
-        bool inScan = false;
-        while (p + 1 < n && end < 0) {
-            if (bytes[p] != 0xFF) {
-                if (!inScan)
-                    break;
-                ++p;
-                continue;
-            }
-            const uint8_t marker = bytes[p + 1];
-            if (marker == 0xD9) {
-                end = p + 2;
-            } else if (marker == 0xFF) {
-                ++p;
-            } else if (marker == 0x00 || (marker >= 0xD0 && marker <= 0xD7) || marker == 0x01) {
-                if (!inScan && marker == 0x00)
-                    break;
-                p += 2;
-            } else if (marker == 0xD8 || p + 4 > n) {
-                break;
-            } else {
-                const int length = bigEndian16(bytes + p + 2);
-                if (length < 2)
-                    break;
-                p += 2 + length;
-                inScan = marker == 0xDA;
-            }
-        }
-        if (end < 0) {
-            start += 2;
-            continue;
-        }
-        frames.append(data.mid(start, end - start));
-        start = end;
-    }
-    return frames;
-}
-
-QVector<QByteArray> loadMotionJpegFile(const QString &path, QString *error)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (error)
-            *error = QStringLiteral("%1: %2").arg(path, file.errorString());
-        return {};
-    }
-    const QVector<QByteArray> frames = splitMotionJpeg(file.readAll());
-    if (frames.isEmpty() && error)
-        *error = QStringLiteral("%1: no motion-JPEG frame").arg(path);
-    return frames;
-}
-
-bool parseSimulatedCameras(const QString &text, QVector<SimulatedCameraSettings> *cameras, QString *error)
-{
-    QString reason;
-    QVector<SimulatedCameraSettings> parsed;
-    const QString trimmed = text.trimmed();
-    bool isCount = false;
-    const int count = trimmed.toInt(&isCount);
-    if (isCount) {
-        if (count < 1 || count > maxCameras)
-            reason = QStringLiteral("camera count %1 out of 1 to %2").arg(count).arg(maxCameras);
-        else
-            parsed.resize(count);
-    } else if (!trimmed.isEmpty()) {
-        const QStringList items = trimmed.split(QLatin1Char(';'));
-        if (items.size() > maxCameras)
-            reason = QStringLiteral("more than %1 cameras").arg(maxCameras);
-        for (const QString &item : items) {
-            if (!reason.isEmpty())
-                break;
-            SimulatedCameraSettings camera;
-            if (parseCamera(item, &camera, &reason))
-                parsed.append(camera);
-        }
-    }
-    if (!reason.isEmpty()) {
-        if (error)
-            *error = reason;
-        return false;
-    }
-    *cameras = parsed;
-    return true;
-}
 
 SimulatedCameras &SimulatedCameras::instance()
 {
@@ -1197,7 +932,7 @@ SimulatedInstruments::Truth SimulatedCameras::instrumentTruth(const QString &nam
     const SimulatedCameraSettings camera = settings(name);
     if (!camera.instruments || !camera.replayFrames.isEmpty() || !contains(name))
         return {};
-    return SimulatedInstruments::truth(cv::Size(camera.width, camera.height), double(sequence) / camera.fps);
+    return SimulatedInstruments::truth(cv::Size(camera.width, camera.height), double(sequence) / camera.fps, camera.look);
 }
 
 SimulatedCameraStats SimulatedCameras::stats(const QString &name) const

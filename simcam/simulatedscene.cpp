@@ -7,7 +7,9 @@
 
 #include <opencv2/imgproc.hpp>
 
+#include <algorithm>
 #include <cmath>
+#include <deque>
 #include <cstring>
 #include <map>
 #include <utility>
@@ -18,6 +20,8 @@ constexpr int jpegQuality = 85;
 
 // Block rows of 16 pixels (the encoder's 4:2:0 sampling); one restart interval per row.
 constexpr int blockSize = 16;
+// The noise pool is this much larger than the picture each way.
+constexpr int noiseMargin = 32;
 
 int restartInterval(int width)
 {
@@ -26,26 +30,59 @@ int restartInterval(int width)
 
 } // namespace
 
-std::shared_ptr<SimulatedScene> SimulatedScene::forSize(int width, int height)
+std::shared_ptr<SimulatedScene> SimulatedScene::forSize(int width, int height, const SimulatedLook &look)
 {
+    // Scenes live while a camera uses them; the last few stay for the next camera that asks.
     static QMutex lock;
-    static std::map<std::pair<int, int>, std::shared_ptr<SimulatedScene>> scenes;
+    static std::map<QString, std::weak_ptr<SimulatedScene>> scenes;
+    static std::deque<std::shared_ptr<SimulatedScene>> recent;
+    constexpr size_t recentScenes = 3;
     QMutexLocker locker(&lock);
-    std::shared_ptr<SimulatedScene> &scene = scenes[{width, height}];
-    if (!scene)
-        scene.reset(new SimulatedScene(width, height));
+    const QString key = QStringLiteral("%1x%2 %3").arg(width).arg(height).arg(look.key());
+    std::shared_ptr<SimulatedScene> scene = scenes[key].lock();
+    if (!scene) {
+        scene.reset(new SimulatedScene(width, height, look));
+        scenes[key] = scene;
+    }
+    recent.erase(std::remove(recent.begin(), recent.end(), scene), recent.end());
+    recent.push_front(scene);
+    if (recent.size() > recentScenes)
+        recent.pop_back();
     return scene;
 }
 
-SimulatedScene::SimulatedScene(int width, int height)
+SimulatedScene::SimulatedScene(int width, int height, const SimulatedLook &look)
     : m_width(width)
     , m_height(height)
+    , m_look(look)
     , m_phases(loopFrames)
 {
     const double scale = height / 1080.0;
     const int captionTarget = std::max(32, int(std::lround(64 * scale)));
     m_captionRows = (captionTarget + m_blockRowHeight - 1) / m_blockRowHeight;
+    if (look.plain)
+        drawPlainBackground();
+    else
+        drawBox();
 
+    // No one may take this picture for the box camera's; in the box in white, which is no tape's colour.
+    const double markScale = std::max(0.8, 3.0 * scale);
+    const int markThickness = std::max(2, int(6 * scale));
+    int baseline = 0;
+    const cv::Size mark = cv::getTextSize("SIMULATED", cv::FONT_HERSHEY_DUPLEX, markScale, markThickness, &baseline);
+    const cv::Point markAt(width - mark.width - std::max(8, int(32 * scale)), height - baseline - std::max(8, int(32 * scale)));
+    cv::putText(m_background, "SIMULATED", markAt + cv::Point(2, 2), cv::FONT_HERSHEY_DUPLEX, markScale, cv::Scalar(0, 0, 0),
+                markThickness + 2, cv::LINE_AA);
+    cv::putText(m_background, "SIMULATED", markAt, cv::FONT_HERSHEY_DUPLEX, markScale,
+                look.plain ? cv::Scalar(40, 200, 255) : cv::Scalar(235, 235, 235),
+                markThickness, cv::LINE_AA);
+}
+
+void SimulatedScene::drawPlainBackground()
+{
+    const int width = m_width;
+    const int height = m_height;
+    const double scale = height / 1080.0;
     // A lit training field: a gradient, fine fabric-like grain, a grid with labels and pegs.
     m_background.create(height, width, CV_8UC3);
     for (int y = 0; y < height; ++y) {
@@ -81,27 +118,158 @@ SimulatedScene::SimulatedScene(int width, int height)
             }
         }
     }
-    // No one may take this picture for the box camera's.
-    const double markScale = std::max(0.8, 3.0 * scale);
-    const int markThickness = std::max(2, int(6 * scale));
-    int baseline = 0;
-    const cv::Size mark = cv::getTextSize("SIMULATED", cv::FONT_HERSHEY_DUPLEX, markScale, markThickness, &baseline);
-    const cv::Point markAt(width - mark.width - std::max(8, int(32 * scale)), height - baseline - std::max(8, int(32 * scale)));
-    cv::putText(m_background, "SIMULATED", markAt + cv::Point(2, 2), cv::FONT_HERSHEY_DUPLEX, markScale, cv::Scalar(0, 0, 0),
-                markThickness + 2, cv::LINE_AA);
-    cv::putText(m_background, "SIMULATED", markAt, cv::FONT_HERSHEY_DUPLEX, markScale, cv::Scalar(40, 200, 255),
-                markThickness, cv::LINE_AA);
+}
+
+void SimulatedScene::drawBox()
+{
+    const int width = m_width;
+    const int height = m_height;
+    const double sx = width / 1920.0;
+    const double sy = height / 1080.0;
+    cv::RNG rng(20240611);
+    // The box's floor, dark cloth; the peg board on it, seen at a slant.
+    cv::Mat reflectance(height, width, CV_8UC3, cv::Scalar(48, 46, 44));
+    const std::vector<cv::Point2f> square {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    const std::vector<cv::Point2f> board {{float(430 * sx), float(150 * sy)},
+                                          {float(1490 * sx), float(150 * sy)},
+                                          {float(1870 * sx), float(1060 * sy)},
+                                          {float(50 * sx), float(1060 * sy)}};
+    const cv::Matx33d toPicture(cv::getPerspectiveTransform(square, board));
+    const auto at = [&](double u, double v) {
+        const cv::Vec3d p = toPicture * cv::Vec3d(u, v, 1);
+        return cv::Point2d(p[0] / p[2], p[1] / p[2]);
+    };
+    std::vector<cv::Point> outline;
+    for (const cv::Point2f &p : board)
+        outline.emplace_back(int(std::lround(p.x)), int(std::lround(p.y)));
+    cv::fillConvexPoly(reflectance, outline, cv::Scalar(158, 164, 166), cv::LINE_AA);
+    cv::polylines(reflectance, std::vector<std::vector<cv::Point>> {outline}, true, cv::Scalar(95, 98, 100),
+                  std::max(2, int(6 * sy)), cv::LINE_AA);
+
+    // Pegs in rows, grey, two with blue and two with yellow caps; each a short upright cylinder.
+    const auto drawPeg = [&](double u, double v, const cv::Scalar &cap) {
+        const cv::Point2d base = at(u, v);
+        const double local = std::hypot(at(u + 0.01, v).x - base.x, at(u + 0.01, v).y - base.y) / 10.6;
+        const int r = std::max(2, int(std::lround(13 * local)));
+        const int rise = std::max(2, int(std::lround(34 * local)));
+        const cv::Point b(int(std::lround(base.x)), int(std::lround(base.y)));
+        cv::ellipse(reflectance, b + cv::Point(r / 3, r / 4), {r + 3, (r + 3) / 2}, 0, 0, 360, cv::Scalar(100, 104, 106),
+                    cv::FILLED, cv::LINE_AA);
+        cv::rectangle(reflectance, b - cv::Point(r, rise), b + cv::Point(r, 0), cv::Scalar(120, 122, 125), cv::FILLED,
+                      cv::LINE_AA);
+        cv::ellipse(reflectance, b, {r, r / 2}, 0, 0, 180, cv::Scalar(120, 122, 125), cv::FILLED, cv::LINE_AA);
+        cv::ellipse(reflectance, b - cv::Point(0, rise), {r, r / 2}, 0, 0, 360, cap, cv::FILLED, cv::LINE_AA);
+    };
+    int peg = 0;
+    for (int j = 0; j < 4; ++j) {
+        for (int i = 0; i < 7; ++i, ++peg) {
+            cv::Scalar cap(205, 205, 208);
+            if (peg == 3 || peg == 16)
+                cap = cv::Scalar(200, 110, 30); // blue
+            if (peg == 9 || peg == 22)
+                cap = cv::Scalar(40, 200, 225); // yellow
+            drawPeg(0.1 + i * 0.133, 0.14 + j * 0.24, cap);
+        }
+    }
+
+    // Rubber objects: rings and blocks in assorted colours, green and pink close to the bands'.
+    struct Thing {
+        double x, y;      // reference pixels
+        bool ring;
+        double size;      // outer radius or half side, reference pixels
+        cv::Scalar colour;
+    };
+    const Thing things[] = {
+        {870, 520, true, 62, {70, 175, 45}},    // green ring
+        {440, 640, false, 30, {85, 165, 35}},   // green block
+        {1330, 560, true, 60, {190, 70, 215}},  // pink ring
+        {1060, 390, false, 30, {175, 60, 200}}, // pink block
+        {760, 420, true, 58, {200, 110, 30}},   // blue ring
+        {1460, 690, true, 58, {40, 200, 220}},  // yellow ring
+        {1180, 770, false, 32, {50, 40, 200}},  // red block
+        {520, 430, true, 56, {30, 120, 235}},   // orange ring
+        {1600, 420, false, 28, {200, 190, 40}}, // cyan block
+    };
+    for (const Thing &t : things) {
+        const cv::Point c(int(std::lround(t.x * sx)), int(std::lround(t.y * sy)));
+        const double local = std::min(sx, sy) * (0.72 + 0.45 * t.y / 1080.0);
+        if (t.ring) {
+            const cv::Size axes(int(std::lround(t.size * local)), int(std::lround(t.size * 0.62 * local)));
+            const int thickness = std::max(2, int(std::lround(0.38 * t.size * local)));
+            cv::ellipse(reflectance, c + cv::Point(0, thickness / 3), axes, 0, 0, 360, t.colour * 0.55, thickness, cv::LINE_AA);
+            cv::ellipse(reflectance, c, axes, 0, 0, 360, t.colour, thickness, cv::LINE_AA);
+            cv::ellipse(reflectance, c, axes, 0, 200, 300, t.colour * 0.5 + cv::Scalar(110, 110, 110), std::max(1, thickness / 4),
+                        cv::LINE_AA);
+        } else {
+            const int half = std::max(2, int(std::lround(t.size * local)));
+            cv::rectangle(reflectance, c - cv::Point(half, half / 2), c + cv::Point(half, half), t.colour * 0.6, cv::FILLED,
+                          cv::LINE_AA);
+            cv::rectangle(reflectance, c - cv::Point(half, half), c + cv::Point(half, half / 2), t.colour, cv::FILLED,
+                          cv::LINE_AA);
+        }
+    }
+
+    // Grain of the board and the cloth.
+    cv::Mat grain(height, width, CV_16SC3);
+    rng.fill(grain, cv::RNG::NORMAL, 0, 4);
+    cv::Mat wide;
+    reflectance.convertTo(wide, CV_16SC3);
+    wide += grain;
+    wide.convertTo(reflectance, CV_8UC3);
+
+    // Lit by the lamp beside the lens, seen through the camera's gain and balance.
+    m_background.create(height, width, CV_8UC3);
+    std::vector<cv::Vec3d> rowLight(static_cast<size_t>(width));
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x)
+            rowLight[size_t(x)] = m_look.light((x + 0.5) / width, (y + 0.5) / height);
+        const cv::Vec3b *in = reflectance.ptr<cv::Vec3b>(y);
+        cv::Vec3b *out = m_background.ptr<cv::Vec3b>(y);
+        for (int x = 0; x < width; ++x)
+            for (int c = 0; c < 3; ++c)
+                out[x][c] = cv::saturate_cast<uint8_t>(in[x][c] * rowLight[size_t(x)][c]);
+    }
+
+    // The sensor's noise, more where the camera's gain raises a dim picture.
+    const cv::Vec3d gain = m_look.cameraGain();
+    const double raised = std::max(1.0, gain[1] / std::max(0.05, m_look.lamp));
+    const double sigma = m_look.noise * std::sqrt(raised);
+    if (sigma > 0) {
+        cv::Mat noise(height + noiseMargin, width + noiseMargin, CV_16SC3);
+        rng.fill(noise, cv::RNG::NORMAL, 0, sigma);
+        cv::Mat zero = cv::Mat::zeros(noise.size(), CV_16SC3);
+        cv::Mat up;
+        cv::Mat down;
+        cv::max(noise, zero, up);
+        cv::max(-noise, zero, down);
+        up.convertTo(m_noiseUp, CV_8UC3);
+        down.convertTo(m_noiseDown, CV_8UC3);
+    }
 }
 
 cv::Mat SimulatedScene::drawPhase(int phase) const
 {
     cv::Mat picture = m_background.clone();
     drawMoving(picture, phase, 0);
+    addNoise(picture, phase, 0);
     return picture;
+}
+
+void SimulatedScene::addNoise(cv::Mat &target, int phase, int firstRow) const
+{
+    if (m_noiseUp.empty())
+        return;
+    const int dx = (phase * 7) % noiseMargin;
+    const int dy = (phase * 13 + phase / 5) % noiseMargin;
+    const cv::Rect area(dx, dy + firstRow, target.cols, target.rows);
+    cv::add(target, m_noiseUp(area), target);
+    cv::subtract(target, m_noiseDown(area), target);
 }
 
 void SimulatedScene::drawMoving(cv::Mat &target, int phase, int firstRow) const
 {
+    if (!m_look.plain)
+        return;
     const double scale = m_height / 1080.0;
     const double angle = 2 * M_PI * (phase % loopFrames) / loopFrames;
     const cv::Point shift(0, -firstRow);
@@ -186,11 +354,24 @@ SimulatedScene::Encoded SimulatedScene::captionBand(quint32 number, const QStrin
     return encode(drawCaption(number, caption));
 }
 
+cv::Mat SimulatedScene::drawWhole(quint32 number, double instrumentsAt) const
+{
+    const int phaseIndex = int(number % loopFrames);
+    cv::Mat whole = m_background.clone();
+    drawMoving(whole, phaseIndex, 0);
+    if (instrumentsAt >= 0)
+        SimulatedInstruments::draw(whole, whole.size(), instrumentsAt, 0, m_look);
+    if (m_look.drift) {
+        const cv::Vec3d drift = m_look.driftAt(instrumentsAt >= 0 ? instrumentsAt : number / 30.0);
+        cv::multiply(whole, cv::Scalar(drift[0], drift[1], drift[2]), whole);
+    }
+    addNoise(whole, phaseIndex, 0);
+    return whole;
+}
+
 cv::Mat SimulatedScene::picture(quint32 number, const QString &caption, double instrumentsAt) const
 {
-    cv::Mat whole = drawPhase(int(number % loopFrames));
-    if (instrumentsAt >= 0)
-        SimulatedInstruments::draw(whole, whole.size(), instrumentsAt);
+    cv::Mat whole = drawWhole(number, instrumentsAt);
     const cv::Mat band = drawCaption(number, caption);
     band.copyTo(whole(cv::Rect(0, 0, m_width, std::min(m_height, band.rows))));
     return whole;
@@ -199,6 +380,14 @@ cv::Mat SimulatedScene::picture(quint32 number, const QString &caption, double i
 size_t SimulatedScene::writeFrame(quint32 number, const QString &caption, uint8_t *out, size_t capacity,
                                   double instrumentsAt)
 {
+    if (m_look.drift) {
+        // Every pixel changes with the camera's exposure and balance: the whole picture anew.
+        const QByteArray bytes = encodeJpeg(picture(number, caption, instrumentsAt), jpegQuality, restartInterval(m_width));
+        if (bytes.isEmpty() || size_t(bytes.size()) > capacity)
+            return 0;
+        std::memcpy(out, bytes.constData(), size_t(bytes.size()));
+        return size_t(bytes.size());
+    }
     const int phaseIndex = int(number % loopFrames);
     const Encoded &scene = phase(phaseIndex);
     const Encoded band = captionBand(number, caption);
@@ -212,12 +401,13 @@ size_t SimulatedScene::writeFrame(quint32 number, const QString &caption, uint8_
     Encoded lower;
     if (instrumentsAt >= 0) {
         const cv::Size size(m_width, m_height);
-        first = std::max(rows, SimulatedInstruments::topRow(size, instrumentsAt) / m_blockRowHeight);
+        first = std::max(rows, SimulatedInstruments::topRow(size, instrumentsAt, m_look) / m_blockRowHeight);
         if (first < blockRows) {
             const int firstRow = first * m_blockRowHeight;
             cv::Mat part = m_background.rowRange(firstRow, m_height).clone();
             drawMoving(part, phaseIndex, firstRow);
-            SimulatedInstruments::draw(part, size, instrumentsAt, firstRow);
+            SimulatedInstruments::draw(part, size, instrumentsAt, firstRow, m_look);
+            addNoise(part, phaseIndex, firstRow);
             lower = encode(part);
             if (lower.restartMarkers.size() != blockRows - first - 1)
                 return 0;

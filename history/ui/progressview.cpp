@@ -1,6 +1,7 @@
 #include "history/ui/progressview.h"
 
 #include "base/globals.h"
+#include "history/trainingsummary.h"
 #include "base/trainingtime.h"
 #include "scenarios/proficiency.h"
 #include "history/recordings.h"

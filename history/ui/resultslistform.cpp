@@ -12,6 +12,7 @@
 #include "history/ui/recordinglistmodel.h"
 #include "history/taskprogress.h"
 #include "history/traininglog.h"
+#include "history/traininglogcsv.h"
 #include "users/userstore.h"
 
 #include <QCoreApplication>

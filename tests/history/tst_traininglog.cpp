@@ -6,6 +6,8 @@
 #include "history/recordings.h"
 #include "history/taskprogress.h"
 #include "history/traininglog.h"
+#include "history/trainingsummary.h"
+#include "history/traininglogcsv.h"
 #include "users/userstore.h"
 
 #include <QDir>

@@ -415,6 +415,99 @@ private slots:
             QCOMPARE(parsed.first().instruments, instruments);
     }
 
+    // The box's options: each one alone shows the box; out-of-range values and the plain scene
+    // with a box option are refused.
+    void boxOptions_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("valid");
+        QTest::addColumn<bool>("box");
+        QTest::newRow("plain by default") << "1280x720" << true << false;
+        QTest::newRow("scene=box") << "scene=box" << true << true;
+        QTest::newRow("scene=plain") << "scene=plain" << true << false;
+        QTest::newRow("lamp=40,gain=off") << "lamp=40,gain=off" << true << true;
+        QTest::newRow("light=3000") << "light=3000" << true << true;
+        QTest::newRow("drift") << "drift" << true << true;
+        QTest::newRow("left=blue,right=ffcc00") << "left=blue,right=ffcc00" << true << true;
+        QTest::newRow("band=0.5,exposure=16,speed=1.5,gloss=1,noise=8,vignette=0.8")
+            << "band=0.5,exposure=16,speed=1.5,gloss=1,noise=8,vignette=0.8" << true << true;
+        QTest::newRow("lamp=5") << "lamp=5" << false << false;
+        QTest::newRow("light=hot") << "light=hot" << false << false;
+        QTest::newRow("left=tartan") << "left=tartan" << false << false;
+        QTest::newRow("drift=on") << "drift=on" << false << false;
+        QTest::newRow("scene=plain,lamp=40") << "scene=plain,lamp=40" << false << false;
+        QTest::newRow("scene=garden") << "scene=garden" << false << false;
+    }
+
+    void boxOptions()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, valid);
+        QFETCH(bool, box);
+        QVector<SimulatedCameraSettings> parsed;
+        QString error;
+        QCOMPARE(parseSimulatedCameras(text, &parsed, &error), valid);
+        if (valid)
+            QCOMPARE(!parsed.first().look.plain, box);
+        else
+            QVERIFY(!error.isEmpty());
+    }
+
+    // The box as the camera sends it: each band in the colour asked for where the truth has it,
+    // dimmer with the lamp lower and without the camera's gain, warmer in warm light, blurred
+    // along its motion at speed; the truth's centre is that of the band's visible part.
+    void boxPicture()
+    {
+        const auto pictureOf = [](const QString &options, double at, SimulatedInstruments::Truth *truth) {
+            QVector<SimulatedCameraSettings> parsed;
+            QString error;
+            if (!parseSimulatedCameras(QStringLiteral("1920x1080,") + options, &parsed, &error))
+                return cv::Mat();
+            const SimulatedLook look = parsed.first().look;
+            *truth = SimulatedInstruments::truth(cv::Size(1920, 1080), at, look);
+            return SimulatedScene::forSize(1920, 1080, look)->picture(quint32(at * 30), QString(), at);
+        };
+        const auto hueAt = [](const cv::Mat &picture, const cv::Point2d &centre) {
+            cv::Mat patch;
+            cv::cvtColor(picture(cv::Rect(int(centre.x) - 4, int(centre.y) - 4, 9, 9)), patch, cv::COLOR_BGR2HSV_FULL);
+            const cv::Scalar mean = cv::mean(patch);
+            return std::make_pair(mean[0] * 360.0 / 256.0, mean[2]);
+        };
+        SimulatedInstruments::Truth truth;
+        const cv::Mat box = pictureOf(QStringLiteral("scene=box"), 4.0, &truth);
+        QVERIFY(!box.empty());
+        QCOMPARE(truth.left.visible, 1.0);
+        const auto green = hueAt(box, truth.left.centre);
+        const auto magenta = hueAt(box, truth.right.centre);
+        QVERIFY2(green.first > 100 && green.first < 140, qPrintable(QString::number(green.first)));
+        QVERIFY2(magenta.first > 280 && magenta.first < 320, qPrintable(QString::number(magenta.first)));
+
+        const cv::Mat blue = pictureOf(QStringLiteral("left=blue,right=yellow"), 4.0, &truth);
+        QVERIFY2(std::fabs(hueAt(blue, truth.left.centre).first - 216) < 15, qPrintable(QString::number(hueAt(blue, truth.left.centre).first)));
+        QVERIFY2(std::fabs(hueAt(blue, truth.right.centre).first - 55) < 15, qPrintable(QString::number(hueAt(blue, truth.right.centre).first)));
+
+        const cv::Mat dim = pictureOf(QStringLiteral("lamp=40,gain=off"), 4.0, &truth);
+        const double dimValue = hueAt(dim, truth.left.centre).second;
+        QVERIFY2(dimValue < 0.55 * green.second, qPrintable(QStringLiteral("%1 of %2").arg(dimValue).arg(green.second)));
+        const cv::Mat raised = pictureOf(QStringLiteral("lamp=40"), 4.0, &truth);
+        QVERIFY(hueAt(raised, truth.left.centre).second > 0.8 * green.second);
+
+        const cv::Mat warm = pictureOf(QStringLiteral("light=2900"), 4.0, &truth);
+        const double warmHue = hueAt(warm, truth.right.centre).first;
+        QVERIFY2(warmHue > magenta.first + 10, qPrintable(QString::number(warmHue)));
+
+        // Out of the picture's edge (the left band leaving at 18.3 s): the centre of what is in
+        // sight lies inside the picture.
+        for (double at = 18.0; at < 18.7; at += 0.05) {
+            pictureOf(QStringLiteral("scene=box"), at, &truth);
+            if (truth.left.visible > 0 && truth.left.visible < 0.9) {
+                QVERIFY(truth.left.centre.x >= -0.5 && truth.left.centre.y <= 1079.5);
+                return;
+            }
+        }
+        QFAIL("the left band never stood partly out of the picture");
+    }
+
     // The script: each instrument stands still for 0.3 to 3 s at a time, and moves between; the
     // left one leaves the picture once for more than a second, the right one never; their shafts
     // cross once (the left band to the right of the right one) and back.

@@ -16,6 +16,7 @@
 #include "history/ui/resultslistform.h"
 #include "history/ui/recordinglistmodel.h"
 #include "history/traininglog.h"
+#include "history/traininglogcsv.h"
 #include "tracking/trackfile.h"
 #include "users/userstore.h"
 
