@@ -13,6 +13,7 @@
 #include "training/previewform.h"
 #include "training/trainingresultform.h"
 #include "users/ui/loginform.h"
+#include "lab/ui/labform.h"
 #include "users/userstore.h"
 
 #include <QApplication>
@@ -57,7 +58,7 @@ FormEnum FormNavigation::request(FormEnum requested, FormEnum actualForm)
     }
     previousForm = actualForm;
     currentForm = form;
-    return (form >= FormLogin && form <= FormLoading) || form == FormTrainingResult ? form : FormNone;
+    return (form >= FormLogin && form <= FormLoading) || form == FormTrainingResult || form == FormLab ? form : FormNone;
 }
 
 MainWindow::MainWindow(QWidget *parent)
@@ -92,11 +93,12 @@ void MainWindow::createForms()
     loadingForm = new LoadingForm(this);
     resultsListForm = new ResultsListForm(this);
     trainingResultForm = new TrainingResultForm(this);
+    labForm = new LabForm(this);
 
     // The training's full-screen picture covers the whole window, beside the forms.
     ui->centralWidget->layout()->addWidget(previewForm->fullScreenVideoWidget());
     const QList<QWidget *> forms = {loginForm, chooseTrainingForm, menu, previewForm,
-                                    videoPlayer, loadingForm, resultsListForm, trainingResultForm};
+                                    videoPlayer, loadingForm, resultsListForm, trainingResultForm, labForm};
     for (QWidget *form : forms)
         ui->centralWidget->layout()->addWidget(form);
     for (QWidget *form : forms)
@@ -128,6 +130,8 @@ void MainWindow::createForms()
     connect(trainingResultForm, &TrainingResultForm::ShowNextForm, this, &MainWindow::ShowNextForm);
     connect(trainingResultForm, &TrainingResultForm::ShowNextFormWithLoading, this, &MainWindow::ShowNextFormWithLoading);
     connect(trainingResultForm, &TrainingResultForm::ShowDialogForm, this, &MainWindow::ShowDialogForm);
+    connect(labForm, &LabForm::ShowNextForm, this, &MainWindow::ShowNextForm);
+    connect(labForm, &LabForm::ShowDialogForm, this, &MainWindow::ShowDialogForm);
     connect(this, &MainWindow::GraphicsEffect, this, &MainWindow::updateActualGraphicsEffect);
     connect(opacityTimer, &QTimer::timeout, this, &MainWindow::opacityLoop);
     connect(blurTimer, &QTimer::timeout, this, &MainWindow::blurLoop);
@@ -156,6 +160,8 @@ QWidget *MainWindow::formWidget(FormEnum form) const
         return loadingForm;
     case FormTrainingResult:
         return trainingResultForm;
+    case FormLab:
+        return labForm;
     case FormNone:
     case FormPrevious:
         break;

@@ -11,6 +11,7 @@
 
 class ChooseTrainingForm;
 class LabSync;
+class LabForm;
 class LoadingForm;
 class LoginForm;
 class Menu;
@@ -130,6 +131,7 @@ private:
     std::unique_ptr<QLockFile> dataLock;
     QString dataLockPath;
     LoginForm *loginForm = nullptr;
+    LabForm *labForm = nullptr;
     bool configured = false;
     ChooseTrainingForm *chooseTrainingForm = nullptr;
     Menu *menu = nullptr;

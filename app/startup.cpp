@@ -17,6 +17,7 @@
 #include "widgets/dialogform.h"
 #include "menu/menu.h"
 #include "users/userstore.h"
+#include "users/ui/loginform.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -84,11 +85,18 @@ void MainWindow::showEvent(QShowEvent *event)
 
     screenGeometry = screen()->geometry();
 
-    if (configured) {
+    if (configured && userList.size() > 1) {
+        // A shared station: whoever trains says so first.
+        currentUser = nullptr;
+        navigation.currentForm = FormLogin;
+        loginForm->show();
+    } else if (configured) {
         currentUser = &userList.first();
+        navigation.currentForm = FormMenu;
         menu->show();
         sayIfDataLocationFull();
     } else {
+        navigation.currentForm = FormMenu;
         menu->show();
         dialogForm->setKeptSettings(kept.keptAs, kept.dataLocation);
         ShowDialogForm(DialogLanguage);

@@ -13,7 +13,8 @@ enum FormEnum {
     FormResults = 6,
     FormLoading = 7,
     FormPrevious = 8,
-    FormTrainingResult = 9
+    FormTrainingResult = 9,
+    FormLab = 10
 };
 
 // Dialogs the overlay can show; carried by every form's ShowDialogForm signal. The fixed

@@ -53,6 +53,7 @@ CurrentUserRef::operator UserRecord *() const
     return &userList[m_index];
 }
 bool guestMode = false;
+QString instructorSession;
 QVector<ScenarioRecord> scenarioList;
 TrainingTask currentTask;
 CaptureControl *captureThread = nullptr;
@@ -82,6 +83,7 @@ void resetProcessState()
     userList.clear();
     currentUser = nullptr;
     guestMode = false;
+    instructorSession.clear();
     scenarioList.clear();
     currentTask = TrainingTask();
     currentVideoPath.clear();

@@ -47,6 +47,9 @@ private:
 };
 extern CurrentUserRef currentUser; // start-up, first-run set-up, loginByPin; loadUsers clears it
 extern bool guestMode;           // login form
+// The instructor who proved the passphrase since logging in (login form, lab form); empty when none.
+// Cleared with every log-out.
+extern QString instructorSession;
 extern QVector<ScenarioRecord> scenarioList; // start-up; again once the first-run set-up has chosen the data location
 extern TrainingTask currentTask; // catalogue at a choice; training screen: its timing dialog during a task, RETURN
 extern CaptureControl *captureThread; // the camera library at static initialisation; never replaced

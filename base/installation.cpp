@@ -120,3 +120,9 @@ std::optional<LabServerSettings> labServerSettings()
         settings.passwordFile = QFileInfo(file).absolutePath() + QStringLiteral("/lab_password");
     return settings;
 }
+
+QString stationName()
+{
+    const QString name = stationValue(Installation::settingsFile(), "station_name").trimmed();
+    return name.isEmpty() ? QSysInfo::machineHostName() : name;
+}

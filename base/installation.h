@@ -43,6 +43,9 @@ QString defaultPin();
 // The tutorials page opened by the menu in the desktop browser (key tutorials_url).
 QUrl tutorialsUrl();
 
+// The station's name (key station_name); the computer's host name when absent.
+QString stationName();
+
 // The lab's PostgreSQL server the station sends its trainings to.
 struct LabServerSettings {
     QString host;

@@ -108,14 +108,6 @@ bool sameText(const QString &a, const QString &b)
     return QString::compare(a, b, Qt::CaseInsensitive) == 0;
 }
 
-// The PIN as the 5-byte field will hold it, so a longer text cannot slip past the uniqueness test.
-QString storedPin(const QString &pin)
-{
-    UserRecord record;
-    record.setPin(pin);
-    return record.pinText();
-}
-
 CreateUserError nameError(const QString &name)
 {
     if (name.isEmpty())
@@ -217,9 +209,10 @@ bool createUser(const QString &name, const QString &pin, CreateUserError *error)
     if (error)
         *error = CreateUserError::None;
     qDebug() << "name" << name;
-    const QString newPin = storedPin(pin);
+    // Names only: a login checks the PIN against the chosen user alone, and refusing a PIN
+    // another user has would tell the new user that someone has it.
     for (const UserRecord &user : qAsConst(userList)) {
-        if (sameText(user.name(), name) || sameText(user.pinText(), newPin))
+        if (sameText(user.name(), name))
             return refuse(CreateUserError::NameOrPinTaken, error);
     }
     const CreateUserError badName = nameError(name);
@@ -273,4 +266,136 @@ bool loginByPin(const QString &pin)
         return true;
     }
     return false;
+}
+
+int userIndex(const QString &name)
+{
+    for (int i = 0; i < userList.size(); ++i) {
+        if (sameText(userList.at(i).name(), name))
+            return i;
+    }
+    return -1;
+}
+
+bool pinMatches(const QString &name, const QString &pin)
+{
+    const int index = userIndex(name);
+    return index >= 0 && !pin.isEmpty() && sameText(userList.at(index).pinText(), pin);
+}
+
+bool loginUser(const QString &name, const QString &pin)
+{
+    if (!pinMatches(name, pin))
+        return false;
+    const int index = userIndex(name);
+    currentUser = &userList[index];
+    const UserRecord &user = *currentUser;
+    qDebug() << "actual recording path" << user.name() << user.recordingsFolder() << user.timerOn << user.stopwatchOn;
+    return true;
+}
+
+namespace {
+
+// The file the user at index was loaded from or created as.
+QString recordPathAt(int index)
+{
+    const QString name = userList.at(index).name();
+    if (index < sources.size() && sources.at(index).name == name)
+        return sources.at(index).path;
+    return userFilePath(name);
+}
+
+// Loads the users again, the current one kept by name (or under its new name).
+void reloadKeepingCurrent(const QString &oldName = QString(), const QString &newName = QString())
+{
+    QString current = currentUser ? currentUser->name() : QString();
+    if (!oldName.isEmpty() && sameText(current, oldName))
+        current = newName;
+    loadUsers();
+    const int index = current.isEmpty() ? -1 : userIndex(current);
+    currentUser = index < 0 ? nullptr : &userList[index];
+}
+
+} // namespace
+
+bool resetUserPin(const QString &name, const QString &pin)
+{
+    const int index = userIndex(name);
+    if (index < 0)
+        return false;
+    const QString path = recordPathAt(index);
+    UserRecord record = userList.at(index);
+    record.setPin(pin);
+    if (path.isEmpty() || !replaceFileContent(path, record.toBytes())) {
+        qDebug() << "cannot write user file" << path;
+        return false;
+    }
+    userList[index].setPin(pin);
+    return true;
+}
+
+bool renameUser(const QString &name, const QString &newName, CreateUserError *error)
+{
+    if (error)
+        *error = CreateUserError::None;
+    const int index = userIndex(name);
+    if (index < 0)
+        return refuse(CreateUserError::WriteFailed, error);
+    for (int i = 0; i < userList.size(); ++i) {
+        if (i != index && sameText(userList.at(i).name(), newName))
+            return refuse(CreateUserError::NameOrPinTaken, error);
+    }
+    const CreateUserError badName = nameError(newName);
+    if (badName != CreateUserError::None)
+        return refuse(badName, error);
+    UserRecord record = userList.at(index);
+    const QString oldPath = recordPathAt(index);
+    const QString newPath = usersPath + newName + userFileSuffix;
+    if (oldPath.isEmpty())
+        return refuse(CreateUserError::WriteFailed, error);
+    if (QFileInfo(newPath) != QFileInfo(oldPath) && (QFileInfo(newPath).exists() || QFileInfo(newPath).isSymLink()))
+        return refuse(CreateUserError::FileExists, error);
+    const QString oldFolder = record.recordingsFolder();
+    QString folder = oldFolder;
+    const bool standard = oldFolder == recordsPath + record.name() + QLatin1Char('/');
+    if (standard) {
+        folder = recordsPath + newName + QLatin1Char('/');
+        if (folder.toUtf8().size() >= int(sizeof(UserRecord::recPath)))
+            return refuse(CreateUserError::PathTooLong, error);
+        const bool sameFolder = QFileInfo(folder).absoluteFilePath() == QFileInfo(oldFolder).absoluteFilePath();
+        if (!sameFolder && QFileInfo(folder).exists())
+            return refuse(CreateUserError::FileExists, error);
+    }
+    const bool moveFolder = standard && QFileInfo(oldFolder).isDir() && folder != oldFolder;
+    if (moveFolder && !QDir().rename(oldFolder, folder)) {
+        qDebug() << "cannot move" << oldFolder << "to" << folder;
+        return refuse(CreateUserError::WriteFailed, error);
+    }
+    record.setName(newName);
+    record.setRecordingsFolder(folder);
+    const bool sameFile = oldPath == newPath;
+    if (!(sameFile ? replaceFileContent(newPath, record.toBytes()) : replaceFileAtomically(newPath, record.toBytes()))) {
+        qDebug() << "cannot write user file" << newPath;
+        if (moveFolder)
+            QDir().rename(folder, oldFolder);
+        return refuse(CreateUserError::WriteFailed, error);
+    }
+    if (!sameFile && !QFile::remove(oldPath))
+        qDebug() << "cannot remove" << oldPath;
+    reloadKeepingCurrent(name, newName);
+    return true;
+}
+
+bool removeUser(const QString &name)
+{
+    const int index = userIndex(name);
+    if (index < 0)
+        return false;
+    const QString path = recordPathAt(index);
+    if (path.isEmpty() || !QFile::remove(path)) {
+        qDebug() << "cannot remove user file" << path;
+        return false;
+    }
+    reloadKeepingCurrent();
+    return true;
 }

@@ -31,7 +31,7 @@ bool changePin(const QString &userName, const QString &pin);
 // Why createUser refused a user.
 enum class CreateUserError {
     None,
-    NameOrPinTaken, // a user of userList has this name (ignoring case) or PIN
+    NameOrPinTaken, // a user of userList has this name (ignoring case)
     EmptyName,
     HiddenName,     // starts with "." (a hidden file, never loaded again; also "." and "..")
     BadCharacter,   // "/", "\" or NUL
@@ -42,16 +42,36 @@ enum class CreateUserError {
 };
 
 // Adds a user with default preferences, creates its recordings folder and writes its file.
-// False, with the reason in error, for a name or PIN already in userList, a refused name or
+// False, with the reason in error, for a name already in userList (another user's PIN is no
+// reason), a refused name or
 // folder, an existing file, or a failed write; after a failed write the user is not kept.
 bool createUser(const QString &name, const QString &pin, CreateUserError *error = nullptr);
 
 // Makes the first user with this PIN the current user.
 bool loginByPin(const QString &pin);
 
+// Makes the user of that name (ignoring case) the current user when the PIN is theirs; the PIN
+// is checked against that user alone.
+bool loginUser(const QString &name, const QString &pin);
+// True when the PIN is that of the user of that name (ignoring case).
+bool pinMatches(const QString &name, const QString &pin);
+// The place in userList of the user of that name (ignoring case); -1 for none.
+int userIndex(const QString &name);
+
 // True when name may name a user file and folder: not empty, not starting with "." (hidden), no
 // "/" or "\" or NUL, under 100 UTF-8 bytes.
 bool isValidUserName(const QString &name);
+
+// The instructors' management of users. Each writes the record files at once and reloads
+// userList afterwards (currentUser stays on the same user, by name). GUI thread.
+// Gives the user of that name a new PIN and writes their record.
+bool resetUserPin(const QString &name, const QString &pin);
+// Renames a user: the record's name and file, and the recordings folder with it when it is the
+// standard one (recordsPath + name + "/"); refused as createUser refuses a name, or when the
+// new file or folder exists already. Nothing changes when any step fails.
+bool renameUser(const QString &name, const QString &newName, CreateUserError *error = nullptr);
+// Removes the user's record file (the recordings are the caller's to remove).
+bool removeUser(const QString &name);
 
 // Announces failed saves of the current user's data, so the station can say so on screen.
 class UserStoreEvents : public QObject

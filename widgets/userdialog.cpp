@@ -16,13 +16,10 @@ bool newAccountPinAccepted(const QString &pin, const QString &repeated)
 bool pinChangeAccepted(const UserRecord &record, const QString &current, const QString &newPin,
                        const QVector<UserRecord> &users)
 {
-    if (current != record.pinText() || newPin.size() != PinLength)
-        return false;
-    for (const UserRecord &user : users) {
-        if (user.pinText() == newPin)
-            return false;
-    }
-    return true;
+    Q_UNUSED(users)
+    // A login checks the PIN against the chosen trainee alone, so another trainee's PIN is no
+    // reason to refuse one; refusing it would tell that someone has it.
+    return current == record.pinText() && newPin.size() == PinLength && newPin != record.pinText();
 }
 
 UserDialog::UserDialog(QWidget *parent)

@@ -50,6 +50,6 @@ private:
 bool newAccountPinAccepted(const QString &pin, const QString &repeated);
 
 // A PIN change of record: accepted when current is the record's PIN and newPin has four
-// characters and is not the PIN of any of users, the record's own entry included.
+// characters and differs from it. Other users' PINs do not count (users is not examined).
 bool pinChangeAccepted(const UserRecord &record, const QString &current, const QString &newPin,
                        const QVector<UserRecord> &users);

@@ -171,6 +171,38 @@
         <source>The new user could not be saved in the data location</source>
         <translation>无法将新用户保存到数据目录</translation>
     </message>
+    <message>
+        <source>Who is training?</source>
+        <translation>谁在训练？</translation>
+    </message>
+    <message>
+        <source>Search by name</source>
+        <translation>按姓名搜索</translation>
+    </message>
+    <message>
+        <source>KEYBOARD</source>
+        <translation>键盘</translation>
+    </message>
+    <message>
+        <source>Trainees</source>
+        <translation>学员</translation>
+    </message>
+    <message>
+        <source>BACK</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <source>Passphrase:</source>
+        <translation>口令：</translation>
+    </message>
+    <message>
+        <source>Five wrong attempts in a row: try again in %1 s</source>
+        <translation>连续五次错误：请在 %1 秒后重试</translation>
+    </message>
+    <message>
+        <source>Incorrect passphrase</source>
+        <translation>口令错误</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -246,6 +278,10 @@
     <message>
         <source>Lab server not usable: %1 waiting</source>
         <translation>实验室服务器不可用：待发送 %1 条</translation>
+    </message>
+    <message>
+        <source>LAB</source>
+        <translation>实验室</translation>
     </message>
 </context>
 <context>
@@ -1024,6 +1060,390 @@ RECORDING</source>
     <message>
         <source>%1 s</source>
         <translation>%1 秒</translation>
+    </message>
+</context>
+<context>
+    <name>PinPad</name>
+    <message>
+        <source>Clear the PIN</source>
+        <translation>清除 PIN</translation>
+    </message>
+    <message>
+        <source>Delete the last digit</source>
+        <translation>删除最后一位数字</translation>
+    </message>
+</context>
+<context>
+    <name>OnScreenKeyboard</name>
+    <message>
+        <source>Capitals</source>
+        <translation>大写</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>空格</translation>
+    </message>
+    <message>
+        <source>Delete the last character</source>
+        <translation>删除最后一个字符</translation>
+    </message>
+</context>
+<context>
+    <name>LabForm</name>
+    <message>
+        <source>BACK</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <source>YES</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>DELETE</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Incorrect passphrase</source>
+        <translation>口令错误</translation>
+    </message>
+    <message>
+        <source>Proficient</source>
+        <translation>已达熟练</translation>
+    </message>
+    <message>
+        <source>%1 of %2 passes in a row</source>
+        <translation>连续通过 %1/%2 次</translation>
+    </message>
+    <message>
+        <source>%1 of %2 further passes</source>
+        <translation>另外通过 %1/%2 次</translation>
+    </message>
+    <message>
+        <source>Attempts: %1</source>
+        <translation>尝试次数：%1</translation>
+    </message>
+    <message>
+        <source>Best time: %1 s</source>
+        <translation>最佳时间：%1 秒</translation>
+    </message>
+    <message>
+        <source>The lab</source>
+        <translation>实验室</translation>
+    </message>
+    <message>
+        <source>BY NAME</source>
+        <translation>按姓名</translation>
+    </message>
+    <message>
+        <source>BY LAST TRAINING</source>
+        <translation>按最近训练</translation>
+    </message>
+    <message>
+        <source>BY PROGRESS</source>
+        <translation>按进度</translation>
+    </message>
+    <message>
+        <source>EXPORT CSV</source>
+        <translation>导出 CSV</translation>
+    </message>
+    <message>
+        <source>Shorter idle time</source>
+        <translation>缩短空闲时间</translation>
+    </message>
+    <message>
+        <source>Longer idle time</source>
+        <translation>延长空闲时间</translation>
+    </message>
+    <message>
+        <source>EXPORT REPORT</source>
+        <translation>导出报告</translation>
+    </message>
+    <message>
+        <source>RENAME</source>
+        <translation>重命名</translation>
+    </message>
+    <message>
+        <source>NEW PIN</source>
+        <translation>新 PIN</translation>
+    </message>
+    <message>
+        <source>Passphrase</source>
+        <translation>口令</translation>
+    </message>
+    <message>
+        <source>Repeat the passphrase</source>
+        <translation>再次输入口令</translation>
+    </message>
+    <message>
+        <source>Entry</source>
+        <translation>输入</translation>
+    </message>
+    <message>
+        <source>Idle log-out: %1 min</source>
+        <translation>空闲注销：%1 分钟</translation>
+    </message>
+    <message>
+        <source>Idle log-out: never</source>
+        <translation>空闲注销：从不</translation>
+    </message>
+    <message>
+        <source>NEW TRAINEE:
+INSTRUCTORS</source>
+        <translation>新学员：
+教员</translation>
+    </message>
+    <message>
+        <source>NEW TRAINEE:
+EVERYONE</source>
+        <translation>新学员：
+所有人</translation>
+    </message>
+    <message>
+        <source>SETTINGS:
+INSTRUCTORS</source>
+        <translation>设置：
+教员</translation>
+    </message>
+    <message>
+        <source>SETTINGS:
+EVERYONE</source>
+        <translation>设置：
+所有人</translation>
+    </message>
+    <message>
+        <source>Set your instructor&apos;s passphrase: at least %1 characters, twice</source>
+        <translation>设置您的教员口令：至少 %1 个字符，输入两次</translation>
+    </message>
+    <message>
+        <source>Your instructor&apos;s passphrase</source>
+        <translation>您的教员口令</translation>
+    </message>
+    <message>
+        <source>The passphrase needs at least %1 characters</source>
+        <translation>口令至少需要 %1 个字符</translation>
+    </message>
+    <message>
+        <source>The two passphrases differ</source>
+        <translation>两次输入的口令不同</translation>
+    </message>
+    <message>
+        <source>The passphrase could not be saved in the data location</source>
+        <translation>无法将口令保存到数据位置</translation>
+    </message>
+    <message>
+        <source>Reading the training logs...</source>
+        <translation>正在读取训练日志...</translation>
+    </message>
+    <message>
+        <source>not started</source>
+        <translation>未开始</translation>
+    </message>
+    <message>
+        <source>Trainee</source>
+        <translation>学员</translation>
+    </message>
+    <message>
+        <source>instructor</source>
+        <translation>教员</translation>
+    </message>
+    <message>
+        <source>archived</source>
+        <translation>已归档</translation>
+    </message>
+    <message>
+        <source>NOT AN
+INSTRUCTOR</source>
+        <translation>取消
+教员</translation>
+    </message>
+    <message>
+        <source>MAKE
+INSTRUCTOR</source>
+        <translation>设为
+教员</translation>
+    </message>
+    <message>
+        <source>UNARCHIVE</source>
+        <translation>取消归档</translation>
+    </message>
+    <message>
+        <source>ARCHIVE</source>
+        <translation>归档</translation>
+    </message>
+    <message>
+        <source>Choose the folder for the report</source>
+        <translation>选择报告的文件夹</translation>
+    </message>
+    <message>
+        <source>Writing the report of %1...</source>
+        <translation>正在写入 %1 的报告...</translation>
+    </message>
+    <message>
+        <source>The report could not be written: %1</source>
+        <translation>无法写入报告：%1</translation>
+    </message>
+    <message>
+        <source>The report was written: %1</source>
+        <translation>报告已写入：%1</translation>
+    </message>
+    <message>
+        <source>Choose the folder for the lab&apos;s CSV</source>
+        <translation>选择实验室 CSV 的文件夹</translation>
+    </message>
+    <message>
+        <source>Writing the lab&apos;s CSV...</source>
+        <translation>正在写入实验室 CSV...</translation>
+    </message>
+    <message>
+        <source>The CSV could not be written: %1</source>
+        <translation>无法写入 CSV：%1</translation>
+    </message>
+    <message>
+        <source>The CSV was written: %1</source>
+        <translation>CSV 已写入：%1</translation>
+    </message>
+    <message>
+        <source>New name of %1</source>
+        <translation>%1 的新名称</translation>
+    </message>
+    <message>
+        <source>A trainee of this name exists already</source>
+        <translation>已有同名学员</translation>
+    </message>
+    <message>
+        <source>This name cannot be used</source>
+        <translation>不能使用此名称</translation>
+    </message>
+    <message>
+        <source>New PIN of %1</source>
+        <translation>%1 的新 PIN</translation>
+    </message>
+    <message>
+        <source>A PIN has four digits</source>
+        <translation>PIN 为四位数字</translation>
+    </message>
+    <message>
+        <source>The new PIN could not be saved in the data location</source>
+        <translation>无法将新 PIN 保存到数据位置</translation>
+    </message>
+    <message>
+        <source>%1 has a new PIN</source>
+        <translation>%1 已有新 PIN</translation>
+    </message>
+    <message>
+        <source>The change could not be saved in the data location</source>
+        <translation>无法将更改保存到数据位置</translation>
+    </message>
+    <message>
+        <source>Delete %1? This deletes the trainee&apos;s record, %2 recordings and the training log of %3 trainings in %4. It cannot be undone.</source>
+        <translation>删除 %1？将删除该学员的记录、%2 个录像以及 %4 中 %3 次训练的日志。此操作无法撤销。</translation>
+    </message>
+    <message>
+        <source>%1 could not be deleted</source>
+        <translation>无法删除 %1</translation>
+    </message>
+    <message>
+        <source>%1 was deleted</source>
+        <translation>%1 已删除</translation>
+    </message>
+    <message>
+        <source>%1 was deleted; the recordings are kept in %2</source>
+        <translation>%1 已删除；录像保留在 %2</translation>
+    </message>
+</context>
+<context>
+    <name>LabReport</name>
+    <message>
+        <source>Training report</source>
+        <translation>训练报告</translation>
+    </message>
+    <message>
+        <source>Proficiency time: %1 s</source>
+        <translation>熟练标准时间：%1 秒</translation>
+    </message>
+    <message>
+        <source>attempts 1 to %1; seconds; green: pass, red: not yet</source>
+        <translation>第 1 至 %1 次尝试；秒；绿色：通过，红色：尚未通过</translation>
+    </message>
+    <message>
+        <source>Station: %1</source>
+        <translation>工作站：%1</translation>
+    </message>
+    <message>
+        <source>Trainee: %1</source>
+        <translation>学员：%1</translation>
+    </message>
+    <message>
+        <source>Period: %1 to %2</source>
+        <translation>期间：%1 至 %2</translation>
+    </message>
+    <message>
+        <source>Period: no training logged</source>
+        <translation>期间：没有训练记录</translation>
+    </message>
+    <message>
+        <source>Trainings logged: %1</source>
+        <translation>记录的训练：%1</translation>
+    </message>
+    <message>
+        <source>Task</source>
+        <translation>任务</translation>
+    </message>
+    <message>
+        <source>Attempts</source>
+        <translation>尝试</translation>
+    </message>
+    <message>
+        <source>Passes</source>
+        <translation>通过</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation>最佳</translation>
+    </message>
+    <message>
+        <source>Last</source>
+        <translation>最近</translation>
+    </message>
+    <message>
+        <source>Proficient since</source>
+        <translation>熟练自</translation>
+    </message>
+    <message>
+        <source>not yet</source>
+        <translation>尚未</translation>
+    </message>
+    <message>
+        <source>Instruments&apos; path, first and latest tracked attempts: %1 m, then %2 m</source>
+        <translation>器械路径，最初与最近的跟踪尝试：%1 米，然后 %2 米</translation>
+    </message>
+    <message>
+        <source>Instructor&apos;s name</source>
+        <translation>教员姓名</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>日期</translation>
+    </message>
+    <message>
+        <source>Signature</source>
+        <translation>签名</translation>
+    </message>
+    <message>
+        <source>Trainee</source>
+        <translation>学员</translation>
     </message>
 </context>
 </TS>

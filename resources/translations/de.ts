@@ -171,6 +171,38 @@
         <source>The new user could not be saved in the data location</source>
         <translation>Der neue Benutzer konnte nicht im Datenordner gespeichert werden</translation>
     </message>
+    <message>
+        <source>Who is training?</source>
+        <translation>Wer trainiert?</translation>
+    </message>
+    <message>
+        <source>Search by name</source>
+        <translation>Nach Namen suchen</translation>
+    </message>
+    <message>
+        <source>KEYBOARD</source>
+        <translation>TASTATUR</translation>
+    </message>
+    <message>
+        <source>Trainees</source>
+        <translation>Auszubildende</translation>
+    </message>
+    <message>
+        <source>BACK</source>
+        <translation>ZURÜCK</translation>
+    </message>
+    <message>
+        <source>Passphrase:</source>
+        <translation>Passphrase:</translation>
+    </message>
+    <message>
+        <source>Five wrong attempts in a row: try again in %1 s</source>
+        <translation>Fünf Fehlversuche nacheinander: erneut versuchen in %1 s</translation>
+    </message>
+    <message>
+        <source>Incorrect passphrase</source>
+        <translation>Falsche Passphrase</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -246,6 +278,10 @@
     <message>
         <source>Lab server not usable: %1 waiting</source>
         <translation>Laborserver nicht nutzbar: %1 ausstehend</translation>
+    </message>
+    <message>
+        <source>LAB</source>
+        <translation>LABOR</translation>
     </message>
 </context>
 <context>
@@ -1024,6 +1060,390 @@ AUFZEICHNUNG</translation>
     <message>
         <source>%1 s</source>
         <translation>%1 s</translation>
+    </message>
+</context>
+<context>
+    <name>PinPad</name>
+    <message>
+        <source>Clear the PIN</source>
+        <translation>PIN löschen</translation>
+    </message>
+    <message>
+        <source>Delete the last digit</source>
+        <translation>Letzte Ziffer löschen</translation>
+    </message>
+</context>
+<context>
+    <name>OnScreenKeyboard</name>
+    <message>
+        <source>Capitals</source>
+        <translation>Großbuchstaben</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Leerzeichen</translation>
+    </message>
+    <message>
+        <source>Delete the last character</source>
+        <translation>Letztes Zeichen löschen</translation>
+    </message>
+</context>
+<context>
+    <name>LabForm</name>
+    <message>
+        <source>BACK</source>
+        <translation>ZURÜCK</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>ABBRECHEN</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation>NEIN</translation>
+    </message>
+    <message>
+        <source>YES</source>
+        <translation>JA</translation>
+    </message>
+    <message>
+        <source>DELETE</source>
+        <translation>LÖSCHEN</translation>
+    </message>
+    <message>
+        <source>Incorrect passphrase</source>
+        <translation>Falsche Passphrase</translation>
+    </message>
+    <message>
+        <source>Proficient</source>
+        <translation>Kompetenz erreicht</translation>
+    </message>
+    <message>
+        <source>%1 of %2 passes in a row</source>
+        <translation>%1 von %2 in Folge bestanden</translation>
+    </message>
+    <message>
+        <source>%1 of %2 further passes</source>
+        <translation>%1 von %2 weiteren bestanden</translation>
+    </message>
+    <message>
+        <source>Attempts: %1</source>
+        <translation>Versuche: %1</translation>
+    </message>
+    <message>
+        <source>Best time: %1 s</source>
+        <translation>Bestzeit: %1 s</translation>
+    </message>
+    <message>
+        <source>The lab</source>
+        <translation>Das Labor</translation>
+    </message>
+    <message>
+        <source>BY NAME</source>
+        <translation>NACH NAME</translation>
+    </message>
+    <message>
+        <source>BY LAST TRAINING</source>
+        <translation>NACH LETZTEM TRAINING</translation>
+    </message>
+    <message>
+        <source>BY PROGRESS</source>
+        <translation>NACH FORTSCHRITT</translation>
+    </message>
+    <message>
+        <source>EXPORT CSV</source>
+        <translation>CSV EXPORTIEREN</translation>
+    </message>
+    <message>
+        <source>Shorter idle time</source>
+        <translation>Kürzere Leerlaufzeit</translation>
+    </message>
+    <message>
+        <source>Longer idle time</source>
+        <translation>Längere Leerlaufzeit</translation>
+    </message>
+    <message>
+        <source>EXPORT REPORT</source>
+        <translation>BERICHT EXPORTIEREN</translation>
+    </message>
+    <message>
+        <source>RENAME</source>
+        <translation>UMBENENNEN</translation>
+    </message>
+    <message>
+        <source>NEW PIN</source>
+        <translation>NEUE PIN</translation>
+    </message>
+    <message>
+        <source>Passphrase</source>
+        <translation>Passphrase</translation>
+    </message>
+    <message>
+        <source>Repeat the passphrase</source>
+        <translation>Passphrase wiederholen</translation>
+    </message>
+    <message>
+        <source>Entry</source>
+        <translation>Eingabe</translation>
+    </message>
+    <message>
+        <source>Idle log-out: %1 min</source>
+        <translation>Abmelden bei Leerlauf: %1 min</translation>
+    </message>
+    <message>
+        <source>Idle log-out: never</source>
+        <translation>Abmelden bei Leerlauf: nie</translation>
+    </message>
+    <message>
+        <source>NEW TRAINEE:
+INSTRUCTORS</source>
+        <translation>NEUER AZUBI:
+AUSBILDER</translation>
+    </message>
+    <message>
+        <source>NEW TRAINEE:
+EVERYONE</source>
+        <translation>NEUER AZUBI:
+ALLE</translation>
+    </message>
+    <message>
+        <source>SETTINGS:
+INSTRUCTORS</source>
+        <translation>EINSTELLUNGEN:
+AUSBILDER</translation>
+    </message>
+    <message>
+        <source>SETTINGS:
+EVERYONE</source>
+        <translation>EINSTELLUNGEN:
+ALLE</translation>
+    </message>
+    <message>
+        <source>Set your instructor&apos;s passphrase: at least %1 characters, twice</source>
+        <translation>Legen Sie Ihre Ausbilder-Passphrase fest: mindestens %1 Zeichen, zweimal</translation>
+    </message>
+    <message>
+        <source>Your instructor&apos;s passphrase</source>
+        <translation>Ihre Ausbilder-Passphrase</translation>
+    </message>
+    <message>
+        <source>The passphrase needs at least %1 characters</source>
+        <translation>Die Passphrase braucht mindestens %1 Zeichen</translation>
+    </message>
+    <message>
+        <source>The two passphrases differ</source>
+        <translation>Die beiden Passphrasen unterscheiden sich</translation>
+    </message>
+    <message>
+        <source>The passphrase could not be saved in the data location</source>
+        <translation>Die Passphrase konnte nicht im Datenverzeichnis gespeichert werden</translation>
+    </message>
+    <message>
+        <source>Reading the training logs...</source>
+        <translation>Trainingsprotokolle werden gelesen...</translation>
+    </message>
+    <message>
+        <source>not started</source>
+        <translation>nicht begonnen</translation>
+    </message>
+    <message>
+        <source>Trainee</source>
+        <translation>Auszubildende(r)</translation>
+    </message>
+    <message>
+        <source>instructor</source>
+        <translation>Ausbilder</translation>
+    </message>
+    <message>
+        <source>archived</source>
+        <translation>archiviert</translation>
+    </message>
+    <message>
+        <source>NOT AN
+INSTRUCTOR</source>
+        <translation>KEIN
+AUSBILDER</translation>
+    </message>
+    <message>
+        <source>MAKE
+INSTRUCTOR</source>
+        <translation>ZUM AUSBILDER
+MACHEN</translation>
+    </message>
+    <message>
+        <source>UNARCHIVE</source>
+        <translation>REAKTIVIEREN</translation>
+    </message>
+    <message>
+        <source>ARCHIVE</source>
+        <translation>ARCHIVIEREN</translation>
+    </message>
+    <message>
+        <source>Choose the folder for the report</source>
+        <translation>Ordner für den Bericht wählen</translation>
+    </message>
+    <message>
+        <source>Writing the report of %1...</source>
+        <translation>Bericht von %1 wird geschrieben...</translation>
+    </message>
+    <message>
+        <source>The report could not be written: %1</source>
+        <translation>Der Bericht konnte nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>The report was written: %1</source>
+        <translation>Der Bericht wurde geschrieben: %1</translation>
+    </message>
+    <message>
+        <source>Choose the folder for the lab&apos;s CSV</source>
+        <translation>Ordner für die CSV-Datei des Labors wählen</translation>
+    </message>
+    <message>
+        <source>Writing the lab&apos;s CSV...</source>
+        <translation>CSV-Datei des Labors wird geschrieben...</translation>
+    </message>
+    <message>
+        <source>The CSV could not be written: %1</source>
+        <translation>Die CSV-Datei konnte nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>The CSV was written: %1</source>
+        <translation>Die CSV-Datei wurde geschrieben: %1</translation>
+    </message>
+    <message>
+        <source>New name of %1</source>
+        <translation>Neuer Name von %1</translation>
+    </message>
+    <message>
+        <source>A trainee of this name exists already</source>
+        <translation>Es gibt bereits jemanden mit diesem Namen</translation>
+    </message>
+    <message>
+        <source>This name cannot be used</source>
+        <translation>Dieser Name kann nicht verwendet werden</translation>
+    </message>
+    <message>
+        <source>New PIN of %1</source>
+        <translation>Neue PIN von %1</translation>
+    </message>
+    <message>
+        <source>A PIN has four digits</source>
+        <translation>Eine PIN hat vier Ziffern</translation>
+    </message>
+    <message>
+        <source>The new PIN could not be saved in the data location</source>
+        <translation>Die neue PIN konnte nicht im Datenverzeichnis gespeichert werden</translation>
+    </message>
+    <message>
+        <source>%1 has a new PIN</source>
+        <translation>%1 hat eine neue PIN</translation>
+    </message>
+    <message>
+        <source>The change could not be saved in the data location</source>
+        <translation>Die Änderung konnte nicht im Datenverzeichnis gespeichert werden</translation>
+    </message>
+    <message>
+        <source>Delete %1? This deletes the trainee&apos;s record, %2 recordings and the training log of %3 trainings in %4. It cannot be undone.</source>
+        <translation>%1 löschen? Gelöscht werden der Datensatz, %2 Aufnahmen und das Trainingsprotokoll mit %3 Trainings in %4. Das lässt sich nicht rückgängig machen.</translation>
+    </message>
+    <message>
+        <source>%1 could not be deleted</source>
+        <translation>%1 konnte nicht gelöscht werden</translation>
+    </message>
+    <message>
+        <source>%1 was deleted</source>
+        <translation>%1 wurde gelöscht</translation>
+    </message>
+    <message>
+        <source>%1 was deleted; the recordings are kept in %2</source>
+        <translation>%1 wurde gelöscht; die Aufnahmen bleiben in %2</translation>
+    </message>
+</context>
+<context>
+    <name>LabReport</name>
+    <message>
+        <source>Training report</source>
+        <translation>Trainingsbericht</translation>
+    </message>
+    <message>
+        <source>Proficiency time: %1 s</source>
+        <translation>Zielzeit: %1 s</translation>
+    </message>
+    <message>
+        <source>attempts 1 to %1; seconds; green: pass, red: not yet</source>
+        <translation>Versuche 1 bis %1; Sekunden; grün: bestanden, rot: noch nicht</translation>
+    </message>
+    <message>
+        <source>Station: %1</source>
+        <translation>Station: %1</translation>
+    </message>
+    <message>
+        <source>Trainee: %1</source>
+        <translation>Auszubildende(r): %1</translation>
+    </message>
+    <message>
+        <source>Period: %1 to %2</source>
+        <translation>Zeitraum: %1 bis %2</translation>
+    </message>
+    <message>
+        <source>Period: no training logged</source>
+        <translation>Zeitraum: kein Training protokolliert</translation>
+    </message>
+    <message>
+        <source>Trainings logged: %1</source>
+        <translation>Protokollierte Trainings: %1</translation>
+    </message>
+    <message>
+        <source>Task</source>
+        <translation>Aufgabe</translation>
+    </message>
+    <message>
+        <source>Attempts</source>
+        <translation>Versuche</translation>
+    </message>
+    <message>
+        <source>Passes</source>
+        <translation>Bestanden</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation>Beste</translation>
+    </message>
+    <message>
+        <source>Last</source>
+        <translation>Letzte</translation>
+    </message>
+    <message>
+        <source>Proficient since</source>
+        <translation>Könner seit</translation>
+    </message>
+    <message>
+        <source>not yet</source>
+        <translation>noch nicht</translation>
+    </message>
+    <message>
+        <source>Instruments&apos; path, first and latest tracked attempts: %1 m, then %2 m</source>
+        <translation>Weg der Instrumente, erste und letzte verfolgte Versuche: %1 m, dann %2 m</translation>
+    </message>
+    <message>
+        <source>Instructor&apos;s name</source>
+        <translation>Name des Ausbilders</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Signature</source>
+        <translation>Unterschrift</translation>
+    </message>
+    <message>
+        <source>Trainee</source>
+        <translation>Auszubildende(r)</translation>
     </message>
 </context>
 </TS>

@@ -171,6 +171,38 @@
         <source>The new user could not be saved in the data location</source>
         <translation>No se ha podido guardar el nuevo usuario en la carpeta de datos</translation>
     </message>
+    <message>
+        <source>Who is training?</source>
+        <translation>¿Quién entrena?</translation>
+    </message>
+    <message>
+        <source>Search by name</source>
+        <translation>Buscar por nombre</translation>
+    </message>
+    <message>
+        <source>KEYBOARD</source>
+        <translation>TECLADO</translation>
+    </message>
+    <message>
+        <source>Trainees</source>
+        <translation>Residentes</translation>
+    </message>
+    <message>
+        <source>BACK</source>
+        <translation>ATRÁS</translation>
+    </message>
+    <message>
+        <source>Passphrase:</source>
+        <translation>Frase de contraseña:</translation>
+    </message>
+    <message>
+        <source>Five wrong attempts in a row: try again in %1 s</source>
+        <translation>Cinco intentos erróneos seguidos: vuelva a intentarlo en %1 s</translation>
+    </message>
+    <message>
+        <source>Incorrect passphrase</source>
+        <translation>Frase de contraseña incorrecta</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -246,6 +278,10 @@
     <message>
         <source>Lab server not usable: %1 waiting</source>
         <translation>Servidor del laboratorio no utilizable, pendientes: %1</translation>
+    </message>
+    <message>
+        <source>LAB</source>
+        <translation>LABORATORIO</translation>
     </message>
 </context>
 <context>
@@ -1024,6 +1060,390 @@ GRABAR</translation>
     <message>
         <source>%1 s</source>
         <translation>%1 s</translation>
+    </message>
+</context>
+<context>
+    <name>PinPad</name>
+    <message>
+        <source>Clear the PIN</source>
+        <translation>Borrar el PIN</translation>
+    </message>
+    <message>
+        <source>Delete the last digit</source>
+        <translation>Borrar el último dígito</translation>
+    </message>
+</context>
+<context>
+    <name>OnScreenKeyboard</name>
+    <message>
+        <source>Capitals</source>
+        <translation>Mayúsculas</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Espacio</translation>
+    </message>
+    <message>
+        <source>Delete the last character</source>
+        <translation>Borrar el último carácter</translation>
+    </message>
+</context>
+<context>
+    <name>LabForm</name>
+    <message>
+        <source>BACK</source>
+        <translation>ATRÁS</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ACEPTAR</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>CANCELAR</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation>NO</translation>
+    </message>
+    <message>
+        <source>YES</source>
+        <translation>SÍ</translation>
+    </message>
+    <message>
+        <source>DELETE</source>
+        <translation>ELIMINAR</translation>
+    </message>
+    <message>
+        <source>Incorrect passphrase</source>
+        <translation>Frase de contraseña incorrecta</translation>
+    </message>
+    <message>
+        <source>Proficient</source>
+        <translation>Competencia alcanzada</translation>
+    </message>
+    <message>
+        <source>%1 of %2 passes in a row</source>
+        <translation>%1 de %2 aprobados seguidos</translation>
+    </message>
+    <message>
+        <source>%1 of %2 further passes</source>
+        <translation>%1 de %2 aprobados adicionales</translation>
+    </message>
+    <message>
+        <source>Attempts: %1</source>
+        <translation>Intentos: %1</translation>
+    </message>
+    <message>
+        <source>Best time: %1 s</source>
+        <translation>Mejor tiempo: %1 s</translation>
+    </message>
+    <message>
+        <source>The lab</source>
+        <translation>El laboratorio</translation>
+    </message>
+    <message>
+        <source>BY NAME</source>
+        <translation>POR NOMBRE</translation>
+    </message>
+    <message>
+        <source>BY LAST TRAINING</source>
+        <translation>POR ÚLTIMO ENTRENAMIENTO</translation>
+    </message>
+    <message>
+        <source>BY PROGRESS</source>
+        <translation>POR PROGRESO</translation>
+    </message>
+    <message>
+        <source>EXPORT CSV</source>
+        <translation>EXPORTAR CSV</translation>
+    </message>
+    <message>
+        <source>Shorter idle time</source>
+        <translation>Inactividad más corta</translation>
+    </message>
+    <message>
+        <source>Longer idle time</source>
+        <translation>Inactividad más larga</translation>
+    </message>
+    <message>
+        <source>EXPORT REPORT</source>
+        <translation>EXPORTAR INFORME</translation>
+    </message>
+    <message>
+        <source>RENAME</source>
+        <translation>CAMBIAR NOMBRE</translation>
+    </message>
+    <message>
+        <source>NEW PIN</source>
+        <translation>NUEVO PIN</translation>
+    </message>
+    <message>
+        <source>Passphrase</source>
+        <translation>Frase de contraseña</translation>
+    </message>
+    <message>
+        <source>Repeat the passphrase</source>
+        <translation>Repita la frase de contraseña</translation>
+    </message>
+    <message>
+        <source>Entry</source>
+        <translation>Entrada</translation>
+    </message>
+    <message>
+        <source>Idle log-out: %1 min</source>
+        <translation>Cierre por inactividad: %1 min</translation>
+    </message>
+    <message>
+        <source>Idle log-out: never</source>
+        <translation>Cierre por inactividad: nunca</translation>
+    </message>
+    <message>
+        <source>NEW TRAINEE:
+INSTRUCTORS</source>
+        <translation>NUEVO RESIDENTE:
+INSTRUCTORES</translation>
+    </message>
+    <message>
+        <source>NEW TRAINEE:
+EVERYONE</source>
+        <translation>NUEVO RESIDENTE:
+TODOS</translation>
+    </message>
+    <message>
+        <source>SETTINGS:
+INSTRUCTORS</source>
+        <translation>AJUSTES:
+INSTRUCTORES</translation>
+    </message>
+    <message>
+        <source>SETTINGS:
+EVERYONE</source>
+        <translation>AJUSTES:
+TODOS</translation>
+    </message>
+    <message>
+        <source>Set your instructor&apos;s passphrase: at least %1 characters, twice</source>
+        <translation>Establezca su frase de contraseña de instructor: al menos %1 caracteres, dos veces</translation>
+    </message>
+    <message>
+        <source>Your instructor&apos;s passphrase</source>
+        <translation>Su frase de contraseña de instructor</translation>
+    </message>
+    <message>
+        <source>The passphrase needs at least %1 characters</source>
+        <translation>La frase de contraseña necesita al menos %1 caracteres</translation>
+    </message>
+    <message>
+        <source>The two passphrases differ</source>
+        <translation>Las dos frases de contraseña no coinciden</translation>
+    </message>
+    <message>
+        <source>The passphrase could not be saved in the data location</source>
+        <translation>No se pudo guardar la frase de contraseña en la ubicación de datos</translation>
+    </message>
+    <message>
+        <source>Reading the training logs...</source>
+        <translation>Leyendo los registros de entrenamiento...</translation>
+    </message>
+    <message>
+        <source>not started</source>
+        <translation>sin empezar</translation>
+    </message>
+    <message>
+        <source>Trainee</source>
+        <translation>Residente</translation>
+    </message>
+    <message>
+        <source>instructor</source>
+        <translation>instructor</translation>
+    </message>
+    <message>
+        <source>archived</source>
+        <translation>archivado</translation>
+    </message>
+    <message>
+        <source>NOT AN
+INSTRUCTOR</source>
+        <translation>NO ES
+INSTRUCTOR</translation>
+    </message>
+    <message>
+        <source>MAKE
+INSTRUCTOR</source>
+        <translation>HACER
+INSTRUCTOR</translation>
+    </message>
+    <message>
+        <source>UNARCHIVE</source>
+        <translation>DESARCHIVAR</translation>
+    </message>
+    <message>
+        <source>ARCHIVE</source>
+        <translation>ARCHIVAR</translation>
+    </message>
+    <message>
+        <source>Choose the folder for the report</source>
+        <translation>Elija la carpeta del informe</translation>
+    </message>
+    <message>
+        <source>Writing the report of %1...</source>
+        <translation>Escribiendo el informe de %1...</translation>
+    </message>
+    <message>
+        <source>The report could not be written: %1</source>
+        <translation>No se pudo escribir el informe: %1</translation>
+    </message>
+    <message>
+        <source>The report was written: %1</source>
+        <translation>Se escribió el informe: %1</translation>
+    </message>
+    <message>
+        <source>Choose the folder for the lab&apos;s CSV</source>
+        <translation>Elija la carpeta del CSV del laboratorio</translation>
+    </message>
+    <message>
+        <source>Writing the lab&apos;s CSV...</source>
+        <translation>Escribiendo el CSV del laboratorio...</translation>
+    </message>
+    <message>
+        <source>The CSV could not be written: %1</source>
+        <translation>No se pudo escribir el CSV: %1</translation>
+    </message>
+    <message>
+        <source>The CSV was written: %1</source>
+        <translation>Se escribió el CSV: %1</translation>
+    </message>
+    <message>
+        <source>New name of %1</source>
+        <translation>Nuevo nombre de %1</translation>
+    </message>
+    <message>
+        <source>A trainee of this name exists already</source>
+        <translation>Ya existe un residente con este nombre</translation>
+    </message>
+    <message>
+        <source>This name cannot be used</source>
+        <translation>Este nombre no se puede usar</translation>
+    </message>
+    <message>
+        <source>New PIN of %1</source>
+        <translation>Nuevo PIN de %1</translation>
+    </message>
+    <message>
+        <source>A PIN has four digits</source>
+        <translation>Un PIN tiene cuatro dígitos</translation>
+    </message>
+    <message>
+        <source>The new PIN could not be saved in the data location</source>
+        <translation>No se pudo guardar el nuevo PIN en la ubicación de datos</translation>
+    </message>
+    <message>
+        <source>%1 has a new PIN</source>
+        <translation>%1 tiene un nuevo PIN</translation>
+    </message>
+    <message>
+        <source>The change could not be saved in the data location</source>
+        <translation>No se pudo guardar el cambio en la ubicación de datos</translation>
+    </message>
+    <message>
+        <source>Delete %1? This deletes the trainee&apos;s record, %2 recordings and the training log of %3 trainings in %4. It cannot be undone.</source>
+        <translation>¿Eliminar a %1? Se eliminan el registro del residente, %2 grabaciones y el registro de %3 entrenamientos en %4. No se puede deshacer.</translation>
+    </message>
+    <message>
+        <source>%1 could not be deleted</source>
+        <translation>No se pudo eliminar a %1</translation>
+    </message>
+    <message>
+        <source>%1 was deleted</source>
+        <translation>Se eliminó a %1</translation>
+    </message>
+    <message>
+        <source>%1 was deleted; the recordings are kept in %2</source>
+        <translation>Se eliminó a %1; las grabaciones se conservan en %2</translation>
+    </message>
+</context>
+<context>
+    <name>LabReport</name>
+    <message>
+        <source>Training report</source>
+        <translation>Informe de entrenamiento</translation>
+    </message>
+    <message>
+        <source>Proficiency time: %1 s</source>
+        <translation>Tiempo de competencia: %1 s</translation>
+    </message>
+    <message>
+        <source>attempts 1 to %1; seconds; green: pass, red: not yet</source>
+        <translation>intentos 1 a %1; segundos; verde: aprobado, rojo: todavía no</translation>
+    </message>
+    <message>
+        <source>Station: %1</source>
+        <translation>Estación: %1</translation>
+    </message>
+    <message>
+        <source>Trainee: %1</source>
+        <translation>Residente: %1</translation>
+    </message>
+    <message>
+        <source>Period: %1 to %2</source>
+        <translation>Periodo: del %1 al %2</translation>
+    </message>
+    <message>
+        <source>Period: no training logged</source>
+        <translation>Periodo: ningún entrenamiento registrado</translation>
+    </message>
+    <message>
+        <source>Trainings logged: %1</source>
+        <translation>Entrenamientos registrados: %1</translation>
+    </message>
+    <message>
+        <source>Task</source>
+        <translation>Tarea</translation>
+    </message>
+    <message>
+        <source>Attempts</source>
+        <translation>Intentos</translation>
+    </message>
+    <message>
+        <source>Passes</source>
+        <translation>Aprobados</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation>Mejor</translation>
+    </message>
+    <message>
+        <source>Last</source>
+        <translation>Último</translation>
+    </message>
+    <message>
+        <source>Proficient since</source>
+        <translation>Competente desde</translation>
+    </message>
+    <message>
+        <source>not yet</source>
+        <translation>todavía no</translation>
+    </message>
+    <message>
+        <source>Instruments&apos; path, first and latest tracked attempts: %1 m, then %2 m</source>
+        <translation>Recorrido de los instrumentos, primeros y últimos intentos seguidos: %1 m, luego %2 m</translation>
+    </message>
+    <message>
+        <source>Instructor&apos;s name</source>
+        <translation>Nombre del instructor</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Signature</source>
+        <translation>Firma</translation>
+    </message>
+    <message>
+        <source>Trainee</source>
+        <translation>Residente</translation>
     </message>
 </context>
 </TS>

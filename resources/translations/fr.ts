@@ -171,6 +171,38 @@
         <source>The new user could not be saved in the data location</source>
         <translation>Le nouvel utilisateur n’a pas pu être enregistré dans le dossier des données</translation>
     </message>
+    <message>
+        <source>Who is training?</source>
+        <translation>Qui s&apos;entraîne ?</translation>
+    </message>
+    <message>
+        <source>Search by name</source>
+        <translation>Rechercher par nom</translation>
+    </message>
+    <message>
+        <source>KEYBOARD</source>
+        <translation>CLAVIER</translation>
+    </message>
+    <message>
+        <source>Trainees</source>
+        <translation>Stagiaires</translation>
+    </message>
+    <message>
+        <source>BACK</source>
+        <translation>RETOUR</translation>
+    </message>
+    <message>
+        <source>Passphrase:</source>
+        <translation>Phrase secrète :</translation>
+    </message>
+    <message>
+        <source>Five wrong attempts in a row: try again in %1 s</source>
+        <translation>Cinq essais erronés de suite : réessayez dans %1 s</translation>
+    </message>
+    <message>
+        <source>Incorrect passphrase</source>
+        <translation>Phrase secrète incorrecte</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -246,6 +278,10 @@
     <message>
         <source>Lab server not usable: %1 waiting</source>
         <translation>Serveur du labo inutilisable, en attente : %1</translation>
+    </message>
+    <message>
+        <source>LAB</source>
+        <translation>LABO</translation>
     </message>
 </context>
 <context>
@@ -1024,6 +1060,390 @@ ENREGISTRER</translation>
     <message>
         <source>%1 s</source>
         <translation>%1 s</translation>
+    </message>
+</context>
+<context>
+    <name>PinPad</name>
+    <message>
+        <source>Clear the PIN</source>
+        <translation>Effacer le code PIN</translation>
+    </message>
+    <message>
+        <source>Delete the last digit</source>
+        <translation>Effacer le dernier chiffre</translation>
+    </message>
+</context>
+<context>
+    <name>OnScreenKeyboard</name>
+    <message>
+        <source>Capitals</source>
+        <translation>Majuscules</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Espace</translation>
+    </message>
+    <message>
+        <source>Delete the last character</source>
+        <translation>Effacer le dernier caractère</translation>
+    </message>
+</context>
+<context>
+    <name>LabForm</name>
+    <message>
+        <source>BACK</source>
+        <translation>RETOUR</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>ANNULER</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation>NON</translation>
+    </message>
+    <message>
+        <source>YES</source>
+        <translation>OUI</translation>
+    </message>
+    <message>
+        <source>DELETE</source>
+        <translation>SUPPRIMER</translation>
+    </message>
+    <message>
+        <source>Incorrect passphrase</source>
+        <translation>Phrase secrète incorrecte</translation>
+    </message>
+    <message>
+        <source>Proficient</source>
+        <translation>Maîtrise atteinte</translation>
+    </message>
+    <message>
+        <source>%1 of %2 passes in a row</source>
+        <translation>%1 sur %2 réussites d&apos;affilée</translation>
+    </message>
+    <message>
+        <source>%1 of %2 further passes</source>
+        <translation>%1 sur %2 réussites supplémentaires</translation>
+    </message>
+    <message>
+        <source>Attempts: %1</source>
+        <translation>Essais : %1</translation>
+    </message>
+    <message>
+        <source>Best time: %1 s</source>
+        <translation>Meilleur temps : %1 s</translation>
+    </message>
+    <message>
+        <source>The lab</source>
+        <translation>Le laboratoire</translation>
+    </message>
+    <message>
+        <source>BY NAME</source>
+        <translation>PAR NOM</translation>
+    </message>
+    <message>
+        <source>BY LAST TRAINING</source>
+        <translation>PAR DERNIER ENTRAÎNEMENT</translation>
+    </message>
+    <message>
+        <source>BY PROGRESS</source>
+        <translation>PAR PROGRÈS</translation>
+    </message>
+    <message>
+        <source>EXPORT CSV</source>
+        <translation>EXPORTER CSV</translation>
+    </message>
+    <message>
+        <source>Shorter idle time</source>
+        <translation>Inactivité plus courte</translation>
+    </message>
+    <message>
+        <source>Longer idle time</source>
+        <translation>Inactivité plus longue</translation>
+    </message>
+    <message>
+        <source>EXPORT REPORT</source>
+        <translation>EXPORTER LE RAPPORT</translation>
+    </message>
+    <message>
+        <source>RENAME</source>
+        <translation>RENOMMER</translation>
+    </message>
+    <message>
+        <source>NEW PIN</source>
+        <translation>NOUVEAU PIN</translation>
+    </message>
+    <message>
+        <source>Passphrase</source>
+        <translation>Phrase secrète</translation>
+    </message>
+    <message>
+        <source>Repeat the passphrase</source>
+        <translation>Répétez la phrase secrète</translation>
+    </message>
+    <message>
+        <source>Entry</source>
+        <translation>Saisie</translation>
+    </message>
+    <message>
+        <source>Idle log-out: %1 min</source>
+        <translation>Déconnexion après inactivité : %1 min</translation>
+    </message>
+    <message>
+        <source>Idle log-out: never</source>
+        <translation>Déconnexion après inactivité : jamais</translation>
+    </message>
+    <message>
+        <source>NEW TRAINEE:
+INSTRUCTORS</source>
+        <translation>NOUVEAU STAGIAIRE :
+INSTRUCTEURS</translation>
+    </message>
+    <message>
+        <source>NEW TRAINEE:
+EVERYONE</source>
+        <translation>NOUVEAU STAGIAIRE :
+TOUS</translation>
+    </message>
+    <message>
+        <source>SETTINGS:
+INSTRUCTORS</source>
+        <translation>RÉGLAGES :
+INSTRUCTEURS</translation>
+    </message>
+    <message>
+        <source>SETTINGS:
+EVERYONE</source>
+        <translation>RÉGLAGES :
+TOUS</translation>
+    </message>
+    <message>
+        <source>Set your instructor&apos;s passphrase: at least %1 characters, twice</source>
+        <translation>Définissez votre phrase secrète d&apos;instructeur : au moins %1 caractères, deux fois</translation>
+    </message>
+    <message>
+        <source>Your instructor&apos;s passphrase</source>
+        <translation>Votre phrase secrète d&apos;instructeur</translation>
+    </message>
+    <message>
+        <source>The passphrase needs at least %1 characters</source>
+        <translation>La phrase secrète doit compter au moins %1 caractères</translation>
+    </message>
+    <message>
+        <source>The two passphrases differ</source>
+        <translation>Les deux phrases secrètes diffèrent</translation>
+    </message>
+    <message>
+        <source>The passphrase could not be saved in the data location</source>
+        <translation>La phrase secrète n&apos;a pas pu être enregistrée dans l&apos;emplacement des données</translation>
+    </message>
+    <message>
+        <source>Reading the training logs...</source>
+        <translation>Lecture des journaux d&apos;entraînement...</translation>
+    </message>
+    <message>
+        <source>not started</source>
+        <translation>pas commencé</translation>
+    </message>
+    <message>
+        <source>Trainee</source>
+        <translation>Stagiaire</translation>
+    </message>
+    <message>
+        <source>instructor</source>
+        <translation>instructeur</translation>
+    </message>
+    <message>
+        <source>archived</source>
+        <translation>archivé</translation>
+    </message>
+    <message>
+        <source>NOT AN
+INSTRUCTOR</source>
+        <translation>PAS
+INSTRUCTEUR</translation>
+    </message>
+    <message>
+        <source>MAKE
+INSTRUCTOR</source>
+        <translation>NOMMER
+INSTRUCTEUR</translation>
+    </message>
+    <message>
+        <source>UNARCHIVE</source>
+        <translation>DÉSARCHIVER</translation>
+    </message>
+    <message>
+        <source>ARCHIVE</source>
+        <translation>ARCHIVER</translation>
+    </message>
+    <message>
+        <source>Choose the folder for the report</source>
+        <translation>Choisissez le dossier du rapport</translation>
+    </message>
+    <message>
+        <source>Writing the report of %1...</source>
+        <translation>Écriture du rapport de %1...</translation>
+    </message>
+    <message>
+        <source>The report could not be written: %1</source>
+        <translation>Le rapport n&apos;a pas pu être écrit : %1</translation>
+    </message>
+    <message>
+        <source>The report was written: %1</source>
+        <translation>Le rapport a été écrit : %1</translation>
+    </message>
+    <message>
+        <source>Choose the folder for the lab&apos;s CSV</source>
+        <translation>Choisissez le dossier du CSV du laboratoire</translation>
+    </message>
+    <message>
+        <source>Writing the lab&apos;s CSV...</source>
+        <translation>Écriture du CSV du laboratoire...</translation>
+    </message>
+    <message>
+        <source>The CSV could not be written: %1</source>
+        <translation>Le CSV n&apos;a pas pu être écrit : %1</translation>
+    </message>
+    <message>
+        <source>The CSV was written: %1</source>
+        <translation>Le CSV a été écrit : %1</translation>
+    </message>
+    <message>
+        <source>New name of %1</source>
+        <translation>Nouveau nom de %1</translation>
+    </message>
+    <message>
+        <source>A trainee of this name exists already</source>
+        <translation>Un stagiaire porte déjà ce nom</translation>
+    </message>
+    <message>
+        <source>This name cannot be used</source>
+        <translation>Ce nom ne peut pas être utilisé</translation>
+    </message>
+    <message>
+        <source>New PIN of %1</source>
+        <translation>Nouveau PIN de %1</translation>
+    </message>
+    <message>
+        <source>A PIN has four digits</source>
+        <translation>Un PIN compte quatre chiffres</translation>
+    </message>
+    <message>
+        <source>The new PIN could not be saved in the data location</source>
+        <translation>Le nouveau PIN n&apos;a pas pu être enregistré dans l&apos;emplacement des données</translation>
+    </message>
+    <message>
+        <source>%1 has a new PIN</source>
+        <translation>%1 a un nouveau PIN</translation>
+    </message>
+    <message>
+        <source>The change could not be saved in the data location</source>
+        <translation>La modification n&apos;a pas pu être enregistrée dans l&apos;emplacement des données</translation>
+    </message>
+    <message>
+        <source>Delete %1? This deletes the trainee&apos;s record, %2 recordings and the training log of %3 trainings in %4. It cannot be undone.</source>
+        <translation>Supprimer %1 ? Cela supprime la fiche du stagiaire, %2 enregistrements et le journal de %3 entraînements dans %4. C&apos;est irréversible.</translation>
+    </message>
+    <message>
+        <source>%1 could not be deleted</source>
+        <translation>%1 n&apos;a pas pu être supprimé</translation>
+    </message>
+    <message>
+        <source>%1 was deleted</source>
+        <translation>%1 a été supprimé</translation>
+    </message>
+    <message>
+        <source>%1 was deleted; the recordings are kept in %2</source>
+        <translation>%1 a été supprimé ; les enregistrements restent dans %2</translation>
+    </message>
+</context>
+<context>
+    <name>LabReport</name>
+    <message>
+        <source>Training report</source>
+        <translation>Rapport d&apos;entraînement</translation>
+    </message>
+    <message>
+        <source>Proficiency time: %1 s</source>
+        <translation>Temps de maîtrise : %1 s</translation>
+    </message>
+    <message>
+        <source>attempts 1 to %1; seconds; green: pass, red: not yet</source>
+        <translation>essais 1 à %1 ; secondes ; vert : réussi, rouge : pas encore</translation>
+    </message>
+    <message>
+        <source>Station: %1</source>
+        <translation>Poste : %1</translation>
+    </message>
+    <message>
+        <source>Trainee: %1</source>
+        <translation>Stagiaire : %1</translation>
+    </message>
+    <message>
+        <source>Period: %1 to %2</source>
+        <translation>Période : du %1 au %2</translation>
+    </message>
+    <message>
+        <source>Period: no training logged</source>
+        <translation>Période : aucun entraînement enregistré</translation>
+    </message>
+    <message>
+        <source>Trainings logged: %1</source>
+        <translation>Entraînements enregistrés : %1</translation>
+    </message>
+    <message>
+        <source>Task</source>
+        <translation>Exercice</translation>
+    </message>
+    <message>
+        <source>Attempts</source>
+        <translation>Essais</translation>
+    </message>
+    <message>
+        <source>Passes</source>
+        <translation>Réussis</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation>Meilleur</translation>
+    </message>
+    <message>
+        <source>Last</source>
+        <translation>Dernier</translation>
+    </message>
+    <message>
+        <source>Proficient since</source>
+        <translation>Maîtrise depuis le</translation>
+    </message>
+    <message>
+        <source>not yet</source>
+        <translation>pas encore</translation>
+    </message>
+    <message>
+        <source>Instruments&apos; path, first and latest tracked attempts: %1 m, then %2 m</source>
+        <translation>Trajet des instruments, premiers et derniers essais suivis : %1 m, puis %2 m</translation>
+    </message>
+    <message>
+        <source>Instructor&apos;s name</source>
+        <translation>Nom de l&apos;instructeur</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Signature</source>
+        <translation>Signature</translation>
+    </message>
+    <message>
+        <source>Trainee</source>
+        <translation>Stagiaire</translation>
     </message>
 </context>
 </TS>

@@ -171,6 +171,38 @@
         <source>The new user could not be saved in the data location</source>
         <translation>新しいユーザーをデータフォルダーに保存できませんでした</translation>
     </message>
+    <message>
+        <source>Who is training?</source>
+        <translation>誰がトレーニングしますか？</translation>
+    </message>
+    <message>
+        <source>Search by name</source>
+        <translation>名前で検索</translation>
+    </message>
+    <message>
+        <source>KEYBOARD</source>
+        <translation>キーボード</translation>
+    </message>
+    <message>
+        <source>Trainees</source>
+        <translation>研修生</translation>
+    </message>
+    <message>
+        <source>BACK</source>
+        <translation>戻る</translation>
+    </message>
+    <message>
+        <source>Passphrase:</source>
+        <translation>パスフレーズ：</translation>
+    </message>
+    <message>
+        <source>Five wrong attempts in a row: try again in %1 s</source>
+        <translation>5回続けて間違えました：%1 秒後にもう一度お試しください</translation>
+    </message>
+    <message>
+        <source>Incorrect passphrase</source>
+        <translation>パスフレーズが正しくありません</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -246,6 +278,10 @@
     <message>
         <source>Lab server not usable: %1 waiting</source>
         <translation>ラボサーバーを使用できません：送信待ち %1 件</translation>
+    </message>
+    <message>
+        <source>LAB</source>
+        <translation>ラボ</translation>
     </message>
 </context>
 <context>
@@ -1024,6 +1060,390 @@ RECORDING</source>
     <message>
         <source>%1 s</source>
         <translation>%1 秒</translation>
+    </message>
+</context>
+<context>
+    <name>PinPad</name>
+    <message>
+        <source>Clear the PIN</source>
+        <translation>PINを消去</translation>
+    </message>
+    <message>
+        <source>Delete the last digit</source>
+        <translation>最後の数字を削除</translation>
+    </message>
+</context>
+<context>
+    <name>OnScreenKeyboard</name>
+    <message>
+        <source>Capitals</source>
+        <translation>大文字</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>スペース</translation>
+    </message>
+    <message>
+        <source>Delete the last character</source>
+        <translation>最後の文字を削除</translation>
+    </message>
+</context>
+<context>
+    <name>LabForm</name>
+    <message>
+        <source>BACK</source>
+        <translation>戻る</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation>いいえ</translation>
+    </message>
+    <message>
+        <source>YES</source>
+        <translation>はい</translation>
+    </message>
+    <message>
+        <source>DELETE</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Incorrect passphrase</source>
+        <translation>パスフレーズが正しくありません</translation>
+    </message>
+    <message>
+        <source>Proficient</source>
+        <translation>習熟達成</translation>
+    </message>
+    <message>
+        <source>%1 of %2 passes in a row</source>
+        <translation>連続合格 %1/%2 回</translation>
+    </message>
+    <message>
+        <source>%1 of %2 further passes</source>
+        <translation>追加合格 %1/%2 回</translation>
+    </message>
+    <message>
+        <source>Attempts: %1</source>
+        <translation>試行回数：%1</translation>
+    </message>
+    <message>
+        <source>Best time: %1 s</source>
+        <translation>ベストタイム：%1 秒</translation>
+    </message>
+    <message>
+        <source>The lab</source>
+        <translation>ラボ</translation>
+    </message>
+    <message>
+        <source>BY NAME</source>
+        <translation>名前順</translation>
+    </message>
+    <message>
+        <source>BY LAST TRAINING</source>
+        <translation>最終トレーニング順</translation>
+    </message>
+    <message>
+        <source>BY PROGRESS</source>
+        <translation>進捗順</translation>
+    </message>
+    <message>
+        <source>EXPORT CSV</source>
+        <translation>CSV を書き出す</translation>
+    </message>
+    <message>
+        <source>Shorter idle time</source>
+        <translation>待機時間を短く</translation>
+    </message>
+    <message>
+        <source>Longer idle time</source>
+        <translation>待機時間を長く</translation>
+    </message>
+    <message>
+        <source>EXPORT REPORT</source>
+        <translation>レポートを書き出す</translation>
+    </message>
+    <message>
+        <source>RENAME</source>
+        <translation>名前を変更</translation>
+    </message>
+    <message>
+        <source>NEW PIN</source>
+        <translation>新しい PIN</translation>
+    </message>
+    <message>
+        <source>Passphrase</source>
+        <translation>パスフレーズ</translation>
+    </message>
+    <message>
+        <source>Repeat the passphrase</source>
+        <translation>パスフレーズをもう一度</translation>
+    </message>
+    <message>
+        <source>Entry</source>
+        <translation>入力</translation>
+    </message>
+    <message>
+        <source>Idle log-out: %1 min</source>
+        <translation>無操作ログアウト：%1 分</translation>
+    </message>
+    <message>
+        <source>Idle log-out: never</source>
+        <translation>無操作ログアウト：しない</translation>
+    </message>
+    <message>
+        <source>NEW TRAINEE:
+INSTRUCTORS</source>
+        <translation>新しい研修生：
+指導者</translation>
+    </message>
+    <message>
+        <source>NEW TRAINEE:
+EVERYONE</source>
+        <translation>新しい研修生：
+全員</translation>
+    </message>
+    <message>
+        <source>SETTINGS:
+INSTRUCTORS</source>
+        <translation>設定：
+指導者</translation>
+    </message>
+    <message>
+        <source>SETTINGS:
+EVERYONE</source>
+        <translation>設定：
+全員</translation>
+    </message>
+    <message>
+        <source>Set your instructor&apos;s passphrase: at least %1 characters, twice</source>
+        <translation>指導者のパスフレーズを設定してください：%1 文字以上、2回</translation>
+    </message>
+    <message>
+        <source>Your instructor&apos;s passphrase</source>
+        <translation>指導者のパスフレーズ</translation>
+    </message>
+    <message>
+        <source>The passphrase needs at least %1 characters</source>
+        <translation>パスフレーズは %1 文字以上必要です</translation>
+    </message>
+    <message>
+        <source>The two passphrases differ</source>
+        <translation>2つのパスフレーズが一致しません</translation>
+    </message>
+    <message>
+        <source>The passphrase could not be saved in the data location</source>
+        <translation>パスフレーズをデータの保存先に保存できませんでした</translation>
+    </message>
+    <message>
+        <source>Reading the training logs...</source>
+        <translation>トレーニング記録を読み込んでいます...</translation>
+    </message>
+    <message>
+        <source>not started</source>
+        <translation>未開始</translation>
+    </message>
+    <message>
+        <source>Trainee</source>
+        <translation>研修生</translation>
+    </message>
+    <message>
+        <source>instructor</source>
+        <translation>指導者</translation>
+    </message>
+    <message>
+        <source>archived</source>
+        <translation>アーカイブ済み</translation>
+    </message>
+    <message>
+        <source>NOT AN
+INSTRUCTOR</source>
+        <translation>指導者から
+外す</translation>
+    </message>
+    <message>
+        <source>MAKE
+INSTRUCTOR</source>
+        <translation>指導者に
+する</translation>
+    </message>
+    <message>
+        <source>UNARCHIVE</source>
+        <translation>アーカイブ解除</translation>
+    </message>
+    <message>
+        <source>ARCHIVE</source>
+        <translation>アーカイブ</translation>
+    </message>
+    <message>
+        <source>Choose the folder for the report</source>
+        <translation>レポートの保存先フォルダーを選択</translation>
+    </message>
+    <message>
+        <source>Writing the report of %1...</source>
+        <translation>%1 のレポートを書き出しています...</translation>
+    </message>
+    <message>
+        <source>The report could not be written: %1</source>
+        <translation>レポートを書き出せませんでした：%1</translation>
+    </message>
+    <message>
+        <source>The report was written: %1</source>
+        <translation>レポートを書き出しました：%1</translation>
+    </message>
+    <message>
+        <source>Choose the folder for the lab&apos;s CSV</source>
+        <translation>ラボの CSV の保存先フォルダーを選択</translation>
+    </message>
+    <message>
+        <source>Writing the lab&apos;s CSV...</source>
+        <translation>ラボの CSV を書き出しています...</translation>
+    </message>
+    <message>
+        <source>The CSV could not be written: %1</source>
+        <translation>CSV を書き出せませんでした：%1</translation>
+    </message>
+    <message>
+        <source>The CSV was written: %1</source>
+        <translation>CSV を書き出しました：%1</translation>
+    </message>
+    <message>
+        <source>New name of %1</source>
+        <translation>%1 の新しい名前</translation>
+    </message>
+    <message>
+        <source>A trainee of this name exists already</source>
+        <translation>この名前の研修生はすでにいます</translation>
+    </message>
+    <message>
+        <source>This name cannot be used</source>
+        <translation>この名前は使えません</translation>
+    </message>
+    <message>
+        <source>New PIN of %1</source>
+        <translation>%1 の新しい PIN</translation>
+    </message>
+    <message>
+        <source>A PIN has four digits</source>
+        <translation>PIN は4桁です</translation>
+    </message>
+    <message>
+        <source>The new PIN could not be saved in the data location</source>
+        <translation>新しい PIN をデータの保存先に保存できませんでした</translation>
+    </message>
+    <message>
+        <source>%1 has a new PIN</source>
+        <translation>%1 に新しい PIN を設定しました</translation>
+    </message>
+    <message>
+        <source>The change could not be saved in the data location</source>
+        <translation>変更をデータの保存先に保存できませんでした</translation>
+    </message>
+    <message>
+        <source>Delete %1? This deletes the trainee&apos;s record, %2 recordings and the training log of %3 trainings in %4. It cannot be undone.</source>
+        <translation>%1 を削除しますか？研修生の記録、録画 %2 件、%4 にある %3 回のトレーニング記録が削除されます。元に戻せません。</translation>
+    </message>
+    <message>
+        <source>%1 could not be deleted</source>
+        <translation>%1 を削除できませんでした</translation>
+    </message>
+    <message>
+        <source>%1 was deleted</source>
+        <translation>%1 を削除しました</translation>
+    </message>
+    <message>
+        <source>%1 was deleted; the recordings are kept in %2</source>
+        <translation>%1 を削除しました。録画は %2 に残っています</translation>
+    </message>
+</context>
+<context>
+    <name>LabReport</name>
+    <message>
+        <source>Training report</source>
+        <translation>トレーニングレポート</translation>
+    </message>
+    <message>
+        <source>Proficiency time: %1 s</source>
+        <translation>習熟基準タイム：%1 秒</translation>
+    </message>
+    <message>
+        <source>attempts 1 to %1; seconds; green: pass, red: not yet</source>
+        <translation>試行 1〜%1；秒；緑：合格、赤：未達</translation>
+    </message>
+    <message>
+        <source>Station: %1</source>
+        <translation>ステーション：%1</translation>
+    </message>
+    <message>
+        <source>Trainee: %1</source>
+        <translation>研修生：%1</translation>
+    </message>
+    <message>
+        <source>Period: %1 to %2</source>
+        <translation>期間：%1〜%2</translation>
+    </message>
+    <message>
+        <source>Period: no training logged</source>
+        <translation>期間：トレーニング記録なし</translation>
+    </message>
+    <message>
+        <source>Trainings logged: %1</source>
+        <translation>記録されたトレーニング：%1</translation>
+    </message>
+    <message>
+        <source>Task</source>
+        <translation>課題</translation>
+    </message>
+    <message>
+        <source>Attempts</source>
+        <translation>試行</translation>
+    </message>
+    <message>
+        <source>Passes</source>
+        <translation>合格</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation>最高</translation>
+    </message>
+    <message>
+        <source>Last</source>
+        <translation>最新</translation>
+    </message>
+    <message>
+        <source>Proficient since</source>
+        <translation>習熟日</translation>
+    </message>
+    <message>
+        <source>not yet</source>
+        <translation>未達</translation>
+    </message>
+    <message>
+        <source>Instruments&apos; path, first and latest tracked attempts: %1 m, then %2 m</source>
+        <translation>器具の移動距離、最初と最新の追跡試行：%1 m、その後 %2 m</translation>
+    </message>
+    <message>
+        <source>Instructor&apos;s name</source>
+        <translation>指導者名</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>日付</translation>
+    </message>
+    <message>
+        <source>Signature</source>
+        <translation>署名</translation>
+    </message>
+    <message>
+        <source>Trainee</source>
+        <translation>研修生</translation>
     </message>
 </context>
 </TS>

@@ -171,6 +171,38 @@
         <source>The new user could not be saved in the data location</source>
         <translation>Nie udało się zapisać nowego użytkownika w folderze danych</translation>
     </message>
+    <message>
+        <source>Who is training?</source>
+        <translation>Kto trenuje?</translation>
+    </message>
+    <message>
+        <source>Search by name</source>
+        <translation>Szukaj po nazwisku</translation>
+    </message>
+    <message>
+        <source>KEYBOARD</source>
+        <translation>KLAWIATURA</translation>
+    </message>
+    <message>
+        <source>Trainees</source>
+        <translation>Szkolący się</translation>
+    </message>
+    <message>
+        <source>BACK</source>
+        <translation>WSTECZ</translation>
+    </message>
+    <message>
+        <source>Passphrase:</source>
+        <translation>Hasło:</translation>
+    </message>
+    <message>
+        <source>Five wrong attempts in a row: try again in %1 s</source>
+        <translation>Pięć błędnych prób z rzędu: spróbuj ponownie za %1 s</translation>
+    </message>
+    <message>
+        <source>Incorrect passphrase</source>
+        <translation>Nieprawidłowe hasło</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -246,6 +278,10 @@
     <message>
         <source>Lab server not usable: %1 waiting</source>
         <translation>Serwer pracowni nieużyteczny, oczekuje: %1</translation>
+    </message>
+    <message>
+        <source>LAB</source>
+        <translation>PRACOWNIA</translation>
     </message>
 </context>
 <context>
@@ -1024,6 +1060,390 @@ NAGRYWANIA</translation>
     <message>
         <source>%1 s</source>
         <translation>%1 s</translation>
+    </message>
+</context>
+<context>
+    <name>PinPad</name>
+    <message>
+        <source>Clear the PIN</source>
+        <translation>Wyczyść PIN</translation>
+    </message>
+    <message>
+        <source>Delete the last digit</source>
+        <translation>Usuń ostatnią cyfrę</translation>
+    </message>
+</context>
+<context>
+    <name>OnScreenKeyboard</name>
+    <message>
+        <source>Capitals</source>
+        <translation>Wielkie litery</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Spacja</translation>
+    </message>
+    <message>
+        <source>Delete the last character</source>
+        <translation>Usuń ostatni znak</translation>
+    </message>
+</context>
+<context>
+    <name>LabForm</name>
+    <message>
+        <source>BACK</source>
+        <translation>WSTECZ</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>ANULUJ</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation>NIE</translation>
+    </message>
+    <message>
+        <source>YES</source>
+        <translation>TAK</translation>
+    </message>
+    <message>
+        <source>DELETE</source>
+        <translation>USUŃ</translation>
+    </message>
+    <message>
+        <source>Incorrect passphrase</source>
+        <translation>Nieprawidłowe hasło</translation>
+    </message>
+    <message>
+        <source>Proficient</source>
+        <translation>Biegłość osiągnięta</translation>
+    </message>
+    <message>
+        <source>%1 of %2 passes in a row</source>
+        <translation>%1 z %2 zaliczeń z rzędu</translation>
+    </message>
+    <message>
+        <source>%1 of %2 further passes</source>
+        <translation>%1 z %2 kolejnych zaliczeń</translation>
+    </message>
+    <message>
+        <source>Attempts: %1</source>
+        <translation>Próby: %1</translation>
+    </message>
+    <message>
+        <source>Best time: %1 s</source>
+        <translation>Najlepszy czas: %1 s</translation>
+    </message>
+    <message>
+        <source>The lab</source>
+        <translation>Pracownia</translation>
+    </message>
+    <message>
+        <source>BY NAME</source>
+        <translation>WG NAZWISKA</translation>
+    </message>
+    <message>
+        <source>BY LAST TRAINING</source>
+        <translation>WG OSTATNIEGO TRENINGU</translation>
+    </message>
+    <message>
+        <source>BY PROGRESS</source>
+        <translation>WG POSTĘPU</translation>
+    </message>
+    <message>
+        <source>EXPORT CSV</source>
+        <translation>EKSPORT CSV</translation>
+    </message>
+    <message>
+        <source>Shorter idle time</source>
+        <translation>Krótszy czas bezczynności</translation>
+    </message>
+    <message>
+        <source>Longer idle time</source>
+        <translation>Dłuższy czas bezczynności</translation>
+    </message>
+    <message>
+        <source>EXPORT REPORT</source>
+        <translation>EKSPORT RAPORTU</translation>
+    </message>
+    <message>
+        <source>RENAME</source>
+        <translation>ZMIEŃ NAZWĘ</translation>
+    </message>
+    <message>
+        <source>NEW PIN</source>
+        <translation>NOWY PIN</translation>
+    </message>
+    <message>
+        <source>Passphrase</source>
+        <translation>Hasło</translation>
+    </message>
+    <message>
+        <source>Repeat the passphrase</source>
+        <translation>Powtórz hasło</translation>
+    </message>
+    <message>
+        <source>Entry</source>
+        <translation>Wpis</translation>
+    </message>
+    <message>
+        <source>Idle log-out: %1 min</source>
+        <translation>Wylogowanie po bezczynności: %1 min</translation>
+    </message>
+    <message>
+        <source>Idle log-out: never</source>
+        <translation>Wylogowanie po bezczynności: nigdy</translation>
+    </message>
+    <message>
+        <source>NEW TRAINEE:
+INSTRUCTORS</source>
+        <translation>NOWY KURSANT:
+INSTRUKTORZY</translation>
+    </message>
+    <message>
+        <source>NEW TRAINEE:
+EVERYONE</source>
+        <translation>NOWY KURSANT:
+WSZYSCY</translation>
+    </message>
+    <message>
+        <source>SETTINGS:
+INSTRUCTORS</source>
+        <translation>USTAWIENIA:
+INSTRUKTORZY</translation>
+    </message>
+    <message>
+        <source>SETTINGS:
+EVERYONE</source>
+        <translation>USTAWIENIA:
+WSZYSCY</translation>
+    </message>
+    <message>
+        <source>Set your instructor&apos;s passphrase: at least %1 characters, twice</source>
+        <translation>Ustaw hasło instruktora: co najmniej %1 znaków, dwa razy</translation>
+    </message>
+    <message>
+        <source>Your instructor&apos;s passphrase</source>
+        <translation>Twoje hasło instruktora</translation>
+    </message>
+    <message>
+        <source>The passphrase needs at least %1 characters</source>
+        <translation>Hasło musi mieć co najmniej %1 znaków</translation>
+    </message>
+    <message>
+        <source>The two passphrases differ</source>
+        <translation>Oba hasła się różnią</translation>
+    </message>
+    <message>
+        <source>The passphrase could not be saved in the data location</source>
+        <translation>Nie udało się zapisać hasła w lokalizacji danych</translation>
+    </message>
+    <message>
+        <source>Reading the training logs...</source>
+        <translation>Odczyt dzienników treningów...</translation>
+    </message>
+    <message>
+        <source>not started</source>
+        <translation>nierozpoczęte</translation>
+    </message>
+    <message>
+        <source>Trainee</source>
+        <translation>Kursant</translation>
+    </message>
+    <message>
+        <source>instructor</source>
+        <translation>instruktor</translation>
+    </message>
+    <message>
+        <source>archived</source>
+        <translation>zarchiwizowany</translation>
+    </message>
+    <message>
+        <source>NOT AN
+INSTRUCTOR</source>
+        <translation>NIE
+INSTRUKTOR</translation>
+    </message>
+    <message>
+        <source>MAKE
+INSTRUCTOR</source>
+        <translation>NADAJ
+INSTRUKTORA</translation>
+    </message>
+    <message>
+        <source>UNARCHIVE</source>
+        <translation>PRZYWRÓĆ</translation>
+    </message>
+    <message>
+        <source>ARCHIVE</source>
+        <translation>ARCHIWIZUJ</translation>
+    </message>
+    <message>
+        <source>Choose the folder for the report</source>
+        <translation>Wybierz folder na raport</translation>
+    </message>
+    <message>
+        <source>Writing the report of %1...</source>
+        <translation>Zapisywanie raportu: %1...</translation>
+    </message>
+    <message>
+        <source>The report could not be written: %1</source>
+        <translation>Nie udało się zapisać raportu: %1</translation>
+    </message>
+    <message>
+        <source>The report was written: %1</source>
+        <translation>Raport zapisano: %1</translation>
+    </message>
+    <message>
+        <source>Choose the folder for the lab&apos;s CSV</source>
+        <translation>Wybierz folder na plik CSV pracowni</translation>
+    </message>
+    <message>
+        <source>Writing the lab&apos;s CSV...</source>
+        <translation>Zapisywanie pliku CSV pracowni...</translation>
+    </message>
+    <message>
+        <source>The CSV could not be written: %1</source>
+        <translation>Nie udało się zapisać pliku CSV: %1</translation>
+    </message>
+    <message>
+        <source>The CSV was written: %1</source>
+        <translation>Plik CSV zapisano: %1</translation>
+    </message>
+    <message>
+        <source>New name of %1</source>
+        <translation>Nowa nazwa: %1</translation>
+    </message>
+    <message>
+        <source>A trainee of this name exists already</source>
+        <translation>Kursant o tej nazwie już istnieje</translation>
+    </message>
+    <message>
+        <source>This name cannot be used</source>
+        <translation>Tej nazwy nie można użyć</translation>
+    </message>
+    <message>
+        <source>New PIN of %1</source>
+        <translation>Nowy PIN: %1</translation>
+    </message>
+    <message>
+        <source>A PIN has four digits</source>
+        <translation>PIN ma cztery cyfry</translation>
+    </message>
+    <message>
+        <source>The new PIN could not be saved in the data location</source>
+        <translation>Nie udało się zapisać nowego PIN-u w lokalizacji danych</translation>
+    </message>
+    <message>
+        <source>%1 has a new PIN</source>
+        <translation>%1 ma nowy PIN</translation>
+    </message>
+    <message>
+        <source>The change could not be saved in the data location</source>
+        <translation>Nie udało się zapisać zmiany w lokalizacji danych</translation>
+    </message>
+    <message>
+        <source>Delete %1? This deletes the trainee&apos;s record, %2 recordings and the training log of %3 trainings in %4. It cannot be undone.</source>
+        <translation>Usunąć %1? Zostaną usunięte: rekord kursanta, nagrania (%2) i dziennik treningów (%3) w %4. Tego nie można cofnąć.</translation>
+    </message>
+    <message>
+        <source>%1 could not be deleted</source>
+        <translation>Nie udało się usunąć: %1</translation>
+    </message>
+    <message>
+        <source>%1 was deleted</source>
+        <translation>Usunięto: %1</translation>
+    </message>
+    <message>
+        <source>%1 was deleted; the recordings are kept in %2</source>
+        <translation>Usunięto: %1; nagrania pozostają w %2</translation>
+    </message>
+</context>
+<context>
+    <name>LabReport</name>
+    <message>
+        <source>Training report</source>
+        <translation>Raport z treningów</translation>
+    </message>
+    <message>
+        <source>Proficiency time: %1 s</source>
+        <translation>Czas wzorcowy: %1 s</translation>
+    </message>
+    <message>
+        <source>attempts 1 to %1; seconds; green: pass, red: not yet</source>
+        <translation>próby 1 do %1; sekundy; zielony: zaliczone, czerwony: jeszcze nie</translation>
+    </message>
+    <message>
+        <source>Station: %1</source>
+        <translation>Stanowisko: %1</translation>
+    </message>
+    <message>
+        <source>Trainee: %1</source>
+        <translation>Kursant: %1</translation>
+    </message>
+    <message>
+        <source>Period: %1 to %2</source>
+        <translation>Okres: od %1 do %2</translation>
+    </message>
+    <message>
+        <source>Period: no training logged</source>
+        <translation>Okres: brak zapisanych treningów</translation>
+    </message>
+    <message>
+        <source>Trainings logged: %1</source>
+        <translation>Zapisane treningi: %1</translation>
+    </message>
+    <message>
+        <source>Task</source>
+        <translation>Zadanie</translation>
+    </message>
+    <message>
+        <source>Attempts</source>
+        <translation>Próby</translation>
+    </message>
+    <message>
+        <source>Passes</source>
+        <translation>Zaliczone</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation>Najlepszy</translation>
+    </message>
+    <message>
+        <source>Last</source>
+        <translation>Ostatni</translation>
+    </message>
+    <message>
+        <source>Proficient since</source>
+        <translation>Biegłość od</translation>
+    </message>
+    <message>
+        <source>not yet</source>
+        <translation>jeszcze nie</translation>
+    </message>
+    <message>
+        <source>Instruments&apos; path, first and latest tracked attempts: %1 m, then %2 m</source>
+        <translation>Droga narzędzi, pierwsze i ostatnie śledzone próby: %1 m, potem %2 m</translation>
+    </message>
+    <message>
+        <source>Instructor&apos;s name</source>
+        <translation>Imię i nazwisko instruktora</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Signature</source>
+        <translation>Podpis</translation>
+    </message>
+    <message>
+        <source>Trainee</source>
+        <translation>Kursant</translation>
     </message>
 </context>
 </TS>

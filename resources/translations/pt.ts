@@ -171,6 +171,38 @@
         <source>The new user could not be saved in the data location</source>
         <translation>Não foi possível guardar o novo utilizador na pasta de dados</translation>
     </message>
+    <message>
+        <source>Who is training?</source>
+        <translation>Quem vai treinar?</translation>
+    </message>
+    <message>
+        <source>Search by name</source>
+        <translation>Procurar pelo nome</translation>
+    </message>
+    <message>
+        <source>KEYBOARD</source>
+        <translation>TECLADO</translation>
+    </message>
+    <message>
+        <source>Trainees</source>
+        <translation>Formandos</translation>
+    </message>
+    <message>
+        <source>BACK</source>
+        <translation>VOLTAR</translation>
+    </message>
+    <message>
+        <source>Passphrase:</source>
+        <translation>Frase-passe:</translation>
+    </message>
+    <message>
+        <source>Five wrong attempts in a row: try again in %1 s</source>
+        <translation>Cinco tentativas erradas seguidas: tente de novo dentro de %1 s</translation>
+    </message>
+    <message>
+        <source>Incorrect passphrase</source>
+        <translation>Frase-passe incorreta</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -246,6 +278,10 @@
     <message>
         <source>Lab server not usable: %1 waiting</source>
         <translation>Servidor do laboratório não utilizável, pendentes: %1</translation>
+    </message>
+    <message>
+        <source>LAB</source>
+        <translation>LABORATÓRIO</translation>
     </message>
 </context>
 <context>
@@ -1024,6 +1060,390 @@ GRAVAR</translation>
     <message>
         <source>%1 s</source>
         <translation>%1 s</translation>
+    </message>
+</context>
+<context>
+    <name>PinPad</name>
+    <message>
+        <source>Clear the PIN</source>
+        <translation>Apagar o PIN</translation>
+    </message>
+    <message>
+        <source>Delete the last digit</source>
+        <translation>Apagar o último dígito</translation>
+    </message>
+</context>
+<context>
+    <name>OnScreenKeyboard</name>
+    <message>
+        <source>Capitals</source>
+        <translation>Maiúsculas</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Espaço</translation>
+    </message>
+    <message>
+        <source>Delete the last character</source>
+        <translation>Apagar o último carácter</translation>
+    </message>
+</context>
+<context>
+    <name>LabForm</name>
+    <message>
+        <source>BACK</source>
+        <translation>VOLTAR</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>CANCELAR</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation>NÃO</translation>
+    </message>
+    <message>
+        <source>YES</source>
+        <translation>SIM</translation>
+    </message>
+    <message>
+        <source>DELETE</source>
+        <translation>ELIMINAR</translation>
+    </message>
+    <message>
+        <source>Incorrect passphrase</source>
+        <translation>Frase-passe incorreta</translation>
+    </message>
+    <message>
+        <source>Proficient</source>
+        <translation>Proficiência alcançada</translation>
+    </message>
+    <message>
+        <source>%1 of %2 passes in a row</source>
+        <translation>%1 de %2 aprovações seguidas</translation>
+    </message>
+    <message>
+        <source>%1 of %2 further passes</source>
+        <translation>%1 de %2 aprovações adicionais</translation>
+    </message>
+    <message>
+        <source>Attempts: %1</source>
+        <translation>Tentativas: %1</translation>
+    </message>
+    <message>
+        <source>Best time: %1 s</source>
+        <translation>Melhor tempo: %1 s</translation>
+    </message>
+    <message>
+        <source>The lab</source>
+        <translation>O laboratório</translation>
+    </message>
+    <message>
+        <source>BY NAME</source>
+        <translation>POR NOME</translation>
+    </message>
+    <message>
+        <source>BY LAST TRAINING</source>
+        <translation>POR ÚLTIMO TREINO</translation>
+    </message>
+    <message>
+        <source>BY PROGRESS</source>
+        <translation>POR PROGRESSO</translation>
+    </message>
+    <message>
+        <source>EXPORT CSV</source>
+        <translation>EXPORTAR CSV</translation>
+    </message>
+    <message>
+        <source>Shorter idle time</source>
+        <translation>Inatividade mais curta</translation>
+    </message>
+    <message>
+        <source>Longer idle time</source>
+        <translation>Inatividade mais longa</translation>
+    </message>
+    <message>
+        <source>EXPORT REPORT</source>
+        <translation>EXPORTAR RELATÓRIO</translation>
+    </message>
+    <message>
+        <source>RENAME</source>
+        <translation>MUDAR NOME</translation>
+    </message>
+    <message>
+        <source>NEW PIN</source>
+        <translation>NOVO PIN</translation>
+    </message>
+    <message>
+        <source>Passphrase</source>
+        <translation>Frase-passe</translation>
+    </message>
+    <message>
+        <source>Repeat the passphrase</source>
+        <translation>Repita a frase-passe</translation>
+    </message>
+    <message>
+        <source>Entry</source>
+        <translation>Entrada</translation>
+    </message>
+    <message>
+        <source>Idle log-out: %1 min</source>
+        <translation>Saída por inatividade: %1 min</translation>
+    </message>
+    <message>
+        <source>Idle log-out: never</source>
+        <translation>Saída por inatividade: nunca</translation>
+    </message>
+    <message>
+        <source>NEW TRAINEE:
+INSTRUCTORS</source>
+        <translation>NOVO FORMANDO:
+INSTRUTORES</translation>
+    </message>
+    <message>
+        <source>NEW TRAINEE:
+EVERYONE</source>
+        <translation>NOVO FORMANDO:
+TODOS</translation>
+    </message>
+    <message>
+        <source>SETTINGS:
+INSTRUCTORS</source>
+        <translation>DEFINIÇÕES:
+INSTRUTORES</translation>
+    </message>
+    <message>
+        <source>SETTINGS:
+EVERYONE</source>
+        <translation>DEFINIÇÕES:
+TODOS</translation>
+    </message>
+    <message>
+        <source>Set your instructor&apos;s passphrase: at least %1 characters, twice</source>
+        <translation>Defina a sua frase-passe de instrutor: pelo menos %1 caracteres, duas vezes</translation>
+    </message>
+    <message>
+        <source>Your instructor&apos;s passphrase</source>
+        <translation>A sua frase-passe de instrutor</translation>
+    </message>
+    <message>
+        <source>The passphrase needs at least %1 characters</source>
+        <translation>A frase-passe precisa de pelo menos %1 caracteres</translation>
+    </message>
+    <message>
+        <source>The two passphrases differ</source>
+        <translation>As duas frases-passe são diferentes</translation>
+    </message>
+    <message>
+        <source>The passphrase could not be saved in the data location</source>
+        <translation>Não foi possível guardar a frase-passe na localização dos dados</translation>
+    </message>
+    <message>
+        <source>Reading the training logs...</source>
+        <translation>A ler os registos de treino...</translation>
+    </message>
+    <message>
+        <source>not started</source>
+        <translation>não iniciado</translation>
+    </message>
+    <message>
+        <source>Trainee</source>
+        <translation>Formando</translation>
+    </message>
+    <message>
+        <source>instructor</source>
+        <translation>instrutor</translation>
+    </message>
+    <message>
+        <source>archived</source>
+        <translation>arquivado</translation>
+    </message>
+    <message>
+        <source>NOT AN
+INSTRUCTOR</source>
+        <translation>NÃO É
+INSTRUTOR</translation>
+    </message>
+    <message>
+        <source>MAKE
+INSTRUCTOR</source>
+        <translation>TORNAR
+INSTRUTOR</translation>
+    </message>
+    <message>
+        <source>UNARCHIVE</source>
+        <translation>DESARQUIVAR</translation>
+    </message>
+    <message>
+        <source>ARCHIVE</source>
+        <translation>ARQUIVAR</translation>
+    </message>
+    <message>
+        <source>Choose the folder for the report</source>
+        <translation>Escolha a pasta do relatório</translation>
+    </message>
+    <message>
+        <source>Writing the report of %1...</source>
+        <translation>A escrever o relatório de %1...</translation>
+    </message>
+    <message>
+        <source>The report could not be written: %1</source>
+        <translation>Não foi possível escrever o relatório: %1</translation>
+    </message>
+    <message>
+        <source>The report was written: %1</source>
+        <translation>O relatório foi escrito: %1</translation>
+    </message>
+    <message>
+        <source>Choose the folder for the lab&apos;s CSV</source>
+        <translation>Escolha a pasta do CSV do laboratório</translation>
+    </message>
+    <message>
+        <source>Writing the lab&apos;s CSV...</source>
+        <translation>A escrever o CSV do laboratório...</translation>
+    </message>
+    <message>
+        <source>The CSV could not be written: %1</source>
+        <translation>Não foi possível escrever o CSV: %1</translation>
+    </message>
+    <message>
+        <source>The CSV was written: %1</source>
+        <translation>O CSV foi escrito: %1</translation>
+    </message>
+    <message>
+        <source>New name of %1</source>
+        <translation>Novo nome de %1</translation>
+    </message>
+    <message>
+        <source>A trainee of this name exists already</source>
+        <translation>Já existe um formando com este nome</translation>
+    </message>
+    <message>
+        <source>This name cannot be used</source>
+        <translation>Este nome não pode ser usado</translation>
+    </message>
+    <message>
+        <source>New PIN of %1</source>
+        <translation>Novo PIN de %1</translation>
+    </message>
+    <message>
+        <source>A PIN has four digits</source>
+        <translation>Um PIN tem quatro dígitos</translation>
+    </message>
+    <message>
+        <source>The new PIN could not be saved in the data location</source>
+        <translation>Não foi possível guardar o novo PIN na localização dos dados</translation>
+    </message>
+    <message>
+        <source>%1 has a new PIN</source>
+        <translation>%1 tem um novo PIN</translation>
+    </message>
+    <message>
+        <source>The change could not be saved in the data location</source>
+        <translation>Não foi possível guardar a alteração na localização dos dados</translation>
+    </message>
+    <message>
+        <source>Delete %1? This deletes the trainee&apos;s record, %2 recordings and the training log of %3 trainings in %4. It cannot be undone.</source>
+        <translation>Eliminar %1? Elimina o registo do formando, %2 gravações e o registo de %3 treinos em %4. Não pode ser desfeito.</translation>
+    </message>
+    <message>
+        <source>%1 could not be deleted</source>
+        <translation>Não foi possível eliminar %1</translation>
+    </message>
+    <message>
+        <source>%1 was deleted</source>
+        <translation>%1 foi eliminado</translation>
+    </message>
+    <message>
+        <source>%1 was deleted; the recordings are kept in %2</source>
+        <translation>%1 foi eliminado; as gravações ficam em %2</translation>
+    </message>
+</context>
+<context>
+    <name>LabReport</name>
+    <message>
+        <source>Training report</source>
+        <translation>Relatório de treino</translation>
+    </message>
+    <message>
+        <source>Proficiency time: %1 s</source>
+        <translation>Tempo de proficiência: %1 s</translation>
+    </message>
+    <message>
+        <source>attempts 1 to %1; seconds; green: pass, red: not yet</source>
+        <translation>tentativas 1 a %1; segundos; verde: aprovado, vermelho: ainda não</translation>
+    </message>
+    <message>
+        <source>Station: %1</source>
+        <translation>Estação: %1</translation>
+    </message>
+    <message>
+        <source>Trainee: %1</source>
+        <translation>Formando: %1</translation>
+    </message>
+    <message>
+        <source>Period: %1 to %2</source>
+        <translation>Período: de %1 a %2</translation>
+    </message>
+    <message>
+        <source>Period: no training logged</source>
+        <translation>Período: nenhum treino registado</translation>
+    </message>
+    <message>
+        <source>Trainings logged: %1</source>
+        <translation>Treinos registados: %1</translation>
+    </message>
+    <message>
+        <source>Task</source>
+        <translation>Tarefa</translation>
+    </message>
+    <message>
+        <source>Attempts</source>
+        <translation>Tentativas</translation>
+    </message>
+    <message>
+        <source>Passes</source>
+        <translation>Aprovados</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation>Melhor</translation>
+    </message>
+    <message>
+        <source>Last</source>
+        <translation>Último</translation>
+    </message>
+    <message>
+        <source>Proficient since</source>
+        <translation>Proficiente desde</translation>
+    </message>
+    <message>
+        <source>not yet</source>
+        <translation>ainda não</translation>
+    </message>
+    <message>
+        <source>Instruments&apos; path, first and latest tracked attempts: %1 m, then %2 m</source>
+        <translation>Percurso dos instrumentos, primeiras e últimas tentativas seguidas: %1 m, depois %2 m</translation>
+    </message>
+    <message>
+        <source>Instructor&apos;s name</source>
+        <translation>Nome do instrutor</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Signature</source>
+        <translation>Assinatura</translation>
+    </message>
+    <message>
+        <source>Trainee</source>
+        <translation>Formando</translation>
     </message>
 </context>
 </TS>

@@ -171,6 +171,38 @@
         <source>The new user could not be saved in the data location</source>
         <translation>Не удалось сохранить нового пользователя в папке данных</translation>
     </message>
+    <message>
+        <source>Who is training?</source>
+        <translation>Кто тренируется?</translation>
+    </message>
+    <message>
+        <source>Search by name</source>
+        <translation>Поиск по имени</translation>
+    </message>
+    <message>
+        <source>KEYBOARD</source>
+        <translation>КЛАВИАТУРА</translation>
+    </message>
+    <message>
+        <source>Trainees</source>
+        <translation>Обучающиеся</translation>
+    </message>
+    <message>
+        <source>BACK</source>
+        <translation>НАЗАД</translation>
+    </message>
+    <message>
+        <source>Passphrase:</source>
+        <translation>Парольная фраза:</translation>
+    </message>
+    <message>
+        <source>Five wrong attempts in a row: try again in %1 s</source>
+        <translation>Пять неверных попыток подряд: повторите через %1 с</translation>
+    </message>
+    <message>
+        <source>Incorrect passphrase</source>
+        <translation>Неверная парольная фраза</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -246,6 +278,10 @@
     <message>
         <source>Lab server not usable: %1 waiting</source>
         <translation>Ошибка сервера лаборатории, ожидают отправки: %1</translation>
+    </message>
+    <message>
+        <source>LAB</source>
+        <translation>ЛАБОРАТОРИЯ</translation>
     </message>
 </context>
 <context>
@@ -1024,6 +1060,390 @@ RECORDING</source>
     <message>
         <source>%1 s</source>
         <translation>%1 с</translation>
+    </message>
+</context>
+<context>
+    <name>PinPad</name>
+    <message>
+        <source>Clear the PIN</source>
+        <translation>Очистить PIN</translation>
+    </message>
+    <message>
+        <source>Delete the last digit</source>
+        <translation>Удалить последнюю цифру</translation>
+    </message>
+</context>
+<context>
+    <name>OnScreenKeyboard</name>
+    <message>
+        <source>Capitals</source>
+        <translation>Заглавные буквы</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Пробел</translation>
+    </message>
+    <message>
+        <source>Delete the last character</source>
+        <translation>Удалить последний символ</translation>
+    </message>
+</context>
+<context>
+    <name>LabForm</name>
+    <message>
+        <source>BACK</source>
+        <translation>НАЗАД</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>ОТМЕНА</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation>НЕТ</translation>
+    </message>
+    <message>
+        <source>YES</source>
+        <translation>ДА</translation>
+    </message>
+    <message>
+        <source>DELETE</source>
+        <translation>УДАЛИТЬ</translation>
+    </message>
+    <message>
+        <source>Incorrect passphrase</source>
+        <translation>Неверная парольная фраза</translation>
+    </message>
+    <message>
+        <source>Proficient</source>
+        <translation>Навык освоен</translation>
+    </message>
+    <message>
+        <source>%1 of %2 passes in a row</source>
+        <translation>%1 из %2 зачётов подряд</translation>
+    </message>
+    <message>
+        <source>%1 of %2 further passes</source>
+        <translation>%1 из %2 дополнительных зачётов</translation>
+    </message>
+    <message>
+        <source>Attempts: %1</source>
+        <translation>Попыток: %1</translation>
+    </message>
+    <message>
+        <source>Best time: %1 s</source>
+        <translation>Лучшее время: %1 с</translation>
+    </message>
+    <message>
+        <source>The lab</source>
+        <translation>Лаборатория</translation>
+    </message>
+    <message>
+        <source>BY NAME</source>
+        <translation>ПО ИМЕНИ</translation>
+    </message>
+    <message>
+        <source>BY LAST TRAINING</source>
+        <translation>ПО ПОСЛЕДНЕЙ ТРЕНИРОВКЕ</translation>
+    </message>
+    <message>
+        <source>BY PROGRESS</source>
+        <translation>ПО ПРОГРЕССУ</translation>
+    </message>
+    <message>
+        <source>EXPORT CSV</source>
+        <translation>ЭКСПОРТ CSV</translation>
+    </message>
+    <message>
+        <source>Shorter idle time</source>
+        <translation>Меньше время простоя</translation>
+    </message>
+    <message>
+        <source>Longer idle time</source>
+        <translation>Больше время простоя</translation>
+    </message>
+    <message>
+        <source>EXPORT REPORT</source>
+        <translation>ЭКСПОРТ ОТЧЁТА</translation>
+    </message>
+    <message>
+        <source>RENAME</source>
+        <translation>ПЕРЕИМЕНОВАТЬ</translation>
+    </message>
+    <message>
+        <source>NEW PIN</source>
+        <translation>НОВЫЙ PIN</translation>
+    </message>
+    <message>
+        <source>Passphrase</source>
+        <translation>Парольная фраза</translation>
+    </message>
+    <message>
+        <source>Repeat the passphrase</source>
+        <translation>Повторите парольную фразу</translation>
+    </message>
+    <message>
+        <source>Entry</source>
+        <translation>Ввод</translation>
+    </message>
+    <message>
+        <source>Idle log-out: %1 min</source>
+        <translation>Выход при простое: %1 мин</translation>
+    </message>
+    <message>
+        <source>Idle log-out: never</source>
+        <translation>Выход при простое: никогда</translation>
+    </message>
+    <message>
+        <source>NEW TRAINEE:
+INSTRUCTORS</source>
+        <translation>НОВЫЙ ОБУЧАЮЩИЙСЯ:
+ИНСТРУКТОРЫ</translation>
+    </message>
+    <message>
+        <source>NEW TRAINEE:
+EVERYONE</source>
+        <translation>НОВЫЙ ОБУЧАЮЩИЙСЯ:
+ВСЕ</translation>
+    </message>
+    <message>
+        <source>SETTINGS:
+INSTRUCTORS</source>
+        <translation>НАСТРОЙКИ:
+ИНСТРУКТОРЫ</translation>
+    </message>
+    <message>
+        <source>SETTINGS:
+EVERYONE</source>
+        <translation>НАСТРОЙКИ:
+ВСЕ</translation>
+    </message>
+    <message>
+        <source>Set your instructor&apos;s passphrase: at least %1 characters, twice</source>
+        <translation>Задайте парольную фразу инструктора: не менее %1 символов, дважды</translation>
+    </message>
+    <message>
+        <source>Your instructor&apos;s passphrase</source>
+        <translation>Ваша парольная фраза инструктора</translation>
+    </message>
+    <message>
+        <source>The passphrase needs at least %1 characters</source>
+        <translation>Парольная фраза должна содержать не менее %1 символов</translation>
+    </message>
+    <message>
+        <source>The two passphrases differ</source>
+        <translation>Парольные фразы не совпадают</translation>
+    </message>
+    <message>
+        <source>The passphrase could not be saved in the data location</source>
+        <translation>Не удалось сохранить парольную фразу в папке данных</translation>
+    </message>
+    <message>
+        <source>Reading the training logs...</source>
+        <translation>Чтение журналов тренировок...</translation>
+    </message>
+    <message>
+        <source>not started</source>
+        <translation>не начато</translation>
+    </message>
+    <message>
+        <source>Trainee</source>
+        <translation>Обучающийся</translation>
+    </message>
+    <message>
+        <source>instructor</source>
+        <translation>инструктор</translation>
+    </message>
+    <message>
+        <source>archived</source>
+        <translation>в архиве</translation>
+    </message>
+    <message>
+        <source>NOT AN
+INSTRUCTOR</source>
+        <translation>НЕ
+ИНСТРУКТОР</translation>
+    </message>
+    <message>
+        <source>MAKE
+INSTRUCTOR</source>
+        <translation>СДЕЛАТЬ
+ИНСТРУКТОРОМ</translation>
+    </message>
+    <message>
+        <source>UNARCHIVE</source>
+        <translation>ИЗ АРХИВА</translation>
+    </message>
+    <message>
+        <source>ARCHIVE</source>
+        <translation>В АРХИВ</translation>
+    </message>
+    <message>
+        <source>Choose the folder for the report</source>
+        <translation>Выберите папку для отчёта</translation>
+    </message>
+    <message>
+        <source>Writing the report of %1...</source>
+        <translation>Запись отчёта: %1...</translation>
+    </message>
+    <message>
+        <source>The report could not be written: %1</source>
+        <translation>Не удалось записать отчёт: %1</translation>
+    </message>
+    <message>
+        <source>The report was written: %1</source>
+        <translation>Отчёт записан: %1</translation>
+    </message>
+    <message>
+        <source>Choose the folder for the lab&apos;s CSV</source>
+        <translation>Выберите папку для CSV лаборатории</translation>
+    </message>
+    <message>
+        <source>Writing the lab&apos;s CSV...</source>
+        <translation>Запись CSV лаборатории...</translation>
+    </message>
+    <message>
+        <source>The CSV could not be written: %1</source>
+        <translation>Не удалось записать CSV: %1</translation>
+    </message>
+    <message>
+        <source>The CSV was written: %1</source>
+        <translation>CSV записан: %1</translation>
+    </message>
+    <message>
+        <source>New name of %1</source>
+        <translation>Новое имя: %1</translation>
+    </message>
+    <message>
+        <source>A trainee of this name exists already</source>
+        <translation>Обучающийся с таким именем уже есть</translation>
+    </message>
+    <message>
+        <source>This name cannot be used</source>
+        <translation>Это имя нельзя использовать</translation>
+    </message>
+    <message>
+        <source>New PIN of %1</source>
+        <translation>Новый PIN: %1</translation>
+    </message>
+    <message>
+        <source>A PIN has four digits</source>
+        <translation>PIN состоит из четырёх цифр</translation>
+    </message>
+    <message>
+        <source>The new PIN could not be saved in the data location</source>
+        <translation>Не удалось сохранить новый PIN в папке данных</translation>
+    </message>
+    <message>
+        <source>%1 has a new PIN</source>
+        <translation>У %1 новый PIN</translation>
+    </message>
+    <message>
+        <source>The change could not be saved in the data location</source>
+        <translation>Не удалось сохранить изменение в папке данных</translation>
+    </message>
+    <message>
+        <source>Delete %1? This deletes the trainee&apos;s record, %2 recordings and the training log of %3 trainings in %4. It cannot be undone.</source>
+        <translation>Удалить %1? Будут удалены запись обучающегося, записи видео (%2) и журнал тренировок (%3) в %4. Отменить это нельзя.</translation>
+    </message>
+    <message>
+        <source>%1 could not be deleted</source>
+        <translation>Не удалось удалить: %1</translation>
+    </message>
+    <message>
+        <source>%1 was deleted</source>
+        <translation>Удалено: %1</translation>
+    </message>
+    <message>
+        <source>%1 was deleted; the recordings are kept in %2</source>
+        <translation>Удалено: %1; видеозаписи остаются в %2</translation>
+    </message>
+</context>
+<context>
+    <name>LabReport</name>
+    <message>
+        <source>Training report</source>
+        <translation>Отчёт о тренировках</translation>
+    </message>
+    <message>
+        <source>Proficiency time: %1 s</source>
+        <translation>Норматив времени: %1 с</translation>
+    </message>
+    <message>
+        <source>attempts 1 to %1; seconds; green: pass, red: not yet</source>
+        <translation>попытки с 1 по %1; секунды; зелёный: сдано, красный: ещё нет</translation>
+    </message>
+    <message>
+        <source>Station: %1</source>
+        <translation>Станция: %1</translation>
+    </message>
+    <message>
+        <source>Trainee: %1</source>
+        <translation>Обучающийся: %1</translation>
+    </message>
+    <message>
+        <source>Period: %1 to %2</source>
+        <translation>Период: с %1 по %2</translation>
+    </message>
+    <message>
+        <source>Period: no training logged</source>
+        <translation>Период: тренировок нет</translation>
+    </message>
+    <message>
+        <source>Trainings logged: %1</source>
+        <translation>Тренировок в журнале: %1</translation>
+    </message>
+    <message>
+        <source>Task</source>
+        <translation>Задание</translation>
+    </message>
+    <message>
+        <source>Attempts</source>
+        <translation>Попытки</translation>
+    </message>
+    <message>
+        <source>Passes</source>
+        <translation>Сдано</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation>Лучшее</translation>
+    </message>
+    <message>
+        <source>Last</source>
+        <translation>Последнее</translation>
+    </message>
+    <message>
+        <source>Proficient since</source>
+        <translation>Мастерство с</translation>
+    </message>
+    <message>
+        <source>not yet</source>
+        <translation>ещё нет</translation>
+    </message>
+    <message>
+        <source>Instruments&apos; path, first and latest tracked attempts: %1 m, then %2 m</source>
+        <translation>Путь инструментов, первые и последние отслеженные попытки: %1 м, затем %2 м</translation>
+    </message>
+    <message>
+        <source>Instructor&apos;s name</source>
+        <translation>Имя инструктора</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Дата</translation>
+    </message>
+    <message>
+        <source>Signature</source>
+        <translation>Подпись</translation>
+    </message>
+    <message>
+        <source>Trainee</source>
+        <translation>Обучающийся</translation>
     </message>
 </context>
 </TS>

@@ -125,9 +125,10 @@ private slots:
         QTest::newRow("previous unknown, pending form") << 4 << 5 << 0 << 8 << 3 << 4 << 4 << 3;
         QTest::newRow("previous unknown, nothing pending") << 0 << 5 << 0 << 8 << 3 << 0 << 0 << 3;
         QTest::newRow("previous leads back to previous") << 8 << 5 << 0 << 8 << 3 << 0 << 8 << 0;
-        QTest::newRow("past the last form") << 0 << 3 << 1 << 10 << 3 << 0 << 10 << 3;
+        QTest::newRow("past the last form") << 0 << 3 << 1 << 11 << 3 << 0 << 11 << 3;
         QTest::newRow("training results") << 0 << 4 << 3 << 9 << 3 << 9 << 9 << 3;
         QTest::newRow("loading form") << 4 << 4 << 3 << 7 << 3 << 7 << 7 << 3;
+        QTest::newRow("the lab") << 0 << 3 << 1 << 10 << 3 << 10 << 10 << 3;
     }
 
     void navigation()
@@ -283,9 +284,9 @@ private slots:
     void valuePastTheLastForm()
     {
         startWindow();
-        QMetaObject::invokeMethod(window.get(), "ShowNextForm", Q_ARG(FormEnum, FormEnum(10)));
+        QMetaObject::invokeMethod(window.get(), "ShowNextForm", Q_ARG(FormEnum, FormEnum(11)));
         QVERIFY(idle());
-        QCOMPARE(int(window->navigation.currentForm), 10);
+        QCOMPARE(int(window->navigation.currentForm), 11);
         QCOMPARE(window->navigation.previousForm, FormMenu);
         QCOMPARE(form(FormMenu)->graphicsEffect(), nullptr);
         QVERIFY(form(FormMenu)->isVisible());

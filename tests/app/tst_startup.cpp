@@ -11,11 +11,13 @@
 #include "widgets/dialogform.h"
 #include "widgets/languageselectdialog.h"
 #include "menu/menu.h"
+#include "users/ui/loginform.h"
 #include "widgets/writelocationdialog.h"
 #include "base/userrecord.h"
 
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -257,13 +259,12 @@ private slots:
         QCOMPARE(guard.seen, QStringList());
     }
 
-    // A configured installation goes straight to the menu with the first user current.
+    // A configured installation of one user goes straight to the menu with that user current.
     void configuredInstallation()
     {
         prepare();
         const QString location = base + QStringLiteral("/data/");
         writeUser(location, QStringLiteral("usr"), QStringLiteral("1111"), 60);
-        writeUser(location, QStringLiteral("anna"), QStringLiteral("2222"), 120);
         QVERIFY(TestEnv::writeFile(configPath, configText(QStringLiteral("PL"), location, QStringLiteral(" Simulated:VIDEO1 "))));
 
         QTest::ignoreMessage(QtDebugMsg, "datapath exists");
@@ -275,7 +276,7 @@ private slots:
         QCOMPARE(actualWidget, menu());
         QVERIFY(settled());
         QCOMPARE(menu()->graphicsEffect(), nullptr);
-        QCOMPARE(userList.size(), 2);
+        QCOMPARE(userList.size(), 1);
         QCOMPARE(currentUser.get(), &userList[0]);
         QCOMPARE(currentLanguage, PL);
         QCOMPARE(configElement(QStringLiteral("language")), QStringLiteral("pl"));
@@ -311,6 +312,34 @@ private slots:
         QCOMPARE(currentUser.get(), current);
         QCOMPARE(window->findChildren<Menu *>().size(), 1);
         QCOMPARE(window->findChildren<DialogForm *>().size(), 1);
+    }
+
+    // A station of several users starts on the login form with nobody logged in; the tiles name
+    // every user, and a log-out from the menu comes back to it.
+    void sharedStationStartsOnTheLogin()
+    {
+        prepare();
+        const QString location = base + QStringLiteral("/data/");
+        writeUser(location, QStringLiteral("usr"), QStringLiteral("1111"), 60);
+        writeUser(location, QStringLiteral("anna"), QStringLiteral("2222"), 120);
+        QVERIFY(TestEnv::writeFile(configPath, configText(QStringLiteral("en"), location, QStringLiteral("x"))));
+        start();
+        QVERIFY(window->configured);
+        QVERIFY(!menu()->isVisible());
+        QVERIFY(window->loginForm->isVisible());
+        QCOMPARE(actualForm, FormLogin);
+        QCOMPARE(currentUser.get(), nullptr);
+        QTRY_COMPARE(window->loginForm->tiles().size(), 2);
+
+        window->loginForm->chooseTrainee(QStringLiteral("anna"));
+        auto *pin = TestEnv::child<QLineEdit>(window->loginForm, "loginLine");
+        pin->setText(QStringLiteral("2222"));
+        TestEnv::child<QPushButton>(window->loginForm, "loginButton")->click();
+        QTRY_VERIFY(menu()->isVisible() && settled());
+        QCOMPARE(currentUser->name(), QStringLiteral("anna"));
+        static_cast<Menu *>(menu())->logOut();
+        QTRY_VERIFY(window->loginForm->isVisible() && settled());
+        QCOMPARE(currentUser.get(), nullptr);
     }
 
     // The chosen camera comes back under another node after an unplug: the station takes the new

@@ -57,6 +57,11 @@ private slots:
     void confirmedAccountLeavesNoConnection();
     void settingsOkRetranslatesTheTiles();
     void pressedLookOnlyOnEnabledButtons();
+    void logOutShowsTheLogin();
+    void idleLogOut_data();
+    void idleLogOut();
+    void settingsReservedToInstructors_data();
+    void settingsReservedToInstructors();
     void labLinkShowsBesideTheVersion_data();
     void labLinkShowsBesideTheVersion();
 
@@ -227,7 +232,6 @@ void TestMenu::exitButtonsEndTheEventLoop_data()
 {
     QTest::addColumn<QString>("name");
     QTest::newRow("exit") << "exitBtn";
-    QTest::newRow("log out (hidden)") << "returnButton";
 }
 
 void TestMenu::exitButtonsEndTheEventLoop()
@@ -358,4 +362,106 @@ void TestMenu::pressedLookOnlyOnEnabledButtons()
 }
 
 KORVEX_TEST_MAIN(TestMenu)
+// The current trainee's name, LOG OUT and the account button show while someone is logged in;
+// LOG OUT leaves nobody logged in and asks for the login form.
+void TestMenu::logOutShowsTheLogin()
+{
+    QVERIFY(createUser(QStringLiteral("anna"), QStringLiteral("1234")));
+    currentUser = &userList[0];
+    instructorSession = QStringLiteral("anna");
+    menu->hide();
+    menu->show();
+    QVERIFY(button("returnButton")->isVisible());
+    QVERIFY(button("accSettingsBtn")->isVisible());
+    QCOMPARE(menu->findChild<QLabel *>(QStringLiteral("currentUserLabel"))->text(), QStringLiteral("anna"));
+    QSignalSpy forms(menu, &Menu::ShowNextForm);
+    QTest::mouseClick(button("returnButton"), Qt::LeftButton);
+    QCOMPARE(forms.count(), 1);
+    QCOMPARE(forms.first().first().value<FormEnum>(), FormLogin);
+    QCOMPARE(currentUser.get(), nullptr);
+    QVERIFY(instructorSession.isEmpty());
+}
+
+void TestMenu::idleLogOut_data()
+{
+    QTest::addColumn<int>("users");
+    QTest::addColumn<QString>("setting"); // lab_settings.txt, empty for none
+    QTest::addColumn<bool>("dialogOpen");
+    QTest::addColumn<int>("armedMs");     // 0: no idle log-out
+    QTest::addColumn<bool>("loggedOut");
+
+    QTest::newRow("default ten minutes") << 2 << "" << false << 600000 << true;
+    QTest::newRow("instructor's three minutes") << 2 << "idle_logout_minutes=3\n" << false << 180000 << true;
+    QTest::newRow("never") << 2 << "idle_logout_minutes=0\n" << false << 0 << false;
+    QTest::newRow("one user alone") << 1 << "" << false << 0 << false;
+    QTest::newRow("a question open over the menu") << 2 << "" << true << 600000 << false;
+}
+
+void TestMenu::idleLogOut()
+{
+    QFETCH(int, users);
+    QFETCH(QString, setting);
+    QFETCH(bool, dialogOpen);
+    QFETCH(int, armedMs);
+    QFETCH(bool, loggedOut);
+
+    QVERIFY(createUser(QStringLiteral("anna"), QStringLiteral("1234")));
+    if (users > 1)
+        QVERIFY(createUser(QStringLiteral("bob"), QStringLiteral("5678")));
+    if (!setting.isEmpty())
+        QVERIFY(TestEnv::writeFile(usersPath + QStringLiteral("lab_settings.txt"), setting.toUtf8()));
+    currentUser = &userList[0];
+    menu->hide();
+    menu->show();
+    auto *timer = menu->findChild<QTimer *>(QStringLiteral("idleLogoutTimer"));
+    QVERIFY(timer);
+    QCOMPARE(timer->isActive(), armedMs > 0);
+    if (armedMs > 0)
+        QCOMPARE(timer->interval(), armedMs);
+    // A tap on the menu starts the idle time again.
+    if (armedMs > 0) {
+        timer->start(5000000);
+        QTest::mouseClick(menu, Qt::LeftButton, {}, QPoint(5, 5));
+        QCOMPARE(timer->interval(), armedMs);
+    }
+    if (dialogOpen)
+        overlay->show();
+    QSignalSpy forms(menu, &Menu::ShowNextForm);
+    if (armedMs > 0) {
+        timer->start(1);
+        QTest::qWait(50);
+    }
+    QCOMPARE(forms.count(), loggedOut ? 1 : 0);
+    QCOMPARE(currentUser.get() == nullptr, loggedOut);
+    // Away from the menu (a training, its results) the idle time does not run.
+    menu->hide();
+    QVERIFY(!timer->isActive());
+}
+
+void TestMenu::settingsReservedToInstructors_data()
+{
+    QTest::addColumn<QString>("setting");
+    QTest::addColumn<QString>("user");
+    QTest::addColumn<bool>("enabled");
+
+    QTest::newRow("everyone, a trainee") << "settings=everyone\n" << "bob" << true;
+    QTest::newRow("instructors, a trainee") << "settings=instructors\n" << "bob" << false;
+    QTest::newRow("instructors, the first user") << "settings=instructors\n" << "usr" << true;
+}
+
+void TestMenu::settingsReservedToInstructors()
+{
+    QFETCH(QString, setting);
+    QFETCH(QString, user);
+    QFETCH(bool, enabled);
+
+    QVERIFY(createUser(QStringLiteral("usr"), QStringLiteral("1234")));
+    QVERIFY(createUser(QStringLiteral("bob"), QStringLiteral("5678")));
+    QVERIFY(TestEnv::writeFile(usersPath + QStringLiteral("lab_settings.txt"), setting.toUtf8()));
+    currentUser = &userList[userIndex(user)];
+    menu->hide();
+    menu->show();
+    QCOMPARE(button("camSettingsBtn")->isEnabled(), enabled);
+}
+
 #include "tst_menu.moc"

@@ -376,13 +376,13 @@ void TestUserStore::createUser_data()
     QTest::newRow("new user") << "Bob" << "5555" << "" << int(CreateUserError::None);
     QTest::newRow("spaces and non-ASCII") << QString::fromUtf8("Zo\xc3\xab van Dijk") << "5555" << "" << int(CreateUserError::None);
     QTest::newRow("dots inside") << "a.b" << "5555" << "" << int(CreateUserError::None);
+    // Another user's PIN is no reason to refuse: the refusal would tell that someone has it.
+    QTest::newRow("another user's PIN") << "Bob" << "0420" << "" << int(CreateUserError::None);
     QTest::newRow("three-digit PIN beside a four-digit one") << "Bob" << "123" << "" << int(CreateUserError::None);
     QTest::newRow("99 bytes") << QString(99, 'n') << "5555" << "" << int(CreateUserError::None);
     QTest::newRow("49 two-byte letters and one") << twoByte.repeated(49) + "n" << "5555" << "" << int(CreateUserError::None);
     QTest::newRow("name taken, other case") << "Anna" << "5555" << "" << int(CreateUserError::NameOrPinTaken);
     QTest::newRow("name taken, same case") << "Jan" << "5555" << "" << int(CreateUserError::NameOrPinTaken);
-    QTest::newRow("PIN taken") << "Bob" << "0420" << "" << int(CreateUserError::NameOrPinTaken);
-    QTest::newRow("longer PIN stored as a taken one") << "Bob" << "12345" << "" << int(CreateUserError::NameOrPinTaken);
     QTest::newRow("slash") << "a/b" << "5555" << "" << int(CreateUserError::BadCharacter);
     QTest::newRow("backslash") << "a\\b" << "5555" << "" << int(CreateUserError::BadCharacter);
     QTest::newRow("dot") << "." << "5555" << "" << int(CreateUserError::HiddenName);
@@ -430,7 +430,7 @@ void TestUserStore::createUser()
     QVERIFY(QFileInfo(recordsPath + name).isDir());
     QCOMPARE(userList.size(), 3);
     QCOMPARE(userList.last().name(), name);
-    QVERIFY(::loginByPin(pin));
+    QVERIFY(::loginUser(name, pin));
     QCOMPARE(currentUser.get(), &userList.last());
     QCOMPARE(currentUser->recordingsFolder().toUtf8(), recPath);
 }

@@ -138,7 +138,8 @@ void TestUserDialog::editMode_data()
     QTest::newRow("no new PIN") << "1234" << "" << false;
     QTest::newRow("three-digit new PIN") << "1234" << "432" << false;
     QTest::newRow("new PIN is the current one") << "1234" << "1234" << false;
-    QTest::newRow("new PIN is another user's") << "1234" << "5678" << false;
+    // Another trainee's PIN is no reason to refuse (a refusal would tell that someone has it).
+    QTest::newRow("new PIN is another user's") << "1234" << "5678" << true;
 }
 
 void TestUserDialog::editMode()

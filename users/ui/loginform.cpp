@@ -3,14 +3,65 @@
 #include "ui_loginform.h"
 
 #include "base/globals.h"
+#include "lab/labroles.h"
 #include "widgets/dialogform.h"
+#include "widgets/mylineedit.h"
+#include "widgets/onscreenkeyboard.h"
+#include "widgets/pinpad.h"
 #include "widgets/touchfeedback.h"
 #include "users/userstore.h"
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPointer>
 #include <QProcess>
+#include <QScroller>
 #include <QShowEvent>
+#include <QStackedWidget>
+#include <QThread>
+#include <QVBoxLayout>
+
+namespace {
+
+const char *const TileStyle =
+    "QListWidget { background: transparent; border: none; }"
+    "QListWidget::item { border-image: url(:/graphics/application_layout/button_blue2.png) 0 0 0 0 stretch stretch;"
+    " color: rgb(230,230,230); margin: 6px; }"
+    "QListWidget::item:selected { border-image: url(:/graphics/application_layout/button_blue2_p.png) 0 0 0 0 stretch stretch; }";
+
+constexpr int TileWidth = 300;
+constexpr int TileHeight = 110;
+
+QFont corbel(int points, bool bold = false)
+{
+    QFont font(QStringLiteral("Corbel"), points);
+    font.setBold(bold);
+    return font;
+}
+
+QLabel *greyLabel(QWidget *parent, int points, const char *name)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(QLatin1String(name));
+    label->setFont(corbel(points));
+    label->setStyleSheet(QStringLiteral("color: rgb(203,203,203);"));
+    label->setAlignment(Qt::AlignCenter);
+    return label;
+}
+
+QPushButton *panelButton(QWidget *parent, const char *name, int width)
+{
+    auto *button = new QPushButton(parent);
+    button->setObjectName(QLatin1String(name));
+    button->setFixedSize(width, 77);
+    button->setFont(corbel(14, true));
+    return button;
+}
+
+} // namespace
 
 LoginForm::LoginForm(QWidget *parent)
     : QWidget(parent)
@@ -18,15 +69,162 @@ LoginForm::LoginForm(QWidget *parent)
 {
     ui->setupUi(this);
     ui->loginLine->acceptPinDigitsOnly();
-    for (QPushButton *button : {ui->loginButton, ui->offlineButton, ui->createAccBtn, ui->minimizeButton,
-                                ui->shutDownBtn})
-        button->installEventFilter(this);
     // Hidden, like the menu's: the fixed command behind it is not one this desktop's shutdown takes.
     ui->shutDownBtn->hide();
     errorPalette = ui->error_label->palette();
+    monotonic.start();
+    clock = [this] { return monotonic.elapsed(); };
+    buildPages();
+    for (QPushButton *button : findChildren<QPushButton *>())
+        button->installEventFilter(this);
+    lockTimer.setInterval(1000);
+    connect(&lockTimer, &QTimer::timeout, this, [this] {
+        if (!showLock())
+            lockTimer.stop();
+    });
 }
 
 LoginForm::~LoginForm() = default;
+
+void LoginForm::buildPages()
+{
+    pages = new QStackedWidget(this);
+    pages->setObjectName(QStringLiteral("loginPages"));
+
+    // The tiles: who is training.
+    tilesPage = new QWidget(pages);
+    tilesPage->setObjectName(QStringLiteral("tilesPage"));
+    auto *tilesLayout = new QVBoxLayout(tilesPage);
+    tilesLayout->setContentsMargins(0, 0, 0, 0);
+    tilesLayout->setSpacing(12);
+    tilesTitle = greyLabel(tilesPage, 30, "tilesTitle");
+    tilesLayout->addWidget(tilesTitle);
+    auto *searchRow = new QHBoxLayout;
+    searchRow->addStretch(1);
+    searchLine = new MyLineEdit(tilesPage);
+    searchLine->setObjectName(QStringLiteral("searchLine"));
+    searchLine->setFont(corbel(22));
+    searchLine->setFixedSize(420, 60);
+    searchLine->setMaxLength(99);
+    searchRow->addWidget(searchLine);
+    keyboardBtn = panelButton(tilesPage, "keyboardBtn", 200);
+    keyboardBtn->setCheckable(true);
+    searchRow->addWidget(keyboardBtn);
+    searchRow->addStretch(1);
+    tilesLayout->addLayout(searchRow);
+    traineeTiles = new QListWidget(tilesPage);
+    traineeTiles->setObjectName(QStringLiteral("traineeTiles"));
+    traineeTiles->setViewMode(QListView::IconMode);
+    traineeTiles->setMovement(QListView::Static);
+    traineeTiles->setResizeMode(QListView::Adjust);
+    traineeTiles->setUniformItemSizes(true);
+    traineeTiles->setGridSize(QSize(TileWidth + 12, TileHeight + 12));
+    traineeTiles->setWordWrap(true);
+    traineeTiles->setFont(corbel(22));
+    traineeTiles->setFocusPolicy(Qt::NoFocus);
+    traineeTiles->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    traineeTiles->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    traineeTiles->setStyleSheet(QString::fromLatin1(TileStyle));
+    QScroller::grabGesture(traineeTiles->viewport(), QScroller::LeftMouseButtonGesture);
+    tilesLayout->addWidget(traineeTiles, 1);
+    searchKeyboard = new OnScreenKeyboard(tilesPage);
+    searchKeyboard->setObjectName(QStringLiteral("searchKeyboard"));
+    searchKeyboard->setTarget(searchLine);
+    searchKeyboard->hide();
+    tilesLayout->addWidget(searchKeyboard, 0, Qt::AlignHCenter);
+    auto *tileButtons = new QHBoxLayout;
+    tileButtons->addStretch(1);
+    // GUEST and the new account sit under the tiles: neither needs a trainee chosen.
+    ui->offlineButton->setParent(tilesPage);
+    tileButtons->addWidget(ui->offlineButton);
+    tileButtons->addSpacing(20);
+    ui->createAccBtn->setParent(tilesPage);
+    tileButtons->addWidget(ui->createAccBtn);
+    tileButtons->addStretch(1);
+    tilesLayout->addLayout(tileButtons);
+    ui->frame_16->hide();
+    pages->addWidget(tilesPage);
+
+    connect(traineeTiles, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem *item) { chooseTrainee(item->data(Qt::UserRole).toString()); });
+    connect(searchLine, &QLineEdit::textChanged, this, [this] { fillTiles(); });
+    connect(keyboardBtn, &QPushButton::toggled, searchKeyboard, &QWidget::setVisible);
+
+    // The chosen trainee's PIN: the form's own panel, with the pad inside it.
+    pinPage = new QWidget(pages);
+    pinPage->setObjectName(QStringLiteral("pinPage"));
+    auto *pinLayout = new QVBoxLayout(pinPage);
+    pinLayout->setContentsMargins(0, 0, 0, 0);
+    ui->verticalLayout_8->removeWidget(ui->frame);
+    ui->frame->setParent(pinPage);
+    pinLayout->addWidget(ui->frame, 1);
+    ui->frame_login->setMinimumSize(600, 0);
+    ui->frame_login->setMaximumSize(709, QWIDGETSIZE_MAX);
+    ui->frame_login->setStyleSheet(QStringLiteral(
+        "QFrame#frame_login { background: none; border-image: url(:/graphics/login/loginPanel.png) 20 20 20 20 stretch stretch;"
+        " border-width: 20px; }"));
+    traineeName = greyLabel(ui->frame_login, 28, "traineeName");
+    traineeName->setWordWrap(true);
+    ui->verticalLayout->insertWidget(0, traineeName);
+    pinPad = new PinPad(ui->frame_login);
+    pinPad->setTarget(ui->loginLine);
+    ui->verticalLayout->insertWidget(2, pinPad, 0, Qt::AlignHCenter);
+    backBtn = panelButton(ui->frame_6, "backBtn", 180);
+    ui->horizontalLayout_3->insertWidget(0, backBtn);
+    connect(backBtn, &QPushButton::clicked, this, &LoginForm::showTilesPage);
+    pages->addWidget(pinPage);
+
+    // An instructor's passphrase.
+    passPage = new QWidget(pages);
+    passPage->setObjectName(QStringLiteral("passPage"));
+    auto *passLayout = new QVBoxLayout(passPage);
+    passLayout->setContentsMargins(0, 0, 0, 0);
+    passLayout->addStretch(1);
+    passName = greyLabel(passPage, 28, "passName");
+    passLayout->addWidget(passName);
+    auto *passRow = new QHBoxLayout;
+    passRow->addStretch(1);
+    passLabel = greyLabel(passPage, 24, "passLabel");
+    passRow->addWidget(passLabel);
+    passphraseLine = new MyLineEdit(passPage);
+    passphraseLine->setObjectName(QStringLiteral("passphraseLine"));
+    passphraseLine->setEchoMode(QLineEdit::Password);
+    passphraseLine->setFont(corbel(22));
+    passphraseLine->setFixedSize(420, 60);
+    passphraseLine->setMaxLength(200);
+    passRow->addWidget(passphraseLine);
+    passRow->addStretch(1);
+    passLayout->addLayout(passRow);
+    passKeyboard = new OnScreenKeyboard(passPage);
+    passKeyboard->setObjectName(QStringLiteral("passKeyboard"));
+    passKeyboard->setTarget(passphraseLine);
+    passLayout->addWidget(passKeyboard, 0, Qt::AlignHCenter);
+    auto *passButtons = new QHBoxLayout;
+    passButtons->addStretch(1);
+    passBackBtn = panelButton(passPage, "passBackBtn", 180);
+    passButtons->addWidget(passBackBtn);
+    passButtons->addSpacing(20);
+    passLoginBtn = panelButton(passPage, "passLoginBtn", 180);
+    passButtons->addWidget(passLoginBtn);
+    passButtons->addStretch(1);
+    passLayout->addLayout(passButtons);
+    passLayout->addStretch(1);
+    pages->addWidget(passPage);
+    connect(passBackBtn, &QPushButton::clicked, this, &LoginForm::showTilesPage);
+    connect(passLoginBtn, &QPushButton::clicked, this, &LoginForm::passphraseLogin);
+    connect(passphraseLine, &QLineEdit::returnPressed, this, &LoginForm::passphraseLogin);
+
+    // The message under whichever page shows.
+    ui->verticalLayout->removeWidget(ui->frame_7);
+    ui->frame_7->setParent(this);
+    ui->verticalLayout_8->insertWidget(0, pages, 1);
+    ui->verticalLayout_8->insertWidget(1, ui->frame_7);
+}
+
+void LoginForm::setClock(std::function<qint64()> newClock)
+{
+    clock = std::move(newClock);
+}
 
 bool LoginForm::eventFilter(QObject *watched, QEvent *event)
 {
@@ -34,7 +232,7 @@ bool LoginForm::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
-void LoginForm::showEvent(QShowEvent *event)
+void LoginForm::setTexts()
 {
     ui->label_username->setText(tr("user pin:"));
     ui->offlineButton->setText(tr("GUEST"));
@@ -43,17 +241,42 @@ void LoginForm::showEvent(QShowEvent *event)
     ui->loginButton->setShortcut(QKeySequence(Qt::Key_Return));
     ui->createAccBtn->setText(tr("CREATE NEW \n ACCOUNT"));
     ui->shutDownBtn->setText(QString());
+    tilesTitle->setText(tr("Who is training?"));
+    searchLine->setPlaceholderText(tr("Search by name"));
+    searchLine->setAccessibleName(tr("Search by name"));
+    keyboardBtn->setText(tr("KEYBOARD"));
+    traineeTiles->setAccessibleName(tr("Trainees"));
+    backBtn->setText(tr("BACK"));
+    passBackBtn->setText(tr("BACK"));
+    passLoginBtn->setText(tr("LOGIN"));
+    passLabel->setText(tr("Passphrase:"));
+    passphraseLine->setAccessibleName(tr("Passphrase:"));
+    ui->loginLine->setAccessibleName(tr("user pin:"));
+    const Language language = currentLanguage;
+    searchKeyboard->setLayoutFor(language);
+    passKeyboard->setLayoutFor(language);
+}
+
+void LoginForm::showEvent(QShowEvent *event)
+{
+    setTexts();
     actualWidget = this;
     actualForm = FormLogin;
     ui->error_label->clear();
     ui->loginLine->clear();
-    ui->loginLine->setFocus();
+    showTilesPage();
+    const bool everyone = !Lab::readLabSettings(usersPath).newTraineeInstructorsOnly;
+    ui->createAccBtn->setVisible(everyone);
+    readTiles();
     QWidget::showEvent(event);
 }
 
 void LoginForm::hideEvent(QHideEvent *event)
 {
     disconnectDialogSignals();
+    lockTimer.stop();
+    passphraseLine->clear();
+    ui->loginLine->clear();
     QWidget::hideEvent(event);
 }
 
@@ -63,24 +286,165 @@ void LoginForm::showError(const QString &text)
     ui->error_label->setText(text);
 }
 
+void LoginForm::showTilesPage()
+{
+    chosen.clear();
+    lockTimer.stop();
+    ui->loginLine->clear();
+    passphraseLine->clear();
+    searchLine->clear();
+    keyboardBtn->setChecked(false);
+    pages->setCurrentWidget(tilesPage);
+}
+
+void LoginForm::readTiles()
+{
+    const int serial = ++readSerial;
+    const std::shared_ptr<const TraineeSource> source = stationTrainees();
+    QPointer<LoginForm> self(this);
+    QThread *reader = QThread::create([self, source, serial] {
+        const QVector<Trainee> ordered = loginOrder(source->trainees());
+        QMetaObject::invokeMethod(qApp, [self, serial, ordered] {
+            if (self)
+                self->tilesRead(serial, ordered);
+        }, Qt::QueuedConnection);
+    });
+    reader->setObjectName(QStringLiteral("loginTiles"));
+    connect(reader, &QThread::finished, reader, &QObject::deleteLater);
+    reader->start();
+}
+
+void LoginForm::tilesRead(int serial, const QVector<Trainee> &trainees)
+{
+    if (serial != readSerial)
+        return;
+    allTrainees = trainees;
+    fillTiles();
+    emit tilesShown();
+}
+
+void LoginForm::fillTiles()
+{
+    shownTrainees = matching(allTrainees, searchLine->text());
+    traineeTiles->setUpdatesEnabled(false);
+    traineeTiles->clear();
+    for (const Trainee &trainee : qAsConst(shownTrainees)) {
+        auto *item = new QListWidgetItem(trainee.name);
+        item->setData(Qt::UserRole, trainee.name);
+        item->setSizeHint(QSize(TileWidth, TileHeight));
+        item->setTextAlignment(Qt::AlignCenter);
+        traineeTiles->addItem(item);
+    }
+    traineeTiles->setUpdatesEnabled(true);
+}
+
+void LoginForm::chooseTrainee(const QString &name)
+{
+    if (userIndex(name) < 0)
+        return;
+    chosen = name;
+    traineeName->setText(name);
+    passName->setText(name);
+    ui->error_label->clear();
+    ui->loginLine->clear();
+    pages->setCurrentWidget(pinPage);
+    ui->loginLine->setFocus();
+    if (showLock())
+        lockTimer.start();
+}
+
+Lab::PinAttempts &LoginForm::chosenAttempts()
+{
+    return attempts[chosen.toLower()];
+}
+
+bool LoginForm::showLock()
+{
+    if (chosen.isEmpty())
+        return false;
+    const int left = Lab::lockSecondsLeft(chosenAttempts(), clock());
+    ui->loginLine->setEnabled(left == 0);
+    passphraseLine->setEnabled(left == 0);
+    if (left == 0) {
+        if (!ui->error_label->text().isEmpty() && lockTimer.isActive())
+            ui->error_label->clear();
+        return false;
+    }
+    showError(tr("Five wrong attempts in a row: try again in %1 s").arg(left));
+    return true;
+}
+
+void LoginForm::wrongEntry(const QString &text)
+{
+    Lab::countWrongPin(chosenAttempts(), clock());
+    if (showLock()) {
+        lockTimer.start();
+        return;
+    }
+    showError(text);
+}
+
 void LoginForm::on_loginButton_clicked()
 {
+    if (chosen.isEmpty() || pages->currentWidget() != pinPage)
+        return;
+    if (showLock())
+        return;
     const QString pin = ui->loginLine->text();
     if (pin.isEmpty()) {
         showError(tr("Please type your pin number"));
         return;
     }
-    if (!loginByPin(pin)) {
-        showError(tr("Incorrect pin"));
+    if (!pinMatches(chosen, pin)) {
+        wrongEntry(tr("Incorrect pin"));
         return;
     }
+    const QVector<Lab::Instructor> instructors = stationInstructors();
+    const Lab::Instructor *instructor = Lab::findInstructor(instructors, chosen);
+    if (instructor && !instructor->passphraseHash.isEmpty()) {
+        ui->error_label->clear();
+        passphraseLine->clear();
+        pages->setCurrentWidget(passPage);
+        passphraseLine->setFocus();
+        return;
+    }
+    finishLogin(false);
+}
+
+void LoginForm::passphraseLogin()
+{
+    if (chosen.isEmpty() || pages->currentWidget() != passPage || showLock())
+        return;
+    const QVector<Lab::Instructor> instructors = stationInstructors();
+    const Lab::Instructor *instructor = Lab::findInstructor(instructors, chosen);
+    const QString text = passphraseLine->text();
+    passphraseLine->clear();
+    if (!instructor || !Lab::passphraseMatches(instructor->passphraseHash, text)) {
+        wrongEntry(tr("Incorrect passphrase"));
+        return;
+    }
+    finishLogin(true);
+}
+
+void LoginForm::finishLogin(bool instructorProved)
+{
+    const QString pin = ui->loginLine->text();
+    if (!loginUser(chosen, pin)) {
+        showTilesPage();
+        return;
+    }
+    attempts.remove(chosen.toLower());
+    instructorSession = instructorProved ? currentUser->name() : QString();
     guestMode = false;
     emit ShowNextForm(FormMenu);
 }
 
 void LoginForm::on_offlineButton_clicked()
 {
+    // Nobody is logged in while a guest trains: nothing is stored in anyone's record.
     guestMode = true;
+    currentUser = nullptr;
+    instructorSession.clear();
     emit ShowNextForm(FormPreview);
 }
 
@@ -105,6 +469,7 @@ void LoginForm::addNewUser(QString n, QString p)
     added.setColor(QPalette::WindowText, Qt::green);
     ui->error_label->setPalette(added);
     ui->error_label->setText(tr("User added successfully"));
+    readTiles();
 }
 
 QString LoginForm::createUserErrorText(CreateUserError error)

@@ -1,23 +1,43 @@
 #pragma once
 
 #include "base/enums.h"
+#include "lab/labroles.h"
+#include "lab/trainees.h"
 #include "users/userstore.h"
 
+#include <QElapsedTimer>
+#include <QHash>
 #include <QPalette>
+#include <QTimer>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
+
+class MyLineEdit;
+class OnScreenKeyboard;
+class PinPad;
+class QLabel;
+class QListWidget;
+class QListWidgetItem;
+class QPushButton;
+class QStackedWidget;
 
 namespace Ui {
 class LoginForm;
 }
 
-// The login screen: a user logs in with the PIN alone, trains as a guest without logging in,
-// or creates an account in the user dialog. The form also minimises and closes the
-// application. Messages appear in "error_label": errors in the label's own colour, a created
-// account in green. The form connects the overlay's answers it needs when it asks a question
-// (answerRequest); a question still open goes in disconnectDialogSignals(), which also runs when
-// it is hidden.
+// The login screen of a shared station. First a tile per trainee (the latest trained first, the
+// archived left out; a search field with an on-screen keyboard narrows a long list), then the
+// chosen trainee's PIN on a 10-key pad; an instructor whose passphrase is set gives it next, on
+// the on-screen keyboard. The PIN is checked against the chosen trainee alone, and five wrong
+// PINs (or passphrases) in a row lock that trainee's entry for 30 s, twice as long at each lock
+// after. GUEST trains without anyone logged in, so nothing is stored in anyone's record;
+// "CREATE NEW ACCOUNT" asks for a new trainee in the user dialog (an instructor may reserve it to
+// instructors). The form also minimises and closes the application. Messages appear in
+// "error_label": errors in the label's own colour, a created account in green. The form connects
+// the overlay's answers it needs when it asks a question (answerRequest); a question still open
+// goes in disconnectDialogSignals(), which also runs when it is hidden.
 class LoginForm : public QWidget
 {
     Q_OBJECT
@@ -30,10 +50,19 @@ public:
     // What the form says when the store refused a new account.
     static QString createUserErrorText(CreateUserError error);
 
+    // The clock the lock-outs run on, in milliseconds (a monotonic clock unless a test sets one).
+    void setClock(std::function<qint64()> clock);
+    // The trainees the tiles show, in order; empty until they have been read.
+    const QVector<Trainee> &tiles() const { return shownTrainees; }
+    // Chooses a trainee as a tap on the tile does.
+    void chooseTrainee(const QString &name);
+
 signals:
     void ShowNextForm(FormEnum nextForm);
     void ShowDialogForm(DialogOpt opt);
     void minimize();
+    // The tiles have been read and shown.
+    void tilesShown();
 
 private slots:
     void on_createAccBtn_clicked();
@@ -51,8 +80,49 @@ protected:
     void hideEvent(QHideEvent *event) override;
 
 private:
+    void buildPages();
+    void setTexts();
     void showError(const QString &text);
+    void showTilesPage();
+    void readTiles();
+    void tilesRead(int serial, const QVector<Trainee> &trainees);
+    void fillTiles();
+    void passphraseLogin();
+    void finishLogin(bool instructorProved);
+    // Counts a wrong PIN or passphrase of the chosen trainee and says so.
+    void wrongEntry(const QString &text);
+    // Says how long the chosen trainee's entry stays locked; false when it is not locked.
+    bool showLock();
+    Lab::PinAttempts &chosenAttempts();
 
     std::unique_ptr<Ui::LoginForm> ui;
     QPalette errorPalette; // the look of every error message: the palette "error_label" was built with
+
+    QStackedWidget *pages = nullptr;
+    QWidget *tilesPage = nullptr;
+    QWidget *pinPage = nullptr;
+    QWidget *passPage = nullptr;
+    QLabel *tilesTitle = nullptr;
+    MyLineEdit *searchLine = nullptr;
+    QPushButton *keyboardBtn = nullptr;
+    OnScreenKeyboard *searchKeyboard = nullptr;
+    QListWidget *traineeTiles = nullptr;
+    QLabel *traineeName = nullptr;
+    PinPad *pinPad = nullptr;
+    QPushButton *backBtn = nullptr;
+    QLabel *passName = nullptr;
+    QLabel *passLabel = nullptr;
+    MyLineEdit *passphraseLine = nullptr;
+    OnScreenKeyboard *passKeyboard = nullptr;
+    QPushButton *passLoginBtn = nullptr;
+    QPushButton *passBackBtn = nullptr;
+
+    QVector<Trainee> allTrainees;   // as last read, in login order
+    QVector<Trainee> shownTrainees; // those the search leaves
+    int readSerial = 0;
+    QString chosen;                 // the trainee whose PIN is asked
+    QHash<QString, Lab::PinAttempts> attempts; // by lower-case name, for as long as the station runs
+    QTimer lockTimer;
+    QElapsedTimer monotonic;
+    std::function<qint64()> clock;
 };

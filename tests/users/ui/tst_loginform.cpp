@@ -14,6 +14,11 @@
 #include "widgets/mylineedit.h"
 #include "widgets/userdialog.h"
 #include "users/userstore.h"
+#include "history/traininglog.h"
+#include "lab/labroles.h"
+#include "lab/trainees.h"
+
+#include <QListWidget>
 
 #include <QDir>
 #include <QLabel>
@@ -111,6 +116,10 @@ private slots:
     void pressedLook_data();
     void pressedLook();
     void guestAndLoginInTheStation();
+    void tilesLatestTrainedFirstAndSearched();
+    void lockoutAfterFiveWrongPins();
+    void instructorGivesThePassphrase_data();
+    void instructorGivesThePassphrase();
 
 private:
     int listeners() const;
@@ -228,6 +237,7 @@ void TestLoginForm::pinFieldTakesOneToFourDigits()
 void TestLoginForm::login_data()
 {
     QTest::addColumn<bool>("byReturn");
+    QTest::addColumn<QString>("trainee"); // the tile tapped
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("message"); // empty: logged in
     QTest::addColumn<QString>("current"); // the current user afterwards
@@ -236,18 +246,22 @@ void TestLoginForm::login_data()
     for (const bool byReturn : {false, true}) {
         const char *how = byReturn ? "Return" : "LOGIN";
         auto row = [how](const char *name) -> QTestData & { return QTest::addRow("%s, %s", how, name); };
-        row("empty") << byReturn << "" << "Please type your pin number" << "cara";
-        row("no such PIN") << byReturn << "9999" << "Incorrect pin" << "cara";
-        row("three digits of a stored PIN") << byReturn << "123" << "Incorrect pin" << "cara";
-        row("first three digits of a PIN") << byReturn << "012" << "Incorrect pin" << "cara";
-        row("anna") << byReturn << "1234" << "" << "anna";
-        row("leading zero") << byReturn << "0123" << "" << "bob";
+        row("empty") << byReturn << "anna" << "" << "Please type your pin number" << "cara";
+        row("no such PIN") << byReturn << "anna" << "9999" << "Incorrect pin" << "cara";
+        row("three digits of a stored PIN") << byReturn << "anna" << "123" << "Incorrect pin" << "cara";
+        row("first three digits of a PIN") << byReturn << "bob" << "012" << "Incorrect pin" << "cara";
+        // The PIN is checked against the chosen trainee alone, and the message does not say that
+        // it is someone else's.
+        row("another trainee's PIN") << byReturn << "anna" << "0123" << "Incorrect pin" << "cara";
+        row("anna") << byReturn << "anna" << "1234" << "" << "anna";
+        row("leading zero") << byReturn << "bob" << "0123" << "" << "bob";
     }
 }
 
 void TestLoginForm::login()
 {
     QFETCH(bool, byReturn);
+    QFETCH(QString, trainee);
     QFETCH(QString, typed);
     QFETCH(QString, message);
     QFETCH(QString, current);
@@ -259,6 +273,8 @@ void TestLoginForm::login()
     guestMode = true;
     QSignalSpy forms(form, &LoginForm::ShowNextForm);
 
+    form->chooseTrainee(trainee);
+    QVERIFY(pinField()->isVisible());
     type(pinField(), typed);
     if (byReturn)
         QTest::keyClick(pinField(), Qt::Key_Return); // the button's shortcut clicks it a moment later
@@ -293,7 +309,8 @@ void TestLoginForm::guestTrainsWithoutLoggingIn()
     QVERIFY(guestMode);
     QCOMPARE(forms.count(), 1);
     QCOMPARE(forms.first().first().value<FormEnum>(), FormPreview);
-    QCOMPARE(currentUser.get(), &userList[0]);
+    // Nobody is logged in while a guest trains, so nothing lands in anyone's record.
+    QCOMPARE(currentUser.get(), nullptr);
 }
 
 void TestLoginForm::createAccount_data()
@@ -308,7 +325,7 @@ void TestLoginForm::createAccount_data()
     QTest::newRow("new user") << "Bob" << "4321" << true << "";
     QTest::newRow("name with spaces and accents") << QString::fromUtf8("Zo\xc3\xab van Dijk") << "4321" << true << "";
     QTest::newRow("name taken, other case") << "ANNA" << "4321" << true << taken;
-    QTest::newRow("PIN taken") << "bob" << "1234" << true << taken;
+    QTest::newRow("another trainee's PIN") << "bob" << "1234" << true << "";
     QTest::newRow("slash in the name") << "a/b" << "4321" << true << "A user name cannot contain / or \\";
     QTest::newRow("empty name") << "" << "4321" << true << "Please type a user name";
     QTest::newRow("hidden file name") << ".bob" << "4321" << true << "A user name cannot start with a dot";
@@ -352,6 +369,9 @@ void TestLoginForm::createAccount()
 
         // The new PIN logs in at once.
         QSignalSpy forms(form, &LoginForm::ShowNextForm);
+        QTRY_VERIFY(std::any_of(form->tiles().cbegin(), form->tiles().cend(),
+                                [&name](const Trainee &t) { return t.name == name; }));
+        form->chooseTrainee(name);
         type(pinField(), pin);
         QTest::mouseClick(button("loginButton"), Qt::LeftButton);
         QCOMPARE(forms.count(), 1);
@@ -400,6 +420,7 @@ void TestLoginForm::wrongPinAfterTheAccountDialogKeepsTheCurrentUser()
         QTest::mouseClick(TestEnv::child<QPushButton>(userDialog(), "cancelBtn"), Qt::LeftButton);
     };
     cancel();
+    form->chooseTrainee(QStringLiteral("anna"));
     type(pinField(), QStringLiteral("9999"));
     QTest::mouseClick(button("loginButton"), Qt::LeftButton);
     QCOMPARE(message()->text(), QStringLiteral("Incorrect pin"));
@@ -421,6 +442,7 @@ void TestLoginForm::errorColourAgainAfterSuccess()
     QVERIFY(pixelsNear(message(), AddedColour) > 0);
     QCOMPARE(pixelsNear(message(), ErrorColour), 0);
 
+    form->chooseTrainee(QStringLiteral("anna"));
     type(pinField(), QStringLiteral("9999"));
     QTest::mouseClick(button("loginButton"), Qt::LeftButton);
     QCOMPARE(message()->text(), QStringLiteral("Incorrect pin"));
@@ -430,7 +452,9 @@ void TestLoginForm::errorColourAgainAfterSuccess()
 
     createAccountThroughDialog(QStringLiteral("bob"), QStringLiteral("5678"));
     QCOMPARE(messageColour(), AddedColour);
-    createAccountThroughDialog(QStringLiteral("cara"), QStringLiteral("5678"));
+    form->hide();
+    form->show();
+    createAccountThroughDialog(QStringLiteral("BOB"), QStringLiteral("1111"));
     QCOMPARE(message()->text(), QStringLiteral("Error user with this name or PIN already exists"));
     QCOMPARE(messageColour(), ErrorColour);
 }
@@ -491,7 +515,9 @@ void TestLoginForm::yesOnShutDownRunsTheFixedCommandOnce()
 void TestLoginForm::eachShowClearsFieldAndMessage()
 {
     TestEnv::MarkingTranslator translator("LoginForm");
+    QVERIFY(createUser(QStringLiteral("anna"), QStringLiteral("1234")));
     for (int show = 0; show < 3; ++show) {
+        form->chooseTrainee(QStringLiteral("anna"));
         type(pinField(), QStringLiteral("12"));
         QTest::mouseClick(button("loginButton"), Qt::LeftButton);
         QCOMPARE(message()->text(), QStringLiteral("Incorrect pin"));
@@ -509,7 +535,9 @@ void TestLoginForm::eachShowClearsFieldAndMessage()
         QVERIFY(message()->text().isEmpty());
         QCOMPARE(actualWidget, form);
         QCOMPARE(actualForm, FormLogin);
-        QVERIFY(pinField()->hasFocus());
+        // Back on the tiles: who is training is asked again.
+        QVERIFY(TestEnv::child<QWidget>(form, "traineeTiles")->isVisible());
+        QVERIFY(!pinField()->isVisible());
         const QString mark = show == 1 ? QStringLiteral("<%1>") : QStringLiteral("%1");
         QCOMPARE(TestEnv::child<QLabel>(form, "label_username")->text(), mark.arg(QStringLiteral("user pin:")));
         QCOMPARE(button("offlineButton")->text(), mark.arg(QStringLiteral("GUEST")));
@@ -558,6 +586,9 @@ void TestLoginForm::pressedLook_data()
 void TestLoginForm::pressedLook()
 {
     QFETCH(QString, name);
+    QVERIFY(createUser(QStringLiteral("anna"), QStringLiteral("1234")));
+    if (name == QLatin1String("loginButton"))
+        form->chooseTrainee(QStringLiteral("anna"));
     QPushButton *pressed = button(qPrintable(name));
     QSignalSpy clicked(pressed, &QPushButton::clicked);
 
@@ -609,7 +640,6 @@ void TestLoginForm::guestAndLoginInTheStation()
     QVERIFY(!isLiveViewActive());
 
     // GUEST again, and back.
-    type(pinField(), QStringLiteral("99"));
     QTest::mouseClick(button("offlineButton"), Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(settled(preview), 10000);
     QVERIFY(guestMode);
@@ -632,6 +662,8 @@ void TestLoginForm::guestAndLoginInTheStation()
     QTRY_VERIFY_WITH_TIMEOUT(settled(form), 10000);
 
     // The new user logs in with Return.
+    QTRY_COMPARE(form->tiles().size(), 2);
+    form->chooseTrainee(QStringLiteral("bob"));
     type(pinField(), QStringLiteral("5678"));
     QTest::keyClick(pinField(), Qt::Key_Return);
     QTRY_VERIFY_WITH_TIMEOUT(settled(menu), 10000);
@@ -639,6 +671,141 @@ void TestLoginForm::guestAndLoginInTheStation()
     QCOMPARE(currentUser->name(), QStringLiteral("bob"));
     QVERIFY(!guestMode);
     form = nullptr;
+}
+
+// The tiles: the latest trained first, those never trained after them by name, the archived
+// left out; the search narrows them, typed on the on-screen keyboard.
+void TestLoginForm::tilesLatestTrainedFirstAndSearched()
+{
+    for (const char *name : {"zoe", "anna", "bob", "carl", "dora"})
+        QVERIFY(createUser(QString::fromLatin1(name), QStringLiteral("1234")));
+    auto logAt = [](const char *name, const char *start) {
+        TrainingSession session;
+        session.start = QDateTime::fromString(QString::fromLatin1(start), Qt::ISODate);
+        session.start.setTimeSpec(Qt::UTC);
+        session.seconds = 60;
+        QVERIFY(appendTrainingSession(trainingLogPath(recordsPath + QString::fromLatin1(name) + "/"), session));
+    };
+    logAt("bob", "2026-03-01T10:00:00");
+    logAt("dora", "2026-01-01T10:00:00");
+    logAt("dora", "2026-05-02T09:00:00");
+    logAt("carl", "2026-04-01T10:00:00");
+    QVERIFY(TestEnv::writeFile(usersPath + "lab_settings.txt", "archived=carl\n"));
+    form->hide();
+    form->show();
+    QSignalSpy shown(form, &LoginForm::tilesShown);
+    QVERIFY(shown.wait(5000));
+    QStringList names;
+    for (const Trainee &t : form->tiles())
+        names << t.name;
+    QCOMPARE(names, (QStringList{"dora", "bob", "anna", "zoe"}));
+
+    TestEnv::child<QPushButton>(form, "keyboardBtn")->click();
+    QWidget *keyboard = TestEnv::child<QWidget>(form, "searchKeyboard");
+    QVERIFY(keyboard->isVisible());
+    QTest::mouseClick(TestEnv::child<QPushButton>(keyboard, "keyboardLetter_o"), Qt::LeftButton);
+    names.clear();
+    for (const Trainee &t : form->tiles())
+        names << t.name;
+    QCOMPARE(names, (QStringList{"dora", "bob", "zoe"}));
+    auto *tiles = TestEnv::child<QListWidget>(form, "traineeTiles");
+    QCOMPARE(tiles->count(), 3);
+    // A tap on a tile asks that trainee's PIN.
+    const QRect first = tiles->visualItemRect(tiles->item(1));
+    QTest::mouseClick(tiles->viewport(), Qt::LeftButton, {}, first.center());
+    QTRY_VERIFY(pinField()->isVisible());
+    QCOMPARE(TestEnv::child<QLabel>(form, "traineeName")->text(), QStringLiteral("bob"));
+}
+
+// Five wrong PINs in a row lock that trainee's entry for 30 s, said on screen with the time
+// left; the lock ends, and the next five wrong ones lock it for 60 s. Another trainee's entry
+// stays open, and a right PIN after the lock logs in.
+void TestLoginForm::lockoutAfterFiveWrongPins()
+{
+    QVERIFY(createUser(QStringLiteral("anna"), QStringLiteral("1234")));
+    QVERIFY(createUser(QStringLiteral("bob"), QStringLiteral("5678")));
+    qint64 now = 1000;
+    form->setClock([&now] { return now; });
+    QSignalSpy forms(form, &LoginForm::ShowNextForm);
+    auto attempt = [this](const QString &pin) {
+        pinField()->setText(pin);
+        QTest::mouseClick(button("loginButton"), Qt::LeftButton);
+    };
+    form->chooseTrainee(QStringLiteral("anna"));
+    for (int i = 0; i < 4; ++i) {
+        attempt(QStringLiteral("0000"));
+        QCOMPARE(message()->text(), QStringLiteral("Incorrect pin"));
+    }
+    attempt(QStringLiteral("0000"));
+    QCOMPARE(message()->text(), QStringLiteral("Five wrong attempts in a row: try again in 30 s"));
+    QVERIFY(!pinField()->isEnabled());
+    // Locked: not even the right PIN gets in.
+    pinField()->setEnabled(true);
+    attempt(QStringLiteral("1234"));
+    QCOMPARE(forms.count(), 0);
+    now += 12500;
+    form->chooseTrainee(QStringLiteral("anna"));
+    QCOMPARE(message()->text(), QStringLiteral("Five wrong attempts in a row: try again in 18 s"));
+
+    // Bob's entry is his own.
+    form->chooseTrainee(QStringLiteral("bob"));
+    QVERIFY(pinField()->isEnabled());
+    QVERIFY(message()->text().isEmpty());
+
+    now += 18000;
+    form->chooseTrainee(QStringLiteral("anna"));
+    QVERIFY(pinField()->isEnabled());
+    for (int i = 0; i < 5; ++i)
+        attempt(QStringLiteral("1111"));
+    QCOMPARE(message()->text(), QStringLiteral("Five wrong attempts in a row: try again in 60 s"));
+    now += 60000;
+    form->chooseTrainee(QStringLiteral("anna"));
+    attempt(QStringLiteral("1234"));
+    QCOMPARE(forms.count(), 1);
+    QCOMPARE(currentUser->name(), QStringLiteral("anna"));
+}
+
+void TestLoginForm::instructorGivesThePassphrase_data()
+{
+    QTest::addColumn<QString>("passphrase");
+    QTest::addColumn<bool>("loggedIn");
+
+    QTest::newRow("right") << "correct horse" << true;
+    QTest::newRow("wrong") << "correct hors" << false;
+    QTest::newRow("empty") << "" << false;
+}
+
+// An instructor with a passphrase gives it after the PIN, on the on-screen keyboard.
+void TestLoginForm::instructorGivesThePassphrase()
+{
+    QFETCH(QString, passphrase);
+    QFETCH(bool, loggedIn);
+
+    QVERIFY(createUser(QStringLiteral("usr"), QStringLiteral("1234")));
+    QVERIFY(createUser(QStringLiteral("bob"), QStringLiteral("5678")));
+    QVERIFY(Lab::writeInstructors(usersPath, {{QStringLiteral("usr"), Lab::hashPassphrase(QStringLiteral("correct horse"))}}));
+    QSignalSpy forms(form, &LoginForm::ShowNextForm);
+    form->chooseTrainee(QStringLiteral("usr"));
+    type(pinField(), QStringLiteral("1234"));
+    QTest::mouseClick(button("loginButton"), Qt::LeftButton);
+    QCOMPARE(forms.count(), 0);
+    QCOMPARE(currentUser.get(), nullptr);
+    auto *field = TestEnv::child<QLineEdit>(form, "passphraseLine");
+    QVERIFY(field->isVisible());
+    QCOMPARE(field->echoMode(), QLineEdit::Password);
+    type(field, passphrase);
+    QTest::mouseClick(button("passLoginBtn"), Qt::LeftButton);
+    QCOMPARE(forms.count(), loggedIn ? 1 : 0);
+    QCOMPARE(currentUser.get() != nullptr, loggedIn);
+    QCOMPARE(instructorSession, loggedIn ? QStringLiteral("usr") : QString());
+    if (!loggedIn)
+        QCOMPARE(message()->text(), QStringLiteral("Incorrect passphrase"));
+    // A trainee who is no instructor logs in with the PIN alone.
+    form->chooseTrainee(QStringLiteral("bob"));
+    type(pinField(), QStringLiteral("5678"));
+    QTest::mouseClick(button("loginButton"), Qt::LeftButton);
+    QCOMPARE(currentUser->name(), QStringLiteral("bob"));
+    QVERIFY(instructorSession.isEmpty());
 }
 
 KORVEX_TEST_MAIN(TestLoginForm)
