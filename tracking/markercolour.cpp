@@ -11,10 +11,12 @@
 
 namespace {
 
-// A learned range is at least this wide in hue, and keeps this margin around what was seen.
+// A learned range is at least this wide in hue, keeps this margin around what was seen, and is
+// at most this wide: tape colours lie about 60 degrees apart, so a wider range (a dim, noisy band
+// spreads its hues) would take in the neighbouring colour's objects, a magenta's the red pegs.
 constexpr int narrowestHue = 40;
 constexpr int hueMargin = 15;
-constexpr int widestHue = 120;
+constexpr int widestHue = 60;
 // Darker and greyer than what was seen by this factor still counts (shadows, the band turned away).
 constexpr double shadeFactor = 0.6;
 // Below these the tapped colour is too grey or too dark to tell from the scene.
@@ -199,8 +201,10 @@ bool learnMarkerColour(const cv::Mat &picture, cv::Point tap, MarkerColour *colo
         high += grow;
     }
     if (high - low > widestHue) {
-        low = std::max(low, -widestHue / 2);
-        high = std::min(high, widestHue / 2);
+        // Around the middle of the hues seen.
+        const int middle = percentile(hues, 0.5);
+        low = std::max(low, middle - widestHue / 2);
+        high = std::min(high, middle + widestHue / 2);
     }
     MarkerColour learned;
     learned.hueLow = wrapHue(seedHue + low);

@@ -42,7 +42,8 @@ MarkerColour defaultMarkerColour(Instrument instrument);
 
 // Learns a band's colour from a tapped point of a picture (blue, green, red, x or blue, green,
 // red): the patch of like colour around the tap, and hue, saturation and value bounds around its
-// pixels with a margin for changing light. False when the tap is off the picture or on a colour
+// pixels with a margin for changing light; the hue range is at most 60 degrees wide, so it never
+// takes in a neighbouring colour (a dim magenta never reaches red). False when the tap is off the picture or on a colour
 // too grey or too dark to follow (the colour is left as it was).
 bool learnMarkerColour(const cv::Mat &picture, cv::Point tap, MarkerColour *colour);
 

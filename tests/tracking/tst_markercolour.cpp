@@ -159,6 +159,28 @@ private slots:
         QVERIFY(!colour.contains(180, 230, 220));
     }
 
+    // A dim, noisy magenta band spreads its hues; what is learned stays within 60 degrees around
+    // them and leaves out the reds beside magenta.
+    void dimBandStaysClearOfItsNeighbours()
+    {
+        cv::Mat picture = scene().clone();
+        cv::Mat patch = picture(cv::Rect(300, 150, 100, 34));
+        patch.setTo(cv::Scalar(70, 16, 66));
+        cv::Mat noise(patch.size(), CV_16SC3);
+        cv::RNG random(5);
+        random.fill(noise, cv::RNG::NORMAL, 0, 14);
+        cv::Mat wide;
+        patch.convertTo(wide, CV_16SC3);
+        wide += noise;
+        wide.convertTo(patch, CV_8UC3);
+        MarkerColour colour;
+        QVERIFY(learnMarkerColour(picture, cv::Point(350, 167), &colour));
+        const QString text = markerColourText(colour);
+        QVERIFY2((colour.hueHigh - colour.hueLow + 360) % 360 <= 60, qPrintable(text));
+        QVERIFY2(colour.contains(302, 200, 120), qPrintable(text));
+        QVERIFY2(!colour.contains(0, 200, 120) && !colour.contains(350, 200, 120), qPrintable(text));
+    }
+
     // The tracker's tables say what the colour ranges say, held and held strongly, for pictures and
     // for JPEG and video planes, but for colours right at a bound (a table cell spans 8 levels of
     // each value).
