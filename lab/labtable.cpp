@@ -1,6 +1,10 @@
 #include "lab/labtable.h"
 
+#include <QThread>
+
 #include <algorithm>
+#include <memory>
+#include <vector>
 
 double LabRow::progressScore() const
 {
@@ -65,12 +69,31 @@ LabRow labRow(const Trainee &trainee, const TrainingLog &log, const QVector<Scen
 
 QVector<LabRow> readLab(const TraineeSource &source, const QVector<ScenarioRecord> &tasks, const std::atomic_bool *cancel)
 {
-    QVector<LabRow> rows;
-    for (const Trainee &trainee : source.trainees()) {
-        if (cancel && cancel->load())
-            break;
-        rows << labRow(trainee, source.trainingLog(trainee), tasks);
+    const QVector<Trainee> trainees = source.trainees();
+    QVector<LabRow> rows(trainees.size());
+    std::atomic_int next{0};
+    // The logs are read and summed on as many threads as the process may run on, each taking the
+    // next trainee; the rows keep the source's order.
+    auto work = [&] {
+        for (int i = next++; i < trainees.size(); i = next++) {
+            if (cancel && cancel->load())
+                return;
+            rows[i] = labRow(trainees.at(i), source.trainingLog(trainees.at(i)), tasks);
+        }
+    };
+    const int helpers = qBound(0, QThread::idealThreadCount() - 1, 7);
+    std::vector<std::unique_ptr<QThread>> threads;
+    for (int i = 0; i < helpers; ++i) {
+        threads.emplace_back(QThread::create(work));
+        threads.back()->setObjectName(QStringLiteral("labTable%1").arg(i + 1));
+        threads.back()->start();
     }
+    work();
+    for (const std::unique_ptr<QThread> &thread : threads)
+        thread->wait();
+    if (cancel && cancel->load())
+        rows.erase(std::remove_if(rows.begin(), rows.end(), [](const LabRow &row) { return row.trainee.name.isEmpty(); }),
+                   rows.end());
     return rows;
 }
 
