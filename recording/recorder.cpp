@@ -141,6 +141,10 @@ void Recorder::setFailure(Status failure)
 // Stops the recording, cleanly, while its file system still has room to finish it.
 void Recorder::checkRoom()
 {
+    // Stopped already: said once, never again at every look.
+    const Status status = m_status;
+    if (status != Starting && status != Writing && status != NoFrames)
+        return;
     const CaptureClock::time_point now = CaptureClock::now();
     if (now < m_nextRoomCheck)
         return;

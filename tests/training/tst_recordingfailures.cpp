@@ -30,6 +30,7 @@
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 
+#include <atomic>
 #include <condition_variable>
 #include <mutex>
 
@@ -151,9 +152,20 @@ private slots:
         QVERIFY(fill(small, left));
         const QString video = small + QStringLiteral("/2000_01_01T00_00_00.mp4");
         VideoWidget widget;
+        static std::atomic_int saidFull {0};
+        saidFull = 0;
+        static const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &context, const QString &text) {
+            if (text.contains(QLatin1String("data location is almost full")))
+                ++saidFull;
+            previous(type, context, text);
+        });
         QVERIFY(startLiveView(&widget, true, false, video));
         QVERIFY2(waitFor([] { return captureThread->recordingStatus() == Recorder::DiskFull; }, 120000),
                  qPrintable(QString::number(captureThread->recordingStatus())));
+        // Said once on the log, not at every look of the recorder (every 2 s).
+        QTest::qWait(4500);
+        QCOMPARE(saidFull.load(), 1);
+        qInstallMessageHandler(previous);
         // It stopped with the room to finish it kept: the recorder looks every 2 s, and the reserve
         // holds what it writes in between.
         const qint64 working = QFileInfo(video + RecordingFormat::workingSuffix).size();
