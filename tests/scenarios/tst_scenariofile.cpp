@@ -192,7 +192,7 @@ void TestScenarioFile::extraFileFromTheDataLocation()
     ScenarioRecord all;
     QVERIFY(ScenarioFile::parse(scenarioXml("51", "<name><jp>結び</jp><en>Knot</en><pt>Nó</pt><cn>打结</cn></name>",
                                             "<checks><check type=\"yesno\"><cn>结牢固</cn><pt>Nó seguro</pt><jp>結び目は固い</jp></check></checks>"),
-                                folder, &all).isEmpty());
+                                folder, &all).isNull());
     QCOMPARE(all.titles[0], QStringLiteral("Knot"));
     QCOMPARE(all.titles[6], QStringLiteral("打结"));
     QCOMPARE(all.titles[7], QStringLiteral("Nó"));
