@@ -36,9 +36,11 @@ QString jsonString(const QString &text)
 QString instrumentJson(const InstrumentMetrics &m)
 {
     return QStringLiteral("{\"visible_s\": %1, \"out_of_view_s\": %2, \"path_mm\": %3, \"mean_speed_mm_s\": %4, "
-                          "\"idle_s\": %5, \"movements\": %6, \"smoothness_ldlj\": %7, \"working_area_cm2\": %8}")
+                          "\"idle_s\": %5, \"movements\": %6, \"smoothness_ldlj\": %7, \"working_area_cm2\": %8, "
+                          "\"tracked_share\": %9}")
         .arg(number(m.visible_s, 3), number(m.out_of_view_s, 3), number(m.path_mm, 2), number(m.mean_speed_mm_s, 2),
-             number(m.idle_s, 3), QString::number(m.movements), number(m.smoothness_ldlj, 3), number(m.working_area_cm2, 2));
+             number(m.idle_s, 3), QString::number(m.movements), number(m.smoothness_ldlj, 3), number(m.working_area_cm2, 2),
+             number(m.tracked_share, 3));
 }
 
 } // namespace
@@ -82,6 +84,8 @@ QString analysisText(const VideoAnalysis &analysis)
     line(QStringLiteral("Movements"), QString::number(m.left.movements), QString::number(m.right.movements));
     line(QStringLiteral("Smoothness (LDLJ)"), value(m.left.smoothness_ldlj, 2, QString()),
          value(m.right.smoothness_ldlj, 2, QString()));
+    line(QStringLiteral("Tracked surely"), value(m.left.tracked_share * 100, 0, QStringLiteral(" %")),
+         value(m.right.tracked_share * 100, 0, QStringLiteral(" %")));
     line(QStringLiteral("Working area"), value(m.left.working_area_cm2, 1, QStringLiteral(" cm²"), about),
          value(m.right.working_area_cm2, 1, QStringLiteral(" cm²"), about));
     text += QStringLiteral("Both idle             %1\n").arg(value(m.both_idle_s, 1, QStringLiteral(" s")));

@@ -50,7 +50,8 @@ TaskChart taskChart(const TrainingLog &log, const ScenarioRecord &task)
         point.start = session.start;
         point.seconds = session.seconds;
         point.verdict = attemptVerdict(task, attempt);
-        if (session.motion) {
+        // A path measured without confidence is no point of the chart.
+        if (session.motion && session.motion->metrics.left.certain() && session.motion->metrics.right.certain()) {
             const double path = session.motion->metrics.left.path_mm + session.motion->metrics.right.path_mm;
             if (std::isfinite(path) && path >= 0) {
                 point.pathM = path / 1000.0;

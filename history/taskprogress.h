@@ -35,7 +35,8 @@ struct TaskChartPoint {
     QDateTime start;       // wall clock
     int seconds = 0;
     Verdict verdict = Verdict::None; // none unless confirmed
-    double pathM = -1;     // both instruments' path in metres; negative where nothing was tracked
+    double pathM = -1;     // both instruments' path in metres; negative where nothing was tracked,
+                           // or an instrument's figures are uncertain
 };
 
 // A task's chart: time per attempt against its proficiency time, and the path where it is known.

@@ -187,6 +187,7 @@ const FigureName instrumentFigures[] = {
     {"idle_s", &InstrumentMetrics::idle_s},
     {"smoothness_ldlj", &InstrumentMetrics::smoothness_ldlj},
     {"working_area_cm2", &InstrumentMetrics::working_area_cm2},
+    {"tracked_share", &InstrumentMetrics::tracked_share},
 };
 struct BothFigureName {
     const char *name;

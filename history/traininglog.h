@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QLocale>
 #include <QMetaType>
+#include <QSize>
 #include <QObject>
 #include <QString>
 #include <QTime>
@@ -39,8 +40,9 @@
 //              calibrated (0 or 1), duration_s, both_idle_s, mean_tip_distance_mm,
 //              left_share_of_path, and left.<figure> and right.<figure> for visible_s,
 //              out_of_view_s, path_mm, mean_speed_mm_s, idle_s, movements, smoothness_ldlj,
-//              working_area_cm2; a figure not measured is left out; empty when no instrument
-//              was tracked
+//              working_area_cm2, tracked_share (the share of the training, 0-1, the band was
+//              tracked with confidence; lines written before it read as trusted figures); a
+//              figure not measured is left out; empty when no instrument was tracked
 // Lines written before these five fields existed end after video: they read as free trainings
 // without motion.
 // A training's line is written when the training ends, unconfirmed and with its checks
@@ -61,11 +63,25 @@
 
 // Dates and times of the log are wall-clock values as written, held as Qt::UTC without a time
 // zone, so that no daylight-saving change makes one invalid or moves it.
+// The track a training's figures were measured on, for drawing the instruments' paths: positions
+// in pixels of a picture of `picture`'s size, and the bands' colours.
+struct TrainingPaths {
+    QVector<TrackSample> samples; // in time order
+    QSize picture;
+    MarkerColour left = defaultMarkerColour(Instrument::Left);
+    MarkerColour right = defaultMarkerColour(Instrument::Right);
+
+    const MarkerColour &colour(Instrument instrument) const { return instrument == Instrument::Left ? left : right; }
+};
+
 // How the instruments moved during a training, and the scale the figures were measured at.
 struct TrainingMotion {
     MotionMetrics metrics;
     double mmPerPixel = 0; // millimetres per pixel of the tracked picture
     bool calibrated = false; // the scale was measured with the card, not the default
+    // The track itself, while the training has just ended; the log does not hold it, so a
+    // training read from the log has none.
+    std::shared_ptr<const TrainingPaths> paths;
 };
 
 // The motion field of a log line, and back. A field that holds no figure gives none.

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <cmath>
 
 QVector<TaskAttempt> taskAttempts(const QVector<TrainingSession> &sessions, int scenarioId)
@@ -77,6 +78,21 @@ double figureValue(const InstrumentMetrics &metrics, MotionFigure figure)
     return notMeasured;
 }
 
+bool moreIsBetter(MotionFigure figure)
+{
+    return figure == MotionFigure::MeanSpeed || figure == MotionFigure::Smoothness;
+}
+
+QString uncertainReason(Instrument instrument, const InstrumentMetrics &metrics)
+{
+    if (metrics.certain())
+        return QString();
+    const int percent = int(std::floor(qBound(0.0, metrics.tracked_share, 1.0) * 100));
+    return instrument == Instrument::Left
+        ? QCoreApplication::translate("TrainingResult", "Left band seen for only %1 % of the training: check the tape and the light").arg(percent)
+        : QCoreApplication::translate("TrainingResult", "Right band seen for only %1 % of the training: check the tape and the light").arg(percent);
+}
+
 MotionAverage motionAverage(const QVector<TrainingSession> &sessions, int scenarioId, int count)
 {
     MotionAverage average;
@@ -94,7 +110,10 @@ MotionAverage motionAverage(const QVector<TrainingSession> &sessions, int scenar
             double sum = 0;
             int counted = 0;
             for (const TrainingSession *session : qAsConst(taken)) {
-                const double v = value(session->motion->metrics.at(instrument));
+                const InstrumentMetrics &metrics = session->motion->metrics.at(instrument);
+                if (!metrics.certain())
+                    continue;
+                const double v = value(metrics);
                 if (std::isfinite(v)) {
                     sum += v;
                     ++counted;
@@ -170,6 +189,20 @@ FigureComparison compareFigure(MotionFigure figure, double value, double average
     else
         comparison.percentLess = int(std::lround((1.0 - ratio) * 100));
     return comparison;
+}
+
+FigureTrend figureTrend(MotionFigure figure, double value, double average)
+{
+    if (!std::isfinite(value) || !std::isfinite(average))
+        return FigureTrend::NotCompared;
+    double margin = std::fabs(average) / 10;
+    if (figure == MotionFigure::Smoothness)
+        margin = 0.3;
+    else if (figure == MotionFigure::Movements)
+        margin = std::max(margin, 1.0);
+    if (std::fabs(value - average) <= margin)
+        return FigureTrend::AsUsual;
+    return (value > average) == moreIsBetter(figure) ? FigureTrend::Better : FigureTrend::Worse;
 }
 
 double figureLimit(const ScenarioRecord &task, MotionFigure figure, Instrument instrument)

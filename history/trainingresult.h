@@ -30,6 +30,14 @@ enum class MotionFigure { Path, MeanSpeed, Idle, OutOfView, Smoothness, Movement
 // dimensionless jerk, movements as a count); NaN where it was not measured.
 double figureValue(const InstrumentMetrics &metrics, MotionFigure figure);
 
+// Whether more of a figure is better: the speed and the smoothness (closer to zero); the path,
+// the idle and out-of-view times and the movements are better the less there is of them.
+bool moreIsBetter(MotionFigure figure);
+
+// Why an instrument's figures cannot be trusted, in the interface language ("Right band seen for
+// only 35 % of the training: check the tape and the light"); empty when they can.
+QString uncertainReason(Instrument instrument, const InstrumentMetrics &metrics);
+
 // The user's usual figures: the mean of each over their last trainings with motion.
 struct MotionAverage {
     int trainings = 0; // how many trainings the means are taken over; 0: no average
@@ -41,7 +49,8 @@ struct MotionAverage {
 
 // The means over the last `count` logged trainings of the same kind (the same task, or free
 // trainings for scenarioId -1) that have motion figures. A figure not measured in a training
-// (a smoothness without movements) is left out of its mean; one measured in none is NaN.
+// (a smoothness without movements), or an instrument whose figures were uncertain there, is left
+// out of its mean; one measured in none is NaN.
 MotionAverage motionAverage(const QVector<TrainingSession> &sessions, int scenarioId, int count = 10);
 
 // The mean duration in seconds of the last `count` logged trainings of the same kind (the same
@@ -64,6 +73,12 @@ struct FigureComparison {
 // view time, 5 mm/s of speed); the smoothness by 1 or more of the log dimensionless jerk. Usual
 // when either value is missing or the average is zero.
 FigureComparison compareFigure(MotionFigure figure, double value, double average);
+
+// Which way a figure went against the user's average, as the results screen words it: within a
+// tenth of the average (0.3 of the smoothness, one movement) as usual. Not compared when either
+// value is missing.
+enum class FigureTrend { NotCompared, AsUsual, Better, Worse };
+FigureTrend figureTrend(MotionFigure figure, double value, double average);
 
 // The limit the task sets for a figure of an instrument (the first of the four numbers of a
 // limit for the left instrument, the second for the right): max_distance the path in mm,

@@ -7,6 +7,7 @@
 #include "widgets/touchfeedback.h"
 #include "history/recordings.h"
 #include "base/trainingtime.h"
+#include "training/motionpictures.h"
 #include "training/timerwidget.h"
 
 #include <QDebug>
@@ -30,6 +31,7 @@ const char GoodColour[] = "color: rgb(110,215,110);";
 const char NotYetColour[] = "color: rgb(245,175,60);";
 const char QuietColour[] = "color: rgb(160,170,180);";
 const char OverColour[] = "color: rgb(240,110,100);";
+const char GreyedColour[] = "color: rgb(140,146,152);";
 
 // The side of a check's touch buttons: well over the 48 px a finger needs.
 constexpr int AnswerButtonHeight = 56;
@@ -527,6 +529,9 @@ QVector<TrainingResultForm::MotionRemark> TrainingResultForm::motionRemarks(cons
         return remarks;
     const QLocale locale = languageLocale(currentLanguage);
     for (const Instrument instrument : {Instrument::Left, Instrument::Right}) {
+        // Uncertain figures are compared with nothing.
+        if (!metrics.at(instrument).certain())
+            continue;
         const QString name = instrument == Instrument::Left ? tr("Left instrument") : tr("Right instrument");
         for (const MotionFigure figure : {MotionFigure::Path, MotionFigure::MeanSpeed, MotionFigure::Idle,
                                           MotionFigure::OutOfView, MotionFigure::Smoothness}) {
@@ -601,35 +606,80 @@ void TrainingResultForm::showMotion()
         }
         return QString();
     };
+    // Which way the figure went against the average, in the words of each figure.
+    const auto trendText = [](MotionFigure figure, FigureTrend trend) -> QString {
+        if (trend == FigureTrend::NotCompared)
+            return QString();
+        if (trend == FigureTrend::AsUsual)
+            return tr("as usual");
+        const bool better = trend == FigureTrend::Better;
+        switch (figure) {
+        case MotionFigure::Path:
+            return better ? tr("shorter") : tr("longer");
+        case MotionFigure::MeanSpeed:
+            return better ? tr("faster") : tr("slower");
+        case MotionFigure::Idle:
+            return better ? tr("less idle") : tr("more idle");
+        case MotionFigure::OutOfView:
+            return better ? tr("more in view") : tr("more out of view");
+        case MotionFigure::Smoothness:
+            return better ? tr("smoother") : tr("less smooth");
+        case MotionFigure::Movements:
+            return better ? tr("fewer movements") : tr("more movements");
+        }
+        return QString();
+    };
 
     ui->motionTitle->setText(tr("Instrument movement"));
-    QLabel *left = makeLabel(ui->motionContainer, "leftHeader", 15, true);
-    left->setText(tr("Left instrument"));
-    left->setWordWrap(true);
-    QLabel *right = makeLabel(ui->motionContainer, "rightHeader", 15, true);
-    right->setText(tr("Right instrument"));
-    right->setWordWrap(true);
-    ui->motionGrid->addWidget(left, 0, 1);
-    ui->motionGrid->addWidget(right, 0, 2);
+    const bool large = screenGeometry.height() >= 1000;
+    // On a narrow screen each figure's name stands above its two cells, which then take the
+    // whole width; on a wide one, in a column of its own.
+    const bool captionsAbove = screenGeometry.width() < 1400;
+    const int firstColumn = captionsAbove ? 0 : 1;
+    int row = 0;
+    for (const Instrument instrument : {Instrument::Left, Instrument::Right}) {
+        const int column = firstColumn + (instrument == Instrument::Left ? 0 : 1);
+        const InstrumentMetrics &metrics = motion.metrics.at(instrument);
+        QLabel *header = makeLabel(ui->motionContainer, instrument == Instrument::Left ? "leftHeader" : "rightHeader", 15, true);
+        header->setText(instrument == Instrument::Left ? tr("Left instrument") : tr("Right instrument"));
+        header->setWordWrap(true);
+        ui->motionGrid->addWidget(header, 0, column);
+        // Where it went, in its colour: from the training's own track.
+        auto *picture = new PathPicture(ui->motionContainer);
+        picture->setObjectName(instrument == Instrument::Left ? QStringLiteral("leftPath") : QStringLiteral("rightPath"));
+        picture->setFixedHeight(large ? 130 : 96);
+        picture->setPath(motion.paths, instrument, !metrics.certain());
+        picture->setAccessibleName(instrument == Instrument::Left ? tr("Path of the left instrument")
+                                                                  : tr("Path of the right instrument"));
+        picture->setVisible(motion.paths != nullptr);
+        ui->motionGrid->addWidget(picture, 1, column);
+    }
+    row = 2;
+    // Why an instrument's figures are greyed, under its picture.
+    if (!motion.metrics.left.certain() || !motion.metrics.right.certain()) {
+        for (const Instrument instrument : {Instrument::Left, Instrument::Right}) {
+            QLabel *reason = makeLabel(ui->motionContainer, instrument == Instrument::Left ? "leftUncertain" : "rightUncertain", 13, true);
+            reason->setWordWrap(true);
+            reason->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            reason->setText(uncertainReason(instrument, motion.metrics.at(instrument)));
+            reason->setStyleSheet(QLatin1String(NotYetColour));
+            ui->motionGrid->addWidget(reason, row, firstColumn + (instrument == Instrument::Left ? 0 : 1));
+        }
+        ++row;
+    }
 
-    int row = 1;
     for (const FigureRow &figureRow : figureRows) {
         const MotionFigure figure = figureRow.figure;
-        const bool limited = trained && (figureLimit(*trained, figure, Instrument::Left) > 0
-                                         || figureLimit(*trained, figure, Instrument::Right) > 0);
-        // The movements are shown only against a limit of the task.
-        if (figure == MotionFigure::Movements && !limited)
-            continue;
         QLabel *caption = makeLabel(ui->motionContainer, figureRow.name, 15);
         switch (figure) {
         case MotionFigure::Path:
-            caption->setText(tr("Path"));
+            caption->setText(tr("Path length"));
             break;
         case MotionFigure::MeanSpeed:
             caption->setText(tr("Mean speed"));
             break;
         case MotionFigure::Idle:
-            caption->setText(tr("Idle"));
+            caption->setText(tr("Idle time"));
             break;
         case MotionFigure::OutOfView:
             caption->setText(tr("Out of view"));
@@ -638,49 +688,98 @@ void TrainingResultForm::showMotion()
             caption->setText(tr("Smoothness"));
             break;
         case MotionFigure::Movements:
-            caption->setText(tr("Movements"));
+            caption->setText(tr("Economy of motion"));
             break;
         }
         caption->setWordWrap(true);
         caption->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        ui->motionGrid->addWidget(caption, row, 0);
+        if (captionsAbove)
+            ui->motionGrid->addWidget(caption, row++, 0, 1, 2);
+        else
+            ui->motionGrid->addWidget(caption, row, 0);
         for (const Instrument instrument : {Instrument::Left, Instrument::Right}) {
+            const InstrumentMetrics &metrics = motion.metrics.at(instrument);
+            // An uncertain figure is greyed, and set against neither the average nor the limit.
+            const bool certain = metrics.certain();
             auto *cell = new QWidget(ui->motionContainer);
             cell->setObjectName(instrument == Instrument::Left ? QStringLiteral("leftCell") : QStringLiteral("rightCell"));
             cell->setProperty("figure", int(figure));
+            cell->setProperty("certain", certain);
             auto *lines = new QVBoxLayout(cell);
             lines->setContentsMargins(0, 0, 0, 0);
-            lines->setSpacing(0);
-            const double value = figureValue(motion.metrics.at(instrument), figure);
-            QLabel *valueLabel = makeLabel(cell, "value", 16, true);
-            valueLabel->setText(valueText(figure, value));
-            lines->addWidget(valueLabel);
-            if (average.trainings > 0 && figure != MotionFigure::Movements) {
-                QLabel *usual = makeLabel(cell, "average", 12);
-                usual->setText(tr("average %1").arg(valueText(figure, figureValue(average.at(instrument), figure))));
-                usual->setStyleSheet(QLatin1String(QuietColour));
-                usual->setWordWrap(true);
-                lines->addWidget(usual);
-            }
+            lines->setSpacing(2);
+            const double value = figureValue(metrics, figure);
+            const double usual = average.trainings > 0 ? figureValue(average.at(instrument), figure) : notMeasured;
+            const FigureTrend trend = certain ? figureTrend(figure, value, usual) : FigureTrend::NotCompared;
             const double limit = trained ? figureLimit(*trained, figure, instrument) : 0;
+            const bool over = certain && limit > 0 && std::isfinite(value) && value > limit;
+
+            auto *top = new QHBoxLayout;
+            top->setSpacing(8);
+            QLabel *valueLabel = makeLabel(cell, "value", 16, true);
+            valueLabel->setText(figure == MotionFigure::Movements && std::isfinite(value)
+                                    ? tr("%n movements", nullptr, qRound(value))
+                                    : valueText(figure, value));
+            top->addWidget(valueLabel);
+            QLabel *trendLabel = makeLabel(cell, "trend", 12, true);
+            trendLabel->setText(trendText(figure, trend));
+            trendLabel->setWordWrap(true);
+            trendLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            trendLabel->setStyleSheet(QLatin1String(trend == FigureTrend::Better ? GoodColour
+                                                    : trend == FigureTrend::Worse ? NotYetColour
+                                                                                  : QuietColour));
+            // On a narrow screen the words go under the value, where they have the cell's width.
+            if (captionsAbove) {
+                top->addStretch();
+                lines->addLayout(top);
+                lines->addWidget(trendLabel);
+                trendLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+            } else {
+                top->addWidget(trendLabel, 1);
+                lines->addLayout(top);
+            }
+
+            // The smoothness as its distance from zero: the shorter bar is the smoother.
+            const auto onBar = [figure](double v) { return figure == MotionFigure::Smoothness ? std::fabs(v) : v; };
+            auto *bar = new FigureBar(cell);
+            bar->setObjectName(QStringLiteral("bar"));
+            bar->setFigure(onBar(value), certain ? onBar(usual) : notMeasured, limit,
+                           !certain ? FigureBar::Greyed
+                               : over || trend == FigureTrend::Worse ? FigureBar::Worse
+                               : trend == FigureTrend::Better ? FigureBar::Better
+                                                              : FigureBar::Plain);
+            lines->addWidget(bar);
+
+            // The average under the bar's start, the limit under its end.
+            auto *bottom = new QHBoxLayout;
+            bottom->setSpacing(8);
+            if (average.trainings > 0 && certain) {
+                QLabel *usualLabel = makeLabel(cell, "average", 12);
+                usualLabel->setText(tr("average %1").arg(valueText(figure, usual)));
+                usualLabel->setStyleSheet(QLatin1String(QuietColour));
+                usualLabel->setWordWrap(true);
+                bottom->addWidget(usualLabel, 1);
+            }
             if (limit > 0) {
                 QLabel *limitLabel = makeLabel(cell, "limit", 12);
                 limitLabel->setText(tr("limit %1").arg(valueText(figure, limit)));
-                const bool over = std::isfinite(value) && value > limit;
                 limitLabel->setStyleSheet(QLatin1String(over ? OverColour : QuietColour));
                 limitLabel->setWordWrap(true);
-                if (over)
-                    valueLabel->setStyleSheet(QLatin1String(OverColour));
-                lines->addWidget(limitLabel);
+                limitLabel->setAlignment(Qt::AlignRight | Qt::AlignTop);
+                bottom->addWidget(limitLabel, 1);
             }
+            lines->addLayout(bottom);
+            if (!certain)
+                valueLabel->setStyleSheet(QLatin1String(GreyedColour));
+            else if (over)
+                valueLabel->setStyleSheet(QLatin1String(OverColour));
             lines->addStretch();
-            ui->motionGrid->addWidget(cell, row, instrument == Instrument::Left ? 1 : 2);
+            ui->motionGrid->addWidget(cell, row, firstColumn + (instrument == Instrument::Left ? 0 : 1));
         }
         ++row;
     }
-    ui->motionGrid->setColumnStretch(0, 0);
-    ui->motionGrid->setColumnStretch(1, 1);
-    ui->motionGrid->setColumnStretch(2, 1);
+    for (int column = 0; column < 3; ++column)
+        ui->motionGrid->setColumnStretch(column, column < firstColumn ? 0 : 1);
 
     QStringList notes;
     if (previousRead) {

@@ -57,6 +57,12 @@ std::optional<TrainingMotion> trackMotion(const LiveTrack &track)
     motion.mmPerPixel = track.setup.mmPerPixel(track.frameSize.width);
     motion.calibrated = track.setup.scale.isValid();
     motion.metrics = motionMetrics(track.samples, motion.mmPerPixel);
+    auto paths = std::make_shared<TrainingPaths>();
+    paths->samples = track.samples;
+    paths->picture = QSize(track.frameSize.width, track.frameSize.height);
+    paths->left = track.setup.left;
+    paths->right = track.setup.right;
+    motion.paths = std::move(paths);
     return motion;
 }
 

@@ -49,7 +49,7 @@ private:
     bool m_running = false;
 };
 
-// The figures of a track; none when it has no frame.
+// The figures of a track, with the track itself for drawing its paths; none when it has no frame.
 std::optional<TrainingMotion> trackMotion(const LiveTrack &track);
 // The track of a recording, "<stamp>.track.csv" beside it: positions in pixels of the recording's
 // picture (1280x720, the camera's picture letterboxed into it), times from the track's first

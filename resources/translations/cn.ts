@@ -1078,6 +1078,84 @@ RECORDING</source>
             <numerusform>平均值来自你以往的 %n 次自由训练</numerusform>
         </translation>
     </message>
+    <message>
+        <source>as usual</source>
+        <translation>与平时相同</translation>
+    </message>
+    <message>
+        <source>shorter</source>
+        <translation>更短</translation>
+    </message>
+    <message>
+        <source>longer</source>
+        <translation>更长</translation>
+    </message>
+    <message>
+        <source>faster</source>
+        <translation>更快</translation>
+    </message>
+    <message>
+        <source>slower</source>
+        <translation>更慢</translation>
+    </message>
+    <message>
+        <source>less idle</source>
+        <translation>静止更少</translation>
+    </message>
+    <message>
+        <source>more idle</source>
+        <translation>静止更多</translation>
+    </message>
+    <message>
+        <source>more in view</source>
+        <translation>更多在视野内</translation>
+    </message>
+    <message>
+        <source>more out of view</source>
+        <translation>更多离开视野</translation>
+    </message>
+    <message>
+        <source>smoother</source>
+        <translation>更平稳</translation>
+    </message>
+    <message>
+        <source>less smooth</source>
+        <translation>不够平稳</translation>
+    </message>
+    <message>
+        <source>fewer movements</source>
+        <translation>动作更少</translation>
+    </message>
+    <message>
+        <source>more movements</source>
+        <translation>动作更多</translation>
+    </message>
+    <message>
+        <source>Path of the left instrument</source>
+        <translation>左侧器械的路径</translation>
+    </message>
+    <message>
+        <source>Path of the right instrument</source>
+        <translation>右侧器械的路径</translation>
+    </message>
+    <message>
+        <source>Path length</source>
+        <translation>路径长度</translation>
+    </message>
+    <message>
+        <source>Idle time</source>
+        <translation>静止时间</translation>
+    </message>
+    <message>
+        <source>Economy of motion</source>
+        <translation>动作经济性</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n movements</source>
+        <translation>
+            <numerusform>%n 个动作</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TrainingTime</name>
@@ -1621,6 +1699,14 @@ INSTRUCTOR</source>
         <source>Not met: %1</source>
         <translation>未达到：%1</translation>
     </message>
+    <message>
+        <source>Left band seen for only %1 % of the training: check the tape and the light</source>
+        <translation>左侧标记仅在 %1 % 的训练时间内可见：请检查胶带和光线</translation>
+    </message>
+    <message>
+        <source>Right band seen for only %1 % of the training: check the tape and the light</source>
+        <translation>右侧标记仅在 %1 % 的训练时间内可见：请检查胶带和光线</translation>
+    </message>
 </context>
 <context>
     <name>TimerWidget</name>
@@ -1646,6 +1732,13 @@ INSTRUCTOR</source>
     <message>
         <source>lost</source>
         <translation>丢失</translation>
+    </message>
+</context>
+<context>
+    <name>PathPicture</name>
+    <message>
+        <source>not seen</source>
+        <translation>未看到</translation>
     </message>
 </context>
 </TS>

@@ -1084,6 +1084,85 @@ AUFZEICHNUNG</translation>
             <numerusform>Durchschnitte Ihrer %n früheren freien Trainings</numerusform>
         </translation>
     </message>
+    <message>
+        <source>as usual</source>
+        <translation>wie üblich</translation>
+    </message>
+    <message>
+        <source>shorter</source>
+        <translation>kürzer</translation>
+    </message>
+    <message>
+        <source>longer</source>
+        <translation>länger</translation>
+    </message>
+    <message>
+        <source>faster</source>
+        <translation>schneller</translation>
+    </message>
+    <message>
+        <source>slower</source>
+        <translation>langsamer</translation>
+    </message>
+    <message>
+        <source>less idle</source>
+        <translation>weniger Stillstand</translation>
+    </message>
+    <message>
+        <source>more idle</source>
+        <translation>mehr Stillstand</translation>
+    </message>
+    <message>
+        <source>more in view</source>
+        <translation>mehr in Sicht</translation>
+    </message>
+    <message>
+        <source>more out of view</source>
+        <translation>mehr außer Sicht</translation>
+    </message>
+    <message>
+        <source>smoother</source>
+        <translation>gleichmäßiger</translation>
+    </message>
+    <message>
+        <source>less smooth</source>
+        <translation>weniger gleichmäßig</translation>
+    </message>
+    <message>
+        <source>fewer movements</source>
+        <translation>weniger Bewegungen</translation>
+    </message>
+    <message>
+        <source>more movements</source>
+        <translation>mehr Bewegungen</translation>
+    </message>
+    <message>
+        <source>Path of the left instrument</source>
+        <translation>Weg des linken Instruments</translation>
+    </message>
+    <message>
+        <source>Path of the right instrument</source>
+        <translation>Weg des rechten Instruments</translation>
+    </message>
+    <message>
+        <source>Path length</source>
+        <translation>Weglänge</translation>
+    </message>
+    <message>
+        <source>Idle time</source>
+        <translation>Stillstandszeit</translation>
+    </message>
+    <message>
+        <source>Economy of motion</source>
+        <translation>Bewegungsökonomie</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n movements</source>
+        <translation>
+            <numerusform>%n Bewegung</numerusform>
+            <numerusform>%n Bewegungen</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TrainingTime</name>
@@ -1627,6 +1706,14 @@ MACHEN</translation>
         <source>Not met: %1</source>
         <translation>Nicht erfüllt: %1</translation>
     </message>
+    <message>
+        <source>Left band seen for only %1 % of the training: check the tape and the light</source>
+        <translation>Linkes Band nur %1 % des Trainings gesehen: Klebeband und Licht prüfen</translation>
+    </message>
+    <message>
+        <source>Right band seen for only %1 % of the training: check the tape and the light</source>
+        <translation>Rechtes Band nur %1 % des Trainings gesehen: Klebeband und Licht prüfen</translation>
+    </message>
 </context>
 <context>
     <name>TimerWidget</name>
@@ -1652,6 +1739,13 @@ MACHEN</translation>
     <message>
         <source>lost</source>
         <translation>verloren</translation>
+    </message>
+</context>
+<context>
+    <name>PathPicture</name>
+    <message>
+        <source>not seen</source>
+        <translation>nicht gesehen</translation>
     </message>
 </context>
 </TS>

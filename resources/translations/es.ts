@@ -1084,6 +1084,85 @@ GRABAR</translation>
             <numerusform>Medias de sus %n entrenamientos libres anteriores</numerusform>
         </translation>
     </message>
+    <message>
+        <source>as usual</source>
+        <translation>como siempre</translation>
+    </message>
+    <message>
+        <source>shorter</source>
+        <translation>más corto</translation>
+    </message>
+    <message>
+        <source>longer</source>
+        <translation>más largo</translation>
+    </message>
+    <message>
+        <source>faster</source>
+        <translation>más rápido</translation>
+    </message>
+    <message>
+        <source>slower</source>
+        <translation>más lento</translation>
+    </message>
+    <message>
+        <source>less idle</source>
+        <translation>menos inactivo</translation>
+    </message>
+    <message>
+        <source>more idle</source>
+        <translation>más inactivo</translation>
+    </message>
+    <message>
+        <source>more in view</source>
+        <translation>más a la vista</translation>
+    </message>
+    <message>
+        <source>more out of view</source>
+        <translation>más fuera de la vista</translation>
+    </message>
+    <message>
+        <source>smoother</source>
+        <translation>más suave</translation>
+    </message>
+    <message>
+        <source>less smooth</source>
+        <translation>menos suave</translation>
+    </message>
+    <message>
+        <source>fewer movements</source>
+        <translation>menos movimientos</translation>
+    </message>
+    <message>
+        <source>more movements</source>
+        <translation>más movimientos</translation>
+    </message>
+    <message>
+        <source>Path of the left instrument</source>
+        <translation>Recorrido del instrumento izquierdo</translation>
+    </message>
+    <message>
+        <source>Path of the right instrument</source>
+        <translation>Recorrido del instrumento derecho</translation>
+    </message>
+    <message>
+        <source>Path length</source>
+        <translation>Longitud del recorrido</translation>
+    </message>
+    <message>
+        <source>Idle time</source>
+        <translation>Tiempo inactivo</translation>
+    </message>
+    <message>
+        <source>Economy of motion</source>
+        <translation>Economía de movimientos</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n movements</source>
+        <translation>
+            <numerusform>%n movimiento</numerusform>
+            <numerusform>%n movimientos</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TrainingTime</name>
@@ -1627,6 +1706,14 @@ INSTRUCTOR</translation>
         <source>Not met: %1</source>
         <translation>No cumplido: %1</translation>
     </message>
+    <message>
+        <source>Left band seen for only %1 % of the training: check the tape and the light</source>
+        <translation>Banda izquierda vista solo el %1 % del entrenamiento: revise la cinta y la luz</translation>
+    </message>
+    <message>
+        <source>Right band seen for only %1 % of the training: check the tape and the light</source>
+        <translation>Banda derecha vista solo el %1 % del entrenamiento: revise la cinta y la luz</translation>
+    </message>
 </context>
 <context>
     <name>TimerWidget</name>
@@ -1652,6 +1739,13 @@ INSTRUCTOR</translation>
     <message>
         <source>lost</source>
         <translation>perdido</translation>
+    </message>
+</context>
+<context>
+    <name>PathPicture</name>
+    <message>
+        <source>not seen</source>
+        <translation>no visto</translation>
     </message>
 </context>
 </TS>

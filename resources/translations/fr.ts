@@ -1084,6 +1084,85 @@ ENREGISTRER</translation>
             <numerusform>Moyennes de vos %n entraînements libres précédents</numerusform>
         </translation>
     </message>
+    <message>
+        <source>as usual</source>
+        <translation>comme d’habitude</translation>
+    </message>
+    <message>
+        <source>shorter</source>
+        <translation>plus court</translation>
+    </message>
+    <message>
+        <source>longer</source>
+        <translation>plus long</translation>
+    </message>
+    <message>
+        <source>faster</source>
+        <translation>plus rapide</translation>
+    </message>
+    <message>
+        <source>slower</source>
+        <translation>plus lent</translation>
+    </message>
+    <message>
+        <source>less idle</source>
+        <translation>moins immobile</translation>
+    </message>
+    <message>
+        <source>more idle</source>
+        <translation>plus immobile</translation>
+    </message>
+    <message>
+        <source>more in view</source>
+        <translation>plus dans le champ</translation>
+    </message>
+    <message>
+        <source>more out of view</source>
+        <translation>plus hors du champ</translation>
+    </message>
+    <message>
+        <source>smoother</source>
+        <translation>plus fluide</translation>
+    </message>
+    <message>
+        <source>less smooth</source>
+        <translation>moins fluide</translation>
+    </message>
+    <message>
+        <source>fewer movements</source>
+        <translation>moins de mouvements</translation>
+    </message>
+    <message>
+        <source>more movements</source>
+        <translation>plus de mouvements</translation>
+    </message>
+    <message>
+        <source>Path of the left instrument</source>
+        <translation>Trajet de l’instrument gauche</translation>
+    </message>
+    <message>
+        <source>Path of the right instrument</source>
+        <translation>Trajet de l’instrument droit</translation>
+    </message>
+    <message>
+        <source>Path length</source>
+        <translation>Longueur du trajet</translation>
+    </message>
+    <message>
+        <source>Idle time</source>
+        <translation>Temps immobile</translation>
+    </message>
+    <message>
+        <source>Economy of motion</source>
+        <translation>Économie de mouvement</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n movements</source>
+        <translation>
+            <numerusform>%n mouvement</numerusform>
+            <numerusform>%n mouvements</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TrainingTime</name>
@@ -1627,6 +1706,14 @@ INSTRUCTEUR</translation>
         <source>Not met: %1</source>
         <translation>Non atteint : %1</translation>
     </message>
+    <message>
+        <source>Left band seen for only %1 % of the training: check the tape and the light</source>
+        <translation>Bande gauche vue seulement %1 % de l’entraînement : vérifiez le ruban et la lumière</translation>
+    </message>
+    <message>
+        <source>Right band seen for only %1 % of the training: check the tape and the light</source>
+        <translation>Bande droite vue seulement %1 % de l’entraînement : vérifiez le ruban et la lumière</translation>
+    </message>
 </context>
 <context>
     <name>TimerWidget</name>
@@ -1652,6 +1739,13 @@ INSTRUCTEUR</translation>
     <message>
         <source>lost</source>
         <translation>perdu</translation>
+    </message>
+</context>
+<context>
+    <name>PathPicture</name>
+    <message>
+        <source>not seen</source>
+        <translation>non vu</translation>
     </message>
 </context>
 </TS>

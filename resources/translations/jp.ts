@@ -1078,6 +1078,84 @@ RECORDING</source>
             <numerusform>平均：過去 %n 回のフリートレーニング</numerusform>
         </translation>
     </message>
+    <message>
+        <source>as usual</source>
+        <translation>いつも通り</translation>
+    </message>
+    <message>
+        <source>shorter</source>
+        <translation>短い</translation>
+    </message>
+    <message>
+        <source>longer</source>
+        <translation>長い</translation>
+    </message>
+    <message>
+        <source>faster</source>
+        <translation>速い</translation>
+    </message>
+    <message>
+        <source>slower</source>
+        <translation>遅い</translation>
+    </message>
+    <message>
+        <source>less idle</source>
+        <translation>静止が少ない</translation>
+    </message>
+    <message>
+        <source>more idle</source>
+        <translation>静止が多い</translation>
+    </message>
+    <message>
+        <source>more in view</source>
+        <translation>視野内が多い</translation>
+    </message>
+    <message>
+        <source>more out of view</source>
+        <translation>視野外が多い</translation>
+    </message>
+    <message>
+        <source>smoother</source>
+        <translation>より滑らか</translation>
+    </message>
+    <message>
+        <source>less smooth</source>
+        <translation>滑らかさが劣る</translation>
+    </message>
+    <message>
+        <source>fewer movements</source>
+        <translation>動作が少ない</translation>
+    </message>
+    <message>
+        <source>more movements</source>
+        <translation>動作が多い</translation>
+    </message>
+    <message>
+        <source>Path of the left instrument</source>
+        <translation>左の鉗子の軌跡</translation>
+    </message>
+    <message>
+        <source>Path of the right instrument</source>
+        <translation>右の鉗子の軌跡</translation>
+    </message>
+    <message>
+        <source>Path length</source>
+        <translation>移動距離</translation>
+    </message>
+    <message>
+        <source>Idle time</source>
+        <translation>静止時間</translation>
+    </message>
+    <message>
+        <source>Economy of motion</source>
+        <translation>動作の効率</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n movements</source>
+        <translation>
+            <numerusform>%n 回の動作</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TrainingTime</name>
@@ -1621,6 +1699,14 @@ INSTRUCTOR</source>
         <source>Not met: %1</source>
         <translation>未達成：%1</translation>
     </message>
+    <message>
+        <source>Left band seen for only %1 % of the training: check the tape and the light</source>
+        <translation>左のバンドはトレーニングの %1 % しか見えませんでした：テープと照明を確認してください</translation>
+    </message>
+    <message>
+        <source>Right band seen for only %1 % of the training: check the tape and the light</source>
+        <translation>右のバンドはトレーニングの %1 % しか見えませんでした：テープと照明を確認してください</translation>
+    </message>
 </context>
 <context>
     <name>TimerWidget</name>
@@ -1646,6 +1732,13 @@ INSTRUCTOR</source>
     <message>
         <source>lost</source>
         <translation>見失い</translation>
+    </message>
+</context>
+<context>
+    <name>PathPicture</name>
+    <message>
+        <source>not seen</source>
+        <translation>見えず</translation>
     </message>
 </context>
 </TS>

@@ -1090,6 +1090,86 @@ NAGRYWANIA</translation>
             <numerusform>Średnie z Twoich %n poprzednich treningów swobodnych</numerusform>
         </translation>
     </message>
+    <message>
+        <source>as usual</source>
+        <translation>jak zwykle</translation>
+    </message>
+    <message>
+        <source>shorter</source>
+        <translation>krótsza</translation>
+    </message>
+    <message>
+        <source>longer</source>
+        <translation>dłuższa</translation>
+    </message>
+    <message>
+        <source>faster</source>
+        <translation>szybciej</translation>
+    </message>
+    <message>
+        <source>slower</source>
+        <translation>wolniej</translation>
+    </message>
+    <message>
+        <source>less idle</source>
+        <translation>mniej bezczynności</translation>
+    </message>
+    <message>
+        <source>more idle</source>
+        <translation>więcej bezczynności</translation>
+    </message>
+    <message>
+        <source>more in view</source>
+        <translation>częściej w polu widzenia</translation>
+    </message>
+    <message>
+        <source>more out of view</source>
+        <translation>częściej poza polem widzenia</translation>
+    </message>
+    <message>
+        <source>smoother</source>
+        <translation>płynniej</translation>
+    </message>
+    <message>
+        <source>less smooth</source>
+        <translation>mniej płynnie</translation>
+    </message>
+    <message>
+        <source>fewer movements</source>
+        <translation>mniej ruchów</translation>
+    </message>
+    <message>
+        <source>more movements</source>
+        <translation>więcej ruchów</translation>
+    </message>
+    <message>
+        <source>Path of the left instrument</source>
+        <translation>Droga lewego narzędzia</translation>
+    </message>
+    <message>
+        <source>Path of the right instrument</source>
+        <translation>Droga prawego narzędzia</translation>
+    </message>
+    <message>
+        <source>Path length</source>
+        <translation>Długość drogi</translation>
+    </message>
+    <message>
+        <source>Idle time</source>
+        <translation>Czas bezczynności</translation>
+    </message>
+    <message>
+        <source>Economy of motion</source>
+        <translation>Ekonomia ruchu</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n movements</source>
+        <translation>
+            <numerusform>%n ruch</numerusform>
+            <numerusform>%n ruchy</numerusform>
+            <numerusform>%n ruchów</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TrainingTime</name>
@@ -1633,6 +1713,14 @@ INSTRUKTORA</translation>
         <source>Not met: %1</source>
         <translation>Niespełnione: %1</translation>
     </message>
+    <message>
+        <source>Left band seen for only %1 % of the training: check the tape and the light</source>
+        <translation>Lewa opaska widoczna tylko przez %1 % treningu: sprawdź taśmę i światło</translation>
+    </message>
+    <message>
+        <source>Right band seen for only %1 % of the training: check the tape and the light</source>
+        <translation>Prawa opaska widoczna tylko przez %1 % treningu: sprawdź taśmę i światło</translation>
+    </message>
 </context>
 <context>
     <name>TimerWidget</name>
@@ -1658,6 +1746,13 @@ INSTRUKTORA</translation>
     <message>
         <source>lost</source>
         <translation>zgubiony</translation>
+    </message>
+</context>
+<context>
+    <name>PathPicture</name>
+    <message>
+        <source>not seen</source>
+        <translation>nie widziano</translation>
     </message>
 </context>
 </TS>

@@ -1084,6 +1084,85 @@ GRAVAR</translation>
             <numerusform>Médias dos seus %n treinos livres anteriores</numerusform>
         </translation>
     </message>
+    <message>
+        <source>as usual</source>
+        <translation>como sempre</translation>
+    </message>
+    <message>
+        <source>shorter</source>
+        <translation>mais curto</translation>
+    </message>
+    <message>
+        <source>longer</source>
+        <translation>mais longo</translation>
+    </message>
+    <message>
+        <source>faster</source>
+        <translation>mais rápido</translation>
+    </message>
+    <message>
+        <source>slower</source>
+        <translation>mais lento</translation>
+    </message>
+    <message>
+        <source>less idle</source>
+        <translation>menos parado</translation>
+    </message>
+    <message>
+        <source>more idle</source>
+        <translation>mais parado</translation>
+    </message>
+    <message>
+        <source>more in view</source>
+        <translation>mais à vista</translation>
+    </message>
+    <message>
+        <source>more out of view</source>
+        <translation>mais fora de vista</translation>
+    </message>
+    <message>
+        <source>smoother</source>
+        <translation>mais suave</translation>
+    </message>
+    <message>
+        <source>less smooth</source>
+        <translation>menos suave</translation>
+    </message>
+    <message>
+        <source>fewer movements</source>
+        <translation>menos movimentos</translation>
+    </message>
+    <message>
+        <source>more movements</source>
+        <translation>mais movimentos</translation>
+    </message>
+    <message>
+        <source>Path of the left instrument</source>
+        <translation>Percurso do instrumento esquerdo</translation>
+    </message>
+    <message>
+        <source>Path of the right instrument</source>
+        <translation>Percurso do instrumento direito</translation>
+    </message>
+    <message>
+        <source>Path length</source>
+        <translation>Comprimento do percurso</translation>
+    </message>
+    <message>
+        <source>Idle time</source>
+        <translation>Tempo parado</translation>
+    </message>
+    <message>
+        <source>Economy of motion</source>
+        <translation>Economia de movimentos</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n movements</source>
+        <translation>
+            <numerusform>%n movimento</numerusform>
+            <numerusform>%n movimentos</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TrainingTime</name>
@@ -1627,6 +1706,14 @@ INSTRUTOR</translation>
         <source>Not met: %1</source>
         <translation>Não cumprido: %1</translation>
     </message>
+    <message>
+        <source>Left band seen for only %1 % of the training: check the tape and the light</source>
+        <translation>Faixa esquerda vista só em %1 % do treino: verifique a fita e a luz</translation>
+    </message>
+    <message>
+        <source>Right band seen for only %1 % of the training: check the tape and the light</source>
+        <translation>Faixa direita vista só em %1 % do treino: verifique a fita e a luz</translation>
+    </message>
 </context>
 <context>
     <name>TimerWidget</name>
@@ -1652,6 +1739,13 @@ INSTRUTOR</translation>
     <message>
         <source>lost</source>
         <translation>perdido</translation>
+    </message>
+</context>
+<context>
+    <name>PathPicture</name>
+    <message>
+        <source>not seen</source>
+        <translation>não visto</translation>
     </message>
 </context>
 </TS>

@@ -1090,6 +1090,86 @@ RECORDING</source>
             <numerusform>Средние по вашим %n прежним свободным тренировкам</numerusform>
         </translation>
     </message>
+    <message>
+        <source>as usual</source>
+        <translation>как обычно</translation>
+    </message>
+    <message>
+        <source>shorter</source>
+        <translation>короче</translation>
+    </message>
+    <message>
+        <source>longer</source>
+        <translation>длиннее</translation>
+    </message>
+    <message>
+        <source>faster</source>
+        <translation>быстрее</translation>
+    </message>
+    <message>
+        <source>slower</source>
+        <translation>медленнее</translation>
+    </message>
+    <message>
+        <source>less idle</source>
+        <translation>меньше простоя</translation>
+    </message>
+    <message>
+        <source>more idle</source>
+        <translation>больше простоя</translation>
+    </message>
+    <message>
+        <source>more in view</source>
+        <translation>чаще в поле зрения</translation>
+    </message>
+    <message>
+        <source>more out of view</source>
+        <translation>чаще вне поля зрения</translation>
+    </message>
+    <message>
+        <source>smoother</source>
+        <translation>плавнее</translation>
+    </message>
+    <message>
+        <source>less smooth</source>
+        <translation>менее плавно</translation>
+    </message>
+    <message>
+        <source>fewer movements</source>
+        <translation>меньше движений</translation>
+    </message>
+    <message>
+        <source>more movements</source>
+        <translation>больше движений</translation>
+    </message>
+    <message>
+        <source>Path of the left instrument</source>
+        <translation>Путь левого инструмента</translation>
+    </message>
+    <message>
+        <source>Path of the right instrument</source>
+        <translation>Путь правого инструмента</translation>
+    </message>
+    <message>
+        <source>Path length</source>
+        <translation>Длина пути</translation>
+    </message>
+    <message>
+        <source>Idle time</source>
+        <translation>Время простоя</translation>
+    </message>
+    <message>
+        <source>Economy of motion</source>
+        <translation>Экономность движений</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n movements</source>
+        <translation>
+            <numerusform>%n движение</numerusform>
+            <numerusform>%n движения</numerusform>
+            <numerusform>%n движений</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TrainingTime</name>
@@ -1633,6 +1713,14 @@ INSTRUCTOR</source>
         <source>Not met: %1</source>
         <translation>Не выполнено: %1</translation>
     </message>
+    <message>
+        <source>Left band seen for only %1 % of the training: check the tape and the light</source>
+        <translation>Левая метка видна лишь %1 % тренировки: проверьте ленту и свет</translation>
+    </message>
+    <message>
+        <source>Right band seen for only %1 % of the training: check the tape and the light</source>
+        <translation>Правая метка видна лишь %1 % тренировки: проверьте ленту и свет</translation>
+    </message>
 </context>
 <context>
     <name>TimerWidget</name>
@@ -1658,6 +1746,13 @@ INSTRUCTOR</source>
     <message>
         <source>lost</source>
         <translation>потерян</translation>
+    </message>
+</context>
+<context>
+    <name>PathPicture</name>
+    <message>
+        <source>not seen</source>
+        <translation>не виден</translation>
     </message>
 </context>
 </TS>

@@ -40,7 +40,8 @@ bool same(const TrainingSession &a, const TrainingSession &b)
     const auto sameInstrument = [&](const InstrumentMetrics &x, const InstrumentMetrics &y) {
         return sameFigure(x.visible_s, y.visible_s) && sameFigure(x.out_of_view_s, y.out_of_view_s) && sameFigure(x.path_mm, y.path_mm)
             && sameFigure(x.mean_speed_mm_s, y.mean_speed_mm_s) && sameFigure(x.idle_s, y.idle_s) && x.movements == y.movements
-            && sameFigure(x.smoothness_ldlj, y.smoothness_ldlj) && sameFigure(x.working_area_cm2, y.working_area_cm2);
+            && sameFigure(x.smoothness_ldlj, y.smoothness_ldlj) && sameFigure(x.working_area_cm2, y.working_area_cm2)
+            && sameFigure(x.tracked_share, y.tracked_share);
     };
     const bool sameMotion = a.motion.has_value() == b.motion.has_value()
         && (!a.motion
@@ -137,8 +138,8 @@ void TestTrainingLog::appendAndReadBack()
     motion.mmPerPixel = 0.3125;
     motion.calibrated = true;
     motion.metrics.duration_s = 47.2;
-    motion.metrics.left = {40.5, 6.7, 1234.5, 30.48, 12.25, 17, -7.125, 88.5};
-    motion.metrics.right = {47.2, 0, 980, 20.76, 20.5, 9, notMeasured, 61};
+    motion.metrics.left = {40.5, 6.7, 1234.5, 30.48, 12.25, 17, -7.125, 88.5, 0.965};
+    motion.metrics.right = {47.2, 0, 980, 20.76, 20.5, 9, notMeasured, 61, 0.35};
     motion.metrics.both_idle_s = 8.5;
     motion.metrics.mean_tip_distance_mm = 72.25;
     motion.metrics.left_share_of_path = 0.5574;
@@ -205,8 +206,11 @@ void TestTrainingLog::olderAndOddTaskFields()
     QCOMPARE(int(s.verdict), verdict);
     QCOMPARE(s.confirmed, confirmed);
     QCOMPARE(s.motion.has_value(), !std::isnan(leftPath));
-    if (s.motion)
+    if (s.motion) {
         QCOMPARE(s.motion->metrics.left.path_mm, leftPath);
+        // Lines from before the tracked share read as trusted figures.
+        QVERIFY(s.motion->metrics.left.certain() && s.motion->metrics.right.certain());
+    }
 }
 
 void TestTrainingLog::damagedLog_data()
@@ -526,7 +530,7 @@ void TestTrainingLog::csv()
 // motion, and where the attempts leave the trainee.
 void TestTrainingLog::taskChart_data()
 {
-    QTest::addColumn<QStringList>("attempts"); // "<task>:<seconds>:<answer>:<confirmed>[:<left mm>+<right mm>]"
+    QTest::addColumn<QStringList>("attempts"); // "<task>:<seconds>:<answer>:<confirmed>[:<left mm>+<right mm>[:<right's tracked share>]]"
     QTest::addColumn<QVector<int>>("seconds");
     QTest::addColumn<QVector<int>>("passes");  // the attempts on the chart that are passes, from 0
     QTest::addColumn<QVector<double>>("pathM"); // -1 where nothing was tracked
@@ -540,6 +544,9 @@ void TestTrainingLog::taskChart_data()
     QTest::newRow("path where tracked, two in a row")
         << QStringList{"1:60:0:1:1500+900", "1:45:0:1", "1:44:0:1:1000+0"} << QVector<int>{60, 45, 44}
         << QVector<int>{1, 2} << QVector<double>{2.4, -1, 1.0} << 2;
+    QTest::newRow("a path tracked without confidence left out")
+        << QStringList{"1:60:0:1:1500+900:0.79", "1:45:0:1:1000+800:0.8"} << QVector<int>{60, 45} << QVector<int>{1}
+        << QVector<double>{-1, 1.8} << 1;
 }
 
 void TestTrainingLog::taskChart()
@@ -566,6 +573,8 @@ void TestTrainingLog::taskChart()
             TrainingMotion motion;
             motion.metrics.left.path_mm = part.at(4).section(QLatin1Char('+'), 0, 0).toDouble();
             motion.metrics.right.path_mm = part.at(4).section(QLatin1Char('+'), 1, 1).toDouble();
+            if (part.size() > 5)
+                motion.metrics.right.tracked_share = part.at(5).toDouble();
             training.motion = motion;
         }
         log.sessions << training;

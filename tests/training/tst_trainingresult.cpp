@@ -6,6 +6,8 @@
 #include "history/traininglog.h"
 #include "history/trainingresult.h"
 #include "base/trainingtime.h"
+#include "camera/ui/cameratracking.h"
+#include "training/motionpictures.h"
 #include "training/timerwidget.h"
 #include "training/trainingresultform.h"
 #include "users/userstore.h"
@@ -91,6 +93,10 @@ private slots:
     void motionRemarks_data();
     void motionRemarks();
     void motionBesideAverageAndLimits();
+    void figureTrends_data();
+    void figureTrends();
+    void motionAgainstAverage_data();
+    void motionAgainstAverage();
 
 private:
     void show(const TrainingSession &session);
@@ -665,9 +671,9 @@ void TestTrainingResult::motionBesideAverageAndLimits()
     QCOMPARE(line("rightCell", MotionFigure::MeanSpeed, "limit"), QStringLiteral("limit ≈40 mm/s"));
     QCOMPARE(line("leftCell", MotionFigure::Idle, "value"), QStringLiteral("12.0 s"));
     QCOMPARE(line("leftCell", MotionFigure::Idle, "average"), QStringLiteral("average 5.0 s"));
-    QCOMPARE(line("leftCell", MotionFigure::Movements, "value"), QStringLiteral("30"));
+    QCOMPARE(line("leftCell", MotionFigure::Movements, "value"), QStringLiteral("30 movements"));
     QCOMPARE(line("leftCell", MotionFigure::Movements, "limit"), QStringLiteral("limit 25"));
-    QCOMPARE(line("rightCell", MotionFigure::Movements, "value"), QStringLiteral("20"));
+    QCOMPARE(line("rightCell", MotionFigure::Movements, "value"), QStringLiteral("20 movements"));
     QVERIFY(!cell("rightCell", MotionFigure::Movements)->findChild<QLabel *>("limit")->styleSheet().contains(QLatin1String("240,110,100")));
 
     QStringList remarks;
@@ -681,6 +687,157 @@ void TestTrainingResult::motionBesideAverageAndLimits()
     // The next training, free and without motion: no motion part.
     form->setResult(loggedTraining(-1, 30));
     QVERIFY(!TestEnv::child<QWidget>(form.get(), "motionFrame")->isVisible());
+}
+
+void TestTrainingResult::figureTrends_data()
+{
+    QTest::addColumn<int>("figure");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<double>("average");
+    QTest::addColumn<int>("trend");
+
+    const int better = int(FigureTrend::Better);
+    const int worse = int(FigureTrend::Worse);
+    const int usual = int(FigureTrend::AsUsual);
+    QTest::newRow("shorter path") << int(MotionFigure::Path) << 1000.0 << 1200.0 << better;
+    QTest::newRow("longer path") << int(MotionFigure::Path) << 1400.0 << 1200.0 << worse;
+    QTest::newRow("path within a tenth") << int(MotionFigure::Path) << 1310.0 << 1200.0 << usual;
+    QTest::newRow("faster") << int(MotionFigure::MeanSpeed) << 40.0 << 30.0 << better;
+    QTest::newRow("more idle") << int(MotionFigure::Idle) << 8.0 << 5.0 << worse;
+    QTest::newRow("idle from none") << int(MotionFigure::Idle) << 1.0 << 0.0 << worse;
+    QTest::newRow("smoother, nearer zero") << int(MotionFigure::Smoothness) << -6.5 << -7.0 << better;
+    QTest::newRow("less smooth") << int(MotionFigure::Smoothness) << -7.5 << -7.0 << worse;
+    QTest::newRow("smoothness within 0.3") << int(MotionFigure::Smoothness) << -7.25 << -7.0 << usual;
+    QTest::newRow("one movement more") << int(MotionFigure::Movements) << 4.0 << 3.0 << usual;
+    QTest::newRow("fewer movements") << int(MotionFigure::Movements) << 15.0 << 20.0 << better;
+    QTest::newRow("no average") << int(MotionFigure::Path) << 1000.0 << notMeasured << int(FigureTrend::NotCompared);
+    QTest::newRow("not measured") << int(MotionFigure::Smoothness) << notMeasured << -7.0 << int(FigureTrend::NotCompared);
+}
+
+void TestTrainingResult::figureTrends()
+{
+    QFETCH(int, figure);
+    QFETCH(double, value);
+    QFETCH(double, average);
+    QFETCH(int, trend);
+    QCOMPARE(int(figureTrend(MotionFigure(figure), value, average)), trend);
+}
+
+// The motion against the trainee's own average: each figure a bar with the average marked and
+// the way it went in words, the paths in the bands' colours; an instrument tracked with
+// confidence for less than 80 % of the training greyed with the reason, compared with nothing
+// (average, limit, remarks), and its trainings left out of later averages.
+void TestTrainingResult::motionAgainstAverage_data()
+{
+    QTest::addColumn<bool>("earlier");
+    QTest::addColumn<double>("rightShare");
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<QString>("leftTrend");
+    QTest::addColumn<QString>("rightTrend");
+    QTest::addColumn<QString>("note");
+
+    const QString averages = QStringLiteral("Averages over your 3 previous trainings of this task");
+    QTest::newRow("first attempt") << false << 0.95 << QString() << QString() << QString()
+                                   << QStringLiteral("No earlier training of this task to compare with.");
+    QTest::newRow("both certain") << true << 0.95 << QString() << QStringLiteral("longer") << QStringLiteral("longer") << averages;
+    QTest::newRow("a line from before the tracked share") << true << notMeasured << QString() << QStringLiteral("longer")
+                                                          << QStringLiteral("longer") << averages;
+    QTest::newRow("right seen for 79.6 %")
+        << true << 0.796 << QStringLiteral("Right band seen for only 79 % of the training: check the tape and the light")
+        << QStringLiteral("longer") << QString() << averages;
+    QTest::newRow("right seen for 35 %")
+        << true << 0.35 << QStringLiteral("Right band seen for only 35 % of the training: check the tape and the light")
+        << QStringLiteral("longer") << QString() << averages;
+}
+
+void TestTrainingResult::motionAgainstAverage()
+{
+    QFETCH(bool, earlier);
+    QFETCH(double, rightShare);
+    QFETCH(QString, reason);
+    QFETCH(QString, leftTrend);
+    QFETCH(QString, rightTrend);
+    QFETCH(QString, note);
+
+    ScenarioRecord limited = *scenarioById(1);
+    limited.id = 77;
+    limited.max_distance = {1500, 1500, 0, 0};
+    scenarioList.append(limited);
+    if (earlier) {
+        const QString path = trainingLogPath(currentUser->recordingsFolder());
+        QVERIFY(appendTrainingSession(path, loggedTraining(77, 50, motionOf(1000, 30, 4, 1, -7))));
+        QVERIFY(appendTrainingSession(path, loggedTraining(77, 50, motionOf(1400, 40, 6, 1, -7))));
+        // The right band hardly seen: its figures count in no average.
+        TrainingMotion unsure = motionOf(1200, 35, 5, 1, -7);
+        unsure.metrics.left.tracked_share = 0.9;
+        unsure.metrics.right.path_mm = 9000;
+        unsure.metrics.right.tracked_share = 0.5;
+        QVERIFY(appendTrainingSession(path, loggedTraining(77, 50, unsure)));
+    }
+
+    TrainingMotion now = motionOf(1600, 45, 12, 1, -7);
+    now.metrics.left.tracked_share = 0.97;
+    now.metrics.right.tracked_share = rightShare;
+    now.metrics.right.idle_s = 30;
+    auto paths = std::make_shared<TrainingPaths>();
+    paths->picture = QSize(1920, 1080);
+    for (int i = 0; i < 90; ++i) {
+        TrackSample sample;
+        sample.tMs = i * 33;
+        sample.left = {200.0 + 10 * i, 300.0, i < 40 || i >= 50, 1.0};
+        sample.right = {1500.0 - 5 * i, 700.0, true, 1.0};
+        paths->samples << sample;
+    }
+    now.paths = paths;
+    show(loggedTraining(77, 47, now));
+    QTRY_COMPARE(label("averageNote")->text().section(QLatin1Char('\n'), 0, 0), note);
+
+    const auto cell = [this](const char *side, MotionFigure figure) -> QWidget * {
+        for (QWidget *w : form->findChildren<QWidget *>(QLatin1String(side))) {
+            if (w->property("figure").toInt() == int(figure))
+                return w;
+        }
+        return nullptr;
+    };
+    const bool rightCertain = reason.isEmpty();
+    for (const char *side : {"leftCell", "rightCell"}) {
+        const bool right = side[0] == 'r';
+        const bool certain = !right || rightCertain;
+        QWidget *path = cell(side, MotionFigure::Path);
+        QVERIFY(path);
+        QCOMPARE(path->findChild<QLabel *>("value")->text(), QStringLiteral("1.60 m"));
+        QCOMPARE(path->findChild<QLabel *>("trend")->text(), right ? rightTrend : leftTrend);
+        QLabel *average = path->findChild<QLabel *>("average");
+        QCOMPARE(average != nullptr, earlier && certain);
+        if (average)
+            QCOMPARE(average->text(), QStringLiteral("average 1.20 m"));
+        auto *bar = path->findChild<FigureBar *>("bar");
+        QCOMPARE(bar->tone(), certain ? FigureBar::Worse : FigureBar::Greyed);
+        QCOMPARE(bar->showsAverage(), earlier && certain);
+        // Over the task's limit: red only where the figure is trusted.
+        const QString limitStyle = path->findChild<QLabel *>("limit")->styleSheet();
+        QCOMPARE(limitStyle.contains(QLatin1String("240,110,100")), certain);
+        QCOMPARE(path->findChild<QLabel *>("value")->styleSheet().contains(QLatin1String("140,146,152")), !certain);
+    }
+    QLabel *why = form->findChild<QLabel *>(QStringLiteral("rightUncertain"));
+    QCOMPARE(why ? why->text() : QString(), reason);
+    QVERIFY(!form->findChild<QLabel *>(QStringLiteral("leftUncertain")) || form->findChild<QLabel *>(QStringLiteral("leftUncertain"))->text().isEmpty());
+
+    // The paths in the bands' colours, the left one broken where its band was not seen.
+    auto *leftPath = TestEnv::child<PathPicture>(form.get(), "leftPath");
+    auto *rightPath = TestEnv::child<PathPicture>(form.get(), "rightPath");
+    QVERIFY(leftPath->isVisible());
+    QCOMPARE(leftPath->pathColour(), markerDisplayColour(defaultMarkerColour(Instrument::Left)));
+    QCOMPARE(leftPath->stretches(), 2);
+    QCOMPARE(rightPath->greyed(), !rightCertain);
+    QCOMPARE(rightPath->pathColour() == markerDisplayColour(defaultMarkerColour(Instrument::Right)), rightCertain);
+    QCOMPARE(rightPath->stretches(), 1);
+
+    // Remarks only on what can be trusted: the right's idle time is five times its average.
+    bool rightRemark = false;
+    for (QLabel *remark : form->findChildren<QLabel *>(QStringLiteral("remark")))
+        rightRemark = rightRemark || remark->text().startsWith(QLatin1String("Right instrument"));
+    QCOMPARE(rightRemark, earlier && rightCertain);
 }
 
 KORVEX_TEST_MAIN(TestTrainingResult)
