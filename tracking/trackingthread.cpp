@@ -1,5 +1,7 @@
 #include "tracking/trackingthread.h"
 
+#include <optional>
+
 #include <QDeadlineTimer>
 #include <QMutexLocker>
 
@@ -33,6 +35,7 @@ void TrackingThread::begin()
     m_hasWaiting = false;
     m_samples.clear();
     m_frameSize = cv::Size();
+    m_bands = Bands();
     ++m_generation;
     m_resetWanted = true;
     m_visibility = -1;
@@ -96,6 +99,12 @@ cv::Size TrackingThread::frameSize()
     return m_frameSize;
 }
 
+TrackingThread::Bands TrackingThread::bands()
+{
+    QMutexLocker locker(&m_lock);
+    return m_bands;
+}
+
 bool TrackingThread::waitUntilIdle(int ms)
 {
     const QDeadlineTimer deadline(ms);
@@ -131,6 +140,7 @@ void TrackingThread::run()
             }
             if (m_resetWanted) {
                 m_tracker.reset();
+                m_bandsMs = 0;
                 m_resetWanted = false;
             }
         }
@@ -144,6 +154,22 @@ void TrackingThread::run()
             costs->push_back(qint64(after.tv_sec - before.tv_sec) * 1000000000 + (after.tv_nsec - before.tv_nsec));
         }
         const cv::Size size = !frame.fullSize.empty() ? frame.fullSize : frame.hasPlanes() ? frame.luma.size() : frame.picture.size();
+        // The patches of the bands' colours in the picture, now and then.
+        std::optional<Bands> lookedAt;
+        qint64 looked = 0;
+        if (keepBands && !frame.picture.empty() && (m_bandsMs == 0 || tMs - m_bandsMs >= bandsIntervalMs || tMs < m_bandsMs)) {
+            m_bandsMs = tMs;
+            lookedAt.emplace();
+            for (const Instrument instrument : {Instrument::Left, Instrument::Right}) {
+                const TrackPoint &point = sample.at(instrument);
+                std::vector<ColourPatch> patches = colourPatches(frame.picture, m_tracker.colour(instrument), size,
+                                                                 point.visible, cv::Point2d(point.x, point.y));
+                lookedAt->lookalikes[size_t(instrument)] = lookalikeCount(patches);
+                lookedAt->patches[size_t(instrument)] = std::move(patches);
+            }
+            lookedAt->frameSize = size;
+            looked = ++m_looks;
+        }
         // The pixels go back to the decoder's pool before anyone waits on this frame.
         frame = TrackerFrame();
         QMutexLocker locker(&m_lock);
@@ -153,6 +179,10 @@ void TrackingThread::run()
             m_frameSize = size;
             m_visibility = (sample.left.visible ? 1 : 0) | (sample.right.visible ? 2 : 0);
             ++m_tracked;
+            if (lookedAt) {
+                m_bands = std::move(*lookedAt);
+                m_bands.looked = looked;
+            }
         }
         m_busy = false;
         m_frameDone.wakeAll();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frames/frames.h"
+#include "tracking/colourpatches.h"
 #include "tracking/instrumenttracker.h"
 
 #include <QMutex>
@@ -8,6 +9,7 @@
 #include <QVector>
 #include <QWaitCondition>
 
+#include <array>
 #include <atomic>
 #include <vector>
 
@@ -60,6 +62,20 @@ public:
     // before the first frame of a track.
     cv::Size frameSize();
 
+    // What a recent frame showed of the bands, for drawing them: the patches of each
+    // instrument's colour (the tracked band's taken) and how many of them are things in the box
+    // rather than the band. Looked at five times a second, only while keepBands is set. Any
+    // thread.
+    struct Bands {
+        std::array<std::vector<ColourPatch>, 2> patches;
+        std::array<int, 2> lookalikes {};
+        cv::Size frameSize;
+        qint64 looked = 0; // counts the frames looked at
+    };
+    static constexpr qint64 bandsIntervalMs = 200;
+    Bands bands();
+    std::atomic_bool keepBands {false};
+
     // Benchmarks: when set (while the thread is not running), each tracked frame's CPU time on
     // the tracking thread, in nanoseconds, is appended to it.
     std::vector<qint64> *costs = nullptr;
@@ -82,6 +98,9 @@ private:
     MarkerColour m_left;
     MarkerColour m_right;
     QVector<TrackSample> m_samples;
+    Bands m_bands;
+    qint64 m_bandsMs = 0; // when the bands were last looked at (tracking thread)
+    qint64 m_looks = 0;   // tracking thread
 
     std::atomic_bool m_running {false};
     std::atomic_int m_visibility {-1};

@@ -3,6 +3,7 @@
 
 #include "base/globals.h"
 #include "camera/capturecontrol.h"
+#include "camera/ui/bandfinder.h"
 #include "camera/ui/liveview.h"
 #include "recording/recordingrecovery.h"
 #include "camera/ui/videowidget.h"
@@ -40,6 +41,7 @@ PreviewForm::PreviewForm(QWidget *parent)
     fullScreenVideo->setObjectName(QStringLiteral("fullScreenVideo"));
     fullScreenVideo->hide();
     session = new TrainingRun(fullScreenVideo, this);
+    bandFinder = new BandFinder(ui->widget, this);
     connect(session, &TrainingRun::ended, this, &PreviewForm::trainingEnded);
     connect(session, &TrainingRun::timeUp, this, &PreviewForm::timeoutDialog);
     connect(session, &TrainingRun::recordingStatusChanged, this, &PreviewForm::showRecordingStatus);
@@ -157,6 +159,8 @@ void PreviewForm::showEvent(QShowEvent *event)
     actualWidget = this;
     ui->logo->setVisible(logoFitsScreen(screenGeometry));
     startLiveView(ui->widget, false, false, QString());
+    // Before START the bands the station finds are outlined on the picture.
+    bandFinder->start(TrainingRun::shownCamera());
     showWaitingRecordings();
 
     const ScenarioRecord *task = currentTask.isTask() ? scenarioById(currentTask.scenarioId) : nullptr;
@@ -192,6 +196,7 @@ void PreviewForm::showEvent(QShowEvent *event)
 void PreviewForm::hideEvent(QHideEvent *event)
 {
     tickTimer.stop();
+    bandFinder->stop();
     stopLiveView();
     QWidget::hideEvent(event);
 }

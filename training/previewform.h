@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <QWidget>
 
+class BandFinder;
 class QFrame;
 class QLabel;
 class QPushButton;
@@ -26,6 +27,7 @@ class PreviewForm;
 // countdown that runs out finishes by itself, and the session's time goes to the user's total.
 // For a task of the catalogue (currentTask) it shows the task's title over the image and starts
 // with the task's timing, a countdown of its cut-off, which the trainee may change for that task.
+// Before START the bands the station finds are outlined on the preview (BandFinder).
 // The training itself, from its start to its hand-over, is a TrainingRun; the screen shows its
 // state. A training that ends goes to the results screen (trainingEnded), which stores it; one
 // ended by the station closing is stored at once, unconfirmed.
@@ -99,4 +101,6 @@ private:
     QTime timerDuration;
     // The training shown in fullScreenVideo.
     TrainingRun *session;
+    // The bands outlined on the preview before START.
+    BandFinder *bandFinder;
 };

@@ -1,5 +1,6 @@
 #include "camera/ui/instrumentsettings.h"
 
+#include "camera/ui/bandfinder.h"
 #include "camera/ui/videowidget.h"
 #include "camera/ui/cameratracking.h"
 
@@ -89,6 +90,7 @@ InstrumentSettings::InstrumentSettings(VideoWidget *preview, QWidget *parent)
         "background-color: rgba(0, 0, 0, 180); color: white; padding: 10px; border-radius: 10px; font: 14pt \"Corbel\";"));
     m_message->hide();
     preview->installEventFilter(this);
+    m_finder = new BandFinder(preview, this);
 
     connect(m_markersBtn, &QPushButton::clicked, this, &InstrumentSettings::markersClicked);
     connect(m_defaultBtn, &QPushButton::clicked, this, &InstrumentSettings::defaultClicked);
@@ -117,6 +119,27 @@ void InstrumentSettings::setCamera(const QString &identity)
     cancel();
     m_camera = identity;
     showScale();
+    findBands();
+}
+
+void InstrumentSettings::findBands()
+{
+    if (isVisible() && !m_camera.isEmpty())
+        m_finder->start(m_camera);
+    else
+        m_finder->stop();
+}
+
+void InstrumentSettings::showEvent(QShowEvent *event)
+{
+    QFrame::showEvent(event);
+    findBands();
+}
+
+void InstrumentSettings::hideEvent(QHideEvent *event)
+{
+    m_finder->stop();
+    QFrame::hideEvent(event);
 }
 
 void InstrumentSettings::setStep(Step step)
@@ -185,8 +208,10 @@ void InstrumentSettings::defaultClicked()
     cancel();
     if (m_camera.isEmpty())
         return;
-    if (resetMarkerColours(m_camera))
+    if (resetMarkerColours(m_camera)) {
         say(tr("The instruments are looked for by the built-in colours again: green on the left, magenta on the right."));
+        findBands();
+    }
     else
         say(tr("The camera settings file cannot be written: nothing was changed."));
 }
@@ -232,6 +257,7 @@ void InstrumentSettings::tapped(const QPoint &at)
     if (storeMarkerColour(m_camera, Instrument::Left, m_left) && storeMarkerColour(m_camera, Instrument::Right, colour)) {
         qDebug() << "Marker colours learned" << m_camera << markerColourText(m_left) << markerColourText(colour);
         say(tr("The colours of both bands are kept for this camera."));
+        findBands();
     } else {
         say(tr("The camera settings file cannot be written: nothing was changed."));
     }

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QPointer>
 
+class BandFinder;
 class QLabel;
 class QPushButton;
 class VideoWidget;
@@ -18,7 +19,9 @@ class VideoWidget;
 // - "Scale": CALIBRATE looks for the printed card on the floor of the box (on a thread of its
 //   own) and keeps the camera's millimetres per pixel and floor homography; a card not found is
 //   said and nothing is kept. Without a calibration the default scale is shown with "≈".
-// What is said (prompts, results) is shown over the preview.
+// What is said (prompts, results) is shown over the preview. While the strip shows, the bands
+// the tracker finds are outlined live on the preview in their colours, and a colour that is also
+// on things in the box is said at the preview's foot (BandFinder).
 class InstrumentSettings : public QFrame
 {
     Q_OBJECT
@@ -38,14 +41,21 @@ public:
     QString message() const;
 
     bool eventFilter(QObject *watched, QEvent *event) override;
+    const BandFinder *bandFinder() const { return m_finder; }
 
 signals:
     // The trainee is to tap the bands (true) or done with it (false): the screen gives the
     // preview all the room it can meanwhile, so the bands are large enough to tap.
     void tapping(bool on);
 
+protected:
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+
 private:
     void setStep(Step step);
+    // Finds the bands in the camera's colours as they are kept now.
+    void findBands();
     void markersClicked();
     void defaultClicked();
     void calibrateClicked();
@@ -63,6 +73,7 @@ private:
     QLabel *m_scaleValue;
     QPushButton *m_calibrateBtn;
     QLabel *m_message;
+    BandFinder *m_finder;
     QString m_camera;
     Step m_step = Step::Idle;
     MarkerColour m_left;

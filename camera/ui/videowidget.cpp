@@ -130,6 +130,23 @@ void VideoWidget::paintEvent(QPaintEvent *)
         for (const QRect &bar : QRegion(rect()).subtracted(fitted))
             painter.fillRect(bar, Qt::black);
         painter.drawImage(QRectF(fitted), m_image, QRectF(m_image.rect()));
+        if (!m_outlines.isEmpty() && !m_outlinedSize.isEmpty()) {
+            painter.save();
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setClipRect(fitted);
+            painter.translate(fitted.topLeft());
+            painter.scale(double(fitted.width()) / m_outlinedSize.width(), double(fitted.height()) / m_outlinedSize.height());
+            // Pixel centres at whole numbers.
+            painter.translate(0.5, 0.5);
+            for (const Outline &outline : qAsConst(m_outlines)) {
+                QPen pen(outline.colour, 3, outline.dashed ? Qt::DashLine : Qt::SolidLine);
+                pen.setCosmetic(true);
+                painter.setPen(pen);
+                painter.setBrush(Qt::NoBrush);
+                painter.drawPolygon(outline.polygon);
+            }
+            painter.restore();
+        }
     } else if (m_message != NoMessage) {
         painter.fillRect(rect(), Qt::black);
     }
@@ -145,6 +162,16 @@ void VideoWidget::paintEvent(QPaintEvent *)
     painter.fillRect(band, QColor(0, 0, 0, 190));
     painter.setPen(Qt::white);
     painter.drawText(band.adjusted(8, 0, -8, 0), Qt::AlignCenter | Qt::TextWordWrap, text);
+}
+
+void VideoWidget::setOutlines(const QVector<Outline> &outlines, const QSize &pictureSize)
+{
+    if (outlines.isEmpty() && m_outlines.isEmpty())
+        return;
+    m_outlines = outlines;
+    m_outlinedSize = pictureSize;
+    if (isEnabled())
+        update();
 }
 
 void VideoWidget::resizeEvent(QResizeEvent *event)

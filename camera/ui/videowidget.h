@@ -2,7 +2,10 @@
 
 #include "frames/frames.h"
 
+#include <QColor>
 #include <QImage>
+#include <QPolygonF>
+#include <QVector>
 #include <QVideoWidget>
 
 #include <atomic>
@@ -39,6 +42,17 @@ public:
     // kept, centred.
     static QRect fittedRect(const QSize &imageSize, const QSize &areaSize);
 
+    // Outlines drawn over the picture (the bands the tracker finds): closed polygons in pixels of
+    // a picture of `pictureSize` (the camera's full size, whatever size the picture is shown at),
+    // each in its colour; a dashed one is something of a band's colour that is not taken for it.
+    struct Outline {
+        QPolygonF polygon;
+        QColor colour;
+        bool dashed = false;
+    };
+    void setOutlines(const QVector<Outline> &outlines, const QSize &pictureSize);
+    const QVector<Outline> &outlines() const { return m_outlines; }
+
 signals:
     void mouseClicked();
     // The widget is being destroyed and is still whole: whoever shows frames on it lets go now.
@@ -60,4 +74,6 @@ private:
     std::shared_ptr<VideoViewState> m_state;
     qint64 m_capturedUs = 0;
     Message m_message = NoMessage;
+    QVector<Outline> m_outlines;
+    QSize m_outlinedSize;
 };

@@ -1773,4 +1773,19 @@ INSTRUCTOR</source>
         <translation>未看到</translation>
     </message>
 </context>
+<context>
+    <name>BandFinder</name>
+    <message numerus="yes">
+        <source>The left band&apos;s colour is also on %n objects in the box: use tape of another colour</source>
+        <translation>
+            <numerusform>箱内还有 %n 个物体与左侧标记颜色相同：请换用其他颜色的胶带</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The right band&apos;s colour is also on %n objects in the box: use tape of another colour</source>
+        <translation>
+            <numerusform>箱内还有 %n 个物体与右侧标记颜色相同：请换用其他颜色的胶带</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

@@ -1780,4 +1780,21 @@ MACHEN</translation>
         <translation>nicht gesehen</translation>
     </message>
 </context>
+<context>
+    <name>BandFinder</name>
+    <message numerus="yes">
+        <source>The left band&apos;s colour is also on %n objects in the box: use tape of another colour</source>
+        <translation>
+            <numerusform>Die Farbe des linken Bandes ist auch auf %n Gegenstand in der Box: Klebeband einer anderen Farbe nehmen</numerusform>
+            <numerusform>Die Farbe des linken Bandes ist auch auf %n Gegenständen in der Box: Klebeband einer anderen Farbe nehmen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The right band&apos;s colour is also on %n objects in the box: use tape of another colour</source>
+        <translation>
+            <numerusform>Die Farbe des rechten Bandes ist auch auf %n Gegenstand in der Box: Klebeband einer anderen Farbe nehmen</numerusform>
+            <numerusform>Die Farbe des rechten Bandes ist auch auf %n Gegenständen in der Box: Klebeband einer anderen Farbe nehmen</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

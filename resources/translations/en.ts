@@ -158,5 +158,29 @@ Would you like to continue?</translation>
             <numerusform>Averages over your %n previous trainings of this task</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n movements</source>
+        <translation>
+            <numerusform>%n movement</numerusform>
+            <numerusform>%n movements</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>BandFinder</name>
+    <message numerus="yes">
+        <source>The left band&apos;s colour is also on %n objects in the box: use tape of another colour</source>
+        <translation>
+            <numerusform>The left band&apos;s colour is also on %n object in the box: use tape of another colour</numerusform>
+            <numerusform>The left band&apos;s colour is also on %n objects in the box: use tape of another colour</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The right band&apos;s colour is also on %n objects in the box: use tape of another colour</source>
+        <translation>
+            <numerusform>The right band&apos;s colour is also on %n object in the box: use tape of another colour</numerusform>
+            <numerusform>The right band&apos;s colour is also on %n objects in the box: use tape of another colour</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

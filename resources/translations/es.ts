@@ -1780,4 +1780,21 @@ INSTRUCTOR</translation>
         <translation>no visto</translation>
     </message>
 </context>
+<context>
+    <name>BandFinder</name>
+    <message numerus="yes">
+        <source>The left band&apos;s colour is also on %n objects in the box: use tape of another colour</source>
+        <translation>
+            <numerusform>El color de la banda izquierda también está en %n objeto de la caja: use cinta de otro color</numerusform>
+            <numerusform>El color de la banda izquierda también está en %n objetos de la caja: use cinta de otro color</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The right band&apos;s colour is also on %n objects in the box: use tape of another colour</source>
+        <translation>
+            <numerusform>El color de la banda derecha también está en %n objeto de la caja: use cinta de otro color</numerusform>
+            <numerusform>El color de la banda derecha también está en %n objetos de la caja: use cinta de otro color</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

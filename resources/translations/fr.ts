@@ -1780,4 +1780,21 @@ INSTRUCTEUR</translation>
         <translation>non vu</translation>
     </message>
 </context>
+<context>
+    <name>BandFinder</name>
+    <message numerus="yes">
+        <source>The left band&apos;s colour is also on %n objects in the box: use tape of another colour</source>
+        <translation>
+            <numerusform>La couleur de la bande gauche est aussi sur %n objet de la boîte : prenez un ruban d’une autre couleur</numerusform>
+            <numerusform>La couleur de la bande gauche est aussi sur %n objets de la boîte : prenez un ruban d’une autre couleur</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The right band&apos;s colour is also on %n objects in the box: use tape of another colour</source>
+        <translation>
+            <numerusform>La couleur de la bande droite est aussi sur %n objet de la boîte : prenez un ruban d’une autre couleur</numerusform>
+            <numerusform>La couleur de la bande droite est aussi sur %n objets de la boîte : prenez un ruban d’une autre couleur</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

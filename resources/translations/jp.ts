@@ -1773,4 +1773,19 @@ INSTRUCTOR</source>
         <translation>見えず</translation>
     </message>
 </context>
+<context>
+    <name>BandFinder</name>
+    <message numerus="yes">
+        <source>The left band&apos;s colour is also on %n objects in the box: use tape of another colour</source>
+        <translation>
+            <numerusform>ボックス内の %n 個の物にも左のバンドと同じ色があります：別の色のテープを使ってください</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The right band&apos;s colour is also on %n objects in the box: use tape of another colour</source>
+        <translation>
+            <numerusform>ボックス内の %n 個の物にも右のバンドと同じ色があります：別の色のテープを使ってください</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

@@ -1787,4 +1787,23 @@ INSTRUKTORA</translation>
         <translation>nie widziano</translation>
     </message>
 </context>
+<context>
+    <name>BandFinder</name>
+    <message numerus="yes">
+        <source>The left band&apos;s colour is also on %n objects in the box: use tape of another colour</source>
+        <translation>
+            <numerusform>Kolor lewej opaski jest też na %n przedmiocie w pudle: użyj taśmy w innym kolorze</numerusform>
+            <numerusform>Kolor lewej opaski jest też na %n przedmiotach w pudle: użyj taśmy w innym kolorze</numerusform>
+            <numerusform>Kolor lewej opaski jest też na %n przedmiotach w pudle: użyj taśmy w innym kolorze</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The right band&apos;s colour is also on %n objects in the box: use tape of another colour</source>
+        <translation>
+            <numerusform>Kolor prawej opaski jest też na %n przedmiocie w pudle: użyj taśmy w innym kolorze</numerusform>
+            <numerusform>Kolor prawej opaski jest też na %n przedmiotach w pudle: użyj taśmy w innym kolorze</numerusform>
+            <numerusform>Kolor prawej opaski jest też na %n przedmiotach w pudle: użyj taśmy w innym kolorze</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

@@ -1780,4 +1780,21 @@ INSTRUTOR</translation>
         <translation>não visto</translation>
     </message>
 </context>
+<context>
+    <name>BandFinder</name>
+    <message numerus="yes">
+        <source>The left band&apos;s colour is also on %n objects in the box: use tape of another colour</source>
+        <translation>
+            <numerusform>A cor da faixa esquerda também está em %n objeto da caixa: use fita de outra cor</numerusform>
+            <numerusform>A cor da faixa esquerda também está em %n objetos da caixa: use fita de outra cor</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The right band&apos;s colour is also on %n objects in the box: use tape of another colour</source>
+        <translation>
+            <numerusform>A cor da faixa direita também está em %n objeto da caixa: use fita de outra cor</numerusform>
+            <numerusform>A cor da faixa direita também está em %n objetos da caixa: use fita de outra cor</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

@@ -1787,4 +1787,23 @@ INSTRUCTOR</source>
         <translation>не виден</translation>
     </message>
 </context>
+<context>
+    <name>BandFinder</name>
+    <message numerus="yes">
+        <source>The left band&apos;s colour is also on %n objects in the box: use tape of another colour</source>
+        <translation>
+            <numerusform>Цвет левой метки есть и на %n предмете в боксе: возьмите ленту другого цвета</numerusform>
+            <numerusform>Цвет левой метки есть и на %n предметах в боксе: возьмите ленту другого цвета</numerusform>
+            <numerusform>Цвет левой метки есть и на %n предметах в боксе: возьмите ленту другого цвета</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The right band&apos;s colour is also on %n objects in the box: use tape of another colour</source>
+        <translation>
+            <numerusform>Цвет правой метки есть и на %n предмете в боксе: возьмите ленту другого цвета</numerusform>
+            <numerusform>Цвет правой метки есть и на %n предметах в боксе: возьмите ленту другого цвета</numerusform>
+            <numerusform>Цвет правой метки есть и на %n предметах в боксе: возьмите ленту другого цвета</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

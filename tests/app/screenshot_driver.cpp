@@ -52,7 +52,9 @@
 #include <QTimeEdit>
 #include <QTimer>
 
+#include <cmath>
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace {
@@ -235,10 +237,30 @@ bool addEarlierRecordings(const QString &folder)
 
 bool showForm(MainWindow *window, FormEnum form);
 
+// A training's track in a 1920x1080 picture: each instrument's band wandering over its half of
+// the box, fewer loops the more `skill`, the left one lost for two seconds.
+std::shared_ptr<const TrainingPaths> samplePaths(double skill)
+{
+    auto paths = std::make_shared<TrainingPaths>();
+    paths->picture = QSize(1920, 1080);
+    for (int i = 0; i < 62 * 30; ++i) {
+        const double t = i / 30.0;
+        TrackSample sample;
+        sample.tMs = i * 1000 / 30;
+        sample.left = {620 + 260 * std::sin(t * 0.31 / skill) + 70 * std::sin(t * 1.7), 560 + 210 * std::sin(t * 0.23 + 1) + 40 * std::cos(t * 2.3 / skill),
+                       i < 900 || i >= 960, 1.0};
+        sample.right = {1280 + 240 * std::cos(t * 0.27 / skill) + 50 * std::sin(t * 2.1), 520 + 230 * std::sin(t * 0.35) + 30 * std::sin(t * 1.3),
+                        true, 1.0};
+        paths->samples.append(sample);
+    }
+    return paths;
+}
+
 // Motion figures of a training as the tracker gives them; `skill` above 1 moves less and faster.
 TrainingMotion sampleMotion(double skill, bool calibrated)
 {
     TrainingMotion motion;
+    motion.paths = samplePaths(skill);
     motion.mmPerPixel = 0.21;
     motion.calibrated = calibrated;
     MotionMetrics &m = motion.metrics;
@@ -262,6 +284,16 @@ TrainingMotion sampleMotion(double skill, bool calibrated)
     m.both_idle_s = 2;
     m.mean_tip_distance_mm = 41;
     m.left_share_of_path = 0.44;
+    m.left.tracked_share = 0.97;
+    m.right.tracked_share = 0.99;
+    return motion;
+}
+
+// The same with the right band hardly seen (badly lit, or lost among things of its colour).
+TrainingMotion uncertainMotion()
+{
+    TrainingMotion motion = sampleMotion(1.2, true);
+    motion.metrics.right.tracked_share = 0.35;
     return motion;
 }
 
@@ -307,6 +339,19 @@ bool tapResult(MainWindow *window, const char *name, int index = 0)
         return false;
     buttons[index]->click();
     return true;
+}
+
+// Answers every check of the results (no count, every yes/no met) and taps DONE.
+bool answerAllAndFinish(MainWindow *window)
+{
+    auto *form = window->findChild<TrainingResultForm *>();
+    if (!form || !form->isVisible())
+        return false;
+    for (const char *name : {"minusBtn", "yesBtn"}) {
+        for (QPushButton *button : form->findChildren<QPushButton *>(QLatin1String(name)))
+            button->click();
+    }
+    return tapResult(window, "doneBtn");
 }
 
 bool showForm(MainWindow *window, FormEnum form)
@@ -642,6 +687,16 @@ int main(int argc, char *argv[])
                   [&window] { return tapResult(&window, "yesBtn", 2) && tapResult(&window, "yesBtn", 3); }, 600,
                   QStringLiteral("30-results-task-not-yet")});
     steps.append({QStringLiteral("DONE after the suturing"), [&window] { return tapResult(&window, "doneBtn"); }, 3000, QString()});
+    // A task's first attempt with motion (no average yet), and a training whose right band was
+    // hardly seen.
+    steps.append({QStringLiteral("the first attempt of the ligating loop with motion"),
+                  [&window] { return showResult(&window, 3, 95, sampleMotion(1.0, true)); }, 1500,
+                  QStringLiteral("30b-results-first-attempt")});
+    steps.append({QStringLiteral("DONE after the first attempt"), [&window] { return answerAllAndFinish(&window); }, 3000, QString()});
+    steps.append({QStringLiteral("the peg transfer's results with the right band hardly seen"),
+                  [&window] { return showResult(&window, 1, 50, uncertainMotion()); }, 1500,
+                  QStringLiteral("30c-results-uncertain")});
+    steps.append({QStringLiteral("DONE after the uncertain figures"), [&window] { return answerAllAndFinish(&window); }, 3000, QString()});
     steps.append({QStringLiteral("RETURN to the menu after the results"),
                   [trainingButton] {
                       QPushButton *back = trainingButton("returnBtn");
@@ -704,7 +759,8 @@ int main(int argc, char *argv[])
                   },
                   800, QString()});
     // The settings dialog, with its camera image panel, in the two languages with the longest texts.
-    for (const QString &code : {QStringLiteral("ES"), QStringLiteral("RU")}) {
+    // The bands the station finds outlined on the preview, in English too.
+    for (const QString &code : {QStringLiteral("EN"), QStringLiteral("ES"), QStringLiteral("RU")}) {
         steps.append({QStringLiteral("the settings dialog in ") + code,
                       [&window, code] {
                           emit dialogForm->languageChanged(code);
@@ -738,6 +794,23 @@ int main(int argc, char *argv[])
     steps.append({QStringLiteral("the intracorporeal suturing's results in RU"),
                   [&window] { return showResult(&window, 5, 131, sampleMotion(1.0, false)) ; }, 1500,
                   QStringLiteral("32-results-task-ru")});
+    steps.append({QStringLiteral("DONE after the suturing in RU"), [&window] { return answerAllAndFinish(&window); }, 3000, QString()});
+    steps.append({QStringLiteral("the peg transfer's uncertain results in RU"),
+                  [&window] { return showResult(&window, 1, 50, uncertainMotion()); }, 1500,
+                  QStringLiteral("33-results-uncertain-ru")});
+    steps.append({QStringLiteral("DONE after the uncertain figures in RU"), [&window] { return answerAllAndFinish(&window); }, 3000,
+                  QString()});
+    steps.append({QStringLiteral("the first attempt of the extracorporeal suturing in ES"),
+                  [&window] {
+                      emit dialogForm->languageChanged(QStringLiteral("ES"));
+                      return showResult(&window, 4, 70, sampleMotion(1.4, false));
+                  },
+                  1500, QStringLiteral("34-results-first-attempt-es")});
+    steps.append({QStringLiteral("DONE after the first attempt in ES"), [&window] { return answerAllAndFinish(&window); }, 3000,
+                  QString()});
+    steps.append({QStringLiteral("the peg transfer's uncertain results in ES"),
+                  [&window] { return showResult(&window, 1, 50, uncertainMotion()); }, 1500,
+                  QStringLiteral("35-results-uncertain-es")});
 
     Driver driver(&window, folder, steps);
     driver.start();
