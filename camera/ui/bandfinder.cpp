@@ -6,12 +6,16 @@
 #include <QEvent>
 
 #include <algorithm>
+#include <vector>
 
 int heldLookalikes(const std::deque<int> &counts, int held)
 {
     if (held <= 0 || int(counts.size()) < held)
         return 0;
-    return *std::min_element(counts.end() - held, counts.end());
+    std::vector<int> recent(counts.end() - held, counts.end());
+    std::sort(recent.begin(), recent.end());
+    // The most that at least half of them reached.
+    return recent[size_t(held - (held + 1) / 2)];
 }
 
 BandFinder::BandFinder(VideoWidget *preview, QObject *parent)
@@ -126,8 +130,12 @@ void BandFinder::look()
     for (const Instrument instrument : {Instrument::Left, Instrument::Right}) {
         const QColor colour = markerDisplayColour(m_setup.colour(instrument));
         for (const ColourPatch &patch : bands.patches[size_t(instrument)]) {
+            // A little wider than the patch, so the band shows inside its outline.
+            cv::RotatedRect around = patch.box;
+            around.size.width += 24;
+            around.size.height += 24;
             cv::Point2f corners[4];
-            patch.box.points(corners);
+            around.points(corners);
             QPolygonF polygon;
             for (const cv::Point2f &corner : corners)
                 polygon << QPointF(corner.x, corner.y);

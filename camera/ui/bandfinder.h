@@ -17,7 +17,8 @@
 // times a second the patches of the bands' colours are outlined over the preview in their
 // colours (the band the tracker follows solid, anything else of a band's colour dashed). It also
 // tells when a band's colour is on things in the box as well (a count that holds over the last
-// two seconds, so a passing glint says nothing), in words at the foot of the preview. GUI thread.
+// two seconds, so a passing glint, or a band passing over a peg, says nothing), in words at the
+// foot of the preview. GUI thread.
 class BandFinder : public QObject
 {
     Q_OBJECT
@@ -64,5 +65,6 @@ private:
     std::array<int, 2> m_lookalikes {};
 };
 
-// The lookalike count that holds over recent looks: the least of them, once there are `held`.
+// The lookalike count that holds over the last `held` looks: the most that at least half of them
+// reached (0 until there are that many).
 int heldLookalikes(const std::deque<int> &counts, int held);

@@ -138,11 +138,16 @@ void VideoWidget::paintEvent(QPaintEvent *)
             painter.scale(double(fitted.width()) / m_outlinedSize.width(), double(fitted.height()) / m_outlinedSize.height());
             // Pixel centres at whole numbers.
             painter.translate(0.5, 0.5);
+            painter.setBrush(Qt::NoBrush);
             for (const Outline &outline : qAsConst(m_outlines)) {
+                // On a dark edge, so it stands out from the band of its own colour.
+                QPen edge(QColor(0, 0, 0, 200), 6);
+                edge.setCosmetic(true);
+                painter.setPen(edge);
+                painter.drawPolygon(outline.polygon);
                 QPen pen(outline.colour, 3, outline.dashed ? Qt::DashLine : Qt::SolidLine);
                 pen.setCosmetic(true);
                 painter.setPen(pen);
-                painter.setBrush(Qt::NoBrush);
                 painter.drawPolygon(outline.polygon);
             }
             painter.restore();

@@ -8,6 +8,7 @@
 #include "camera/capturecontrol.h"
 #include "camera/ui/liveview.h"
 #include "simcam/simulatedcamera.h"
+#include "camera/ui/cameratracking.h"
 #include "camera/ui/videowidget.h"
 #include "catalogue/choosetrainingform.h"
 #include "widgets/decisiondialog.h"
@@ -71,6 +72,7 @@ private slots:
     void cleanup();
 
     void countdownSession();
+    void bandsOutlinedBeforeStart();
     void stopwatchStopsAtTheConfirmedTap();
     void recordedSessionWritesVideoAndThumbnail();
     void unrecordedSessionWritesNothingButCounts();
@@ -278,6 +280,33 @@ UserRecord TestPreviewForm::userOnDisk() const
     UserRecord record;
     record.overlayBytes(TestEnv::readFile(usersPath + QStringLiteral("anna.usr")));
     return record;
+}
+
+// Before START the preview outlines both bands the station follows, in their colours; START
+// takes them off, and the preview shows them again after the training.
+void TestPreviewForm::bandsOutlinedBeforeStart()
+{
+    startStation(Prefs());
+    openTrainingScreen();
+    auto *preview = child<VideoWidget>(form, "widget");
+    const CameraTracking setup = loadCameraTracking(captureThread->cameraIdentity());
+    const auto followed = [&] {
+        QVector<QColor> colours;
+        for (const VideoWidget::Outline &outline : preview->outlines()) {
+            if (!outline.dashed)
+                colours << outline.colour;
+        }
+        return colours;
+    };
+    const QVector<QColor> both {markerDisplayColour(setup.left), markerDisplayColour(setup.right)};
+    QTRY_COMPARE_WITH_TIMEOUT(followed(), both, 5000);
+    QElapsedTimer clock;
+    startSession(&clock);
+    QVERIFY(preview->outlines().isEmpty());
+    stopSession(true);
+    finishResults();
+    QTRY_VERIFY_WITH_TIMEOUT(form->isVisible() && !form->graphicsEffect(), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(followed(), both, 5000);
 }
 
 void TestPreviewForm::countdownSession()
