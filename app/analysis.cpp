@@ -84,7 +84,7 @@ QString analysisText(const VideoAnalysis &analysis)
     line(QStringLiteral("Movements"), QString::number(m.left.movements), QString::number(m.right.movements));
     line(QStringLiteral("Smoothness (LDLJ)"), value(m.left.smoothness_ldlj, 2, QString()),
          value(m.right.smoothness_ldlj, 2, QString()));
-    line(QStringLiteral("Tracked surely"), value(m.left.tracked_share * 100, 0, QStringLiteral(" %")),
+    line(QStringLiteral("Tracked confidently"), value(m.left.tracked_share * 100, 0, QStringLiteral(" %")),
          value(m.right.tracked_share * 100, 0, QStringLiteral(" %")));
     line(QStringLiteral("Working area"), value(m.left.working_area_cm2, 1, QStringLiteral(" cm²"), about),
          value(m.right.working_area_cm2, 1, QStringLiteral(" cm²"), about));

@@ -134,10 +134,7 @@ void VideoWidget::paintEvent(QPaintEvent *)
             painter.save();
             painter.setRenderHint(QPainter::Antialiasing);
             painter.setClipRect(fitted);
-            painter.translate(fitted.topLeft());
-            painter.scale(double(fitted.width()) / m_outlinedSize.width(), double(fitted.height()) / m_outlinedSize.height());
-            // Pixel centres at whole numbers.
-            painter.translate(0.5, 0.5);
+            painter.setTransform(outlineTransform());
             painter.setBrush(Qt::NoBrush);
             for (const Outline &outline : qAsConst(m_outlines)) {
                 // On a dark edge, so it stands out from the band of its own colour.
@@ -167,6 +164,19 @@ void VideoWidget::paintEvent(QPaintEvent *)
     painter.fillRect(band, QColor(0, 0, 0, 190));
     painter.setPen(Qt::white);
     painter.drawText(band.adjusted(8, 0, -8, 0), Qt::AlignCenter | Qt::TextWordWrap, text);
+}
+
+QTransform VideoWidget::outlineTransform() const
+{
+    if (m_image.isNull() || m_outlinedSize.isEmpty())
+        return QTransform();
+    const QRect fitted = fittedRect(m_image.size(), size());
+    QTransform transform;
+    transform.translate(fitted.x(), fitted.y());
+    transform.scale(double(fitted.width()) / m_outlinedSize.width(), double(fitted.height()) / m_outlinedSize.height());
+    // Pixel centres at whole numbers.
+    transform.translate(0.5, 0.5);
+    return transform;
 }
 
 void VideoWidget::setOutlines(const QVector<Outline> &outlines, const QSize &pictureSize)

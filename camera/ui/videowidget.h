@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QImage>
 #include <QPolygonF>
+#include <QTransform>
 #include <QVector>
 #include <QVideoWidget>
 
@@ -52,6 +53,8 @@ public:
     };
     void setOutlines(const QVector<Outline> &outlines, const QSize &pictureSize);
     const QVector<Outline> &outlines() const { return m_outlines; }
+    // Where the outlines' pixels are drawn in the widget.
+    QTransform outlineTransform() const;
 
 signals:
     void mouseClicked();

@@ -159,7 +159,18 @@ int runStation(int argc, char *argv[])
         // The training's plate covers its corner of the picture by design.
         const QWidget *plate = preview->findChild<TimerWidget *>();
         const QRect covered = plate && plate->isVisible() ? plate->geometry() : QRect();
-        printf("station: %s %d %d plate %d %d %d %d\n", saved ? "grabbed" : "cannot save", area.width(), area.height(),
+        // So do the outlines of the bands found before a training, and what they say.
+        QImage drawn(area.size(), QImage::Format_Grayscale8);
+        drawn.fill(0);
+        QPainter marks(&drawn);
+        marks.setPen(QPen(Qt::white, 12));
+        for (const VideoWidget::Outline &outline : preview->outlines())
+            marks.drawPolygon(preview->outlineTransform().map(outline.polygon));
+        if (const QWidget *words = preview->findChild<QWidget *>(QStringLiteral("lookalikeMessage")); words && words->isVisible())
+            marks.fillRect(words->geometry(), Qt::white);
+        marks.end();
+        const bool overlaid = drawn.save(output + QStringLiteral(".overlay.png"), "PNG");
+        printf("station: %s %d %d plate %d %d %d %d\n", saved && overlaid ? "grabbed" : "cannot save", area.width(), area.height(),
                covered.x(), covered.y(), covered.width(), covered.height());
         fflush(stdout);
         QCoreApplication::quit();
@@ -257,20 +268,28 @@ private slots:
                                                  : QRect();
         const QImage shot = QImage(grabFile).convertToFormat(QImage::Format_RGB32);
         QVERIFY(!shot.isNull());
+        const QImage overlay = QImage(grabFile + QStringLiteral(".overlay.png")).convertToFormat(QImage::Format_Grayscale8);
+        QCOMPARE(overlay.size(), shot.size());
         const QRect fitted = VideoWidget::fittedRect(QSize(1280, 720), shot.size());
         QVERIFY(fitted.width() > 100);
         const QImage expected = knownPicture().scaled(fitted.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 
         // The picture: every pixel within a few levels of the camera's (JPEG and scaling), save
-        // a few and those under a training's plate; the bars beside it black.
+        // a few, those under a training's plate and those of the bands' outlines; the bars
+        // beside it black.
         qint64 pictureOff = 0;
         qint64 barsOff = 0;
         qint64 bars = 0;
+        qint64 outlined = 0;
         for (int y = 0; y < shot.height(); ++y) {
             for (int x = 0; x < shot.width(); ++x) {
                 const QRgb seen = shot.pixel(x, y);
                 if (plate.contains(x, y))
                     continue;
+                if (qGray(overlay.pixel(x, y)) > 0) {
+                    outlined += fitted.contains(x, y) ? 1 : 0;
+                    continue;
+                }
                 if (fitted.contains(x, y)) {
                     if (largestDifference(seen, expected.pixel(x - fitted.x(), y - fitted.y())) > 24)
                         ++pictureOff;
@@ -281,7 +300,8 @@ private slots:
                 }
             }
         }
-        const qint64 pictureArea = qint64(fitted.width()) * fitted.height() - qint64(plate.width()) * plate.height();
+        const qint64 pictureArea = qint64(fitted.width()) * fitted.height() - qint64(plate.width()) * plate.height() - outlined;
+        QVERIFY2(outlined <= qint64(fitted.width()) * fitted.height() / 4, qPrintable(QString::number(outlined)));
         const QString report = QStringLiteral("%1x%2 on screen: %3 of %4 picture pixels differ from the camera's, %5 of %6 bar pixels are not black (%7)")
                                    .arg(shot.width()).arg(shot.height()).arg(pictureOff).arg(pictureArea).arg(barsOff).arg(bars).arg(grabFile);
         QVERIFY2(pictureOff <= pictureArea / 200, qPrintable(report));
