@@ -913,7 +913,7 @@ int main(int argc, char *argv[])
         if (parser.isSet(leversOption)) {
             CaptureEconomies economies;
             economies.fastDecode = economies.scaledDecode = economies.skipUnneeded = economies.noPoolThreads = false;
-            economies.recordFromPlanes = false;
+            economies.recordFromPlanes = economies.planesToDisplay = false;
             results.append(runStation(run, QStringLiteral("station, no economies"), economies));
             economies.noPoolThreads = true;
             results.append(runStation(run, QStringLiteral("+ no OpenCV pool threads"), economies));
@@ -925,6 +925,8 @@ int main(int argc, char *argv[])
             results.append(runStation(run, QStringLiteral("+ half-size decode"), economies));
             economies.recordFromPlanes = true;
             results.append(runStation(run, QStringLiteral("+ recorder from the JPEG's planes"), economies));
+            economies.planesToDisplay = true;
+            results.append(runStation(run, QStringLiteral("+ display from the JPEG's planes"), economies));
         } else {
             results.append(runStation(run, QStringLiteral("station"), CaptureEconomies()));
         }
