@@ -126,6 +126,9 @@ public:
     // Recorder thread: a frame written to the file and the thread CPU time spent preparing and
     // writing it.
     virtual void frameWritten(qint64 cpuNanoseconds) = 0;
+    // Recorder thread, after frameWritten: that frame's CPU time spent making the encoder's
+    // picture, and encoding and writing it (the rest went to the recorder's own work).
+    virtual void frameWrittenParts(qint64 prepareNanoseconds, qint64 encodeNanoseconds) { Q_UNUSED(prepareNanoseconds) Q_UNUSED(encodeNanoseconds) }
     // Capture thread: a dequeued frame that did not decode, and the thread CPU time it cost.
     virtual void frameUndecodable(uint32_t sequence, qint64 cpuNanoseconds) { Q_UNUSED(sequence) Q_UNUSED(cpuNanoseconds) }
     // Capture thread: a dequeued frame left undecoded because nothing would show or record it.
