@@ -71,6 +71,7 @@ private:
         m.movements = o.value(QLatin1String("movements")).toInt(-1);
         m.smoothness_ldlj = o.value(QLatin1String("smoothness_ldlj")).toDouble(1);
         m.working_area_cm2 = o.value(QLatin1String("working_area_cm2")).toDouble(-1);
+        m.tracked_share = o.value(QLatin1String("tracked_share")).toDouble(-1);
         return m;
     }
 
@@ -169,7 +170,8 @@ private slots:
             QVERIFY(std::fabs(reported.path_mm - fromFile.at(instrument).path_mm) < 0.1);
             QVERIFY(reported.visible_s > 0 && reported.mean_speed_mm_s > 0 && reported.working_area_cm2 > 0);
             QVERIFY(reported.smoothness_ldlj < 0);
-            QVERIFY(o.value(QLatin1String(name)).toObject().contains(QLatin1String("tracked_share")));
+            // Tracked with confidence wherever the band is in sight.
+            QVERIFY2(std::fabs(reported.tracked_share - real.tracked_share) <= 0.03, qPrintable(figures));
         }
         QVERIFY(o.value(QLatin1String("mean_tip_distance_mm")).toDouble() > 0);
         const double share = o.value(QLatin1String("left_share_of_path")).toDouble();

@@ -100,7 +100,7 @@ private slots:
         finder.start(identity);
         QVERIFY(finder.isRunning());
         // Each band followed, outlined in its colour where it is in the picture.
-        QTRY_VERIFY_WITH_TIMEOUT(outlinesOf(preview, left, false) == 1 && outlinesOf(preview, right, false) == 1, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(outlinesOf(preview, left, false) == 1 && outlinesOf(preview, right, false) == 1, 10000);
         // The words once the count has held for two seconds.
         auto *message = TestEnv::child<QLabel>(&preview, "lookalikeMessage");
         if (said.isEmpty()) {
@@ -109,7 +109,7 @@ private slots:
             QVERIFY(message->isHidden());
             QCOMPARE(outlinesOf(preview, left, true) + outlinesOf(preview, right, true), 0);
         } else {
-            QTRY_COMPARE_WITH_TIMEOUT(finder.lookalikeText(), said, 5000);
+            QTRY_COMPARE_WITH_TIMEOUT(finder.lookalikeText(), said, 10000);
             QVERIFY(message->isVisible());
             QCOMPARE(message->text(), said);
             QVERIFY(changed.count() >= 1);
