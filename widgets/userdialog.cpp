@@ -8,6 +8,8 @@
 #include "widgets/pinpad.h"
 
 #include <QEvent>
+#include <QHBoxLayout>
+#include <QPushButton>
 #include <QShowEvent>
 #include <QStackedWidget>
 
@@ -43,10 +45,17 @@ UserDialog::UserDialog(QWidget *parent)
 
     entryPads = new QStackedWidget(this);
     entryPads->setObjectName(QStringLiteral("entryPads"));
-    pinPad = new PinPad(entryPads);
+    // The pad keeps its keys together in the middle of the keyboard's room.
+    auto *padPage = new QWidget(entryPads);
+    auto *padLayout = new QHBoxLayout(padPage);
+    padLayout->setContentsMargins(0, 0, 0, 0);
+    pinPad = new PinPad(padPage);
+    padLayout->addWidget(pinPad, 0, Qt::AlignCenter);
     keyboard = new OnScreenKeyboard(entryPads);
-    entryPads->addWidget(pinPad);
+    entryPads->addWidget(padPage);
     entryPads->addWidget(keyboard);
+    for (QPushButton *button : {ui->okBtn, ui->cancelBtn})
+        button->setFont(StationStyle::font(StationStyle::ControlText));
     ui->verticalLayout->insertWidget(ui->verticalLayout->indexOf(ui->errorLabel), entryPads, 0, Qt::AlignHCenter);
     for (QLineEdit *field : {static_cast<QLineEdit *>(ui->login), static_cast<QLineEdit *>(ui->pin1), static_cast<QLineEdit *>(ui->pin2)})
         field->installEventFilter(this);
@@ -72,7 +81,7 @@ void UserDialog::typeInto(QLineEdit *field)
     const bool name = field == ui->login;
     pinPad->setTarget(name ? nullptr : field);
     keyboard->setTarget(name ? field : nullptr);
-    entryPads->setCurrentWidget(name ? static_cast<QWidget *>(keyboard) : pinPad);
+    entryPads->setCurrentWidget(name ? static_cast<QWidget *>(keyboard) : pinPad->parentWidget());
 }
 
 UserDialog::~UserDialog() = default;
