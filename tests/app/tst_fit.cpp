@@ -24,6 +24,8 @@
 #include "history/taskprogress.h"
 #include "history/ui/videoplayer.h"
 #include "camera/ui/instrumentsettings.h"
+#include "camera/ui/settingsdialog.h"
+#include "style/stationstyle.h"
 #include "training/previewform.h"
 #include "users/ui/loginform.h"
 #include "training/trainingresultform.h"
@@ -33,7 +35,9 @@
 #include <QDir>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QSlider>
 #include <QListView>
 #include <QPainter>
 #include <QPushButton>
@@ -514,7 +518,9 @@ private slots:
         int measured = 0;
         const auto targets = [&](QWidget *root, const QString &where) {
             for (QWidget *w : root->findChildren<QWidget *>()) {
-                if (!w->isVisible() || !(qobject_cast<QPushButton *>(w) || qobject_cast<QComboBox *>(w)))
+                if (!w->isVisible()
+                    || !(qobject_cast<QPushButton *>(w) || qobject_cast<QComboBox *>(w) || qobject_cast<QSlider *>(w)
+                         || qobject_cast<QCheckBox *>(w)))
                     continue;
                 if (w->width() < 48 || w->height() < 48)
                     found << QStringLiteral("%1 %2: %3x%4, a touch target needs 48").arg(where, path(w)).arg(w->width()).arg(w->height());
@@ -542,11 +548,30 @@ private slots:
         chooser.hide();
 
         DialogForm overlay;
-        for (DialogOpt opt : {DialogLanguage, DialogSettings, DialogCameraSelect, DialogResetTime, DialogDeleteVideo}) {
+        for (DialogOpt opt : {DialogLanguage, DialogSettings, DialogCameraSelect, DialogResetTime, DialogDeleteVideo, DialogNewUser}) {
             overlay.dialogOpt = opt;
             overlay.showDialog();
             QVERIFY(QTest::qWaitForWindowExposed(&overlay));
             QVERIFY2(QRect(QPoint(0, 0), screen).contains(overlay.geometry()), qPrintable(QString::number(int(opt))));
+            if (opt == DialogSettings) {
+                // The image controls every camera may offer, and the preview half the dialog's width.
+                auto *dialog = overlay.findChild<SettingsDialog *>();
+                auto *controls = TestEnv::child<QWidget>(dialog, "controlsArea");
+                controls->show();
+                auto *panel = TestEnv::child<QFrame>(dialog, "frame_3");
+                panel->show();
+                for (QFrame *row : panel->findChildren<QFrame *>())
+                    row->show();
+                QTest::qWait(50);
+                QVERIFY(dialog->rect().contains(QRect(controls->mapTo(dialog, QPoint(0, 0)), controls->size())));
+                QVERIFY2(panel->width() <= controls->width(), qPrintable(QStringLiteral("%1 in %2").arg(panel->width()).arg(controls->width())));
+                const QWidget *preview = TestEnv::child<QWidget>(dialog, "widget");
+                QVERIFY2(preview->width() * 2 >= dialog->width(), qPrintable(QString::number(preview->width())));
+                QCOMPARE(preview->height(), preview->width() * 9 / 16);
+                for (QWidget *w : panel->findChildren<QWidget *>())
+                    if (w->isVisible() && (qobject_cast<QLabel *>(w) || qobject_cast<QAbstractButton *>(w)))
+                        QVERIFY2(QFontInfo(w->font()).pixelSize() == StationStyle::SmallText, qPrintable(path(w)));
+            }
             targets(&overlay, QStringLiteral("dialog %1").arg(int(opt)));
             overlay.hideAllDialogs();
         }
