@@ -22,6 +22,7 @@
 #include <QGraphicsBlurEffect>
 #include <QGraphicsOpacityEffect>
 #include <QKeyEvent>
+#include <QScreen>
 #include <QPainter>
 #include <QTimer>
 #include <QTranslator>
@@ -417,6 +418,13 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
     return QMainWindow::eventFilter(watched, event);
 }
 
+void MainWindow::showCoveringScreen()
+{
+    showFullScreen();
+    if (QScreen *shown = screen())
+        setGeometry(shown->geometry());
+}
+
 void MainWindow::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() != Qt::Key_Enter) {
@@ -426,7 +434,7 @@ void MainWindow::keyPressEvent(QKeyEvent *event)
     qDebug() << "fullscreen";
     // Keypad keys carry the keypad modifier: only Alt may be held besides it.
     if ((event->modifiers() & ~Qt::KeypadModifier) == Qt::AltModifier) {
-        showFullScreen();
+        showCoveringScreen();
         qDebug() << "fullscreen";
     }
 }

@@ -174,6 +174,12 @@ void SettingsDialog::setTexts()
     }
     for (QCheckBox *box : {ui->autowb, autoExposure, autoFocus})
         box->setMaximumWidth(QWIDGETSIZE_MAX);
+    // The controls' names as wide as the widest in this language, so the sliders start in line.
+    int widest = 0;
+    for (QLabel *label : ui->frame_3->findChildren<QLabel *>())
+        widest = qMax(widest, label->fontMetrics().horizontalAdvance(label->text()));
+    for (QLabel *label : ui->frame_3->findChildren<QLabel *>())
+        label->setMinimumWidth(widest);
 }
 
 void SettingsDialog::showEvent(QShowEvent *event)
@@ -300,8 +306,10 @@ void SettingsDialog::styleControlPanel()
 {
     // The preview as wide as half the dialog and more, in the picture's own shape, so no black box
     // is left around it.
-    const int previewWidth = width() * 53 / 100;
+    const int previewWidth = width() / 2;
     ui->widget->setFixedSize(previewWidth, previewWidth * 9 / 16);
+    ui->verticalLayout->setSpacing(6);
+    ui->verticalLayout->setContentsMargins(16, 12, 16, 12);
     ui->verticalLayout_5->setAlignment(ui->widget, Qt::AlignHCenter);
     ui->verticalLayout_5->setContentsMargins(0, 0, 0, 0);
 

@@ -343,9 +343,7 @@ int main(int argc, char *argv[])
 
     MainWindow window;
     QDir().mkpath(appData);
-    window.showFullScreen();
-    // Without a window manager nobody honours the full-screen request: cover the screen here.
-    window.setGeometry(window.screen()->geometry());
+    window.showCoveringScreen();
 
     QVector<Step> steps = {
         {QStringLiteral("first run: language dialog"),
