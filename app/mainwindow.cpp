@@ -420,9 +420,11 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 
 void MainWindow::showCoveringScreen()
 {
-    showFullScreen();
+    // The screen's geometry first: a full-screen window given a geometry afterwards is no longer
+    // full screen.
     if (QScreen *shown = screen())
         setGeometry(shown->geometry());
+    showFullScreen();
 }
 
 void MainWindow::keyPressEvent(QKeyEvent *event)

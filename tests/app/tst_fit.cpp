@@ -43,6 +43,8 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTableWidget>
+#include <QHeaderView>
 #include <QTranslator>
 
 #include <functional>
@@ -669,6 +671,50 @@ private slots:
             QVERIFY2(arrow->isVisible() && arrow->width() >= 48 && arrow->height() >= 48, name);
             QVERIFY(!arrow->accessibleName().isEmpty());
         }
+
+        // Seven tasks trained, the longest state of each: the table shows every cell whole, inside
+        // the screen, and scrolls to its last row.
+        for (int id : {90, 91}) {
+            ScenarioRecord more = *scenarioById(5);
+            more.id = id;
+            scenarioList.append(more);
+        }
+        TrainingLog log;
+        for (const ScenarioRecord &task : qAsConst(scenarioList)) {
+            for (int i = 0; i < 12; ++i) {
+                TrainingSession session;
+                session.start = QDateTime(QDate(2027, 12, 20 + i % 8), QTime(9, 0));
+                session.seconds = i < 2 ? 3599 : task.proficiency_time;
+                session.scenarioId = task.id;
+                session.answers = QVector<int>(task.checks.size(), 0);
+                session.confirmed = true;
+                session.verdict = Verdict::Pass;
+                log.sessions.append(session);
+            }
+        }
+        view->showPage(ProgressView::WeekPage);
+        view->showProgress(log, QDate(2027, 12, 31), languageLocale(Language(language)));
+        auto *table = TestEnv::child<QTableWidget>(view, "progressTable");
+        QVERIFY(table->isVisible());
+        QCOMPARE(table->rowCount(), 7);
+        QVERIFY(form.rect().contains(QRect(table->mapTo(&form, QPoint(0, 0)), table->size())));
+        int columns = 0;
+        for (int c = 0; c < table->columnCount(); ++c) {
+            columns += table->columnWidth(c);
+            const QFontMetrics header(table->horizontalHeader()->font());
+            const QString title = table->horizontalHeaderItem(c)->text();
+            QVERIFY2(header.horizontalAdvance(title) + 24 <= table->columnWidth(c),
+                     qPrintable(QStringLiteral("\"%1\" in %2 px").arg(title).arg(table->columnWidth(c))));
+            for (int r = 0; r < table->rowCount(); ++r) {
+                const QString text = table->item(r, c)->text();
+                QVERIFY2(table->fontMetrics().horizontalAdvance(text) + 24 <= table->columnWidth(c),
+                         qPrintable(QStringLiteral("\"%1\" in %2 px").arg(text).arg(table->columnWidth(c))));
+            }
+        }
+        QVERIFY2(columns <= table->viewport()->width(), qPrintable(QStringLiteral("%1 of %2 px").arg(columns).arg(table->viewport()->width())));
+        QVERIFY(table->rowHeight(0) >= 48);
+        table->scrollToBottom();
+        QVERIFY(table->viewport()->rect().contains(table->visualItemRect(table->item(6, 0))));
     }
 
     // The record switches of the training screen's bar are at least 48 x 48 px, take their labels
