@@ -310,6 +310,12 @@ void SettingsDialog::styleControlPanel()
     ui->widget->setFixedSize(previewWidth, previewWidth * 9 / 16);
     ui->verticalLayout->setSpacing(6);
     ui->verticalLayout->setContentsMargins(16, 12, 16, 12);
+    // The camera, the language and RETURN close together, so the column fits a 768 px screen.
+    for (QLayout *row : std::initializer_list<QLayout *>{ui->horizontalLayout_6, ui->horizontalLayout_7, ui->verticalLayout_4})
+        row->setContentsMargins(0, 4, 0, 4);
+    ui->horizontalLayout->setContentsMargins(0, 0, 0, 0);
+    for (QLabel *label : {ui->label_5, ui->label_6})
+        label->setFont(StationStyle::font(StationStyle::BodyText));
     ui->verticalLayout_5->setAlignment(ui->widget, Qt::AlignHCenter);
     ui->verticalLayout_5->setContentsMargins(0, 0, 0, 0);
 
