@@ -37,7 +37,8 @@ public:
 } // namespace
 
 // A training's track through the real capture thread: the simulated camera at
-// 1920x1080 and 30 frames a second with its two instruments, 29 s of their script's 30 s loop
+// 1920x1080 (1280x720 in the sanitizer build) and 30 frames a second with its two instruments,
+// 29 s of their script's 30 s loop
 // (moves, still phases, the left one out of the picture, the shafts crossing) recorded as a
 // training is.
 // The live track against the camera's truth frame by frame, the track file written beside the
@@ -47,7 +48,9 @@ class TestTrainingTrack : public QObject
     Q_OBJECT
 
 private:
-    const cv::Size camera {1920, 1080};
+    // The station's camera size; the sanitizer build, several times slower, cannot take its 30
+    // frames a second in real time and runs the same checks with a 1280x720 camera.
+    const cv::Size camera = TestEnv::sanitized() ? cv::Size(1280, 720) : cv::Size(1920, 1080);
     QString m_video;
     LiveTrack m_track;
     QVector<TruthFrame> m_truth; // one per tracked frame, in the camera's pixels
@@ -57,7 +60,7 @@ private slots:
     void initTestCase()
     {
         TestEnv::resetGlobals();
-        QVERIFY(SimulatedCameras::instance().configure(QStringLiteral("1920x1080,30fps")));
+        QVERIFY(SimulatedCameras::instance().configure(QStringLiteral("%1x%2,30fps").arg(camera.width).arg(camera.height)));
         const QString name = SimulatedCameras::instance().names().first();
         m_video = TestEnv::root() + QStringLiteral("/2024_05_06T07_08_09.mp4");
 
@@ -156,7 +159,7 @@ private slots:
         QCOMPARE(row.tMs, live.tMs - m_track.samples.first().tMs);
         QCOMPARE(row.left.visible, live.left.visible);
         if (live.left.visible)
-            QVERIFY(std::fabs(row.left.x - ((live.left.x + 0.5) * 1280 / 1920 - 0.5)) < 0.01);
+            QVERIFY(std::fabs(row.left.x - ((live.left.x + 0.5) * 1280 / camera.width - 0.5)) < 0.01);
 
         VideoAnalysis analysis;
         QVERIFY2(analyseVideo(m_video, 0, &analysis, &error), qPrintable(error));
