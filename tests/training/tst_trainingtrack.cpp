@@ -14,6 +14,8 @@
 #include <QMap>
 #include <QMutex>
 
+#include <algorithm>
+
 using namespace TrackingTesting;
 
 namespace {
@@ -55,6 +57,7 @@ private:
     LiveTrack m_track;
     QVector<TruthFrame> m_truth; // one per tracked frame, in the camera's pixels
     qint64 m_offered = 0;
+    qint64 m_lost = 0; // camera frames between the first and the last handed on that never were
 
 private slots:
     void initTestCase()
@@ -86,6 +89,10 @@ private slots:
         QVERIFY(!m_track.samples.isEmpty());
         QCOMPARE(m_track.frameSize, camera);
         m_offered = frames.sequences.size();
+        if (m_offered > 0) {
+            const auto [first, last] = std::minmax_element(frames.sequences.cbegin(), frames.sequences.cend());
+            m_lost = qint64(*last) - qint64(*first) + 1 - m_offered;
+        }
         QCOMPARE(qint64(m_track.samples.size()) + m_track.skipped, m_offered);
         for (const TrackSample &sample : qAsConst(m_track.samples)) {
             QVERIFY(frames.sequences.contains(sample.tMs));
@@ -112,7 +119,12 @@ private slots:
         QCOMPARE(motion->mmPerPixel, defaultMmPerPixel(camera.width));
         const MotionMetrics truth = motionMetrics(truthTrack(m_truth), motion->mmPerPixel);
         const double frame = 1.0 / 30;
-        qInfo("%lld frames offered, %d tracked, %lld skipped by the tracker", m_offered, m_track.samples.size(), m_track.skipped);
+        qInfo("%lld frames offered, %lld lost, %d tracked, %lld skipped by the tracker", m_offered, m_lost,
+              m_track.samples.size(), m_track.skipped);
+        // Where a still or out-of-view stretch begins and ends, within two frames; a frame the
+        // capture thread lost (the sanitizer build, several times slower, loses a few) can move
+        // such an end by one more.
+        const double ends = (2 + (TestEnv::sanitized() ? m_lost : 0)) * frame + 1e-9;
         QVERIFY2(m_track.samples.size() >= 0.85 * 30 * SimulatedInstruments::loopSeconds, "the capture thread lost frames");
         for (const Instrument instrument : {Instrument::Left, Instrument::Right}) {
             const char *name = instrument == Instrument::Left ? "left" : "right";
@@ -125,8 +137,8 @@ private slots:
             QVERIFY2(c.reportedWhileOut == 0, qPrintable(figures));
             QVERIFY2(c.rmsPixels <= 1.5, qPrintable(figures));
             QVERIFY2(std::fabs(tracked.path_mm - real.path_mm) <= 0.02 * real.path_mm, qPrintable(figures));
-            QVERIFY2(std::fabs(tracked.idle_s - real.idle_s) <= 2 * frame + 1e-9, qPrintable(figures));
-            QVERIFY2(std::fabs(tracked.out_of_view_s - real.out_of_view_s) <= 2 * frame + 1e-9, qPrintable(figures));
+            QVERIFY2(std::fabs(tracked.idle_s - real.idle_s) <= ends, qPrintable(figures));
+            QVERIFY2(std::fabs(tracked.out_of_view_s - real.out_of_view_s) <= ends, qPrintable(figures));
         }
         // The script takes the left instrument out of the picture once; the right stays in.
         QVERIFY(truth.left.out_of_view_s > 0.5);
