@@ -121,10 +121,10 @@ private slots:
         const double frame = 1.0 / 30;
         qInfo("%lld frames offered, %lld lost, %d tracked, %lld skipped by the tracker", m_offered, m_lost,
               m_track.samples.size(), m_track.skipped);
-        // Where a still or out-of-view stretch begins and ends, within two frames; a frame the
-        // capture thread lost (the sanitizer build, several times slower, loses a few) can move
-        // such an end by one more.
-        const double ends = (2 + (TestEnv::sanitized() ? m_lost : 0)) * frame + 1e-9;
+        // Where a still or out-of-view stretch begins and ends, within two frames. The sanitizer
+        // build's smaller picture puts an end up to a frame further off, and a frame its capture
+        // thread lost (being several times slower, it loses a few) one more.
+        const double ends = (TestEnv::sanitized() ? 3 + m_lost : 2) * frame + 1e-9;
         QVERIFY2(m_track.samples.size() >= 0.85 * 30 * SimulatedInstruments::loopSeconds, "the capture thread lost frames");
         for (const Instrument instrument : {Instrument::Left, Instrument::Right}) {
             const char *name = instrument == Instrument::Left ? "left" : "right";
