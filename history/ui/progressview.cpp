@@ -374,6 +374,8 @@ QChart *ProgressView::taskChart(int scenarioId, QStringList *lines, QChart **pat
     limit->append(0.5, data.proficiencySeconds);
     limit->append(count + 0.5, data.proficiencySeconds);
     auto *band = new QAreaSeries(limit);
+    // The area series does not own the line it fills below: it goes with it.
+    limit->setParent(band);
     band->setName(QCoreApplication::translate("QScenarioFrame", "Proficiency time: %1 s").arg(data.proficiencySeconds));
     band->setColor(QColor(60, 190, 90, 70));
     band->setBorderColor(passColour);

@@ -355,9 +355,9 @@ private slots:
             QTRY_VERIFY(!form.findChildren<QLabel *>(QStringLiteral("remark")).isEmpty());
             QStringList found;
             int measured = 0;
-            const auto measure = [&](const char *state) {
-                // Laid out again after the scrolling parts took the height their texts need.
-                QTest::qWait(200);
+            // One look at every shown label and button of the form.
+            const auto misfitsNow = [&](const char *state, int *counted) {
+                QStringList seen;
                 for (QWidget *w : form.findChildren<QWidget *>()) {
                     if (!w->isVisible() || !w->isVisibleTo(&form))
                         continue;
@@ -374,26 +374,43 @@ private slots:
                         if (qobject_cast<QScrollArea *>(up)) {
                             content = static_cast<QScrollArea *>(up)->widget();
                             if (content->width() > static_cast<QScrollArea *>(up)->viewport()->width())
-                                found << where + QStringLiteral(" in content wider than its scrolling part");
+                                seen << where + QStringLiteral(" in content wider than its scrolling part");
                             break;
                         }
                     }
                     if (content ? !content->rect().contains(QRect(w->mapTo(content, QPoint(0, 0)), w->size())) : !form.rect().contains(inForm))
-                        found << where + QStringLiteral(" outside the form");
-                    ++measured;
+                        seen << where + QStringLiteral(" outside the form");
+                    ++*counted;
                     if (button && (button->width() < 48 || button->height() < 48))
-                        found << where + QStringLiteral(" smaller than 48 px");
+                        seen << where + QStringLiteral(" smaller than 48 px");
                     if (label && label->wordWrap()) {
                         if (label->heightForWidth(label->width()) > label->height())
-                            found << where + QStringLiteral(" needs %1 px high, has %2").arg(label->heightForWidth(label->width())).arg(label->height());
+                            seen << where + QStringLiteral(" needs %1 px high, has %2").arg(label->heightForWidth(label->width())).arg(label->height());
                     } else if (label && label->pixmap() == nullptr) {
                         for (const QString &line : label->text().split(QLatin1Char('\n'))) {
                             if (label->fontMetrics().horizontalAdvance(line) > label->contentsRect().width())
-                                found << where + QStringLiteral(" needs %1 px, has %2").arg(label->fontMetrics().horizontalAdvance(line)).arg(label->contentsRect().width());
+                                seen << where + QStringLiteral(" needs %1 px, has %2").arg(label->fontMetrics().horizontalAdvance(line)).arg(label->contentsRect().width());
                         }
                     }
                 }
-                found += misfits(&form, &measured);
+                seen += misfits(&form, counted);
+                return seen;
+            };
+            // The form is laid out again after the scrolling parts took the height their texts
+            // need, in several passes of the event loop (many more in the sanitizer build): it is
+            // measured once the layout has settled, and a misfit that stays is reported.
+            const auto measure = [&](const char *state) {
+                QStringList now;
+                int counted = 0;
+                QElapsedTimer settling;
+                settling.start();
+                do {
+                    QTest::qWait(100);
+                    counted = 0;
+                    now = misfitsNow(state, &counted);
+                } while (!now.isEmpty() && settling.elapsed() < 10000);
+                found += now;
+                measured += counted;
             };
             measure("unanswered");
             // On the large screen, everything shows without scrolling.

@@ -147,7 +147,12 @@ int runStation(int argc, char *argv[])
         return true;
     };
     if (how == QLatin1String("done")) {
-        steps << [&window] { return click(settled<TrainingResultForm>(&window), "doneBtn"); };
+        // DONE once the test has read the unconfirmed line (a slow test process, as in the
+        // sanitizer build, would otherwise find it confirmed already).
+        steps << [&window] {
+            return QFile::exists(QDir::homePath() + QStringLiteral("/results-read"))
+                && click(settled<TrainingResultForm>(&window), "doneBtn");
+        };
         steps << [&window] { return click(settled<PreviewForm>(&window), "returnBtn"); };
         steps << openCatalogue;
         steps << [&window] {
@@ -249,6 +254,7 @@ private slots:
         const QVector<TrainingSession> ended = readTrainingLog(trainingLogPath(folder)).sessions;
         QCOMPARE(ended.size(), 1);
         QVERIFY(!ended.first().confirmed);
+        QVERIFY(TestEnv::writeFile(base + QStringLiteral("/home/results-read"), QByteArray()));
         if (signal != 0)
             ::kill(pid_t(station.processId()), signal);
         QVERIFY(station.waitForFinished(30000));

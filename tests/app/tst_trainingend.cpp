@@ -44,6 +44,13 @@
 
 namespace {
 
+// The station processes of the sanitizer build run several times slower: waits for them last
+// that much longer.
+int slowdown()
+{
+    return TestEnv::sanitized() ? 3 : 1;
+}
+
 // ---------------------------------------------------------------------------------------------
 // The station side
 
@@ -183,7 +190,7 @@ Probe ffprobe(const QString &file)
     QProcess p;
     p.start(QStringLiteral("ffprobe"), {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-print_format"), QStringLiteral("json"),
                                         QStringLiteral("-show_streams"), QStringLiteral("-show_format"), file});
-    p.waitForFinished(30000);
+    p.waitForFinished(30000 * slowdown());
     const QJsonObject root = QJsonDocument::fromJson(p.readAllStandardOutput()).object();
     Probe probe;
     const QJsonObject stream = root.value(QStringLiteral("streams")).toArray().first().toObject();
@@ -273,7 +280,7 @@ private slots:
         QVERIFY2(waitFor([&] {
                      output += QString::fromUtf8(station.readAllStandardOutput());
                      return output.contains(QLatin1String("recording started"));
-                 }, 20000),
+                 }, 20000 * slowdown()),
                  "no recording started");
         QCOMPARE(filesIn(folder, QStringLiteral("*.mp4.part")).size(), 1);
         qint64 recordingTo = -1;
@@ -282,7 +289,7 @@ private slots:
             recordingTo = QDateTime::currentMSecsSinceEpoch();
             ::kill(pid_t(station.processId()), signal);
         }
-        QVERIFY(station.waitForFinished(30000));
+        QVERIFY(station.waitForFinished(30000 * slowdown()));
         output += QString::fromUtf8(station.readAllStandardOutput());
         const qint64 recordingFrom = stationTime(output, "recording started");
         if (signal != SIGKILL) {
@@ -304,9 +311,9 @@ private slots:
             restart.setProcessChannelMode(QProcess::ForwardedChannels);
             restart.start(QStringLiteral(KORVEX_STATION_BINARY), QStringList());
             QVERIFY(restart.waitForStarted());
-            const bool finished = waitFor([&] { return filesIn(folder, QStringLiteral("*.part")).isEmpty() && filesIn(folder, QStringLiteral("*.mp4")).size() == 1; }, 20000);
+            const bool finished = waitFor([&] { return filesIn(folder, QStringLiteral("*.part")).isEmpty() && filesIn(folder, QStringLiteral("*.mp4")).size() == 1; }, 20000 * slowdown());
             ::kill(pid_t(restart.processId()), SIGTERM);
-            QVERIFY(restart.waitForFinished(20000));
+            QVERIFY(restart.waitForFinished(20000 * slowdown()));
             QCOMPARE(restart.exitCode(), 0);
             QVERIFY2(finished, qPrintable(filesIn(folder, QStringLiteral("*")).join(QLatin1Char(' '))));
         }
@@ -418,20 +425,20 @@ private slots:
         QVERIFY2(waitFor([&] {
                      output += QString::fromUtf8(first.readAllStandardOutput());
                      return output.contains(QLatin1String("recording started"));
-                 }, 20000),
+                 }, 20000 * slowdown()),
                  "no recording started");
 
         QProcess second;
         second.setProcessEnvironment(stationEnvironment(sameAccount ? base : otherBase));
         second.start(QStringLiteral(KORVEX_STATION_BINARY), QStringList());
         QVERIFY(second.waitForStarted());
-        QVERIFY2(waitFor([&] { return second.state() == QProcess::NotRunning; }, 30000), "the second station keeps running");
+        QVERIFY2(waitFor([&] { return second.state() == QProcess::NotRunning; }, 30000 * slowdown()), "the second station keeps running");
         const QString said = QString::fromUtf8(second.readAllStandardError());
         QCOMPARE(second.exitStatus(), QProcess::NormalExit);
         QCOMPARE(second.exitCode(), 1);
         QVERIFY2(said.contains(QLatin1String("Station already running")), qPrintable(said));
 
-        QVERIFY(waitFor([&] { return first.state() == QProcess::NotRunning; }, 30000));
+        QVERIFY(waitFor([&] { return first.state() == QProcess::NotRunning; }, 30000 * slowdown()));
         output += QString::fromUtf8(first.readAllStandardOutput());
         QCOMPARE(first.exitStatus(), QProcess::NormalExit);
         QCOMPARE(first.exitCode(), 0);

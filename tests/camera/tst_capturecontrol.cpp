@@ -402,9 +402,11 @@ private slots:
         timespec end {};
         clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &end);
         const double share = ((end.tv_sec - start.tv_sec) + (end.tv_nsec - start.tv_nsec) / 1e9) / (waiting.nsecsElapsed() / 1e9);
-        // Only the look-out runs without a recording (the recorder writes its 20 frames a second).
+        // Only the look-out runs without a recording (the recorder writes its 20 frames a second);
+        // the sanitizer build's checks make the same work take several times the CPU.
+        const double most = TestEnv::sanitized() ? 0.08 : 0.02;
         if (!record)
-            QVERIFY2(share < 0.02, qPrintable(QStringLiteral("%1 % of a core while looking for the camera").arg(share * 100)));
+            QVERIFY2(share < most, qPrintable(QStringLiteral("%1 % of a core while looking for the camera").arg(share * 100)));
 
         // Back: the picture resumes under the new node, and the station's names follow it.
         QTRY_COMPARE_WITH_TIMEOUT(widget->message(), VideoWidget::NoMessage, 5000);

@@ -65,3 +65,12 @@ QByteArray readFile(const QString &path)
 }
 
 } // namespace TestEnv
+
+bool TestEnv::sanitized()
+{
+#ifdef KORVEX_SANITIZED
+    return true;
+#else
+    return false;
+#endif
+}

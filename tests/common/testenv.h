@@ -43,6 +43,11 @@ T *child(const QObject *root, const char *name)
 bool writeFile(const QString &path, const QByteArray &bytes);
 QByteArray readFile(const QString &path);
 
+// True in the sanitizer build (KORVEX_SANITIZE), where the code runs several times slower: a
+// test whose bound depends on the machine's speed (frames a second, a share of a core) scales
+// it there, and checks the same behaviour.
+bool sanitized();
+
 // Processes events until condition holds (true) or ms have passed (false).
 bool waitFor(const std::function<bool()> &condition, int ms);
 
