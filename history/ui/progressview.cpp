@@ -72,6 +72,7 @@ ProgressView::ProgressView(QWidget *parent)
     , nextBtn(new QPushButton(this))
     , chartView(new QChartView(this))
     , summary(new QLabel(this))
+    , sourceNote(new QLabel(this))
 {
     setObjectName(QStringLiteral("progressView"));
     for (QPushButton *arrow : {previousBtn, nextBtn}) {
@@ -111,6 +112,20 @@ ProgressView::ProgressView(QWidget *parent)
     layout->addLayout(pager);
     layout->addWidget(chartView, 1);
     layout->addWidget(summary);
+    sourceNote->setObjectName(QStringLiteral("progressSourceNote"));
+    sourceNote->setFont(QFont(QStringLiteral("Corbel"), 14));
+    sourceNote->setStyleSheet(QStringLiteral("color: rgb(235, 235, 235);"));
+    sourceNote->setAlignment(Qt::AlignCenter);
+    sourceNote->setWordWrap(true);
+    sourceNote->hide();
+    layout->addWidget(sourceNote);
+}
+
+void ProgressView::setSourceNote(const QString &text)
+{
+    sourceNote->setText(text);
+    sourceNote->setAccessibleName(text);
+    sourceNote->setVisible(!text.isEmpty());
 }
 
 void ProgressView::showReading()
