@@ -84,11 +84,12 @@ void LabTraineeSource::load() const
         QHash<QString, int> byName;
         for (int i = 0; i < merged.size(); ++i)
             byName.insert(merged.at(i).name.toCaseFolded(), i);
-        QHash<QString, QDateTime> latest;
+        // The latest training of each at the other stations, and at this one as the lab holds it
+        // (a trainee with a record here has this station's log for that).
+        QHash<QString, QDateTime> latestElsewhere;
+        QHash<QString, QDateTime> latestHere;
         for (const LabReads::StationTraining &training : qAsConst(content.trainings)) {
-            if (training.station == settings.station && reach == Reach::Everything)
-                continue;
-            QDateTime &when = latest[training.trainee.toCaseFolded()];
+            QDateTime &when = (training.station == settings.station ? latestHere : latestElsewhere)[training.trainee.toCaseFolded()];
             if (!when.isValid() || training.session.start > when)
                 when = training.session.start;
         }
@@ -109,9 +110,10 @@ void LabTraineeSource::load() const
             trainee.archived = trainee.archived || labTrainee.archived;
             trainee.labPin = labTrainee.pin;
             trainee.labSettingsChanged = labTrainee.settingsChanged;
-            const QDateTime elsewhere = latest.value(key);
-            if (elsewhere.isValid() && (!trainee.lastTraining.isValid() || elsewhere > trainee.lastTraining))
-                trainee.lastTraining = elsewhere;
+            for (const QDateTime &when : {latestElsewhere.value(key), trainee.atStation ? QDateTime() : latestHere.value(key)}) {
+                if (when.isValid() && (!trainee.lastTraining.isValid() || when > trainee.lastTraining))
+                    trainee.lastTraining = when;
+            }
         }
     });
 }
@@ -128,8 +130,10 @@ TrainingLog LabTraineeSource::trainingLog(const Trainee &trainee) const
     TrainingLog log = trainee.atStation ? local->trainingLog(trainee) : TrainingLog();
     if (reach != Reach::Everything)
         return log;
+    // This station's own log stands for its trainings; for a trainee with no record here, the
+    // lab's copy of them does.
     const QVector<LabReads::StationTraining> everywhere
-        = LabCache::trainingsEverywhere(content, trainee.name, settings.station, log.sessions);
+        = LabCache::trainingsEverywhere(content, trainee.name, trainee.atStation ? settings.station : QString(), log.sessions);
     log.sessions.clear();
     log.sessions.reserve(everywhere.size());
     for (const LabReads::StationTraining &training : everywhere) {
