@@ -10,11 +10,43 @@ QHash<QString, RecordingTraining> recordingTrainings(const TrainingLog &log)
     for (const TrainingSession &session : log.sessions) {
         if (session.videoName.isEmpty())
             continue;
-        trainings.insert(session.videoName,
-                         {session.scenarioId, session.scenarioId >= 0 && session.confirmed && session.verdict == Verdict::Pass,
-                          session.seconds});
+        RecordingTraining training;
+        training.scenarioId = session.scenarioId;
+        training.pass = session.scenarioId >= 0 && session.confirmed && session.verdict == Verdict::Pass;
+        training.seconds = session.seconds;
+        if (const ScenarioRecord *task = session.scenarioId >= 0 ? scenarioById(session.scenarioId) : nullptr)
+            training.targetSeconds = task->proficiency_time;
+        training.confirmed = session.confirmed;
+        training.verdict = session.verdict;
+        training.pathM = trainingPathM(session);
+        trainings.insert(session.videoName, training);
     }
     return trainings;
+}
+
+RowResult rowResult(const RecordingTraining &training)
+{
+    if (training.scenarioId < 0)
+        return RowResult::None;
+    if (!training.confirmed)
+        return RowResult::NotConfirmed;
+    switch (training.verdict) {
+    case Verdict::Pass:
+        return RowResult::Pass;
+    case Verdict::NotYet:
+        return RowResult::NotYet;
+    case Verdict::None:
+        break;
+    }
+    return RowResult::None;
+}
+
+double trainingPathM(const TrainingSession &session)
+{
+    if (!session.motion)
+        return -1;
+    const double path = session.motion->metrics.left.path_mm + session.motion->metrics.right.path_mm;
+    return std::isfinite(path) && path >= 0 ? path / 1000.0 : -1;
 }
 
 QString trainingTitle(int scenarioId)
@@ -50,15 +82,33 @@ TaskChart taskChart(const TrainingLog &log, const ScenarioRecord &task)
         point.start = session.start;
         point.seconds = session.seconds;
         point.verdict = attemptVerdict(task, attempt);
-        if (session.motion) {
-            const double path = session.motion->metrics.left.path_mm + session.motion->metrics.right.path_mm;
-            if (std::isfinite(path) && path >= 0) {
-                point.pathM = path / 1000.0;
-                chart.anyPath = true;
-            }
-        }
+        point.pathM = trainingPathM(session);
+        if (point.pathM >= 0)
+            chart.anyPath = true;
         chart.attempts.append(point);
     }
     chart.progress = proficiencyProgress(task, attempts);
     return chart;
+}
+
+QVector<TaskSummary> taskSummaries(const TrainingLog &log, const QVector<ScenarioRecord> &tasks)
+{
+    QVector<TaskSummary> rows;
+    for (const ScenarioRecord &task : tasks) {
+        TaskSummary row;
+        row.scenarioId = task.id;
+        QVector<TaskAttempt> attempts;
+        for (const TrainingSession &session : log.sessions) {
+            if (session.scenarioId != task.id)
+                continue;
+            attempts.append({session.seconds, session.answers, session.confirmed});
+            if (!row.proficientOn.isValid() && proficiencyProgress(task, attempts).proficient())
+                row.proficientOn = session.start.date();
+        }
+        if (attempts.isEmpty())
+            continue;
+        row.progress = proficiencyProgress(task, attempts);
+        rows.append(row);
+    }
+    return rows;
 }

@@ -17,7 +17,20 @@ struct RecordingTraining {
     int scenarioId = -1; // the task trained; -1 for a free training
     bool pass = false;   // a confirmed pass of the task
     int seconds = 0;     // the training's time, as the log stores it
+    int targetSeconds = 0; // the task's proficiency time; 0 for a free training or a task gone
+    bool confirmed = false; // the trainee confirmed the answers
+    Verdict verdict = Verdict::None; // as the log stores it
+    double pathM = -1;   // both instruments' path in metres; negative where nothing was tracked
 };
+
+// The result a history row shows for its training: none for a free training (or a confirmed
+// task training without a verdict), PASS, NOT YET, or not confirmed (the station closed over
+// the results).
+enum class RowResult { None, Pass, NotYet, NotConfirmed };
+RowResult rowResult(const RecordingTraining &training);
+
+// Both instruments' path of a training in metres; negative where nothing was tracked.
+double trainingPathM(const TrainingSession &session);
 
 // The trainings of the log that made a recording, by the recording's file name. Where two lines
 // name one file, the later one counts.
@@ -47,3 +60,13 @@ struct TaskChart {
 };
 
 TaskChart taskChart(const TrainingLog &log, const ScenarioRecord &task);
+
+// A task's line of the progress summary.
+struct TaskSummary {
+    int scenarioId = -1;
+    ProficiencyProgress progress;
+    QDate proficientOn; // the day of the attempt that made the trainee proficient; invalid before
+};
+
+// The tasks of the list the log has trainings of, in the list's order.
+QVector<TaskSummary> taskSummaries(const TrainingLog &log, const QVector<ScenarioRecord> &tasks);

@@ -60,13 +60,19 @@ QString proficiencyProgressText(const ProficiencyProgress &progress)
     QStringList parts;
     if (progress.bestSeconds >= 0)
         parts << QCoreApplication::translate("QScenarioFrame", "Best time: %1 s").arg(progress.bestSeconds);
-    if (progress.proficient())
-        parts << QCoreApplication::translate("QScenarioFrame", "Proficient");
-    else if (!progress.consecutiveReached())
-        parts << QCoreApplication::translate("QScenarioFrame", "%1 of %n passes in a row", nullptr, progress.consecutiveNeeded)
-                     .arg(progress.passesInRow);
-    else
-        parts << QCoreApplication::translate("QScenarioFrame", "%1 of %n further passes", nullptr, progress.furtherNeeded)
-                     .arg(progress.furtherPasses);
+    parts << proficiencyStateText(progress);
     return parts.join(QStringLiteral(" · "));
+}
+
+QString proficiencyStateText(const ProficiencyProgress &progress)
+{
+    if (progress.attempts == 0)
+        return QString();
+    if (progress.proficient())
+        return QCoreApplication::translate("QScenarioFrame", "Proficient");
+    if (!progress.consecutiveReached())
+        return QCoreApplication::translate("QScenarioFrame", "%1 of %n passes in a row", nullptr, progress.consecutiveNeeded)
+            .arg(progress.passesInRow);
+    return QCoreApplication::translate("QScenarioFrame", "%1 of %n further passes", nullptr, progress.furtherNeeded)
+        .arg(progress.furtherPasses);
 }

@@ -53,3 +53,6 @@ ProficiencyProgress proficiencyProgress(const ScenarioRecord &task, const QVecto
 // "... · 3 of 10 further passes", "... · Proficient"; empty without attempts. The catalogue's
 // card, the results screen and the progress view say it alike.
 QString proficiencyProgressText(const ProficiencyProgress &progress);
+// The state alone, without the best time: "1 of 2 passes in a row", "Proficient"; empty without
+// attempts.
+QString proficiencyStateText(const ProficiencyProgress &progress);

@@ -55,6 +55,18 @@ QColor color(Role role)
         return QColor(255, 150, 140);
     case DestructiveFill:
         return QColor(160, 40, 36);
+    case PassFill:
+        return QColor(28, 118, 52);
+    case NotYetFill:
+        return QColor(240, 170, 50);
+    case DarkText:
+        return QColor(20, 24, 28);
+    case WithinText:
+        return QColor(110, 215, 110);
+    case NearText:
+        return QColor(250, 190, 80);
+    case PastText:
+        return QColor(255, 175, 165);
     }
     return QColor();
 }
@@ -120,6 +132,11 @@ QVector<ColourPair> colourPairs()
         pairs.append({DimText, background});
     for (Role background : {Screen, DialogPanel, ControlFill})
         pairs.append({ErrorText, background});
+    for (Role text : {WithinText, NearText, PastText})
+        for (Role background : {Screen, DialogPanel, ListRow, SelectedFill})
+            pairs.append({text, background});
+    pairs.append({Text, PassFill});
+    pairs.append({DarkText, NotYetFill});
     return pairs;
 }
 

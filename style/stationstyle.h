@@ -48,7 +48,13 @@ enum Role {
     Text,           // what is read: labels, buttons, rows
     DimText,        // secondary: units, the version line, hints
     ErrorText,      // what went wrong (a wrong PIN, a folder that cannot be used)
-    DestructiveFill // the face of a button that deletes or resets, behind Text
+    DestructiveFill, // the face of a button that deletes or resets, behind Text
+    PassFill,       // a PASS mark, behind Text
+    NotYetFill,     // a NOT YET mark, behind DarkText
+    DarkText,       // text on light fills
+    WithinText,     // a time within its target
+    NearText,       // a time near its target
+    PastText        // a time past its target
 };
 
 QColor color(Role role);

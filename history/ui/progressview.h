@@ -8,25 +8,30 @@
 
 class QLabel;
 class QPushButton;
+class QTableWidget;
 namespace QtCharts {
 class QChart;
 class QChartView;
 }
 
 // Training over time for the history screen. Its first page is the training per week: minutes of
-// training per week for the last twelve weeks as a bar chart, the sessions of each week under its
-// bar, the longest run of training days, the totals since the first logged day, the latest reset
-// of the total training time, and where each task trained stands toward proficiency. Then one page
-// per task of the catalogue: the time of each attempt against the task's proficiency time, the
-// instruments' path where it was tracked, and the task's proficiency. Two arrow buttons step
-// through the pages. Dates, week labels and the first day of a week follow the locale of the
-// interface language.
+// training per week for the last twelve weeks as bars labelled above them, the longest run of
+// training days, the totals since the first logged day, the latest reset of the total training
+// time, and a table of the tasks trained (task, attempts, best time, state, the day proficiency
+// was reached) that scrolls by touch. Then one page per task of the catalogue: the time of each
+// attempt (passes filled, the others open) over a shaded band up to the task's proficiency time,
+// the instruments' path in a chart of its own where it was tracked, and the task's proficiency.
+// Each chart shows one measure on one axis. Two arrow buttons step through the pages. Dates, week
+// labels and the first day of a week follow the locale of the interface language.
 class ProgressView : public QWidget
 {
     Q_OBJECT
 public:
     // The page of the training per week.
     static constexpr int WeekPage = -1;
+    // Width of the charts' lines and size of their markers.
+    static constexpr int LineWidth = 4;
+    static constexpr int MarkerSize = 10;
 
     explicit ProgressView(QWidget *parent = nullptr);
 
@@ -48,14 +53,17 @@ private:
     QVector<int> pages() const;
     void step(int by);
     void draw();
-    QtCharts::QChart *weekChart(QStringList *lines) const;
-    QtCharts::QChart *taskChart(int scenarioId, QStringList *lines) const;
+    QtCharts::QChart *weekChart(QStringList *lines);
+    QtCharts::QChart *taskChart(int scenarioId, QStringList *lines, QtCharts::QChart **pathChart) const;
+    void fillTable();
 
     QPushButton *previousBtn;
     QLabel *pageLabel;
     QPushButton *nextBtn;
     QtCharts::QChartView *chartView;
+    QtCharts::QChartView *pathView;
     QLabel *summary;
+    QTableWidget *table;
     QLabel *sourceNote;
     TrainingLog shownLog;
     QDate shownToday;

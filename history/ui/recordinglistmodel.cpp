@@ -1,7 +1,10 @@
 #include "history/ui/recordinglistmodel.h"
 
+#include "base/globals.h"
+#include "base/language.h"
 #include "base/regularfile.h"
 #include "base/trainingtime.h"
+#include "style/stationstyle.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -137,6 +140,26 @@ QVariant RecordingListModel::data(const QModelIndex &index, int role) const
         const auto it = trainingOf.constFind(QFileInfo(recordingOfPath(recording.videoPath)).fileName());
         return it == trainingOf.constEnd() ? QString() : trainingTimeText(it->seconds);
     }
+    case ResultRole: {
+        const auto it = trainingOf.constFind(QFileInfo(recordingOfPath(recording.videoPath)).fileName());
+        return int(it == trainingOf.constEnd() ? RowResult::None : rowResult(*it));
+    }
+    case TargetRole: {
+        const auto it = trainingOf.constFind(QFileInfo(recordingOfPath(recording.videoPath)).fileName());
+        return it == trainingOf.constEnd() ? 0 : it->targetSeconds;
+    }
+    case PathRole: {
+        const auto it = trainingOf.constFind(QFileInfo(recordingOfPath(recording.videoPath)).fileName());
+        return it == trainingOf.constEnd() ? -1.0 : it->pathM;
+    }
+    case SecondsRole: {
+        const auto it = trainingOf.constFind(QFileInfo(recordingOfPath(recording.videoPath)).fileName());
+        return it == trainingOf.constEnd() ? -1 : it->seconds;
+    }
+    case DateTextRole: {
+        const QDateTime start = QDateTime::fromString(recording.dateText, QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+        return start.isValid() ? languageLocale(currentLanguage).toString(start, QLocale::ShortFormat) : recording.dateText;
+    }
     case DurationRole: {
         request(id);
         const auto it = durations.constFind(recording.videoPath);
@@ -238,7 +261,7 @@ void RecordingListModel::setTrainings(const QHash<QString, RecordingTraining> &t
 {
     trainingOf = trainings;
     if (!entries.isEmpty())
-        emit dataChanged(index(0), index(entries.size() - 1), {TitleRole, PassRole});
+        emit dataChanged(index(0), index(entries.size() - 1), {TitleRole, PassRole, TrainingTimeRole, ResultRole, TargetRole, PathRole, SecondsRole});
 }
 
 void RecordingListModel::setChecked(int id, bool on)
@@ -301,46 +324,95 @@ QImage RecordingListModel::loadThumbnail(const QString &path)
 
 QRect RecordingDelegate::rowRect(const QRect &item)
 {
-    QRect row = item.adjusted(0, 0, 0, 0);
+    QRect row = item;
     if (row.width() > RowMaxWidth)
         row = QRect(row.x() + (row.width() - RowMaxWidth) / 2, row.y(), RowMaxWidth, row.height());
     return row;
 }
 
-QRect RecordingDelegate::checkBoxRect(const QRect &item)
+QFont RecordingDelegate::titleFont()
+{
+    return StationStyle::font(StationStyle::ControlText, true);
+}
+
+QFont RecordingDelegate::detailFont()
+{
+    return StationStyle::font(StationStyle::BodyText);
+}
+
+QFont RecordingDelegate::chipFont()
+{
+    return StationStyle::font(StationStyle::SmallText, true);
+}
+
+QStringList RecordingDelegate::chipTexts()
+{
+    return {QCoreApplication::translate("SimpleListItem", "PASS"), QCoreApplication::translate("SimpleListItem", "NOT YET"),
+            QCoreApplication::translate("SimpleListItem", "not confirmed")};
+}
+
+RecordingDelegate::Layout RecordingDelegate::layout(const QRect &item)
 {
     const QRect row = rowRect(item);
-    return QRect(row.x() + 50, row.y() + (row.height() - 50) / 2, 50, 50);
+    Layout parts;
+    parts.checkBox = QRect(row.x() + Gap, row.y() + (row.height() - 50) / 2, 50, 50);
+    const QSize thumb = RecordingListModel::thumbnailSize();
+    parts.thumbnail = QRect(QPoint(parts.checkBox.right() + 1 + Gap, row.y() + (row.height() - thumb.height()) / 2), thumb);
+    const int left = parts.thumbnail.right() + 1 + Gap;
+    const int right = row.right() - Gap;
+    const int half = row.height() / 2;
+    parts.titleLine = QRect(left, row.y() + 6, qMax(0, right - left + 1), half - 6);
+    parts.detailLine = QRect(left, row.y() + half, qMax(0, right - left + 1), half - 6);
+    const QFontMetrics chip(chipFont());
+    int widest = 0;
+    for (const QString &text : chipTexts())
+        widest = qMax(widest, chip.horizontalAdvance(text));
+    const int chipHeight = chip.height() + 10;
+    const int chipWidth = widest + 2 * 14;
+    parts.chip = QRect(right - chipWidth + 1, parts.titleLine.y() + (parts.titleLine.height() - chipHeight) / 2, chipWidth, chipHeight);
+    return parts;
 }
 
-QRect RecordingDelegate::titleLineRect(const QRect &item)
+RecordingDelegate::Texts RecordingDelegate::texts(const QModelIndex &index)
 {
-    const QRect row = rowRect(item);
-    const int left = checkBoxRect(item).right() + 1 + 30;
-    // Over the date (350 px) and the duration (300 px) and the room between them.
-    return QRect(left, row.y() + 2, 350 + 30 + 300, row.height() / 2 - 2);
-}
-
-QFont RecordingDelegate::textFont()
-{
-    return QFont(QStringLiteral("Arial"), 16, 75);
-}
-
-QFont RecordingDelegate::passMarkFont()
-{
-    return QFont(QStringLiteral("Arial"), 11, 75);
-}
-
-int RecordingDelegate::passMarkRoom(const QFontMetrics &markFont)
-{
-    return markFont.horizontalAdvance(QCoreApplication::translate("SimpleListItem", "PASS")) + 2 * 8 + 12;
-}
-
-QRect RecordingDelegate::passMarkRect(const QRect &titleLine, int titleWidth, const QFontMetrics &markFont)
-{
-    const int height = markFont.height() + 6;
-    return QRect(titleLine.x() + titleWidth + 12, titleLine.y() + (titleLine.height() - height) / 2,
-                 markFont.horizontalAdvance(QCoreApplication::translate("SimpleListItem", "PASS")) + 2 * 8, height);
+    Texts shown;
+    const bool waiting = index.data(RecordingListModel::WaitingRole).toBool();
+    shown.title = waiting ? QCoreApplication::translate("SimpleListItem", "Waiting to be finished")
+                          : index.data(RecordingListModel::TitleRole).toString();
+    const QStringList chips = chipTexts();
+    switch (waiting ? RowResult::None : RowResult(index.data(RecordingListModel::ResultRole).toInt())) {
+    case RowResult::Pass:
+        shown.chip = chips.at(0);
+        break;
+    case RowResult::NotYet:
+        shown.chip = chips.at(1);
+        break;
+    case RowResult::NotConfirmed:
+        shown.chip = chips.at(2);
+        break;
+    case RowResult::None:
+        break;
+    }
+    shown.date = index.data(RecordingListModel::DateTextRole).toString();
+    // The training's time as the log has it (the one its verdict used), against its task's
+    // proficiency time; only a recording the log does not name shows its video's length, labelled
+    // as such. A length not read yet, or a file whose header gives none, shows nothing.
+    const QString trainingTime = index.data(RecordingListModel::TrainingTimeRole).toString();
+    const int target = index.data(RecordingListModel::TargetRole).toInt();
+    if (!trainingTime.isEmpty()) {
+        shown.time = QCoreApplication::translate("SimpleListItem", "time: ") + trainingTime;
+        if (target > 0)
+            shown.time += QStringLiteral(" / ") + trainingTimeText(target);
+    } else {
+        const QString length = index.data(RecordingListModel::DurationRole).toString();
+        if (!length.isEmpty())
+            shown.time = QCoreApplication::translate("SimpleListItem", "video length: ") + length;
+    }
+    const double path = index.data(RecordingListModel::PathRole).toDouble();
+    if (path >= 0)
+        shown.path = QCoreApplication::translate("SimpleListItem", "path: %1 m")
+                         .arg(languageLocale(currentLanguage).toString(path, 'f', 1));
+    return shown;
 }
 
 QSize RecordingDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &) const
@@ -350,76 +422,89 @@ QSize RecordingDelegate::sizeHint(const QStyleOptionViewItem &option, const QMod
 
 void RecordingDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
+    using namespace StationStyle;
     const QRect row = rowRect(option.rect);
+    const Layout parts = layout(option.rect);
     const bool isSelected = index.data(RecordingListModel::SelectedRole).toBool();
+    const Texts shown = texts(index);
     painter->save();
-    painter->drawPixmap(row.topLeft(), picture(isSelected ? ":/graphics/lists/item_selected_background.png"
-                                                          : ":/graphics/lists/item_background.png",
-                                               row.size()));
-    const QRect box = checkBoxRect(option.rect);
+    painter->setRenderHint(QPainter::Antialiasing);
+    // The chosen row lighter and outlined, as the station's other lists mark their choice.
+    painter->setPen(isSelected ? QPen(color(Accent), 3) : QPen(color(ControlEdge), 1));
+    painter->setBrush(color(isSelected ? SelectedFill : ListRow));
+    painter->drawRoundedRect(QRectF(row).adjusted(1.5, 1.5, -1.5, -1.5), ControlRadius, ControlRadius);
     const bool isChecked = index.data(Qt::CheckStateRole).toInt() == Qt::Checked;
-    painter->drawPixmap(box.topLeft(), picture(isChecked ? ":/graphics/application_layout/checked_checkbox.png"
-                                                         : ":/graphics/application_layout/unchecked_checkbox.png",
-                                               box.size()));
+    painter->drawPixmap(parts.checkBox.topLeft(), picture(isChecked ? ":/graphics/application_layout/checked_checkbox.png"
+                                                                    : ":/graphics/application_layout/unchecked_checkbox.png",
+                                                          parts.checkBox.size()));
+    const QPixmap shot = index.data(RecordingListModel::ThumbnailRole).value<QPixmap>();
+    if (shot.isNull()) {
+        painter->setPen(color(ControlEdge));
+        painter->setBrush(color(ControlFill));
+        painter->drawRect(parts.thumbnail.adjusted(0, 0, -1, -1));
+    } else {
+        painter->drawPixmap(parts.thumbnail, shot);
+    }
 
-    const QFont font = textFont();
-    painter->setFont(font);
-    const QColor textColour = isSelected ? QColor(255, 255, 255) : QColor(180, 180, 180);
-    painter->setPen(textColour);
-    const QRect date(box.right() + 1 + 30, row.y(), 350, row.height());
-    const QRect duration(date.right() + 1 + 30, row.y(), 300, row.height());
-    // With a title, it takes the upper half of the date's and the duration's room, and they go
-    // below it.
     const bool waiting = index.data(RecordingListModel::WaitingRole).toBool();
-    const QString title = waiting ? QCoreApplication::translate("SimpleListItem", "Waiting to be finished")
-                                  : index.data(RecordingListModel::TitleRole).toString();
-    const int half = row.height() / 2;
-    const QRect titleLine = titleLineRect(option.rect);
-    const QRect dateRect = title.isEmpty() ? date : QRect(date.x(), row.y() + half, date.width(), half - 2);
-    const QRect durationRect = title.isEmpty() ? duration : QRect(duration.x(), row.y() + half, duration.width(), half - 2);
-    const int textFlags = title.isEmpty() ? Qt::AlignVCenter | Qt::AlignLeft | Qt::TextWordWrap : Qt::AlignVCenter | Qt::AlignLeft;
-    if (!title.isEmpty()) {
-        const bool pass = !waiting && index.data(RecordingListModel::PassRole).toBool();
-        const QFont markFont = passMarkFont();
-        const QString markText = QCoreApplication::translate("SimpleListItem", "PASS");
-        const QFontMetrics markMetrics(markFont);
-        const int markRoom = pass ? passMarkRoom(markMetrics) : 0;
-        const QString shown = painter->fontMetrics().elidedText(title, Qt::ElideRight, titleLine.width() - markRoom);
-        if (waiting)
-            painter->setPen(QColor(230, 160, 40));
-        painter->drawText(titleLine, Qt::AlignVCenter | Qt::AlignLeft, shown);
-        painter->setPen(textColour);
-        if (pass) {
-            const QRect mark = passMarkRect(titleLine, painter->fontMetrics().horizontalAdvance(shown), markMetrics);
-            painter->setRenderHint(QPainter::Antialiasing);
+    // The title, short of the chip's room where there is a chip.
+    QRect titleRoom = parts.titleLine;
+    if (!shown.chip.isEmpty())
+        titleRoom.setRight(parts.chip.left() - Gap);
+    painter->setFont(titleFont());
+    painter->setPen(waiting ? QColor(245, 175, 60) : color(Text));
+    painter->drawText(titleRoom, Qt::AlignVCenter | Qt::AlignLeft,
+                      painter->fontMetrics().elidedText(shown.title, Qt::ElideRight, titleRoom.width()));
+
+    if (!shown.chip.isEmpty()) {
+        const RowResult result = RowResult(index.data(RecordingListModel::ResultRole).toInt());
+        painter->setFont(chipFont());
+        if (result == RowResult::NotConfirmed) {
+            painter->setPen(QPen(color(ControlEdge), 2));
+            painter->setBrush(Qt::NoBrush);
+            painter->drawRoundedRect(QRectF(parts.chip).adjusted(1, 1, -1, -1), ControlRadius, ControlRadius);
+            painter->setPen(color(DimText));
+        } else {
             painter->setPen(Qt::NoPen);
-            painter->setBrush(QColor(46, 160, 67));
-            painter->drawRoundedRect(mark, 6, 6);
-            painter->setFont(markFont);
-            painter->setPen(QColor(255, 255, 255));
-            painter->drawText(mark, Qt::AlignCenter, markText);
-            painter->setFont(font);
-            painter->setPen(textColour);
+            painter->setBrush(color(result == RowResult::Pass ? PassFill : NotYetFill));
+            painter->drawRoundedRect(parts.chip, ControlRadius, ControlRadius);
+            painter->setPen(color(result == RowResult::Pass ? Text : DarkText));
+        }
+        painter->drawText(parts.chip, Qt::AlignCenter, shown.chip);
+    }
+
+    // The details side by side; the time's figure in the colour of where it stands.
+    painter->setFont(detailFont());
+    const QFontMetrics details = painter->fontMetrics();
+    int x = parts.detailLine.x();
+    const auto write = [&](const QString &text, const QColor &colour) {
+        if (text.isEmpty())
+            return;
+        painter->setPen(colour);
+        const QRect room(x, parts.detailLine.y(), qMax(0, parts.detailLine.right() - x + 1), parts.detailLine.height());
+        painter->drawText(room, Qt::AlignVCenter | Qt::AlignLeft, details.elidedText(text, Qt::ElideRight, room.width()));
+        x += details.horizontalAdvance(text) + Gap;
+    };
+    write(shown.date, color(DimText));
+    const int seconds = index.data(RecordingListModel::SecondsRole).toInt();
+    const int target = index.data(RecordingListModel::TargetRole).toInt();
+    Role timeColour = Text;
+    if (seconds >= 0 && target > 0) {
+        switch (targetState(seconds, target)) {
+        case TargetState::Within:
+            timeColour = WithinText;
+            break;
+        case TargetState::Near:
+            timeColour = NearText;
+            break;
+        case TargetState::Past:
+            timeColour = PastText;
+            break;
+        case TargetState::None:
+            break;
         }
     }
-    painter->drawText(dateRect, textFlags, QCoreApplication::translate("SimpleListItem", "date: ") + index.data().toString());
-    // The training's time as the log has it (the one its verdict used); only a recording the log
-    // does not name shows its video's length, labelled as such. A length not read yet, or a file
-    // whose header gives none, shows no label rather than an empty one.
-    const QString trainingTime = index.data(RecordingListModel::TrainingTimeRole).toString();
-    const QString videoLength = trainingTime.isEmpty() ? index.data(RecordingListModel::DurationRole).toString() : QString();
-    if (!trainingTime.isEmpty())
-        painter->drawText(durationRect, textFlags, QCoreApplication::translate("SimpleListItem", "time: ") + trainingTime);
-    else if (!videoLength.isEmpty())
-        painter->drawText(durationRect, textFlags, QCoreApplication::translate("SimpleListItem", "video length: ") + videoLength);
-
-    const QSize thumbSize = RecordingListModel::thumbnailSize();
-    const int freeLeft = duration.right() + 1 + 30;
-    const int freeWidth = qMax(0, row.right() - freeLeft);
-    const QRect thumb(freeLeft + qMax(0, (freeWidth - thumbSize.width()) / 2), row.y() + (row.height() - thumbSize.height()) / 2,
-                      thumbSize.width(), thumbSize.height());
-    const QPixmap shot = index.data(RecordingListModel::ThumbnailRole).value<QPixmap>();
-    if (!shot.isNull())
-        painter->drawPixmap(thumb.topLeft(), shot);
+    write(shown.time, color(timeColour));
+    write(shown.path, color(Text));
     painter->restore();
 }

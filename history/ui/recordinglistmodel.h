@@ -33,6 +33,11 @@ public:
         PassRole,      // a confirmed pass of its task
         WaitingRole,   // waiting to be finished: it can be deleted, not played
         TrainingTimeRole, // the training's time as the log stores it, as text; empty while the log has not named it
+        ResultRole,    // the RowResult of its training, as int; None while the log has not named it
+        TargetRole,    // the task's proficiency time in seconds; 0 without one
+        PathRole,      // both instruments' path in metres; negative where nothing was tracked
+        DateTextRole,  // the start as the interface language writes a short date and time
+        SecondsRole,   // the training's time in seconds as the log stores it; -1 while the log has not named it
     };
 
     // Thumbnails kept in memory at most.
@@ -41,7 +46,7 @@ public:
     // fast scroll has passed are dropped and asked for again if they come back into sight.
     static constexpr int WaitingRows = 40;
     // Size of a row's thumbnail.
-    static QSize thumbnailSize() { return QSize(120, 65); }
+    static QSize thumbnailSize() { return QSize(160, 90); }
 
     explicit RecordingListModel(QObject *parent = nullptr);
     // Waits a moment for a detail being read; a reader still busy then (a medium that does not
@@ -118,28 +123,48 @@ private:
 };
 
 // Paints a row of the training history: the row background (highlighted for the selected one),
-// the check box, "date: " and the date, "duration: " and the duration, and the thumbnail. A row
-// the training log names has the training's title over its date, with a PASS mark for a pass; a
-// recording waiting to be finished says so there.
+// the check box, the thumbnail, and beside it on the upper line the training's title with its
+// result chip (PASS, NOT YET, not confirmed) at the row's end, on the lower line the date as the
+// interface language writes it, the training's time against its task's proficiency time (green
+// within, amber near, red past it) and the instruments' path. A recording the log does not name
+// shows its date and its video's length; one waiting to be finished says so in place of a title.
 class RecordingDelegate : public QStyledItemDelegate
 {
     Q_OBJECT
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
-    static constexpr int RowHeight = 75;
+    static constexpr int RowHeight = 104;
     static constexpr int RowMaxWidth = 1440;
-    // Where a row of that rectangle draws its check box; taps there check instead of selecting.
-    static QRect checkBoxRect(const QRect &item);
-    // The font of a row's title, date and duration.
-    static QFont textFont();
-    // Where a row of that rectangle writes its title.
-    static QRect titleLineRect(const QRect &item);
-    // The PASS mark: its font, the room it takes after a title, and its place after a title of that
-    // width.
-    static QFont passMarkFont();
-    static int passMarkRoom(const QFontMetrics &markFont);
-    static QRect passMarkRect(const QRect &titleLine, int titleWidth, const QFontMetrics &markFont);
+    // Room between the parts of a row.
+    static constexpr int Gap = 24;
+
+    // Where a row of that rectangle draws its parts.
+    struct Layout {
+        QRect checkBox;  // taps there check instead of selecting
+        QRect thumbnail;
+        QRect titleLine; // the title, the chip at its right end
+        QRect detailLine; // the date, the time against the target, the path
+        QRect chip;      // as wide as the widest chip text of the language in force
+    };
+    static Layout layout(const QRect &item);
+    static QRect checkBoxRect(const QRect &item) { return layout(item).checkBox; }
+
+    // What a row says, as it paints it.
+    struct Texts {
+        QString title;
+        QString chip;      // empty without a result
+        QString date;
+        QString time;      // "44 s / 48 s", or the video's length; empty when unknown
+        QString path;      // empty where nothing was tracked
+    };
+    static Texts texts(const QModelIndex &index);
+    // The three chip texts of the language in force.
+    static QStringList chipTexts();
+
+    static QFont titleFont();
+    static QFont detailFont();
+    static QFont chipFont();
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;

@@ -614,6 +614,18 @@ RECORDING</source>
         <source>video length: </source>
         <translation>视频时长： </translation>
     </message>
+    <message>
+        <source>NOT YET</source>
+        <translation>尚未通过</translation>
+    </message>
+    <message>
+        <source>not confirmed</source>
+        <translation>未确认</translation>
+    </message>
+    <message>
+        <source>path: %1 m</source>
+        <translation>路径：%1 米</translation>
+    </message>
 </context>
 <context>
     <name>TimingSettingsDialog</name>
@@ -769,10 +781,6 @@ RECORDING</source>
         <translation>每周训练</translation>
     </message>
     <message>
-        <source>Sessions per week</source>
-        <translation>每周训练次数</translation>
-    </message>
-    <message>
         <source>Previous page</source>
         <translation>上一页</translation>
     </message>
@@ -819,6 +827,30 @@ RECORDING</source>
         <translation>
             <numerusform>自 %1 起：%n 次训练，共 %2</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Not passed</source>
+        <translation>未通过</translation>
+    </message>
+    <message>
+        <source>Task</source>
+        <translation>任务</translation>
+    </message>
+    <message>
+        <source>Attempts</source>
+        <translation>尝试</translation>
+    </message>
+    <message>
+        <source>Best time</source>
+        <translation>最佳时间</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>Proficient since</source>
+        <translation>熟练自</translation>
     </message>
 </context>
 <context>

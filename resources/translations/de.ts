@@ -616,6 +616,18 @@ AUFZEICHNUNG</translation>
         <source>video length: </source>
         <translation>Videolänge: </translation>
     </message>
+    <message>
+        <source>NOT YET</source>
+        <translation>NOCH NICHT</translation>
+    </message>
+    <message>
+        <source>not confirmed</source>
+        <translation>nicht bestätigt</translation>
+    </message>
+    <message>
+        <source>path: %1 m</source>
+        <translation>Weg: %1 m</translation>
+    </message>
 </context>
 <context>
     <name>TimingSettingsDialog</name>
@@ -771,10 +783,6 @@ AUFZEICHNUNG</translation>
         <translation>Training pro Woche</translation>
     </message>
     <message>
-        <source>Sessions per week</source>
-        <translation>Trainings pro Woche</translation>
-    </message>
-    <message>
         <source>Previous page</source>
         <translation>Vorherige Seite</translation>
     </message>
@@ -823,6 +831,30 @@ AUFZEICHNUNG</translation>
             <numerusform>Seit %1: %2 in %n Training</numerusform>
             <numerusform>Seit %1: %2 in %n Trainings</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Not passed</source>
+        <translation>Nicht bestanden</translation>
+    </message>
+    <message>
+        <source>Task</source>
+        <translation>Aufgabe</translation>
+    </message>
+    <message>
+        <source>Attempts</source>
+        <translation>Versuche</translation>
+    </message>
+    <message>
+        <source>Best time</source>
+        <translation>Bestzeit</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Stand</translation>
+    </message>
+    <message>
+        <source>Proficient since</source>
+        <translation>Könner seit</translation>
     </message>
 </context>
 <context>

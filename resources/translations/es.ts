@@ -616,6 +616,18 @@ GRABAR</translation>
         <source>video length: </source>
         <translation>Duración del vídeo: </translation>
     </message>
+    <message>
+        <source>NOT YET</source>
+        <translation>TODAVÍA NO</translation>
+    </message>
+    <message>
+        <source>not confirmed</source>
+        <translation>sin confirmar</translation>
+    </message>
+    <message>
+        <source>path: %1 m</source>
+        <translation>recorrido: %1 m</translation>
+    </message>
 </context>
 <context>
     <name>TimingSettingsDialog</name>
@@ -771,10 +783,6 @@ GRABAR</translation>
         <translation>Entrenamiento por semana</translation>
     </message>
     <message>
-        <source>Sessions per week</source>
-        <translation>Sesiones por semana</translation>
-    </message>
-    <message>
         <source>Previous page</source>
         <translation>Página anterior</translation>
     </message>
@@ -823,6 +831,30 @@ GRABAR</translation>
             <numerusform>Desde el %1: %2 en %n sesión</numerusform>
             <numerusform>Desde el %1: %2 en %n sesiones</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Not passed</source>
+        <translation>No superado</translation>
+    </message>
+    <message>
+        <source>Task</source>
+        <translation>Tarea</translation>
+    </message>
+    <message>
+        <source>Attempts</source>
+        <translation>Intentos</translation>
+    </message>
+    <message>
+        <source>Best time</source>
+        <translation>Mejor tiempo</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Proficient since</source>
+        <translation>Competente desde</translation>
     </message>
 </context>
 <context>

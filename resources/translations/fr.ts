@@ -616,6 +616,18 @@ ENREGISTRER</translation>
         <source>video length: </source>
         <translation>Durée de la vidéo : </translation>
     </message>
+    <message>
+        <source>NOT YET</source>
+        <translation>PAS ENCORE</translation>
+    </message>
+    <message>
+        <source>not confirmed</source>
+        <translation>non confirmé</translation>
+    </message>
+    <message>
+        <source>path: %1 m</source>
+        <translation>trajet : %1 m</translation>
+    </message>
 </context>
 <context>
     <name>TimingSettingsDialog</name>
@@ -771,10 +783,6 @@ ENREGISTRER</translation>
         <translation>Entraînement par semaine</translation>
     </message>
     <message>
-        <source>Sessions per week</source>
-        <translation>Séances par semaine</translation>
-    </message>
-    <message>
         <source>Previous page</source>
         <translation>Page précédente</translation>
     </message>
@@ -823,6 +831,30 @@ ENREGISTRER</translation>
             <numerusform>Depuis le %1 : %2 en %n séance</numerusform>
             <numerusform>Depuis le %1 : %2 en %n séances</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Not passed</source>
+        <translation>Non réussi</translation>
+    </message>
+    <message>
+        <source>Task</source>
+        <translation>Exercice</translation>
+    </message>
+    <message>
+        <source>Attempts</source>
+        <translation>Essais</translation>
+    </message>
+    <message>
+        <source>Best time</source>
+        <translation>Meilleur temps</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>Proficient since</source>
+        <translation>Maîtrise depuis le</translation>
     </message>
 </context>
 <context>

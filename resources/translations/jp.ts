@@ -614,6 +614,18 @@ RECORDING</source>
         <source>video length: </source>
         <translation>動画の長さ： </translation>
     </message>
+    <message>
+        <source>NOT YET</source>
+        <translation>まだ</translation>
+    </message>
+    <message>
+        <source>not confirmed</source>
+        <translation>未確認</translation>
+    </message>
+    <message>
+        <source>path: %1 m</source>
+        <translation>軌跡：%1 m</translation>
+    </message>
 </context>
 <context>
     <name>TimingSettingsDialog</name>
@@ -769,10 +781,6 @@ RECORDING</source>
         <translation>週ごとのトレーニング</translation>
     </message>
     <message>
-        <source>Sessions per week</source>
-        <translation>週ごとの回数</translation>
-    </message>
-    <message>
         <source>Previous page</source>
         <translation>前のページ</translation>
     </message>
@@ -819,6 +827,30 @@ RECORDING</source>
         <translation>
             <numerusform>%1 以降：%n 回で %2</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Not passed</source>
+        <translation>未合格</translation>
+    </message>
+    <message>
+        <source>Task</source>
+        <translation>課題</translation>
+    </message>
+    <message>
+        <source>Attempts</source>
+        <translation>試行</translation>
+    </message>
+    <message>
+        <source>Best time</source>
+        <translation>最高タイム</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>状況</translation>
+    </message>
+    <message>
+        <source>Proficient since</source>
+        <translation>習熟日</translation>
     </message>
 </context>
 <context>

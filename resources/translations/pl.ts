@@ -618,6 +618,18 @@ NAGRYWANIA</translation>
         <source>video length: </source>
         <translation>Długość wideo: </translation>
     </message>
+    <message>
+        <source>NOT YET</source>
+        <translation>JESZCZE NIE</translation>
+    </message>
+    <message>
+        <source>not confirmed</source>
+        <translation>niepotwierdzone</translation>
+    </message>
+    <message>
+        <source>path: %1 m</source>
+        <translation>droga: %1 m</translation>
+    </message>
 </context>
 <context>
     <name>TimingSettingsDialog</name>
@@ -773,10 +785,6 @@ NAGRYWANIA</translation>
         <translation>Trening w tygodniu</translation>
     </message>
     <message>
-        <source>Sessions per week</source>
-        <translation>Treningi w tygodniu</translation>
-    </message>
-    <message>
         <source>Previous page</source>
         <translation>Poprzednia strona</translation>
     </message>
@@ -827,6 +835,30 @@ NAGRYWANIA</translation>
             <numerusform>Od %1: %2 w %n treningach</numerusform>
             <numerusform>Od %1: %2 w %n treningach</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Not passed</source>
+        <translation>Niezaliczone</translation>
+    </message>
+    <message>
+        <source>Task</source>
+        <translation>Zadanie</translation>
+    </message>
+    <message>
+        <source>Attempts</source>
+        <translation>Próby</translation>
+    </message>
+    <message>
+        <source>Best time</source>
+        <translation>Najlepszy czas</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Stan</translation>
+    </message>
+    <message>
+        <source>Proficient since</source>
+        <translation>Biegłość od</translation>
     </message>
 </context>
 <context>

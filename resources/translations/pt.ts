@@ -616,6 +616,18 @@ GRAVAR</translation>
         <source>video length: </source>
         <translation>Duração do vídeo: </translation>
     </message>
+    <message>
+        <source>NOT YET</source>
+        <translation>AINDA NÃO</translation>
+    </message>
+    <message>
+        <source>not confirmed</source>
+        <translation>não confirmado</translation>
+    </message>
+    <message>
+        <source>path: %1 m</source>
+        <translation>percurso: %1 m</translation>
+    </message>
 </context>
 <context>
     <name>TimingSettingsDialog</name>
@@ -771,10 +783,6 @@ GRAVAR</translation>
         <translation>Treino por semana</translation>
     </message>
     <message>
-        <source>Sessions per week</source>
-        <translation>Sessões por semana</translation>
-    </message>
-    <message>
         <source>Previous page</source>
         <translation>Página anterior</translation>
     </message>
@@ -823,6 +831,30 @@ GRAVAR</translation>
             <numerusform>Desde %1: %2 em %n sessão</numerusform>
             <numerusform>Desde %1: %2 em %n sessões</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Not passed</source>
+        <translation>Não aprovado</translation>
+    </message>
+    <message>
+        <source>Task</source>
+        <translation>Tarefa</translation>
+    </message>
+    <message>
+        <source>Attempts</source>
+        <translation>Tentativas</translation>
+    </message>
+    <message>
+        <source>Best time</source>
+        <translation>Melhor tempo</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Proficient since</source>
+        <translation>Proficiente desde</translation>
     </message>
 </context>
 <context>

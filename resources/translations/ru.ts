@@ -618,6 +618,18 @@ RECORDING</source>
         <source>video length: </source>
         <translation>Длина видео: </translation>
     </message>
+    <message>
+        <source>NOT YET</source>
+        <translation>ПОКА НЕТ</translation>
+    </message>
+    <message>
+        <source>not confirmed</source>
+        <translation>не подтверждено</translation>
+    </message>
+    <message>
+        <source>path: %1 m</source>
+        <translation>путь: %1 м</translation>
+    </message>
 </context>
 <context>
     <name>TimingSettingsDialog</name>
@@ -773,10 +785,6 @@ RECORDING</source>
         <translation>Тренировки по неделям</translation>
     </message>
     <message>
-        <source>Sessions per week</source>
-        <translation>Тренировок в неделю</translation>
-    </message>
-    <message>
         <source>Previous page</source>
         <translation>Предыдущая страница</translation>
     </message>
@@ -827,6 +835,30 @@ RECORDING</source>
             <numerusform>С %1: %2 за %n тренировки</numerusform>
             <numerusform>С %1: %2 за %n тренировок</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Not passed</source>
+        <translation>Не сдано</translation>
+    </message>
+    <message>
+        <source>Task</source>
+        <translation>Задание</translation>
+    </message>
+    <message>
+        <source>Attempts</source>
+        <translation>Попытки</translation>
+    </message>
+    <message>
+        <source>Best time</source>
+        <translation>Лучшее время</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Состояние</translation>
+    </message>
+    <message>
+        <source>Proficient since</source>
+        <translation>Мастерство с</translation>
     </message>
 </context>
 <context>

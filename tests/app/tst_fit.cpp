@@ -28,6 +28,7 @@
 #include "users/ui/loginform.h"
 #include "training/trainingresultform.h"
 #include "users/userstore.h"
+#include "base/trainingtime.h"
 
 #include <QDir>
 #include <QFontMetrics>
@@ -572,9 +573,11 @@ private slots:
         }
     }
 
-    // A history row shows every task's title (and the other titles a row can have) whole, with
-    // the PASS mark after it and the thumbnail's room left; the progress view's pages show their
-    // titles whole between arrows a finger's size; at both screen sizes and in every language.
+    // A history row shows every task's title (and the other titles a row can have) whole before the
+    // widest result chip, and its longest details (the date, a time over an hour against the
+    // longest target, a path of three figures) whole on the line below, beside a thumbnail of its
+    // full size; the progress view's pages show their titles whole between arrows a finger's size,
+    // and its summary table shows every column whole; at both screen sizes and in every language.
     void historyTitlesAndProgressPages_data() { touchTargets_data(); }
 
     void historyTitlesAndProgressPages()
@@ -583,6 +586,7 @@ private slots:
         QFETCH(int, language);
         QTranslator translator;
         applyLanguage(translator, Language(language));
+        currentLanguage = Language(language);
         screenGeometry = QRect(QPoint(0, 0), screen);
         ResultsListForm form;
         form.resize(screen);
@@ -590,18 +594,37 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&form));
 
         const QRect item(0, 0, form.list()->viewport()->width(), RecordingDelegate::RowHeight);
-        const QRect line = RecordingDelegate::titleLineRect(item);
-        QVERIFY2(line.right() + 30 + RecordingListModel::thumbnailSize().width() <= item.right(),
-                 qPrintable(QStringLiteral("row %1 px").arg(item.width())));
-        const QFontMetrics titleFont(RecordingDelegate::textFont());
-        const int markRoom = RecordingDelegate::passMarkRoom(QFontMetrics(RecordingDelegate::passMarkFont()));
+        const RecordingDelegate::Layout parts = RecordingDelegate::layout(item);
+        QCOMPARE(parts.thumbnail.size(), RecordingListModel::thumbnailSize());
+        QVERIFY(parts.thumbnail.width() >= 160);
+        for (const QRect &part : {parts.checkBox, parts.thumbnail, parts.titleLine, parts.detailLine, parts.chip})
+            QVERIFY2(item.contains(part), qPrintable(QStringLiteral("row %1 px").arg(item.width())));
+        QVERIFY(parts.checkBox.width() >= 48 && parts.checkBox.height() >= 48);
+        const QFontMetrics titleFont(RecordingDelegate::titleFont());
+        const QFontMetrics chipFont(RecordingDelegate::chipFont());
+        for (const QString &chip : RecordingDelegate::chipTexts())
+            QVERIFY2(chipFont.horizontalAdvance(chip) < parts.chip.width() && chipFont.height() < parts.chip.height(), qPrintable(chip));
+        const int titleRoom = parts.chip.left() - RecordingDelegate::Gap - parts.titleLine.left();
         QStringList titles {trainingTitle(-1), QCoreApplication::translate("SimpleListItem", "Waiting to be finished")};
         for (const ScenarioRecord &task : scenarioList)
             titles << currentTitle(task);
         QCOMPARE(titles.size(), 7);
         for (const QString &title : titles)
-            QVERIFY2(titleFont.horizontalAdvance(title) + markRoom <= line.width(),
-                     qPrintable(QStringLiteral("\"%1\" needs %2 px, has %3").arg(title).arg(titleFont.horizontalAdvance(title) + markRoom).arg(line.width())));
+            QVERIFY2(titleFont.horizontalAdvance(title) <= titleRoom,
+                     qPrintable(QStringLiteral("\"%1\" needs %2 px, has %3").arg(title).arg(titleFont.horizontalAdvance(title)).arg(titleRoom)));
+        const QFontMetrics detailFont(RecordingDelegate::detailFont());
+        const QLocale locale = languageLocale(Language(language));
+        const QStringList details {
+            locale.toString(QDateTime(QDate(2027, 12, 28), QTime(23, 58, 59)), QLocale::ShortFormat),
+            QCoreApplication::translate("SimpleListItem", "time: ") + trainingTimeText(35999) + QStringLiteral(" / ") + trainingTimeText(599),
+            QCoreApplication::translate("SimpleListItem", "path: %1 m").arg(locale.toString(123.4, 'f', 1))};
+        int needed = 0;
+        for (const QString &detail : details)
+            needed += detailFont.horizontalAdvance(detail) + RecordingDelegate::Gap;
+        needed -= RecordingDelegate::Gap;
+        QVERIFY2(needed <= parts.detailLine.width(),
+                 qPrintable(QStringLiteral("\"%1\" needs %2 px, has %3").arg(details.join(QStringLiteral(" "))).arg(needed).arg(parts.detailLine.width())));
+        QVERIFY(detailFont.height() <= parts.detailLine.height() && titleFont.height() <= parts.titleLine.height());
 
         TestEnv::child<QPushButton>(&form, "progressBtn")->click();
         ProgressView *view = form.progress();

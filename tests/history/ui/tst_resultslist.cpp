@@ -18,6 +18,7 @@
 #include "history/traininglog.h"
 #include "history/traininglogcsv.h"
 #include "tracking/trackfile.h"
+#include "style/stationstyle.h"
 #include "users/userstore.h"
 
 #include <QDir>
@@ -25,11 +26,14 @@
 #include <QImage>
 #include <QLabel>
 #include <QListView>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QVBoxLayout>
 #include <QWindow>
+#include <QTableWidget>
+#include <QtCharts/QAreaSeries>
 #include <QtCharts/QBarSeries>
 #include <QtCharts/QBarSet>
 #include <QtCharts/QChart>
@@ -780,7 +784,9 @@ void TestResultsList::rowsShowDurations()
     QTRY_COMPARE(row.duration(), QStringLiteral("0:02"));
 }
 
-// The training log names a recording's training: its title and a PASS mark beside the date.
+// The training log names a recording's training: the row paints its title, its result chip, its
+// time against the task's proficiency time in the colour of where it stands, and the path where
+// the instruments were tracked; the date as the language writes it.
 void TestResultsList::rowsShowTheirTraining_data()
 {
     QTest::addColumn<QString>("line"); // the log line naming the recording, without its video field and after
@@ -788,19 +794,40 @@ void TestResultsList::rowsShowTheirTraining_data()
     QTest::addColumn<QString>("title");
     QTest::addColumn<bool>("pass");
     QTest::addColumn<QString>("time"); // the training's time, as the log has it
+    QTest::addColumn<QString>("chip");
+    QTest::addColumn<QString>("shownTime"); // as the row writes it
+    QTest::addColumn<QColor>("timeColour");
+    QTest::addColumn<QString>("path");
 
-    QTest::newRow("no line") << QString() << QString() << QString() << false << QString();
-    QTest::newRow("first format") << "2021-03-04T09:05:07\t60\tnone\t0\t1" << QString() << "Free training" << false << "1:00";
-    QTest::newRow("free training") << "2021-03-04T09:05:07\t136\tnone\t0\t1" << "\t\tnone\t1\t" << "Free training" << false
-                                   << "2:16";
-    QTest::newRow("task passed") << "2021-03-04T09:05:07\t47\tcountdown\t300\t1" << "1\t0\tpass\t1\t"
-                                 << "Peg transfer" << true << "47 s";
-    QTest::newRow("task not yet") << "2021-03-04T09:05:07\t60\tcountdown\t300\t1" << "3\t1,0\tnotyet\t1\t"
-                                  << "Ligating loop" << false << "1:00";
+    const QColor plain = StationStyle::color(StationStyle::Text);
+    const QColor within = StationStyle::color(StationStyle::WithinText);
+    const QColor near = StationStyle::color(StationStyle::NearText);
+    const QColor past = StationStyle::color(StationStyle::PastText);
+    QTest::newRow("no line") << QString() << QString() << QString() << false << QString() << QString() << QString() << plain
+                             << QString();
+    QTest::newRow("first format") << "2021-03-04T09:05:07\t60\tnone\t0\t1" << QString() << "Free training" << false << "1:00"
+                                  << QString() << "time: 1:00" << plain << QString();
+    QTest::newRow("free training, tracked") << "2021-03-04T09:05:07\t136\tnone\t0\t1"
+                                            << "\t\tnone\t1\tleft.path_mm=2000,right.path_mm=1240" << "Free training" << false
+                                            << "2:16" << QString() << "time: 2:16" << plain << "path: 3.2 m";
+    QTest::newRow("task passed, first attempt") << "2021-03-04T09:05:07\t30\tcountdown\t300\t1" << "1\t0\tpass\t1\t"
+                                                << "Peg transfer" << true << "30 s" << "PASS" << "time: 30 s / 48 s" << within
+                                                << QString();
+    QTest::newRow("task passed near its time") << "2021-03-04T09:05:07\t47\tcountdown\t300\t1"
+                                               << "1\t0\tpass\t1\tleft.path_mm=900" << "Peg transfer" << true << "47 s"
+                                               << "PASS" << "time: 47 s / 48 s" << near << "path: 0.9 m";
+    QTest::newRow("task not yet, over its time") << "2021-03-04T09:05:07\t56\tcountdown\t300\t1" << "1\t0\tnotyet\t1\t"
+                                                 << "Peg transfer" << false << "56 s" << "NOT YET" << "time: 56 s / 48 s" << past
+                                                 << QString();
+    QTest::newRow("task not yet, a check") << "2021-03-04T09:05:07\t60\tcountdown\t300\t1" << "3\t1,0\tnotyet\t1\t"
+                                           << "Ligating loop" << false << "1:00" << "NOT YET" << "time: 1:00 / 53 s" << past
+                                           << QString();
     QTest::newRow("pass not confirmed") << "2021-03-04T09:05:07\t47\tcountdown\t300\t1" << "1\t0\tpass\t0\t"
-                                        << "Peg transfer" << false << "47 s";
+                                        << "Peg transfer" << false << "47 s" << "not confirmed" << "time: 47 s / 48 s" << near
+                                        << QString();
     QTest::newRow("task no longer in the catalogue") << "2021-03-04T09:05:07\t47\tcountdown\t300\t1"
-                                                     << "42\t\tnone\t0\t" << "Task 42" << false << "47 s";
+                                                     << "42\t\tnone\t0\t" << "Task 42" << false << "47 s" << "not confirmed"
+                                                     << "time: 47 s" << plain << QString();
 }
 
 void TestResultsList::rowsShowTheirTraining()
@@ -810,6 +837,10 @@ void TestResultsList::rowsShowTheirTraining()
     QFETCH(QString, title);
     QFETCH(bool, pass);
     QFETCH(QString, time);
+    QFETCH(QString, chip);
+    QFETCH(QString, shownTime);
+    QFETCH(QColor, timeColour);
+    QFETCH(QString, path);
     scenarioList = loadScenarios(QString());
     QVERIFY(!addRecording(0).isEmpty());
     const QString untouched = addRecording(10);
@@ -832,6 +863,42 @@ void TestResultsList::rowsShowTheirTraining()
     QCOMPARE(rows[0].title(), QString());
     QVERIFY(!rows[0].passMark() && !rows[0].waiting() && !rows[1].waiting());
     QCOMPARE(rows[1].date(), QStringLiteral("date: 2021-03-04 09:05:07"));
+
+    const RecordingDelegate::Texts shown = RecordingDelegate::texts(rows[1].index());
+    QCOMPARE(shown.title, title);
+    QCOMPARE(shown.chip, chip);
+    if (!line.isEmpty())
+        QCOMPARE(shown.time, shownTime);
+    QCOMPARE(shown.path, path);
+    QCOMPARE(shown.date, languageLocale(EN).toString(QDateTime(QDate(2021, 3, 4), QTime(9, 5, 7)), QLocale::ShortFormat));
+    QCOMPARE(RecordingDelegate::texts(rows[0].index()).chip, QString());
+
+    // What the row paints: the chip's fill (green for PASS, amber for NOT YET, none otherwise) and
+    // the time's figure in its colour.
+    QImage painted(rows[1].rect().size(), QImage::Format_RGB32);
+    painted.fill(Qt::black);
+    {
+        QPainter painter(&painted);
+        QStyleOptionViewItem option;
+        option.rect = painted.rect();
+        form->list()->itemDelegate()->paint(&painter, option, rows[1].index());
+    }
+    const RecordingDelegate::Layout parts = RecordingDelegate::layout(painted.rect());
+    const auto share = [&](const QRect &area, const QColor &colour) {
+        int count = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x) {
+                const QColor c = painted.pixelColor(x, y);
+                count += qAbs(c.red() - colour.red()) + qAbs(c.green() - colour.green()) + qAbs(c.blue() - colour.blue()) < 24;
+            }
+        return double(count) / qMax(1, area.width() * area.height());
+    };
+    const double green = share(parts.chip, StationStyle::color(StationStyle::PassFill));
+    const double amber = share(parts.chip, StationStyle::color(StationStyle::NotYetFill));
+    QVERIFY2((green > 0.4) == (chip == QLatin1String("PASS")), qPrintable(QString::number(green)));
+    QVERIFY2((amber > 0.4) == (chip == QLatin1String("NOT YET")), qPrintable(QString::number(amber)));
+    if (!shownTime.isEmpty() && timeColour != StationStyle::color(StationStyle::Text))
+        QVERIFY(share(parts.detailLine, timeColour) > 0.001);
 }
 
 // A recording whose finish failed waits for room: the history lists it, as waiting, so the trainee
@@ -995,11 +1062,20 @@ void TestResultsList::progressPerTask()
     auto *page = TestEnv::child<QLabel>(view, "progressPageLabel");
     QTRY_VERIFY(summary->text() != QStringLiteral("Reading the training log..."));
     QCOMPARE(page->text(), QStringLiteral("Training per week"));
-    // Each task's state breaks onto a line of its own only as a whole.
-    const QString states = summary->text().section(QLatin1Char('\n'), -1);
-    QCOMPARE(states, QStringLiteral("Peg transfer: Best time: 45 s · 1 of 2 passes in a row   Precision cutting: 0 of 2 passes in a row")
-                         .replace(QLatin1Char(' '), QChar(QChar::Nbsp))
-                         .replace(QStringLiteral("\u00a0\u00a0\u00a0"), QStringLiteral("   ")));
+    // Each task trained has a row of the summary table: task, attempts, best time, state, and the
+    // day it was passed to proficiency (none yet).
+    auto *table = TestEnv::child<QTableWidget>(view, "progressTable");
+    QVERIFY(table->isVisible());
+    QCOMPARE(table->rowCount(), 2);
+    const auto cells = [&](int row) {
+        QStringList texts;
+        for (int c = 0; c < table->columnCount(); ++c)
+            texts << table->item(row, c)->text();
+        return texts;
+    };
+    QCOMPARE(cells(0), (QStringList{"Peg transfer", "2", "45 s", "1 of 2 passes in a row", "–"}));
+    QCOMPARE(cells(1), (QStringList{"Precision cutting", "1", "–", "0 of 2 passes in a row", "–"}));
+    QVERIFY(!summary->text().contains(QStringLiteral("Peg transfer")));
 
     // The arrows are a finger's size and step through the tasks, round to the week.
     auto *nextBtn = TestEnv::child<QPushButton>(view, "nextPageBtn");
@@ -1012,23 +1088,61 @@ void TestResultsList::progressPerTask()
     QCOMPARE(view->page(), 1);
     QCOMPARE(page->text(), QStringLiteral("Peg transfer"));
     QCOMPARE(summary->text(), QStringLiteral("Attempts: 2 · Best time: 45 s · 1 of 2 passes in a row"));
-    QtCharts::QChart *chart = view->findChild<QtCharts::QChartView *>()->chart();
-    QMap<QString, QVector<QPointF>> series;
-    for (QtCharts::QAbstractSeries *one : chart->series()) {
-        auto *xy = qobject_cast<QtCharts::QXYSeries *>(one);
-        QVERIFY(xy);
-        series.insert(xy->name(), xy->pointsVector());
-    }
+    // One measure per chart: the times over the shaded band of the proficiency time, the path in a
+    // chart of its own; passes filled, the others open.
+    QStringList faults;
+    const auto seriesOf = [&](const char *name) {
+        QMap<QString, QVector<QPointF>> series;
+        auto *chart = TestEnv::child<QtCharts::QChartView>(view, name)->chart();
+        for (QtCharts::QAbstractSeries *one : chart->series()) {
+            if (auto *area = qobject_cast<QtCharts::QAreaSeries *>(one)) {
+                series.insert(area->name(), area->upperSeries()->pointsVector());
+                if (area->brush().style() == Qt::NoBrush || area->brush().color().alpha() == 0)
+                    faults << area->name() + QStringLiteral(": the band is not shaded");
+                continue;
+            }
+            auto *xy = qobject_cast<QtCharts::QXYSeries *>(one);
+            if (!xy) {
+                faults << one->name() + QStringLiteral(": neither band, line nor markers");
+                continue;
+            }
+            if (auto *points = qobject_cast<QtCharts::QScatterSeries *>(xy)) {
+                if (points->markerSize() != ProgressView::MarkerSize)
+                    faults << xy->name() + QStringLiteral(": markers of %1 px").arg(points->markerSize());
+                series.insert(xy->name() + (points->brush().color() == points->pen().color() ? " filled" : " open"), xy->pointsVector());
+            } else {
+                if (xy->pen().widthF() < 3 || xy->pen().widthF() > 4)
+                    faults << xy->name() + QStringLiteral(": a line of %1 px").arg(xy->pen().widthF());
+                series.insert(xy->name(), xy->pointsVector());
+            }
+        }
+        if (chart->axes(Qt::Vertical).size() != 1)
+            faults << QStringLiteral("%1: %2 measures").arg(QLatin1String(name)).arg(chart->axes(Qt::Vertical).size());
+        for (QtCharts::QAbstractAxis *axis : chart->axes())
+            if (QFontInfo(axis->labelsFont()).pixelSize() < 16)
+                faults << QStringLiteral("%1: axis text of %2 px").arg(QLatin1String(name)).arg(QFontInfo(axis->labelsFont()).pixelSize());
+        return series;
+    };
+    QMap<QString, QVector<QPointF>> series = seriesOf("progressChart");
     QCOMPARE(series.value(QStringLiteral("Time (s)")), (QVector<QPointF>{{1, 70}, {2, 45}}));
-    QCOMPARE(series.value(QStringLiteral("PASS")), (QVector<QPointF>{{2, 45}}));
+    QCOMPARE(series.value(QStringLiteral("PASS filled")), (QVector<QPointF>{{2, 45}}));
+    QCOMPARE(series.value(QStringLiteral("Not passed open")), (QVector<QPointF>{{1, 70}}));
     QCOMPARE(series.value(QStringLiteral("Proficiency time: 48 s")), (QVector<QPointF>{{0.5, 48}, {2.5, 48}}));
-    QCOMPARE(series.value(QStringLiteral("Path (m)")), (QVector<QPointF>{{1, 3.0}}));
+    QVERIFY(!series.contains(QStringLiteral("Path (m)")));
+    QVERIFY(TestEnv::child<QtCharts::QChartView>(view, "pathChart")->isVisible());
+    const QMap<QString, QVector<QPointF>> path = seriesOf("pathChart");
+    QCOMPARE(path.value(QStringLiteral("Path (m)")), (QVector<QPointF>{{1, 3.0}}));
+    QCOMPARE(path.value(QStringLiteral("Path (m) filled")), (QVector<QPointF>{{1, 3.0}}));
+    QVERIFY(!table->isVisible());
 
+    // A single attempt shows as its marker, open for a task not passed, with no path chart.
     nextBtn->click();
     QCOMPARE(page->text(), QStringLiteral("Precision cutting"));
-    QVERIFY(!series.isEmpty());
-    for (QtCharts::QAbstractSeries *one : view->findChild<QtCharts::QChartView *>()->chart()->series())
-        QVERIFY(one->name() != QStringLiteral("Path (m)")); // nothing tracked
+    series = seriesOf("progressChart");
+    QCOMPARE(series.value(QStringLiteral("Not passed open")), (QVector<QPointF>{{1, 120}}));
+    QCOMPARE(series.value(QStringLiteral("PASS filled")), QVector<QPointF>());
+    QVERIFY(!TestEnv::child<QtCharts::QChartView>(view, "pathChart")->isVisible());
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     nextBtn->click();
     QCOMPARE(summary->text(), QStringLiteral("No training of this task yet"));
     previousBtn->click();
@@ -1376,10 +1490,10 @@ void TestResultsList::screenshots()
     QTRY_VERIFY_WITH_TIMEOUT(!rows[0].thumbnail().isNull() && !rows[3].thumbnail().isNull(), 10000);
     for (int i : {0, 3}) {
         const QPixmap shown = rows[i].thumbnail();
-        QCOMPARE(shown.size(), QSize(120, 65));
+        QCOMPARE(shown.size(), QSize(160, 90));
         // The picture of that row's own file.
         const QString file = screenshotPathFor(videos[i]);
-        QCOMPARE(shown.toImage().pixelColor(60, 32).rgb(), QImage(file).pixelColor(160, 90).rgb());
+        QCOMPARE(shown.toImage().pixelColor(80, 45).rgb(), QImage(file).pixelColor(160, 90).rgb());
         QVERIFY(!(QFile::permissions(file) & QFileDevice::WriteOwner));
         QVERIFY(QFile::permissions(file) & QFileDevice::ReadOwner);
     }
