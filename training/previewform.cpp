@@ -8,24 +8,17 @@
 #include "camera/ui/videowidget.h"
 #include "widgets/dialogform.h"
 #include "widgets/touchfeedback.h"
-#include "history/recordings.h"
-#include "history/traininglog.h"
-#include "camera/cameracontrols.h"
 #include "training/timerwidget.h"
-#include "history/trainingresult.h"
 #include "base/trainingtime.h"
 #include "users/userstore.h"
 
 #include <QDebug>
-#include <QDir>
-#include <QFileInfo>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLayout>
 #include <QPushButton>
 #include <QShowEvent>
-#include <QStorageInfo>
 #include <QVBoxLayout>
 
 PreviewForm::PreviewForm(QWidget *parent)
@@ -40,17 +33,17 @@ PreviewForm::PreviewForm(QWidget *parent)
     tickTimer.setInterval(1000);
     tickTimer.setTimerType(Qt::PreciseTimer);
     connect(&tickTimer, &QTimer::timeout, this, &PreviewForm::updateTime);
-    countdownTimer.setSingleShot(true);
-    countdownTimer.setTimerType(Qt::PreciseTimer);
-    thumbnailTimer.setSingleShot(true);
-    thumbnailTimer.setInterval(2000);
-    connect(&thumbnailTimer, &QTimer::timeout, this, &PreviewForm::makeScreen);
 
     // The full-screen image lives in the main window's layout, beside the forms, so that it
     // fills the window while the forms are hidden.
     fullScreenVideo = new VideoWidget(this);
     fullScreenVideo->setObjectName(QStringLiteral("fullScreenVideo"));
     fullScreenVideo->hide();
+    session = new TrainingRun(fullScreenVideo, this);
+    connect(session, &TrainingRun::ended, this, &PreviewForm::trainingEnded);
+    connect(session, &TrainingRun::timeUp, this, &PreviewForm::timeoutDialog);
+    connect(session, &TrainingRun::recordingStatusChanged, this, &PreviewForm::showRecordingStatus);
+    connect(session, &TrainingRun::recordingOver, this, [this] { recordingMessage->hide(); });
 
     timerWidget = new TimerWidget(fullScreenVideo);
     timerWidget->setObjectName(QStringLiteral("timerWidget"));
@@ -89,8 +82,6 @@ PreviewForm::PreviewForm(QWidget *parent)
     recordingMessage->setStyleSheet(QStringLiteral(
         "background-color: rgba(0, 0, 0, 180); color: white; padding: 18px; border-radius: 10px; font: 20pt \"Corbel\";"));
     recordingMessage->hide();
-    recordingWatch.setInterval(250);
-    connect(&recordingWatch, &QTimer::timeout, this, &PreviewForm::watchRecording);
     // The instruments' dots follow the tracker ten times a second.
     instrumentsWatch.setInterval(100);
     connect(&instrumentsWatch, &QTimer::timeout, this, &PreviewForm::showInstruments);
@@ -218,9 +209,7 @@ void PreviewForm::showFullScreen()
     disconnectDialogButtons();
     const bool record = currentUser && currentUser->recordVideo;
     if (record) {
-        const QStorageInfo storage(currentUser->recordingsFolder());
-        if (storage.isValid() && storage.bytesAvailable() < minimumFreeBytesToRecord) {
-            qDebug() << "too little room to record in" << currentUser->recordingsFolder() << storage.bytesAvailable();
+        if (!TrainingRun::roomToRecord(currentUser->recordingsFolder())) {
             spaceText->setText(tr("Less than 500 MB is free in the data location: this training cannot be recorded.\n"
                                   "Train without recording?"));
             trainWithoutRecordingBtn->setText(tr("TRAIN WITHOUT\nRECORDING"));
@@ -238,131 +227,68 @@ void PreviewForm::showFullScreen()
 
 void PreviewForm::startSession(bool recordWanted)
 {
+    TrainingRun::Plan plan;
+    plan.timer = currentTimerType;
+    plan.countdown = timerDuration;
+    plan.scenarioId = currentTask.isTask() ? currentTask.scenarioId : -1;
+    plan.record = recordWanted;
+    plan.sound = currentUser && currentUser->recordSound;
     // The camera of the preview, for the colours and scale kept for it (its live view stops
     // when the form is hidden).
-    QString camera = captureThread ? captureThread->cameraIdentity() : QString();
-    if (camera.isEmpty())
-        camera = CameraSettingsFile::chosenIdentity(selectedCamera);
-    const RecordingPaths paths = makeRecordingPaths();
-    videoPath = paths.videoPath;
-    thumbnailPath = paths.screenshotPath;
+    plan.camera = TrainingRun::shownCamera();
 
     hide();
-    currentVideoPath = videoPath;
     actualWidget = fullScreenVideo;
-
-    const bool record = recordWanted && !videoPath.isEmpty();
-    const bool sound = currentUser && currentUser->recordSound;
-    if (record) {
-        // The user's folder is made when the user is created; make it again (one level only,
-        // never a whole missing data location) if it has gone, so the recording is not lost.
-        const QString folder = QFileInfo(videoPath).absolutePath();
-        if (!QFileInfo(folder).isDir() && !QDir().mkdir(folder))
-            qDebug() << "cannot create recordings folder" << folder;
-    }
     // No picture of an earlier session may be taken for this one's.
     fullScreenVideo->setImage(QImage());
     recordingMessage->hide();
-    instrumentTrack.start(camera);
-    // A recording that cannot start (the previous one has not ended) is said at once.
-    sessionRecorded = startLiveView(fullScreenVideo, record, sound, currentVideoPath) && record;
+    session->start(plan);
 
-    connect(&countdownTimer, &QTimer::timeout, this, &PreviewForm::timeoutDialog, Qt::UniqueConnection);
-    sessionClock.start();
-    sessionStarted = QDateTime::currentDateTime();
-    stopTapMs = -1;
-    timeAccounted = false;
-
-    if (currentTimerType == TimerCountdown)
-        countdownTimer.start(countdownIntervalMs(timerDuration));
     // A task's time is shown against its proficiency time, its countdown as the cut-off.
-    const ScenarioRecord *task = currentTask.isTask() ? scenarioById(currentTask.scenarioId) : nullptr;
-    sessionTarget = task ? task->proficiency_time : 0;
-    timerWidget->setTarget(sessionTarget, currentTimerType == TimerCountdown ? secondsOfDay(timerDuration) : 0);
+    const ScenarioRecord *task = plan.scenarioId >= 0 ? scenarioById(plan.scenarioId) : nullptr;
+    timerWidget->setTarget(session->target(), plan.timer == TimerCountdown ? secondsOfDay(timerDuration) : 0);
     sessionTitle->setText(task ? currentTitle(*task) : QString());
     sessionTitle->setVisible(task != nullptr);
     placeSessionTitle();
     // The overlay shows the session's first second (a countdown its whole time) and follows the
     // clock from there.
     updateTime();
-    if (currentTimerType == TimerNone)
+    if (plan.timer == TimerNone)
         tickTimer.start(1000);
     showInstruments();
     timerWidget->show();
     instrumentsWatch.start();
-
-    if (sessionRecorded)
-        thumbnailTimer.start(2000);
-    if (record) {
-        recordingWatch.start();
-        watchRecording();
-    }
 }
 
 void PreviewForm::closeFullScreen()
 {
     qDebug() << "Closing";
-    if (const std::optional<TrainingSession> ended = finishSession())
-        emit trainingEnded(*ended);
+    finishSession();
+    session->finish();
     emit ShowNextForm(FormTrainingResult);
 }
 
 void PreviewForm::endSession()
 {
-    if (!sessionClock.isValid())
+    if (!session->isOpen())
         return;
     qDebug() << "Closing";
-    if (const std::optional<TrainingSession> ended = finishSession())
-        logTraining(unconfirmedResult(*ended, scenarioById(ended->scenarioId)));
+    finishSession();
+    session->close();
 }
 
-std::optional<TrainingSession> PreviewForm::finishSession()
+void PreviewForm::finishSession()
 {
     timerWidget->hide();
     instrumentsWatch.stop();
-    countdownTimer.stop();
-    disconnect(&countdownTimer, &QTimer::timeout, this, &PreviewForm::timeoutDialog);
-
-    // The session ends now: its time goes to the total and, once the recording has ended, with
-    // what was recorded to the training log.
-    // The training ended at the tap the trainee confirmed, not when the question was answered.
-    const bool accounting = !timeAccounted && sessionClock.isValid();
-    const qint64 sessionMs = !accounting ? 0 : stopTapMs >= 0 ? stopTapMs : sessionClock.elapsed();
-    stopTapMs = -1;
-    if (accounting && currentUser)
-        currentUser->totalTime = totalAfterSession(currentUser->totalTime,
-                                                   trainingSeconds(currentTimerType, timerDuration, sessionMs));
-    timeAccounted = true;
-    sessionClock.invalidate();
-    saveUser();
-
     // The stop question, when the session ends otherwise, goes unanswered.
     if (dialogForm)
         dialogForm->dropAnswersOf(this);
-    takePendingThumbnail();
-    stopLiveView();
-    const std::optional<TrainingMotion> motion = takeTrainingMotion();
-    std::optional<TrainingSession> ended;
-    if (accounting)
-        ended = endedTraining(sessionMs, recordingMade(), motion);
-    endRecordingChecks();
-    return ended;
-}
-
-TrainingSession PreviewForm::endedTraining(qint64 elapsedMs, const QString &recording, const std::optional<TrainingMotion> &motion)
-{
-    TrainingSession session = finishedTraining(elapsedMs, currentTimerType, timerDuration, recording);
-    if (sessionStarted.isValid())
-        session.start = wallClock(sessionStarted);
-    session.scenarioId = currentTask.isTask() ? currentTask.scenarioId : -1;
-    session.motion = motion;
-    return session;
 }
 
 void PreviewForm::closeDialog()
 {
-    if (sessionClock.isValid())
-        stopTapMs = sessionClock.elapsed();
+    session->stopTapped();
     emit ShowDialogForm(DialogStopTraining);
     if (!dialogForm)
         return;
@@ -382,23 +308,18 @@ void PreviewForm::on_recordBtn_clicked()
 void PreviewForm::disconnectDialogButtons()
 {
     // NO on the stop question: the training goes on, and its time with it.
-    stopTapMs = -1;
+    session->stopDeclined();
     if (dialogForm)
         dialogForm->dropAnswersOf(this);
 }
 
 void PreviewForm::updateTime()
 {
-    int seconds = 0;
-    if (currentTimerType != TimerNone && sessionClock.isValid()) {
-        const qint64 elapsed = sessionClock.elapsed();
-        seconds = trainingSeconds(currentTimerType, timerDuration, elapsed);
-        // A task counts its time up against the target; a free training shows its own choice.
-        displayTime = sessionDisplayTime(sessionTarget > 0 ? TimerStopwatch : currentTimerType, timerDuration, elapsed);
-        // The next refresh just after the next whole second of the session.
-        tickTimer.start(msToNextSecond(elapsed));
-    }
-    timerWidget->setTime(displayTime, seconds);
+    const TrainingRun::Reading reading = session->read();
+    // The next refresh just after the next whole second of the session.
+    if (reading.nextInMs >= 0)
+        tickTimer.start(reading.nextInMs);
+    timerWidget->setTime(reading.shown, reading.seconds);
 }
 
 void PreviewForm::on_settingsBtn_clicked()
@@ -440,31 +361,11 @@ void PreviewForm::timingSlot(TimerType type, QTime time)
     saveUser();
 }
 
+// The countdown ran out: the session has ended and was handed over already.
 void PreviewForm::timeoutDialog()
 {
-    disconnect(&countdownTimer, &QTimer::timeout, this, &PreviewForm::timeoutDialog);
-    // The session ends now; finishing the recording does not count as training.
-    const qint64 sessionMs = sessionClock.elapsed();
-    stopTapMs = -1;
     tickTimer.stop();
     instrumentsWatch.stop();
-    takePendingThumbnail();
-    stopLiveView();
-    const QString recording = recordingMade();
-    const std::optional<TrainingMotion> motion = takeTrainingMotion();
-    endRecordingChecks();
-    countdownTimer.stop();
-
-    if (currentUser) {
-        currentUser->totalTime = totalAfterSession(currentUser->totalTime,
-                                                   trainingSeconds(TimerCountdown, timerDuration, sessionMs));
-        // Saved at once, and the result handed over, so neither is lost if the station goes
-        // down before OK.
-        saveUser();
-        emit trainingEnded(endedTraining(sessionMs, recording, motion));
-    }
-    timeAccounted = true;
-
     if (dialogForm)
         dialogForm->answerRequest(this, &DialogForm::okButtonInfoDialog, &PreviewForm::closeFullScreen);
     emit ShowDialogForm(DialogTimeFinished);
@@ -487,32 +388,20 @@ void PreviewForm::on_sound_toggled(bool checked)
     saveUser();
 }
 
-// The thumbnail is taken once the video has frames, so it never shows an earlier session's
-// picture and never exists without its video; until then it is tried again every half second.
-void PreviewForm::makeScreen()
+void PreviewForm::showRecordingStatus(int recorderStatus)
 {
-    if (captureThread && captureThread->framesRecorded() > 0)
-        takeScreenshot(thumbnailPath);
-    else if (sessionClock.isValid() && sessionRecorded)
-        thumbnailTimer.start(500);
-}
-
-void PreviewForm::watchRecording()
-{
-    const QString text = captureThread ? recordingProblemText(captureThread->recordingStatus()) : QString();
+    const QString text = recordingProblemText(recorderStatus);
     if (text.isEmpty()) {
         recordingMessage->hide();
         return;
     }
-    if (recordingMessage->text() != text || recordingMessage->isHidden()) {
-        recordingMessage->setText(text);
-        recordingMessage->setFixedWidth(qMax(300, fullScreenVideo->width() * 2 / 3));
-        recordingMessage->adjustSize();
-        recordingMessage->move((fullScreenVideo->width() - recordingMessage->width()) / 2,
-                               fullScreenVideo->height() - recordingMessage->height() - fullScreenVideo->height() / 8);
-        recordingMessage->raise();
-        recordingMessage->show();
-    }
+    recordingMessage->setText(text);
+    recordingMessage->setFixedWidth(qMax(300, fullScreenVideo->width() * 2 / 3));
+    recordingMessage->adjustSize();
+    recordingMessage->move((fullScreenVideo->width() - recordingMessage->width()) / 2,
+                           fullScreenVideo->height() - recordingMessage->height() - fullScreenVideo->height() / 8);
+    recordingMessage->raise();
+    recordingMessage->show();
 }
 
 QString PreviewForm::recordingProblemText(int recorderStatus)
@@ -552,47 +441,10 @@ void PreviewForm::showWaitingRecordings()
     finishMessage->show();
 }
 
-// The video of the session that has just ended, when pictures were recorded into it; else empty.
-QString PreviewForm::recordingMade() const
-{
-    return sessionRecorded && captureThread && captureThread->framesRecorded() > 0 ? videoPath : QString();
-}
-
-// The recording has ended: no thumbnail stays without its video.
-void PreviewForm::endRecordingChecks()
-{
-    recordingWatch.stop();
-    recordingMessage->hide();
-    if (sessionRecorded && captureThread && captureThread->framesRecorded() == 0)
-        QFile::remove(thumbnailPath);
-    sessionRecorded = false;
-}
-
 void PreviewForm::saveUser()
 {
     if (!saveCurrentUser())
         qDebug() << "failed update user";
-}
-
-// A recorded session that ends before its thumbnail was due still gets one, taken from the
-// last image of the session, so every recording keeps its pair of files.
-void PreviewForm::takePendingThumbnail()
-{
-    if (!thumbnailTimer.isActive())
-        return;
-    thumbnailTimer.stop();
-    if (captureThread && captureThread->framesRecorded() > 0)
-        takeScreenshot(thumbnailPath);
-}
-
-std::optional<TrainingMotion> PreviewForm::takeTrainingMotion()
-{
-    const LiveTrack track = instrumentTrack.stop();
-    const QString video = recordingMade();
-    QString error;
-    if (!video.isEmpty() && !track.samples.isEmpty() && !writeRecordingTrack(video, track, &error))
-        qDebug() << "Cannot write track file" << error;
-    return trackMotion(track);
 }
 
 void PreviewForm::placeSessionTitle()
@@ -607,8 +459,8 @@ void PreviewForm::placeSessionTitle()
 
 void PreviewForm::showInstruments()
 {
-    const CameraTracking &setup = instrumentTrack.setup();
-    timerWidget->setInstruments(instrumentTrack.visibility(), markerDisplayColour(setup.left), markerDisplayColour(setup.right));
+    const CameraTracking &setup = session->track().setup();
+    timerWidget->setInstruments(session->track().visibility(), markerDisplayColour(setup.left), markerDisplayColour(setup.right));
 }
 
 VideoWidget *PreviewForm::fullScreenVideoWidget() const
