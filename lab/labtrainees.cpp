@@ -3,6 +3,7 @@
 #include "base/globals.h"
 #include "labserver/labconnection.h"
 #include "labserver/labreads.h"
+#include "labserver/labrequests.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -20,9 +21,10 @@ std::atomic<int> connectionSerial{0};
 } // namespace
 
 LabTraineeSource::LabTraineeSource(std::shared_ptr<const TraineeSource> local, const LabServerSettings &settings,
-                                   const QString &recordsFolder, bool tryServer, Reach reach)
+                                   const QString &usersFolder, const QString &recordsFolder, bool tryServer, Reach reach)
     : local(std::move(local))
     , settings(settings)
+    , usersFolder(usersFolder)
     , recordsFolder(recordsFolder)
     , tryServer(tryServer)
     , reach(reach)
@@ -115,6 +117,16 @@ void LabTraineeSource::load() const
                     trainee.lastTraining = when;
             }
         }
+        // An instructor's archive, unarchive or delete made here holds over what was read, until
+        // the server has taken it and the lab has been read since.
+        const qint64 sent = LabRequests::sentOffset(usersFolder);
+        for (const LabRequests::Request &request : LabRequests::read(usersFolder)) {
+            if (state.read && request.end <= sent && request.when <= state.asOf)
+                continue;
+            const int at = byName.value(request.name.toCaseFolded(), -1);
+            if (at >= 0)
+                merged[at].archived = LabRequests::archives(request.kind);
+        }
     });
 }
 
@@ -157,7 +169,7 @@ std::shared_ptr<const TraineeSource> stationAndLabTrainees(LabTraineeSource::Rea
     if (!settings)
         return local;
     const bool up = labLinkState == LabLink::Synced || labLinkState == LabLink::Waiting;
-    return std::make_shared<LabTraineeSource>(local, *settings, recordsPath, up, reach);
+    return std::make_shared<LabTraineeSource>(local, *settings, usersPath, recordsPath, up, reach);
 }
 
 QString labDataNote(const LabTraineeSource::Lab &lab, const QLocale &locale)

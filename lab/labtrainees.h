@@ -20,7 +20,8 @@
 // A trainee of the lab with no record at this station is listed too (Trainee::atStation false),
 // with the PIN the lab holds, so that they can log in here. A trainee's log holds this station's
 // own trainings and, from the lab, those done at the other stations (TrainingSession::station
-// names where), each once. The lab's archive wins over a station's copy.
+// names where), each once. The lab's archive wins over a station's copy, and this station's
+// instructors' archives and deletes (labrequests.h) over the lab's data read before them.
 class LabTraineeSource : public TraineeSource
 {
 public:
@@ -29,10 +30,11 @@ public:
         Everything, // and every training of the lab, and the stations gone quiet (progress, lab table)
     };
 
-    // thisStation: the station's name as the lab knows it. tryServer: whether the link to the
-    // server is up, so that the server is worth a try.
-    LabTraineeSource(std::shared_ptr<const TraineeSource> local, const LabServerSettings &settings, const QString &recordsFolder,
-                     bool tryServer, Reach reach);
+    // usersFolder and recordsFolder: the station's, where its instructors' requests to the lab
+    // (labrequests.h) and its copy of the lab are. tryServer: whether the link to the server is
+    // up, so that the server is worth a try.
+    LabTraineeSource(std::shared_ptr<const TraineeSource> local, const LabServerSettings &settings, const QString &usersFolder,
+                     const QString &recordsFolder, bool tryServer, Reach reach);
 
     QVector<Trainee> trainees() const override;
     TrainingLog trainingLog(const Trainee &trainee) const override;
@@ -53,6 +55,7 @@ private:
 
     const std::shared_ptr<const TraineeSource> local;
     const LabServerSettings settings;
+    const QString usersFolder;
     const QString recordsFolder;
     const bool tryServer;
     const Reach reach;

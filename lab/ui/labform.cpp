@@ -10,6 +10,7 @@
 #include "lab/labreport.h"
 #include "lab/labroles.h"
 #include "lab/labtrainees.h"
+#include "labserver/labrequests.h"
 #include "users/userstore.h"
 #include "widgets/mylineedit.h"
 #include "widgets/onscreenkeyboard.h"
@@ -558,7 +559,7 @@ void LabForm::showTraineePage()
         return;
     }
     const bool instructor = isStationInstructor(trainee);
-    const bool archived = Lab::readLabSettings(usersPath).archived.contains(trainee, Qt::CaseInsensitive);
+    const bool archived = Lab::readLabSettings(usersPath).archived.contains(trainee, Qt::CaseInsensitive) || (shownRow && shownRow->archived);
     traineeTitle->setText(trainee + (instructor ? QStringLiteral(" (") + tr("instructor") + QLatin1Char(')') : QString()));
     instructorBtn->setText(instructor ? tr("NOT AN\nINSTRUCTOR") : tr("MAKE\nINSTRUCTOR"));
     archiveBtn->setText(archived ? tr("UNARCHIVE") : tr("ARCHIVE"));
@@ -782,12 +783,23 @@ void LabForm::toggleArchived()
     Lab::LabSettings settings = Lab::readLabSettings(usersPath);
     const int at = int(settings.archived.indexOf(QRegularExpression(QRegularExpression::escape(trainee),
                                                                     QRegularExpression::CaseInsensitiveOption)));
+    const Trainee *shown = shownTrainee(trainee);
+    const bool archived = at >= 0 || (shown && shown->archived);
     if (at >= 0)
         settings.archived.removeAt(at);
-    else
+    if (!archived)
         settings.archived << trainee;
-    if (!Lab::writeLabSettings(usersPath, settings))
+    bool saved = Lab::writeLabSettings(usersPath, settings);
+    if (labServerSettings())
+        saved = LabRequests::append(usersPath, archived ? LabRequests::Kind::Unarchive : LabRequests::Kind::Archive, trainee,
+                                    QDateTime::currentDateTimeUtc())
+            && saved;
+    if (!saved)
         say(tr("The change could not be saved in the data location"));
+    for (LabRow &row : shownRows) {
+        if (row.trainee.name.compare(trainee, Qt::CaseInsensitive) == 0)
+            row.trainee.archived = !archived;
+    }
     showTraineePage();
 }
 
@@ -828,6 +840,12 @@ void LabForm::deleteTrainee()
             removable = false;
     }
     const QString name = trainee;
+    // At a station of a lab the other stations hide the trainee too.
+    if (labServerSettings() && !LabRequests::append(usersPath, LabRequests::Kind::Delete, name, QDateTime::currentDateTimeUtc())) {
+        say(tr("%1 could not be deleted").arg(name));
+        pages->setCurrentWidget(traineePage);
+        return;
+    }
     if (!removeUser(name)) {
         say(tr("%1 could not be deleted").arg(name));
         pages->setCurrentWidget(traineePage);

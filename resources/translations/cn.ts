@@ -1529,6 +1529,30 @@ INSTRUCTOR</source>
         <source>%1 was deleted; the recordings are kept in %2</source>
         <translation>%1 已删除；录像保留在 %2</translation>
     </message>
+    <message>
+        <source>Deleting the recordings of %1...</source>
+        <translation>正在删除 %1 的录像...</translation>
+    </message>
+    <message>
+        <source>Deleting the recordings of %1: %2 of %3 files</source>
+        <translation>正在删除 %1 的录像：%2 / %3 个文件</translation>
+    </message>
+    <message>
+        <source>%1 was deleted; some files could not be removed from %2</source>
+        <translation>%1 已删除；%2 中的部分文件无法移除</translation>
+    </message>
+    <message>
+        <source>%1 (last %2)</source>
+        <translation>%1（最近 %2）</translation>
+    </message>
+    <message>
+        <source>%1 (never)</source>
+        <translation>%1（从未）</translation>
+    </message>
+    <message>
+        <source>Stations that have sent nothing for a day: %1</source>
+        <translation>一天内未发送任何数据的训练站：%1</translation>
+    </message>
 </context>
 <context>
     <name>LabReport</name>
@@ -1678,6 +1702,17 @@ INSTRUCTOR</source>
     <message>
         <source>lost</source>
         <translation>丢失</translation>
+    </message>
+</context>
+<context>
+    <name>LabTraineeSource</name>
+    <message>
+        <source>The lab server could not be read: this station&apos;s trainings only</source>
+        <translation>无法读取实验室服务器：仅显示本训练站的训练</translation>
+    </message>
+    <message>
+        <source>Trainings at the other stations as of %1</source>
+        <translation>其他训练站的训练，截至 %1</translation>
     </message>
 </context>
 </TS>

@@ -1535,6 +1535,30 @@ MACHEN</translation>
         <source>%1 was deleted; the recordings are kept in %2</source>
         <translation>%1 wurde gelöscht; die Aufnahmen bleiben in %2</translation>
     </message>
+    <message>
+        <source>Deleting the recordings of %1...</source>
+        <translation>Die Aufnahmen von %1 werden gelöscht...</translation>
+    </message>
+    <message>
+        <source>Deleting the recordings of %1: %2 of %3 files</source>
+        <translation>Die Aufnahmen von %1 werden gelöscht: %2 von %3 Dateien</translation>
+    </message>
+    <message>
+        <source>%1 was deleted; some files could not be removed from %2</source>
+        <translation>%1 wurde gelöscht; einige Dateien in %2 konnten nicht entfernt werden</translation>
+    </message>
+    <message>
+        <source>%1 (last %2)</source>
+        <translation>%1 (zuletzt %2)</translation>
+    </message>
+    <message>
+        <source>%1 (never)</source>
+        <translation>%1 (nie)</translation>
+    </message>
+    <message>
+        <source>Stations that have sent nothing for a day: %1</source>
+        <translation>Stationen, die seit einem Tag nichts gesendet haben: %1</translation>
+    </message>
 </context>
 <context>
     <name>LabReport</name>
@@ -1684,6 +1708,17 @@ MACHEN</translation>
     <message>
         <source>lost</source>
         <translation>verloren</translation>
+    </message>
+</context>
+<context>
+    <name>LabTraineeSource</name>
+    <message>
+        <source>The lab server could not be read: this station&apos;s trainings only</source>
+        <translation>Der Laborserver konnte nicht gelesen werden: nur die Trainings dieser Station</translation>
+    </message>
+    <message>
+        <source>Trainings at the other stations as of %1</source>
+        <translation>Trainings an den anderen Stationen, Stand %1</translation>
     </message>
 </context>
 </TS>

@@ -1535,6 +1535,30 @@ INSTRUCTOR</translation>
         <source>%1 was deleted; the recordings are kept in %2</source>
         <translation>Se eliminó a %1; las grabaciones se conservan en %2</translation>
     </message>
+    <message>
+        <source>Deleting the recordings of %1...</source>
+        <translation>Eliminando las grabaciones de %1...</translation>
+    </message>
+    <message>
+        <source>Deleting the recordings of %1: %2 of %3 files</source>
+        <translation>Eliminando las grabaciones de %1: %2 de %3 archivos</translation>
+    </message>
+    <message>
+        <source>%1 was deleted; some files could not be removed from %2</source>
+        <translation>Se eliminó a %1; algunos archivos de %2 no se pudieron quitar</translation>
+    </message>
+    <message>
+        <source>%1 (last %2)</source>
+        <translation>%1 (último envío %2)</translation>
+    </message>
+    <message>
+        <source>%1 (never)</source>
+        <translation>%1 (nunca)</translation>
+    </message>
+    <message>
+        <source>Stations that have sent nothing for a day: %1</source>
+        <translation>Estaciones que no han enviado nada en un día: %1</translation>
+    </message>
 </context>
 <context>
     <name>LabReport</name>
@@ -1684,6 +1708,17 @@ INSTRUCTOR</translation>
     <message>
         <source>lost</source>
         <translation>perdido</translation>
+    </message>
+</context>
+<context>
+    <name>LabTraineeSource</name>
+    <message>
+        <source>The lab server could not be read: this station&apos;s trainings only</source>
+        <translation>No se pudo leer el servidor del laboratorio: solo los entrenamientos de esta estación</translation>
+    </message>
+    <message>
+        <source>Trainings at the other stations as of %1</source>
+        <translation>Entrenamientos en las otras estaciones a fecha de %1</translation>
     </message>
 </context>
 </TS>

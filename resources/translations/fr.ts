@@ -1535,6 +1535,30 @@ INSTRUCTEUR</translation>
         <source>%1 was deleted; the recordings are kept in %2</source>
         <translation>%1 a été supprimé ; les enregistrements restent dans %2</translation>
     </message>
+    <message>
+        <source>Deleting the recordings of %1...</source>
+        <translation>Suppression des enregistrements de %1...</translation>
+    </message>
+    <message>
+        <source>Deleting the recordings of %1: %2 of %3 files</source>
+        <translation>Suppression des enregistrements de %1 : %2 fichiers sur %3</translation>
+    </message>
+    <message>
+        <source>%1 was deleted; some files could not be removed from %2</source>
+        <translation>%1 a été supprimé ; certains fichiers de %2 n&apos;ont pas pu être retirés</translation>
+    </message>
+    <message>
+        <source>%1 (last %2)</source>
+        <translation>%1 (dernier envoi %2)</translation>
+    </message>
+    <message>
+        <source>%1 (never)</source>
+        <translation>%1 (jamais)</translation>
+    </message>
+    <message>
+        <source>Stations that have sent nothing for a day: %1</source>
+        <translation>Postes qui n&apos;ont rien envoyé depuis un jour : %1</translation>
+    </message>
 </context>
 <context>
     <name>LabReport</name>
@@ -1684,6 +1708,17 @@ INSTRUCTEUR</translation>
     <message>
         <source>lost</source>
         <translation>perdu</translation>
+    </message>
+</context>
+<context>
+    <name>LabTraineeSource</name>
+    <message>
+        <source>The lab server could not be read: this station&apos;s trainings only</source>
+        <translation>Le serveur du labo n&apos;a pas pu être lu : entraînements de ce poste seulement</translation>
+    </message>
+    <message>
+        <source>Trainings at the other stations as of %1</source>
+        <translation>Entraînements aux autres postes, état du %1</translation>
     </message>
 </context>
 </TS>

@@ -1529,6 +1529,30 @@ INSTRUCTOR</source>
         <source>%1 was deleted; the recordings are kept in %2</source>
         <translation>%1 を削除しました。録画は %2 に残っています</translation>
     </message>
+    <message>
+        <source>Deleting the recordings of %1...</source>
+        <translation>%1 の録画を削除しています...</translation>
+    </message>
+    <message>
+        <source>Deleting the recordings of %1: %2 of %3 files</source>
+        <translation>%1 の録画を削除しています：%3 ファイル中 %2</translation>
+    </message>
+    <message>
+        <source>%1 was deleted; some files could not be removed from %2</source>
+        <translation>%1 を削除しました。%2 の一部のファイルは削除できませんでした</translation>
+    </message>
+    <message>
+        <source>%1 (last %2)</source>
+        <translation>%1（最終 %2）</translation>
+    </message>
+    <message>
+        <source>%1 (never)</source>
+        <translation>%1（なし）</translation>
+    </message>
+    <message>
+        <source>Stations that have sent nothing for a day: %1</source>
+        <translation>1日以上送信のないステーション：%1</translation>
+    </message>
 </context>
 <context>
     <name>LabReport</name>
@@ -1678,6 +1702,17 @@ INSTRUCTOR</source>
     <message>
         <source>lost</source>
         <translation>見失い</translation>
+    </message>
+</context>
+<context>
+    <name>LabTraineeSource</name>
+    <message>
+        <source>The lab server could not be read: this station&apos;s trainings only</source>
+        <translation>ラボサーバーを読み込めません：このステーションのトレーニングのみ</translation>
+    </message>
+    <message>
+        <source>Trainings at the other stations as of %1</source>
+        <translation>他のステーションのトレーニング（%1 時点）</translation>
     </message>
 </context>
 </TS>

@@ -1541,6 +1541,30 @@ INSTRUKTORA</translation>
         <source>%1 was deleted; the recordings are kept in %2</source>
         <translation>Usunięto: %1; nagrania pozostają w %2</translation>
     </message>
+    <message>
+        <source>Deleting the recordings of %1...</source>
+        <translation>Usuwanie nagrań: %1...</translation>
+    </message>
+    <message>
+        <source>Deleting the recordings of %1: %2 of %3 files</source>
+        <translation>Usuwanie nagrań: %1: %2 z %3 plików</translation>
+    </message>
+    <message>
+        <source>%1 was deleted; some files could not be removed from %2</source>
+        <translation>Usunięto: %1; niektórych plików w %2 nie udało się usunąć</translation>
+    </message>
+    <message>
+        <source>%1 (last %2)</source>
+        <translation>%1 (ostatnio %2)</translation>
+    </message>
+    <message>
+        <source>%1 (never)</source>
+        <translation>%1 (nigdy)</translation>
+    </message>
+    <message>
+        <source>Stations that have sent nothing for a day: %1</source>
+        <translation>Stanowiska, które od doby nic nie wysłały: %1</translation>
+    </message>
 </context>
 <context>
     <name>LabReport</name>
@@ -1690,6 +1714,17 @@ INSTRUKTORA</translation>
     <message>
         <source>lost</source>
         <translation>zgubiony</translation>
+    </message>
+</context>
+<context>
+    <name>LabTraineeSource</name>
+    <message>
+        <source>The lab server could not be read: this station&apos;s trainings only</source>
+        <translation>Nie udało się odczytać serwera pracowni: tylko treningi z tego stanowiska</translation>
+    </message>
+    <message>
+        <source>Trainings at the other stations as of %1</source>
+        <translation>Treningi na innych stanowiskach, stan na %1</translation>
     </message>
 </context>
 </TS>

@@ -1535,6 +1535,30 @@ INSTRUTOR</translation>
         <source>%1 was deleted; the recordings are kept in %2</source>
         <translation>%1 foi eliminado; as gravações ficam em %2</translation>
     </message>
+    <message>
+        <source>Deleting the recordings of %1...</source>
+        <translation>A eliminar as gravações de %1...</translation>
+    </message>
+    <message>
+        <source>Deleting the recordings of %1: %2 of %3 files</source>
+        <translation>A eliminar as gravações de %1: %2 de %3 ficheiros</translation>
+    </message>
+    <message>
+        <source>%1 was deleted; some files could not be removed from %2</source>
+        <translation>%1 foi eliminado; alguns ficheiros em %2 não puderam ser removidos</translation>
+    </message>
+    <message>
+        <source>%1 (last %2)</source>
+        <translation>%1 (último envio %2)</translation>
+    </message>
+    <message>
+        <source>%1 (never)</source>
+        <translation>%1 (nunca)</translation>
+    </message>
+    <message>
+        <source>Stations that have sent nothing for a day: %1</source>
+        <translation>Estações que não enviaram nada há um dia: %1</translation>
+    </message>
 </context>
 <context>
     <name>LabReport</name>
@@ -1684,6 +1708,17 @@ INSTRUTOR</translation>
     <message>
         <source>lost</source>
         <translation>perdido</translation>
+    </message>
+</context>
+<context>
+    <name>LabTraineeSource</name>
+    <message>
+        <source>The lab server could not be read: this station&apos;s trainings only</source>
+        <translation>Não foi possível ler o servidor do laboratório: só os treinos desta estação</translation>
+    </message>
+    <message>
+        <source>Trainings at the other stations as of %1</source>
+        <translation>Treinos nas outras estações, à data de %1</translation>
     </message>
 </context>
 </TS>

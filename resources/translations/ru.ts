@@ -1541,6 +1541,30 @@ INSTRUCTOR</source>
         <source>%1 was deleted; the recordings are kept in %2</source>
         <translation>Удалено: %1; видеозаписи остаются в %2</translation>
     </message>
+    <message>
+        <source>Deleting the recordings of %1...</source>
+        <translation>Удаление записей: %1...</translation>
+    </message>
+    <message>
+        <source>Deleting the recordings of %1: %2 of %3 files</source>
+        <translation>Удаление записей: %1: %2 из %3 файлов</translation>
+    </message>
+    <message>
+        <source>%1 was deleted; some files could not be removed from %2</source>
+        <translation>Удалено: %1; некоторые файлы в %2 удалить не удалось</translation>
+    </message>
+    <message>
+        <source>%1 (last %2)</source>
+        <translation>%1 (последний раз %2)</translation>
+    </message>
+    <message>
+        <source>%1 (never)</source>
+        <translation>%1 (никогда)</translation>
+    </message>
+    <message>
+        <source>Stations that have sent nothing for a day: %1</source>
+        <translation>Станции, которые ничего не отправляли за сутки: %1</translation>
+    </message>
 </context>
 <context>
     <name>LabReport</name>
@@ -1690,6 +1714,17 @@ INSTRUCTOR</source>
     <message>
         <source>lost</source>
         <translation>потерян</translation>
+    </message>
+</context>
+<context>
+    <name>LabTraineeSource</name>
+    <message>
+        <source>The lab server could not be read: this station&apos;s trainings only</source>
+        <translation>Не удалось прочитать сервер лаборатории: только тренировки этой станции</translation>
+    </message>
+    <message>
+        <source>Trainings at the other stations as of %1</source>
+        <translation>Тренировки на других станциях по состоянию на %1</translation>
     </message>
 </context>
 </TS>

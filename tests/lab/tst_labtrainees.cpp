@@ -6,6 +6,7 @@
 #include "base/installation.h"
 #include "lab/labtable.h"
 #include "lab/labtrainees.h"
+#include "labserver/labrequests.h"
 #include "scenarios/scenariofile.h"
 
 #include <QDir>
@@ -112,7 +113,7 @@ private slots:
             QCOMPARE(attempts, taskAttempts);
         };
         {
-            const LabTraineeSource live(localA, *settingsA, a + QStringLiteral("records/"), true, LabTraineeSource::Reach::Everything);
+            const LabTraineeSource live(localA, *settingsA, a + QStringLiteral("users/"), a + QStringLiteral("records/"), true, LabTraineeSource::Reach::Everything);
             check(live, true, QStringLiteral("Station 2"), 4);
             QVERIFY(live.lab().live);
             QVERIFY(live.lab().quietKnown);
@@ -121,15 +122,36 @@ private slots:
         }
         {
             // At station 2, where Gus has no record: listed with the lab's PIN to log in with.
-            const LabTraineeSource live(noneAtB, *settingsB, b + QStringLiteral("records/"), true, LabTraineeSource::Reach::Everything);
+            const LabTraineeSource live(noneAtB, *settingsB, b + QStringLiteral("users/"), b + QStringLiteral("records/"), true, LabTraineeSource::Reach::Everything);
             check(live, false, QStringLiteral("Station 1"), 6);
             QVERIFY(labPinInForce(live.trainees().first(), QDateTime()));
         }
 
+        // An instructor deletes Gus at station 2: hidden there at once, and at station 1 once
+        // station 2 has sent it; an unarchive at station 1 shows him again everywhere.
+        const auto hidden = [](const LabTraineeSource &source) { return loginOrder(source.trainees()).isEmpty(); };
+        const auto viewAt = [&](const std::shared_ptr<LocalTraineeSource> &local, const LabServerSettings &settings, const QString &base) {
+            return std::make_unique<LabTraineeSource>(local, settings, base + QStringLiteral("users/"), base + QStringLiteral("records/"), true,
+                                                      LabTraineeSource::Reach::Trainees);
+        };
+        QVERIFY(QDir().mkpath(b + QStringLiteral("users")));
+        QVERIFY(LabRequests::append(b + QStringLiteral("users/"), LabRequests::Kind::Delete, QStringLiteral("gus"), QDateTime::currentDateTimeUtc()));
+        QVERIFY(hidden(*viewAt(noneAtB, *settingsB, b)));
+        QVERIFY(!hidden(*viewAt(localA, *settingsA, a)));
+        QVERIFY(runStation(iniB, {QStringLiteral("--records"), b + QStringLiteral("records"), QStringLiteral("--users"), b + QStringLiteral("users")}));
+        QCOMPARE(cluster.psql(QStringLiteral("SELECT archived FROM trainees")), QStringLiteral("t"));
+        QVERIFY(hidden(*viewAt(localA, *settingsA, a)));
+        QVERIFY(hidden(*viewAt(noneAtB, *settingsB, b)));
+        QVERIFY(LabRequests::append(a + QStringLiteral("users/"), LabRequests::Kind::Unarchive, QStringLiteral("Gus"), QDateTime::currentDateTimeUtc()));
+        QVERIFY(!hidden(*viewAt(localA, *settingsA, a)));
+        QVERIFY(runStation(iniA, atA));
+        QCOMPARE(cluster.psql(QStringLiteral("SELECT archived FROM trainees")), QStringLiteral("f"));
+        QVERIFY(!hidden(*viewAt(noneAtB, *settingsB, b)));
+
         // The server is gone: station 1 shows the same from its copy, and says as of when.
         QVERIFY(cluster.stop());
         const QDateTime now = QDateTime::currentDateTimeUtc();
-        const LabTraineeSource offline(localA, *settingsA, a + QStringLiteral("records/"), true, LabTraineeSource::Reach::Everything);
+        const LabTraineeSource offline(localA, *settingsA, a + QStringLiteral("users/"), a + QStringLiteral("records/"), true, LabTraineeSource::Reach::Everything);
         check(offline, true, QStringLiteral("Station 2"), 4);
         const LabTraineeSource::Lab lab = offline.lab();
         QVERIFY(!lab.live);
