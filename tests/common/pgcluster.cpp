@@ -136,6 +136,20 @@ bool PgCluster::start(QString *error)
         return false;
     }
     m_running = true;
+    if (!m_watched) {
+        // A test killed before its destructor runs (a timeout, a crash) would leave the server running,
+        // holding every descriptor it inherited; a watcher stops it and removes its folder once this
+        // process is gone.
+        const QString quotedRoot = QLatin1Char('\'') + root + QLatin1Char('\'');
+        QStringList stop = {m_bin + QStringLiteral("/pg_ctl"), QStringLiteral("-D"), quotedRoot + QStringLiteral("/data"),
+                            QStringLiteral("-m"), QStringLiteral("immediate"), QStringLiteral("stop")};
+        if (::geteuid() == 0)
+            stop = QStringList{QStringLiteral("runuser"), QStringLiteral("-u"), QString::fromLocal8Bit(ownerAccount()->pw_name),
+                               QStringLiteral("--")} + stop;
+        const QString script = QStringLiteral("while kill -0 %1 2>/dev/null; do sleep 1; done; %2 >/dev/null 2>&1; rm -rf %3")
+                                   .arg(::getpid()).arg(stop.join(QLatin1Char(' ')), quotedRoot);
+        m_watched = QProcess::startDetached(QStringLiteral("sh"), {QStringLiteral("-c"), script});
+    }
     if (psql(QStringLiteral("SELECT 1 FROM pg_database WHERE datname = 'korvex'"), QStringLiteral("postgres")).isEmpty()
         && psql(QStringLiteral("CREATE DATABASE korvex"), QStringLiteral("postgres")).isNull()) {
         *error = QStringLiteral("cannot create the database");

@@ -39,4 +39,5 @@ private:
     int m_port = 0;
     bool m_created = false;
     bool m_running = false;
+    bool m_watched = false;
 };
