@@ -583,11 +583,16 @@ void LabForm::showTraineePage()
     const std::shared_ptr<const TraineeSource> source = labSource ? labSource : stationTrainees();
     QPointer<LabForm> form(this);
     const QString shown = trainee;
-    QThread *reader = QThread::create([form, source, whom, shown] {
+    const QLocale locale = languageLocale(currentLanguage);
+    QThread *reader = QThread::create([form, source, whom, shown, locale] {
         const TrainingLog read = source->trainingLog(whom);
-        QMetaObject::invokeMethod(qApp, [form, read, shown] {
-            if (form && form->trainee == shown)
-                form->progress->showProgress(read, QDate::currentDate(), languageLocale(currentLanguage));
+        const auto *lab = dynamic_cast<const LabTraineeSource *>(source.get());
+        const QString note = lab ? labDataNote(lab->lab(), locale) : QString();
+        QMetaObject::invokeMethod(qApp, [form, read, shown, note, locale] {
+            if (!form || form->trainee != shown)
+                return;
+            form->progress->setSourceNote(note);
+            form->progress->showProgress(read, QDate::currentDate(), locale);
         }, Qt::QueuedConnection);
     });
     reader->setObjectName(QStringLiteral("labTraineeLog"));

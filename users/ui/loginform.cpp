@@ -160,7 +160,11 @@ void LoginForm::buildPages()
     ui->verticalLayout_8->removeWidget(ui->frame);
     ui->frame->setParent(pinPage);
     pinLayout->addWidget(ui->frame, 1);
-    ui->frame_login->setMinimumSize(600, 0);
+    ui->frame_login->setMinimumWidth(600);
+    // The panel's border is drawn inside its 20 px border width: little margin besides, so the pad
+    // keeps its keys whole on a 768 px tall screen.
+    ui->verticalLayout->setContentsMargins(12, 0, 12, 0);
+    ui->verticalLayout->setSpacing(8);
     ui->frame_login->setMaximumSize(709, QWIDGETSIZE_MAX);
     ui->frame_login->setStyleSheet(QStringLiteral(
         "QFrame#frame_login { background: none; border-image: url(:/graphics/login/loginPanel.png) 20 20 20 20 stretch stretch;"
