@@ -26,6 +26,7 @@
 #include <QHideEvent>
 #include <QIcon>
 #include <QListView>
+#include <QMap>
 #include <QMouseEvent>
 #include <QResizeEvent>
 #include <QScrollBar>
@@ -590,7 +591,18 @@ void ResultsListForm::labTrainingsRead(const QString &trainee, const TrainingLog
     if (!currentUser || currentUser->name() != trainee)
         return;
     haveLabLog = true;
-    progressView->setSourceNote(note);
+    // Recordings stay on the station that made them: the history names where.
+    QMap<QString, int> elsewhere;
+    for (const TrainingSession &session : log.sessions) {
+        if (session.recorded && !session.station.isEmpty())
+            ++elsewhere[session.station];
+    }
+    QStringList lines;
+    if (!note.isEmpty())
+        lines << note;
+    for (auto it = elsewhere.cbegin(); it != elsewhere.cend(); ++it)
+        lines << tr("Recorded at %1 (kept at that station): %2").arg(it.key()).arg(it.value());
+    progressView->setSourceNote(lines.join(QLatin1Char('\n')));
     if (progressBtn->isChecked())
         progressView->showProgress(log, QDate::currentDate(), languageLocale(currentLanguage));
 }

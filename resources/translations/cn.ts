@@ -512,6 +512,10 @@ RECORDING</source>
         <source>The recording is in use</source>
         <translation>录像正在使用中</translation>
     </message>
+    <message>
+        <source>Recorded at %1 (kept at that station): %2</source>
+        <translation>在 %1 录制（保存在该训练站）：%2</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog</name>

@@ -514,6 +514,10 @@ AUFZEICHNUNG</translation>
         <source>The recording is in use</source>
         <translation>Die Aufnahme wird gerade verwendet</translation>
     </message>
+    <message>
+        <source>Recorded at %1 (kept at that station): %2</source>
+        <translation>Aufgenommen an %1 (dort gespeichert): %2</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog</name>

@@ -514,6 +514,10 @@ GRABAR</translation>
         <source>The recording is in use</source>
         <translation>La grabación está en uso</translation>
     </message>
+    <message>
+        <source>Recorded at %1 (kept at that station): %2</source>
+        <translation>Grabado en %1 (se guarda allí): %2</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog</name>

@@ -514,6 +514,10 @@ ENREGISTRER</translation>
         <source>The recording is in use</source>
         <translation>L&apos;enregistrement est en cours d&apos;utilisation</translation>
     </message>
+    <message>
+        <source>Recorded at %1 (kept at that station): %2</source>
+        <translation>Enregistré au poste %1 (conservé là-bas) : %2</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog</name>

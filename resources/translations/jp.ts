@@ -512,6 +512,10 @@ RECORDING</source>
         <source>The recording is in use</source>
         <translation>録画は使用中です</translation>
     </message>
+    <message>
+        <source>Recorded at %1 (kept at that station): %2</source>
+        <translation>%1 で録画（そのステーションに保存）：%2</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog</name>

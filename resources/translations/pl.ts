@@ -516,6 +516,10 @@ NAGRYWANIA</translation>
         <source>The recording is in use</source>
         <translation>Nagranie jest w użyciu</translation>
     </message>
+    <message>
+        <source>Recorded at %1 (kept at that station): %2</source>
+        <translation>Nagrano na stanowisku %1 (przechowywane tam): %2</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog</name>

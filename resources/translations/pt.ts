@@ -514,6 +514,10 @@ GRAVAR</translation>
         <source>The recording is in use</source>
         <translation>A gravação está em uso</translation>
     </message>
+    <message>
+        <source>Recorded at %1 (kept at that station): %2</source>
+        <translation>Gravado em %1 (guardado lá): %2</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog</name>

@@ -516,6 +516,10 @@ RECORDING</source>
         <source>The recording is in use</source>
         <translation>Запись используется</translation>
     </message>
+    <message>
+        <source>Recorded at %1 (kept at that station): %2</source>
+        <translation>Записано на станции %1 (хранится там): %2</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog</name>
