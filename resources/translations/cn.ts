@@ -1258,6 +1258,26 @@ RECORDING</source>
         <source>Delete the last character</source>
         <translation>删除最后一个字符</translation>
     </message>
+    <message>
+        <source>Voiced mark</source>
+        <translation>浊音符</translation>
+    </message>
+    <message>
+        <source>Half-voiced mark</source>
+        <translation>半浊音符</translation>
+    </message>
+    <message>
+        <source>Small kana</source>
+        <translation>小假名</translation>
+    </message>
+    <message>
+        <source>Kana or Latin letters</source>
+        <translation>假名或拉丁字母</translation>
+    </message>
+    <message>
+        <source>Katakana</source>
+        <translation>片假名</translation>
+    </message>
 </context>
 <context>
     <name>LabForm</name>

@@ -1264,6 +1264,26 @@ AUFZEICHNUNG</translation>
         <source>Delete the last character</source>
         <translation>Letztes Zeichen löschen</translation>
     </message>
+    <message>
+        <source>Voiced mark</source>
+        <translation>Dakuten (stimmhaft)</translation>
+    </message>
+    <message>
+        <source>Half-voiced mark</source>
+        <translation>Handakuten (halbstimmhaft)</translation>
+    </message>
+    <message>
+        <source>Small kana</source>
+        <translation>Kleines Kana</translation>
+    </message>
+    <message>
+        <source>Kana or Latin letters</source>
+        <translation>Kana oder lateinische Buchstaben</translation>
+    </message>
+    <message>
+        <source>Katakana</source>
+        <translation>Katakana</translation>
+    </message>
 </context>
 <context>
     <name>LabForm</name>

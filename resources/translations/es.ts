@@ -1264,6 +1264,26 @@ GRABAR</translation>
         <source>Delete the last character</source>
         <translation>Borrar el último carácter</translation>
     </message>
+    <message>
+        <source>Voiced mark</source>
+        <translation>Marca sonora (dakuten)</translation>
+    </message>
+    <message>
+        <source>Half-voiced mark</source>
+        <translation>Marca semisonora (handakuten)</translation>
+    </message>
+    <message>
+        <source>Small kana</source>
+        <translation>Kana pequeño</translation>
+    </message>
+    <message>
+        <source>Kana or Latin letters</source>
+        <translation>Kana o letras latinas</translation>
+    </message>
+    <message>
+        <source>Katakana</source>
+        <translation>Katakana</translation>
+    </message>
 </context>
 <context>
     <name>LabForm</name>

@@ -1264,6 +1264,26 @@ ENREGISTRER</translation>
         <source>Delete the last character</source>
         <translation>Effacer le dernier caractère</translation>
     </message>
+    <message>
+        <source>Voiced mark</source>
+        <translation>Marque de voisement (dakuten)</translation>
+    </message>
+    <message>
+        <source>Half-voiced mark</source>
+        <translation>Marque semi-voisée (handakuten)</translation>
+    </message>
+    <message>
+        <source>Small kana</source>
+        <translation>Petit kana</translation>
+    </message>
+    <message>
+        <source>Kana or Latin letters</source>
+        <translation>Kana ou lettres latines</translation>
+    </message>
+    <message>
+        <source>Katakana</source>
+        <translation>Katakana</translation>
+    </message>
 </context>
 <context>
     <name>LabForm</name>

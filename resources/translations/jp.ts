@@ -1258,6 +1258,26 @@ RECORDING</source>
         <source>Delete the last character</source>
         <translation>最後の文字を削除</translation>
     </message>
+    <message>
+        <source>Voiced mark</source>
+        <translation>濁点</translation>
+    </message>
+    <message>
+        <source>Half-voiced mark</source>
+        <translation>半濁点</translation>
+    </message>
+    <message>
+        <source>Small kana</source>
+        <translation>小さい仮名</translation>
+    </message>
+    <message>
+        <source>Kana or Latin letters</source>
+        <translation>かな／ローマ字</translation>
+    </message>
+    <message>
+        <source>Katakana</source>
+        <translation>カタカナ</translation>
+    </message>
 </context>
 <context>
     <name>LabForm</name>

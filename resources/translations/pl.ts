@@ -1270,6 +1270,26 @@ NAGRYWANIA</translation>
         <source>Delete the last character</source>
         <translation>Usuń ostatni znak</translation>
     </message>
+    <message>
+        <source>Voiced mark</source>
+        <translation>Znak dźwięczności (dakuten)</translation>
+    </message>
+    <message>
+        <source>Half-voiced mark</source>
+        <translation>Znak półdźwięczności (handakuten)</translation>
+    </message>
+    <message>
+        <source>Small kana</source>
+        <translation>Małe kana</translation>
+    </message>
+    <message>
+        <source>Kana or Latin letters</source>
+        <translation>Kana lub litery łacińskie</translation>
+    </message>
+    <message>
+        <source>Katakana</source>
+        <translation>Katakana</translation>
+    </message>
 </context>
 <context>
     <name>LabForm</name>

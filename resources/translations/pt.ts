@@ -1264,6 +1264,26 @@ GRAVAR</translation>
         <source>Delete the last character</source>
         <translation>Apagar o último carácter</translation>
     </message>
+    <message>
+        <source>Voiced mark</source>
+        <translation>Marca de sonorização (dakuten)</translation>
+    </message>
+    <message>
+        <source>Half-voiced mark</source>
+        <translation>Marca semissonora (handakuten)</translation>
+    </message>
+    <message>
+        <source>Small kana</source>
+        <translation>Kana pequeno</translation>
+    </message>
+    <message>
+        <source>Kana or Latin letters</source>
+        <translation>Kana ou letras latinas</translation>
+    </message>
+    <message>
+        <source>Katakana</source>
+        <translation>Katakana</translation>
+    </message>
 </context>
 <context>
     <name>LabForm</name>

@@ -1270,6 +1270,26 @@ RECORDING</source>
         <source>Delete the last character</source>
         <translation>Удалить последний символ</translation>
     </message>
+    <message>
+        <source>Voiced mark</source>
+        <translation>Знак озвончения (дакутэн)</translation>
+    </message>
+    <message>
+        <source>Half-voiced mark</source>
+        <translation>Знак полуозвончения (хандакутэн)</translation>
+    </message>
+    <message>
+        <source>Small kana</source>
+        <translation>Маленькая кана</translation>
+    </message>
+    <message>
+        <source>Kana or Latin letters</source>
+        <translation>Кана или латинские буквы</translation>
+    </message>
+    <message>
+        <source>Katakana</source>
+        <translation>Катакана</translation>
+    </message>
 </context>
 <context>
     <name>LabForm</name>
