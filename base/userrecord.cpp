@@ -2,6 +2,7 @@
 
 #include <QtEndian>
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -40,6 +41,13 @@ UserRecord::UserRecord()
 
 QString UserRecord::name() const { return textField(userName, sizeof userName); }
 QString UserRecord::pinText() const { return textField(pin, sizeof pin); }
+bool UserRecord::hasUsablePin() const
+{
+    const int length = int(qstrnlen(pin, sizeof pin));
+    if (length < 1 || length > 4)
+        return false;
+    return std::all_of(pin, pin + length, [](char c) { return c >= '0' && c <= '9'; });
+}
 QString UserRecord::recordingsFolder() const { return textField(recPath, sizeof recPath); }
 void UserRecord::setName(const QString &name) { setTextField(userName, sizeof userName, name.toUtf8()); }
 void UserRecord::setPin(const QString &text) { setTextField(pin, sizeof pin, text.toUtf8()); }

@@ -30,6 +30,10 @@ struct UserRecord {
 
     QString name() const;
     QString pinText() const;
+    // True when the PIN is one the login can take: one to four ASCII digits. A record mended
+    // from a file too short to hold its PIN (or one holding something else there) has none,
+    // and its trainee chooses a new one at the next PIN use.
+    bool hasUsablePin() const;
     QString recordingsFolder() const;
     void setName(const QString &name);
     void setPin(const QString &pin);

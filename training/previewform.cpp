@@ -59,6 +59,7 @@ PreviewForm::PreviewForm(QWidget *parent)
     sessionTitle->setStyleSheet(QStringLiteral(
         "background-color: rgba(0, 0, 0, 200); color: white; padding: 10px 24px; border-radius: 12px; font: bold 26pt \"Corbel\";"));
     sessionTitle->hide();
+    fullScreenEvents = fullScreenVideo;
     fullScreenVideo->installEventFilter(this);
 
     // The title of the task being trained, over the top of the live image.
@@ -142,7 +143,7 @@ bool PreviewForm::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == ui->widget && event->type() == QEvent::Resize)
         showWaitingRecordings();
-    if (watched == fullScreenVideo && event->type() == QEvent::Resize)
+    if (watched == fullScreenEvents && event->type() == QEvent::Resize)
         placeSessionTitle();
     TouchFeedback::apply(watched, event, TouchFeedback::AllButtons);
     return QWidget::eventFilter(watched, event);

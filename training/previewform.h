@@ -85,6 +85,9 @@ private:
 
     Ui::PreviewForm *ui;
     QPointer<VideoWidget> fullScreenVideo;
+    // The full-screen video as its events name it: they reach the event filter while it is
+    // destroyed too, when it is no VideoWidget any more. Never used as a widget.
+    const QObject *fullScreenEvents = nullptr;
     TimerWidget *timerWidget;
     QTimer tickTimer;
     QTimer instrumentsWatch;

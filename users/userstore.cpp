@@ -166,6 +166,10 @@ void loadUsers()
             qDebug() << "user file" << info.filePath() << "holds no whole name, using" << fromFile;
             record.setName(fromFile);
         }
+        // A PIN the file ends inside of is a part of the trainee's PIN, not theirs (every PIN is
+        // given with four digits): the record keeps none, and the next PIN use asks for a new one.
+        if (bytes.size() > 100 && bytes.size() < 104 && !bytes.mid(100).contains('\0'))
+            record.setPin(QString());
         const QString standard = recordsPath + record.name() + QLatin1Char('/');
         // A recordings path the file does not hold whole would send recordings elsewhere; an
         // empty or relative one into the station's working folder.
@@ -257,7 +261,7 @@ bool createUser(const QString &name, const QString &pin, CreateUserError *error)
 bool loginByPin(const QString &pin)
 {
     for (int i = 0; i < userList.size(); ++i) {
-        if (!sameText(userList.at(i).pinText(), pin))
+        if (!userList.at(i).hasUsablePin() || !sameText(userList.at(i).pinText(), pin))
             continue;
         currentUser = &userList[i];
         const UserRecord &user = *currentUser;
@@ -326,12 +330,29 @@ bool resetUserPin(const QString &name, const QString &pin)
     const QString path = recordPathAt(index);
     UserRecord record = userList.at(index);
     record.setPin(pin);
+    if (!path.isEmpty() && index < sources.size() && sources.at(index).path == path && sources.at(index).isShort)
+        keepShortOriginal(&sources[index]);
     if (path.isEmpty() || !replaceFileContent(path, record.toBytes())) {
         qDebug() << "cannot write user file" << path;
         return false;
     }
     userList[index].setPin(pin);
     return true;
+}
+
+bool needsNewPin(const QString &name)
+{
+    const int index = userIndex(name);
+    return index >= 0 && !userList.at(index).hasUsablePin();
+}
+
+bool setMissingPin(const QString &name, const QString &pin)
+{
+    UserRecord chosen;
+    chosen.setPin(pin);
+    if (!needsNewPin(name) || pin.size() != 4 || !chosen.hasUsablePin())
+        return false;
+    return resetUserPin(name, pin);
 }
 
 bool renameUser(const QString &name, const QString &newName, CreateUserError *error)

@@ -12,7 +12,8 @@
 // A record whose name is empty, or whose file ends inside the name, takes its name from the file
 // name; a file whose name cannot name a user then is skipped. A record whose file ends inside
 // the recordings path, or whose path has no NUL, is empty or relative, gets the standard path
-// recordsPath + name + "/"; an absolute path without its final "/" gets one.
+// recordsPath + name + "/"; an absolute path without its final "/" gets one. A record whose file
+// ends inside the PIN keeps no PIN (see needsNewPin).
 // currentUser no longer designates a record afterwards (it becomes null).
 void loadUsers();
 
@@ -47,7 +48,8 @@ enum class CreateUserError {
 // folder, an existing file, or a failed write; after a failed write the user is not kept.
 bool createUser(const QString &name, const QString &pin, CreateUserError *error = nullptr);
 
-// Makes the first user with this PIN the current user.
+// Makes the first user with this PIN the current user (a record without a usable PIN never
+// matches, not even an empty PIN).
 bool loginByPin(const QString &pin);
 
 // Makes the user of that name (ignoring case) the current user when the PIN is theirs; the PIN
@@ -66,6 +68,13 @@ bool isValidUserName(const QString &name);
 // userList afterwards (currentUser stays on the same user, by name). GUI thread.
 // Gives the user of that name a new PIN and writes their record.
 bool resetUserPin(const QString &name, const QString &pin);
+// True when the user of that name has no PIN the login can take (UserRecord::hasUsablePin), as a
+// record mended from a file of 0 or 1 bytes: the next PIN use asks for a new one.
+bool needsNewPin(const QString &name);
+// Gives the user of that name the PIN and writes their record, only while needsNewPin holds and
+// when pin is four ASCII digits; a PIN already set is never replaced this way. False otherwise
+// or when the write failed.
+bool setMissingPin(const QString &name, const QString &pin);
 // Renames a user: the record's name and file, and the recordings folder with it when it is the
 // standard one (recordsPath + name + "/"); refused as createUser refuses a name, or when the
 // new file or folder exists already. Nothing changes when any step fails.

@@ -19,7 +19,8 @@ bool pinChangeAccepted(const UserRecord &record, const QString &current, const Q
     Q_UNUSED(users)
     // A login checks the PIN against the chosen trainee alone, so another trainee's PIN is no
     // reason to refuse one; refusing it would tell that someone has it.
-    return current == record.pinText() && newPin.size() == PinLength && newPin != record.pinText();
+    return record.hasUsablePin() && current == record.pinText() && newPin.size() == PinLength
+           && newPin != record.pinText();
 }
 
 UserDialog::UserDialog(QWidget *parent)
@@ -56,8 +57,15 @@ void UserDialog::prepare(const UserRecord &record, int mode, const QVector<UserR
         ui->title->setText(tr("EDIT USER DATA"));
         ui->login->setText(record.name());
         ui->login->setEnabled(false);
-        ui->pin1label->setText(tr("Current Pin: "));
-        ui->pin2label->setText(tr("New Pin:"));
+        if (record.hasUsablePin()) {
+            ui->pin1label->setText(tr("Current Pin: "));
+            ui->pin2label->setText(tr("New Pin:"));
+        } else {
+            // No current PIN to give: a new one, typed twice.
+            ui->pin1label->setText(tr("New Pin:"));
+            ui->pin2label->setText(tr("Repeat Pin"));
+            ui->errorLabel->setText(tr("No PIN is kept for this account: choose a new PIN of four digits"));
+        }
     }
 }
 
@@ -76,6 +84,13 @@ void UserDialog::on_okBtn_clicked()
     if (mode == CreateMode) {
         if (newAccountPinAccepted(ui->pin1->text(), ui->pin2->text()))
             emit okClicked(ui->login->text(), ui->pin1->text());
+        else
+            ui->errorLabel->setText(tr("Pin numbers do not match!"));
+        return;
+    }
+    if (!record.hasUsablePin()) {
+        if (newAccountPinAccepted(ui->pin1->text(), ui->pin2->text()))
+            emit okClicked(record.name(), ui->pin1->text());
         else
             ui->errorLabel->setText(tr("Pin numbers do not match!"));
         return;

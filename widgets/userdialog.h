@@ -13,7 +13,7 @@ class UserDialog;
 
 // The account dialog, hosted by the dialog overlay. In create mode it takes a new user's name
 // and PIN (typed twice); in edit mode it changes the PIN of the user it was prepared with (the
-// current PIN, then the new one). It checks the PINs itself and hands the accepted name and PIN
+// current PIN, then the new one; for a record without a usable PIN, the new one twice). It checks the PINs itself and hands the accepted name and PIN
 // on through okClicked; the requester creates the user or stores the PIN. It never closes itself.
 class UserDialog : public QWidget
 {
@@ -49,7 +49,7 @@ private:
 // A new account's PIN and its repetition: accepted when both are the same four characters.
 bool newAccountPinAccepted(const QString &pin, const QString &repeated);
 
-// A PIN change of record: accepted when current is the record's PIN and newPin has four
-// characters and differs from it. Other users' PINs do not count (users is not examined).
+// A PIN change of record: accepted when the record has a usable PIN, current is that PIN and
+// newPin has four characters and differs from it. Other users' PINs do not count (users is not examined).
 bool pinChangeAccepted(const UserRecord &record, const QString &current, const QString &newPin,
                        const QVector<UserRecord> &users);

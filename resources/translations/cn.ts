@@ -211,6 +211,30 @@
         <source>Incorrect passphrase</source>
         <translation>口令错误</translation>
     </message>
+    <message>
+        <source>new PIN:</source>
+        <translation>新 PIN 码：</translation>
+    </message>
+    <message>
+        <source>repeat PIN:</source>
+        <translation>再次输入 PIN 码：</translation>
+    </message>
+    <message>
+        <source>No PIN is kept for this trainee: choose a new PIN of four digits</source>
+        <translation>此学员没有保存的 PIN 码：请选择一个新的四位 PIN 码</translation>
+    </message>
+    <message>
+        <source>Please choose four digits</source>
+        <translation>请选择四位数字</translation>
+    </message>
+    <message>
+        <source>The PINs differ: choose a new PIN of four digits</source>
+        <translation>两次输入的 PIN 码不同：请选择一个新的四位 PIN 码</translation>
+    </message>
+    <message>
+        <source>The new PIN could not be saved in the data location</source>
+        <translation>无法将新 PIN 保存到数据位置</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -695,6 +719,10 @@ RECORDING</source>
     <message>
         <source>Incorrect Pin</source>
         <translation>PIN 码错误</translation>
+    </message>
+    <message>
+        <source>No PIN is kept for this account: choose a new PIN of four digits</source>
+        <translation>此账户没有保存的 PIN 码：请选择一个新的四位 PIN 码</translation>
     </message>
 </context>
 <context>

@@ -211,6 +211,30 @@
         <source>Incorrect passphrase</source>
         <translation>Falsche Passphrase</translation>
     </message>
+    <message>
+        <source>new PIN:</source>
+        <translation>Neue PIN:</translation>
+    </message>
+    <message>
+        <source>repeat PIN:</source>
+        <translation>PIN wiederholen:</translation>
+    </message>
+    <message>
+        <source>No PIN is kept for this trainee: choose a new PIN of four digits</source>
+        <translation>Für diesen Trainee ist keine PIN gespeichert: Wählen Sie eine neue vierstellige PIN</translation>
+    </message>
+    <message>
+        <source>Please choose four digits</source>
+        <translation>Bitte wählen Sie vier Ziffern</translation>
+    </message>
+    <message>
+        <source>The PINs differ: choose a new PIN of four digits</source>
+        <translation>Die PINs sind verschieden: Wählen Sie eine neue vierstellige PIN</translation>
+    </message>
+    <message>
+        <source>The new PIN could not be saved in the data location</source>
+        <translation>Die neue PIN konnte nicht im Datenverzeichnis gespeichert werden</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -697,6 +721,10 @@ AUFZEICHNUNG</translation>
     <message>
         <source>Incorrect Pin</source>
         <translation>Falsche PIN</translation>
+    </message>
+    <message>
+        <source>No PIN is kept for this account: choose a new PIN of four digits</source>
+        <translation>Für dieses Konto ist keine PIN gespeichert: Wählen Sie eine neue vierstellige PIN</translation>
     </message>
 </context>
 <context>

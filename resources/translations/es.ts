@@ -211,6 +211,30 @@
         <source>Incorrect passphrase</source>
         <translation>Frase de contraseña incorrecta</translation>
     </message>
+    <message>
+        <source>new PIN:</source>
+        <translation>PIN nuevo:</translation>
+    </message>
+    <message>
+        <source>repeat PIN:</source>
+        <translation>Repita el PIN:</translation>
+    </message>
+    <message>
+        <source>No PIN is kept for this trainee: choose a new PIN of four digits</source>
+        <translation>No hay ningún PIN guardado para este alumno: elija un PIN nuevo de cuatro cifras</translation>
+    </message>
+    <message>
+        <source>Please choose four digits</source>
+        <translation>Elija cuatro cifras</translation>
+    </message>
+    <message>
+        <source>The PINs differ: choose a new PIN of four digits</source>
+        <translation>Los PIN no coinciden: elija un PIN nuevo de cuatro cifras</translation>
+    </message>
+    <message>
+        <source>The new PIN could not be saved in the data location</source>
+        <translation>No se pudo guardar el nuevo PIN en la ubicación de datos</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -697,6 +721,10 @@ GRABAR</translation>
     <message>
         <source>Incorrect Pin</source>
         <translation>PIN incorrecto</translation>
+    </message>
+    <message>
+        <source>No PIN is kept for this account: choose a new PIN of four digits</source>
+        <translation>No hay ningún PIN guardado para esta cuenta: elija un PIN nuevo de cuatro cifras</translation>
     </message>
 </context>
 <context>

@@ -211,6 +211,30 @@
         <source>Incorrect passphrase</source>
         <translation>Phrase secrète incorrecte</translation>
     </message>
+    <message>
+        <source>new PIN:</source>
+        <translation>Nouveau PIN :</translation>
+    </message>
+    <message>
+        <source>repeat PIN:</source>
+        <translation>Répétez le PIN :</translation>
+    </message>
+    <message>
+        <source>No PIN is kept for this trainee: choose a new PIN of four digits</source>
+        <translation>Aucun PIN n&apos;est enregistré pour ce stagiaire : choisissez un nouveau PIN à quatre chiffres</translation>
+    </message>
+    <message>
+        <source>Please choose four digits</source>
+        <translation>Veuillez choisir quatre chiffres</translation>
+    </message>
+    <message>
+        <source>The PINs differ: choose a new PIN of four digits</source>
+        <translation>Les PIN diffèrent : choisissez un nouveau PIN à quatre chiffres</translation>
+    </message>
+    <message>
+        <source>The new PIN could not be saved in the data location</source>
+        <translation>Le nouveau PIN n&apos;a pas pu être enregistré dans l&apos;emplacement des données</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -697,6 +721,10 @@ ENREGISTRER</translation>
     <message>
         <source>Incorrect Pin</source>
         <translation>PIN incorrect</translation>
+    </message>
+    <message>
+        <source>No PIN is kept for this account: choose a new PIN of four digits</source>
+        <translation>Aucun PIN n&apos;est enregistré pour ce compte : choisissez un nouveau PIN à quatre chiffres</translation>
     </message>
 </context>
 <context>

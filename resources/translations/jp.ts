@@ -211,6 +211,30 @@
         <source>Incorrect passphrase</source>
         <translation>パスフレーズが正しくありません</translation>
     </message>
+    <message>
+        <source>new PIN:</source>
+        <translation>新しいPIN：</translation>
+    </message>
+    <message>
+        <source>repeat PIN:</source>
+        <translation>PINをもう一度：</translation>
+    </message>
+    <message>
+        <source>No PIN is kept for this trainee: choose a new PIN of four digits</source>
+        <translation>この研修生のPINは保存されていません。4桁の新しいPINを選んでください</translation>
+    </message>
+    <message>
+        <source>Please choose four digits</source>
+        <translation>4桁の数字を選んでください</translation>
+    </message>
+    <message>
+        <source>The PINs differ: choose a new PIN of four digits</source>
+        <translation>PINが一致しません。4桁の新しいPINを選んでください</translation>
+    </message>
+    <message>
+        <source>The new PIN could not be saved in the data location</source>
+        <translation>新しい PIN をデータの保存先に保存できませんでした</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -695,6 +719,10 @@ RECORDING</source>
     <message>
         <source>Incorrect Pin</source>
         <translation>PINが正しくありません</translation>
+    </message>
+    <message>
+        <source>No PIN is kept for this account: choose a new PIN of four digits</source>
+        <translation>このアカウントのPINは保存されていません。4桁の新しいPINを選んでください</translation>
     </message>
 </context>
 <context>

@@ -211,6 +211,30 @@
         <source>Incorrect passphrase</source>
         <translation>Nieprawidłowe hasło</translation>
     </message>
+    <message>
+        <source>new PIN:</source>
+        <translation>Nowy PIN:</translation>
+    </message>
+    <message>
+        <source>repeat PIN:</source>
+        <translation>Powtórz PIN:</translation>
+    </message>
+    <message>
+        <source>No PIN is kept for this trainee: choose a new PIN of four digits</source>
+        <translation>Ten uczestnik nie ma zapisanego PIN-u: wybierz nowy czterocyfrowy PIN</translation>
+    </message>
+    <message>
+        <source>Please choose four digits</source>
+        <translation>Wybierz cztery cyfry</translation>
+    </message>
+    <message>
+        <source>The PINs differ: choose a new PIN of four digits</source>
+        <translation>PIN-y się różnią: wybierz nowy czterocyfrowy PIN</translation>
+    </message>
+    <message>
+        <source>The new PIN could not be saved in the data location</source>
+        <translation>Nie udało się zapisać nowego PIN-u w lokalizacji danych</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -699,6 +723,10 @@ NAGRYWANIA</translation>
     <message>
         <source>Incorrect Pin</source>
         <translation>Nieprawidłowy PIN</translation>
+    </message>
+    <message>
+        <source>No PIN is kept for this account: choose a new PIN of four digits</source>
+        <translation>To konto nie ma zapisanego PIN-u: wybierz nowy czterocyfrowy PIN</translation>
     </message>
 </context>
 <context>

@@ -211,6 +211,30 @@
         <source>Incorrect passphrase</source>
         <translation>Frase-passe incorreta</translation>
     </message>
+    <message>
+        <source>new PIN:</source>
+        <translation>Novo PIN:</translation>
+    </message>
+    <message>
+        <source>repeat PIN:</source>
+        <translation>Repita o PIN:</translation>
+    </message>
+    <message>
+        <source>No PIN is kept for this trainee: choose a new PIN of four digits</source>
+        <translation>Não há PIN guardado para este formando: escolha um novo PIN de quatro algarismos</translation>
+    </message>
+    <message>
+        <source>Please choose four digits</source>
+        <translation>Escolha quatro algarismos</translation>
+    </message>
+    <message>
+        <source>The PINs differ: choose a new PIN of four digits</source>
+        <translation>Os PIN são diferentes: escolha um novo PIN de quatro algarismos</translation>
+    </message>
+    <message>
+        <source>The new PIN could not be saved in the data location</source>
+        <translation>Não foi possível guardar o novo PIN na localização dos dados</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -697,6 +721,10 @@ GRAVAR</translation>
     <message>
         <source>Incorrect Pin</source>
         <translation>PIN incorreto</translation>
+    </message>
+    <message>
+        <source>No PIN is kept for this account: choose a new PIN of four digits</source>
+        <translation>Não há PIN guardado para esta conta: escolha um novo PIN de quatro algarismos</translation>
     </message>
 </context>
 <context>

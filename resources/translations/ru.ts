@@ -211,6 +211,30 @@
         <source>Incorrect passphrase</source>
         <translation>Неверная парольная фраза</translation>
     </message>
+    <message>
+        <source>new PIN:</source>
+        <translation>Новый PIN:</translation>
+    </message>
+    <message>
+        <source>repeat PIN:</source>
+        <translation>Повторите PIN:</translation>
+    </message>
+    <message>
+        <source>No PIN is kept for this trainee: choose a new PIN of four digits</source>
+        <translation>Для этого обучающегося PIN не сохранён: выберите новый PIN из четырёх цифр</translation>
+    </message>
+    <message>
+        <source>Please choose four digits</source>
+        <translation>Выберите четыре цифры</translation>
+    </message>
+    <message>
+        <source>The PINs differ: choose a new PIN of four digits</source>
+        <translation>PIN не совпадают: выберите новый PIN из четырёх цифр</translation>
+    </message>
+    <message>
+        <source>The new PIN could not be saved in the data location</source>
+        <translation>Не удалось сохранить новый PIN в папке данных</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -699,6 +723,10 @@ RECORDING</source>
     <message>
         <source>Incorrect Pin</source>
         <translation>Неверный PIN</translation>
+    </message>
+    <message>
+        <source>No PIN is kept for this account: choose a new PIN of four digits</source>
+        <translation>Для этой учётной записи PIN не сохранён: выберите новый PIN из четырёх цифр</translation>
     </message>
 </context>
 <context>

@@ -115,6 +115,8 @@ private slots:
 
     void loginByPin_data();
     void loginByPin();
+    void missingPinSetOnce_data();
+    void missingPinSetOnce();
 };
 
 void TestUserStore::init()
@@ -180,7 +182,9 @@ void TestUserStore::loadOddSizesAndTexts_data()
     QTest::newRow("340 bytes") << full << "an" << "1111" << 3600 << 30 << 80;
     QTest::newRow("308 bytes: no numbers") << full.left(308) << "an" << "1111" << 0 << 5 << 50;
     QTest::newRow("312 bytes: total time only") << full.left(312) << "an" << "1111" << 3600 << 5 << 50;
-    QTest::newRow("102 bytes: PIN cut") << full.left(102) << "an" << "11" << 0 << 5 << 50;
+    // Part of a PIN is not the trainee's PIN: none is kept, and a new one is asked for.
+    QTest::newRow("102 bytes: PIN cut") << full.left(102) << "an" << "" << 0 << 5 << 50;
+    QTest::newRow("104 bytes: PIN whole") << full.left(104) << "an" << "1111" << 0 << 5 << 50;
     // A name the file does not hold comes from the file name.
     QTest::newRow("empty file") << QByteArray() << "user" << "" << 0 << 5 << 50;
     QTest::newRow("1 byte: name cut") << full.left(1) << "user" << "" << 0 << 5 << 50;
@@ -525,7 +529,8 @@ void TestUserStore::loginByPin()
     QFETCH(QString, pin);
     QFETCH(int, index);
 
-    const char *users[][2] = {{"anna", "0123"}, {"Jan", "4567"}, {"copy", "4567"}, {"Zed", "8888"}};
+    // "nopin" is a record mended from an empty file: no PIN, not even an empty one, reaches it.
+    const char *users[][2] = {{"anna", "0123"}, {"Jan", "4567"}, {"copy", "4567"}, {"Zed", "8888"}, {"nopin", ""}};
     for (const auto &u : users) {
         UserRecord record;
         record.setName(QString::fromUtf8(u[0]));
@@ -761,6 +766,54 @@ void TestUserStore::loadSkipsSpecialFiles()
     QVERIFY(QFile::link(QStringLiteral("/dev/zero"), usersPath + "zero.usr"));
     loadUsers();
     QCOMPARE(userNames(), QStringList{"anna"});
+}
+
+// A record mended from a file too short to hold its PIN has none; the next PIN use gives it one,
+// written whole (the short file kept beside it), and a PIN already set is never replaced so.
+void TestUserStore::missingPinSetOnce_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("newPin");
+    QTest::addColumn<bool>("needsNewPin");
+    QTest::addColumn<bool>("set");
+
+    const QByteArray full = recordBytes("anna", "1234", (recordsPath + "anna/").toUtf8());
+    QTest::newRow("0 bytes") << QByteArray() << "4321" << true << true;
+    QTest::newRow("1 byte") << full.left(1) << "4321" << true << true;
+    QTest::newRow("PIN cut") << full.left(102) << "0042" << true << true;
+    QTest::newRow("five digits, no NUL") << full.left(100) + QByteArray("98765") + full.mid(105) << "4321" << true << true;
+    QTest::newRow("0 bytes, three digits refused") << QByteArray() << "432" << true << false;
+    QTest::newRow("0 bytes, letters refused") << QByteArray() << "43a1" << true << false;
+    QTest::newRow("PIN set: never replaced") << full << "4321" << false << false;
+}
+
+void TestUserStore::missingPinSetOnce()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, newPin);
+    QFETCH(bool, needsNewPin);
+    QFETCH(bool, set);
+
+    QVERIFY(TestEnv::writeFile(usersPath + "anna.usr", bytes));
+    loadUsers();
+    QCOMPARE(::needsNewPin(QStringLiteral("anna")), needsNewPin);
+    QVERIFY(!::loginUser(QStringLiteral("anna"), QString()));
+
+    QCOMPARE(setMissingPin(QStringLiteral("anna"), newPin), set);
+    const QByteArray stored = TestEnv::readFile(usersPath + "anna.usr");
+    if (!set) {
+        QCOMPARE(stored, bytes);
+        QCOMPARE(::needsNewPin(QStringLiteral("anna")), needsNewPin);
+        return;
+    }
+    QCOMPARE(stored.size(), UserRecord::Size);
+    QCOMPARE(stored.mid(100, 5), newPin.toLatin1() + QByteArray(1, '\0'));
+    if (bytes.size() < UserRecord::Size)
+        QCOMPARE(TestEnv::readFile(usersPath + "anna.usr.short"), bytes);
+    QVERIFY(!::needsNewPin(QStringLiteral("anna")));
+    QVERIFY(!setMissingPin(QStringLiteral("anna"), QStringLiteral("9999")));
+    loadUsers();
+    QVERIFY(::loginUser(QStringLiteral("anna"), newPin));
 }
 
 KORVEX_TEST_MAIN(TestUserStore)

@@ -126,45 +126,56 @@ void TestUserDialog::createMode()
 
 void TestUserDialog::editMode_data()
 {
-    QTest::addColumn<QString>("current");
-    QTest::addColumn<QString>("newPin");
-    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<QString>("stored");   // anna's PIN
+    QTest::addColumn<QString>("current");  // typed into the first field
+    QTest::addColumn<QString>("newPin");   // into the second
+    QTest::addColumn<QString>("accepted"); // the PIN sent; empty: refused
 
     // anna (1234) changes her PIN; bob has 5678.
-    QTest::newRow("right PIN, free new PIN") << "1234" << "4321" << true;
-    QTest::newRow("new PIN with a leading zero") << "1234" << "0567" << true;
-    QTest::newRow("wrong current PIN") << "1243" << "4321" << false;
-    QTest::newRow("no current PIN") << "" << "4321" << false;
-    QTest::newRow("no new PIN") << "1234" << "" << false;
-    QTest::newRow("three-digit new PIN") << "1234" << "432" << false;
-    QTest::newRow("new PIN is the current one") << "1234" << "1234" << false;
+    QTest::newRow("right PIN, free new PIN") << "1234" << "1234" << "4321" << "4321";
+    QTest::newRow("new PIN with a leading zero") << "1234" << "1234" << "0567" << "0567";
+    QTest::newRow("wrong current PIN") << "1234" << "1243" << "4321" << "";
+    QTest::newRow("no current PIN") << "1234" << "" << "4321" << "";
+    QTest::newRow("no new PIN") << "1234" << "1234" << "" << "";
+    QTest::newRow("three-digit new PIN") << "1234" << "1234" << "432" << "";
+    QTest::newRow("new PIN is the current one") << "1234" << "1234" << "1234" << "";
     // Another trainee's PIN is no reason to refuse (a refusal would tell that someone has it).
-    QTest::newRow("new PIN is another user's") << "1234" << "5678" << true;
+    QTest::newRow("new PIN is another user's") << "1234" << "1234" << "5678" << "5678";
+    // A record mended from an empty file has no PIN: the empty one is no current PIN, and the
+    // dialog asks for a new one twice instead.
+    QTest::newRow("no PIN kept: new PIN twice") << "" << "4321" << "4321" << "4321";
+    QTest::newRow("no PIN kept: empty is not the current PIN") << "" << "" << "4321" << "";
+    QTest::newRow("no PIN kept: new PINs differ") << "" << "4321" << "4312" << "";
 }
 
 void TestUserDialog::editMode()
 {
+    QFETCH(QString, stored);
     QFETCH(QString, current);
     QFETCH(QString, newPin);
-    QFETCH(bool, accepted);
+    QFETCH(QString, accepted);
 
-    dialog->prepare(Users[0], UserDialog::EditMode, Users);
+    UserRecord anna = Users[0];
+    anna.setPin(stored);
+    dialog->prepare(anna, UserDialog::EditMode, Users);
     QSignalSpy ok(dialog, &UserDialog::okClicked);
     QCOMPARE(field("login")->text(), QStringLiteral("anna"));
     QVERIFY(!field("login")->isEnabled());
+    QCOMPARE(label("pin1label")->text(), stored.isEmpty() ? QStringLiteral("New Pin:") : QStringLiteral("Current Pin: "));
     type(field("pin1"), current);
     type(field("pin2"), newPin);
     // Whatever the name field holds, the name sent is the record's.
     field("login")->setText(QStringLiteral("bob"));
     QTest::mouseClick(button("okBtn"), Qt::LeftButton);
 
-    if (accepted) {
+    if (!accepted.isEmpty()) {
         QCOMPARE(ok.count(), 1);
-        QCOMPARE(ok.first(), (QVariantList{QStringLiteral("anna"), newPin}));
-        QVERIFY(label("errorLabel")->text().isEmpty());
+        QCOMPARE(ok.first(), (QVariantList{QStringLiteral("anna"), accepted}));
+        QCOMPARE(label("errorLabel")->text().isEmpty(), !stored.isEmpty());
     } else {
         QCOMPARE(ok.count(), 0);
-        QCOMPARE(label("errorLabel")->text(), QStringLiteral("Incorrect Pin"));
+        QCOMPARE(label("errorLabel")->text(), stored.isEmpty() ? QStringLiteral("Pin numbers do not match!")
+                                                               : QStringLiteral("Incorrect Pin"));
         QCOMPARE(field("pin1")->text(), current);
         QCOMPARE(field("pin2")->text(), newPin);
     }

@@ -240,7 +240,7 @@ bool LoginForm::eventFilter(QObject *watched, QEvent *event)
 
 void LoginForm::setTexts()
 {
-    ui->label_username->setText(tr("user pin:"));
+    setPinPrompt();
     ui->offlineButton->setText(tr("GUEST"));
     ui->loginButton->setText(tr("LOGIN"));
     // A new text replaces the button's shortcut by the text's mnemonic: Return again.
@@ -257,7 +257,6 @@ void LoginForm::setTexts()
     passLoginBtn->setText(tr("LOGIN"));
     passLabel->setText(tr("Passphrase:"));
     passphraseLine->setAccessibleName(tr("Passphrase:"));
-    ui->loginLine->setAccessibleName(tr("user pin:"));
     const Language language = currentLanguage;
     searchKeyboard->setLayoutFor(language);
     passKeyboard->setLayoutFor(language);
@@ -292,9 +291,28 @@ void LoginForm::showError(const QString &text)
     ui->error_label->setText(text);
 }
 
+void LoginForm::setPinPrompt()
+{
+    switch (newPin) {
+    case NewPin::No:
+        ui->label_username->setText(tr("user pin:"));
+        break;
+    case NewPin::First:
+        ui->label_username->setText(tr("new PIN:"));
+        break;
+    case NewPin::Repeat:
+        ui->label_username->setText(tr("repeat PIN:"));
+        break;
+    }
+    ui->loginLine->setAccessibleName(ui->label_username->text());
+}
+
 void LoginForm::showTilesPage()
 {
     chosen.clear();
+    newPin = NewPin::No;
+    firstNewPin.clear();
+    setPinPrompt();
     lockTimer.stop();
     ui->loginLine->clear();
     passphraseLine->clear();
@@ -390,6 +408,11 @@ void LoginForm::chooseTrainee(const QString &name)
     passName->setText(name);
     ui->error_label->clear();
     ui->loginLine->clear();
+    firstNewPin.clear();
+    newPin = needsNewPin(name) ? NewPin::First : NewPin::No;
+    setPinPrompt();
+    if (newPin != NewPin::No)
+        showError(tr("No PIN is kept for this trainee: choose a new PIN of four digits"));
     pages->setCurrentWidget(pinPage);
     ui->loginLine->setFocus();
     if (showLock())
@@ -434,15 +457,20 @@ void LoginForm::on_loginButton_clicked()
     if (showLock())
         return;
     const QString pin = ui->loginLine->text();
-    if (pin.isEmpty()) {
+    if (newPin != NewPin::No) {
+        takeNewPin(pin);
+        if (newPin != NewPin::No)
+            return;
+    } else if (pin.isEmpty()) {
         showError(tr("Please type your pin number"));
         return;
-    }
-    bool failed = false;
-    if (!pinAccepted(pin, &failed)) {
-        if (!failed)
-            wrongEntry(tr("Incorrect pin"));
-        return;
+    } else {
+        bool failed = false;
+        if (!pinAccepted(pin, &failed)) {
+            if (!failed)
+                wrongEntry(tr("Incorrect pin"));
+            return;
+        }
     }
     const QVector<Lab::Instructor> instructors = stationInstructors();
     const Lab::Instructor *instructor = Lab::findInstructor(instructors, chosen);
@@ -454,6 +482,31 @@ void LoginForm::on_loginButton_clicked()
         return;
     }
     finishLogin(false);
+}
+
+void LoginForm::takeNewPin(const QString &pin)
+{
+    if (pin.size() != 4) {
+        showError(tr("Please choose four digits"));
+        return;
+    }
+    if (newPin == NewPin::First) {
+        firstNewPin = pin;
+        newPin = NewPin::Repeat;
+        ui->error_label->clear();
+    } else if (pin != firstNewPin) {
+        newPin = NewPin::First;
+        showError(tr("The PINs differ: choose a new PIN of four digits"));
+    } else if (!setMissingPin(chosen, pin)) {
+        newPin = NewPin::First;
+        showError(tr("The new PIN could not be saved in the data location"));
+    } else {
+        newPin = NewPin::No;
+    }
+    if (newPin != NewPin::No)
+        ui->loginLine->clear();
+    firstNewPin = newPin == NewPin::Repeat ? firstNewPin : QString();
+    setPinPrompt();
 }
 
 void LoginForm::passphraseLogin()

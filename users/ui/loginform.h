@@ -32,7 +32,8 @@ class LoginForm;
 // chosen trainee's PIN on a 10-key pad; an instructor whose passphrase is set gives it next, on
 // the on-screen keyboard. The PIN is checked against the chosen trainee alone, and five wrong
 // PINs (or passphrases) in a row lock that trainee's entry for 30 s, twice as long at each lock
-// after. GUEST trains without anyone logged in, so nothing is stored in anyone's record;
+// after. A trainee whose record holds no usable PIN (mended from a damaged file) is asked for a
+// new one of four digits, twice, on the same pad, and then logged in. GUEST trains without anyone logged in, so nothing is stored in anyone's record;
 // "CREATE NEW ACCOUNT" asks for a new trainee in the user dialog (an instructor may reserve it to
 // instructors). The form also minimises and closes the application. Messages appear in
 // "error_label": errors in the label's own colour, a created account in green. The form connects
@@ -94,6 +95,10 @@ private:
     // Says how long the chosen trainee's entry stays locked; false when it is not locked.
     bool showLock();
     Lab::PinAttempts &chosenAttempts();
+    // A trainee without a usable PIN chooses a new one on the pad, typed twice, before the login
+    // goes on as with a PIN.
+    void takeNewPin(const QString &pin);
+    void setPinPrompt();
 
     std::unique_ptr<Ui::LoginForm> ui;
     QPalette errorPalette; // the look of every error message: the palette "error_label" was built with
@@ -128,6 +133,9 @@ private:
     QVector<Trainee> shownTrainees; // those the search leaves
     int readSerial = 0;
     QString chosen;                 // the trainee whose PIN is asked
+    enum class NewPin { No, First, Repeat };
+    NewPin newPin = NewPin::No;     // where the chosen trainee is in choosing a new PIN
+    QString firstNewPin;            // the new PIN as first typed
     QHash<QString, Lab::PinAttempts> attempts; // by lower-case name, for as long as the station runs
     QTimer lockTimer;
     QElapsedTimer monotonic;

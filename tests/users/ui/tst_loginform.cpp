@@ -102,6 +102,8 @@ private slots:
     void pinFieldTakesOneToFourDigits();
     void login_data();
     void login();
+    void traineeWithoutAPinChoosesANewOne_data();
+    void traineeWithoutAPinChoosesANewOne();
     void guestTrainsWithoutLoggingIn();
     void createAccount_data();
     void createAccount();
@@ -299,6 +301,75 @@ void TestLoginForm::login()
         // The typed PIN stays for a correction.
         QCOMPARE(pinField()->text(), typed);
     }
+}
+
+// A record mended from a file of 0 or 1 bytes holds no PIN: tapping its tile asks for a new PIN,
+// typed twice on the pad, which is written into the record before the trainee is logged in.
+void TestLoginForm::traineeWithoutAPinChoosesANewOne_data()
+{
+    QTest::addColumn<QByteArray>("bytes"); // dora.usr
+    QTest::addColumn<QStringList>("typed"); // each followed by LOGIN
+    QTest::addColumn<QString>("message");   // after the last
+    QTest::addColumn<QString>("prompt");    // the field's label after the last; "user pin:": logged in
+
+    const QString choose = QStringLiteral("No PIN is kept for this trainee: choose a new PIN of four digits");
+    const QString differ = QStringLiteral("The PINs differ: choose a new PIN of four digits");
+    QTest::newRow("0 bytes") << QByteArray() << QStringList{"4321", "4321"} << "" << "user pin:";
+    QTest::newRow("1 byte") << QByteArray("d") << QStringList{"0042", "0042"} << "" << "user pin:";
+    QTest::newRow("empty PIN not taken") << QByteArray() << QStringList{""} << "Please choose four digits" << "new PIN:";
+    QTest::newRow("asked at once") << QByteArray() << QStringList{} << choose << "new PIN:";
+    QTest::newRow("then repeated") << QByteArray() << QStringList{"4321"} << "" << "repeat PIN:";
+    QTest::newRow("three digits") << QByteArray() << QStringList{"432"} << "Please choose four digits" << "new PIN:";
+    QTest::newRow("PINs differ") << QByteArray() << QStringList{"4321", "4312"} << differ << "new PIN:";
+    QTest::newRow("differ, then again") << QByteArray() << QStringList{"4321", "4312", "5555", "5555"} << "" << "user pin:";
+}
+
+void TestLoginForm::traineeWithoutAPinChoosesANewOne()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, typed);
+    QFETCH(QString, message);
+    QFETCH(QString, prompt);
+
+    QVERIFY(createUser(QStringLiteral("anna"), QStringLiteral("1234")));
+    QVERIFY(TestEnv::writeFile(usersPath + QStringLiteral("dora.usr"), bytes));
+    loadUsers();
+    QSignalSpy forms(form, &LoginForm::ShowNextForm);
+    const QString dora = usersPath + QStringLiteral("dora.usr");
+
+    form->chooseTrainee(QStringLiteral("dora"));
+    for (const QString &pin : typed) {
+        type(pinField(), pin);
+        QTest::mouseClick(button("loginButton"), Qt::LeftButton);
+    }
+
+    QCOMPARE(TestEnv::child<QLabel>(form, "label_username")->text(), prompt);
+    QCOMPARE(this->message()->text(), message);
+    if (prompt != QStringLiteral("user pin:")) {
+        QCOMPARE(forms.count(), 0);
+        QVERIFY(!currentUser);
+        // A PIN too short stays for a correction; any other step starts the field afresh.
+        const bool tooShort = message == QStringLiteral("Please choose four digits");
+        QCOMPARE(pinField()->text(), tooShort ? typed.last() : QString());
+        QCOMPARE(TestEnv::readFile(dora), bytes);
+        return;
+    }
+    QCOMPARE(forms.count(), 1);
+    QVERIFY(currentUser);
+    QCOMPARE(currentUser->name(), QStringLiteral("dora"));
+    const QByteArray written = TestEnv::readFile(dora);
+    QCOMPARE(written.size(), UserRecord::Size);
+    UserRecord stored;
+    stored.overlayBytes(written);
+    QCOMPARE(stored.pinText(), typed.last());
+    // The new PIN is the trainee's from now on: the next login takes it as any PIN.
+    form->hide();
+    form->show();
+    form->chooseTrainee(QStringLiteral("dora"));
+    QCOMPARE(TestEnv::child<QLabel>(form, "label_username")->text(), QStringLiteral("user pin:"));
+    type(pinField(), typed.last());
+    QTest::mouseClick(button("loginButton"), Qt::LeftButton);
+    QCOMPARE(forms.count(), 2);
 }
 
 void TestLoginForm::guestTrainsWithoutLoggingIn()
