@@ -141,6 +141,8 @@ struct Figures {
     std::vector<qint64> decodeCosts;
     std::vector<qint64> paintCosts;
     std::vector<qint64> writeCosts;
+    std::vector<qint64> prepareCosts; // of writeCosts: making the encoder's picture
+    std::vector<qint64> encodeCosts;  // of writeCosts: encoding and writing it
     std::vector<qint64> latencies;
     int reconnects = 0;     // times a lost camera was found again
     double recordingSeconds = 0; // from the recording's first written frame to its stop
@@ -219,6 +221,11 @@ public:
         ++written;
         writeCosts.push_back(cost);
     }
+    void frameWrittenParts(qint64 prepare, qint64 encode) override
+    {
+        prepareCosts.push_back(prepare);
+        encodeCosts.push_back(encode);
+    }
 
     std::atomic<qint64> frames {0};
     std::atomic<qint64> decoded {0};
@@ -229,6 +236,8 @@ public:
     std::atomic<qint64> firstWrittenNs {0}; // when the recording's first frame was written
     std::vector<qint64> decodeCosts;
     std::vector<qint64> writeCosts;
+    std::vector<qint64> prepareCosts;
+    std::vector<qint64> encodeCosts;
 
 private:
     void taken(uint32_t sequence)
@@ -452,6 +461,10 @@ public:
     std::atomic<qint64> decoded {0};
     std::atomic<qint64> undecodable {0};
     std::atomic<qint64> written {0};
+    // Each written frame's CPU time, and its two parts (read once the thread has ended).
+    std::vector<qint64> writeCosts;
+    std::vector<qint64> prepareCosts;
+    std::vector<qint64> encodeCosts;
     QString failure;
 
 protected:
@@ -482,8 +495,15 @@ protected:
                 tracked.red = frame.planes.red;
                 tracker.track(tracked, us / 1000);
             }
-            if (writer.isOpen() && recording.due(us) && writer.write(frame.picture, frame.planes))
-                ++written;
+            if (writer.isOpen() && recording.due(us)) {
+                const qint64 start = cpuNanoseconds(CLOCK_THREAD_CPUTIME_ID);
+                if (writer.write(frame.picture, frame.planes)) {
+                    ++written;
+                    writeCosts.push_back(cpuNanoseconds(CLOCK_THREAD_CPUTIME_ID) - start);
+                    prepareCosts.push_back(writer.lastPrepareNs());
+                    encodeCosts.push_back(writer.lastEncodeNs());
+                }
+            }
         });
         if (writer.isOpen())
             writer.close();
@@ -607,6 +627,8 @@ Figures runStation(const Run &run, const QString &name, const CaptureEconomies &
     figures.trackingCosts = trackingCosts;
     figures.decodeCosts = probe.decodeCosts;
     figures.writeCosts = probe.writeCosts;
+    figures.prepareCosts = probe.prepareCosts;
+    figures.encodeCosts = probe.encodeCosts;
     figures.paintCosts = widget.paintCosts;
     figures.latencies = widget.latencies;
     figures.reconnects = captureThread->thread.reconnects - reconnectsBefore;
@@ -710,6 +732,9 @@ Figures runFloor(const Run &run)
             floor.running = false;
             floor.wait();
         });
+    figures.writeCosts = floor.writeCosts;
+    figures.prepareCosts = floor.prepareCosts;
+    figures.encodeCosts = floor.encodeCosts;
     if (!floor.failure.isEmpty())
         captureFailure = floor.failure;
     if (!floor.recordPath.isEmpty())
@@ -761,6 +786,8 @@ void print(const Figures &f, const QString &prefix)
     printf("%scapture_ms_per_frame: %.2f\n", p.constData(), medianMs(f.decodeCosts));
     printf("%spaint_handler_ms_per_frame: %.2f\n", p.constData(), medianMs(f.paintCosts));
     printf("%srecorder_ms_per_written_frame: %.2f\n", p.constData(), medianMs(f.writeCosts));
+    printf("%srecorder_prepare_ms_per_written_frame: %.2f\n", p.constData(), medianMs(f.prepareCosts));
+    printf("%srecorder_encode_ms_per_written_frame: %.2f\n", p.constData(), medianMs(f.encodeCosts));
     printf("%sframes_delivered: %lld\n", p.constData(), static_cast<long long>(f.frames));
     printf("%sframes_decoded: %lld\n", p.constData(), static_cast<long long>(f.decoded));
     printf("%sframes_undecodable: %lld\n", p.constData(), static_cast<long long>(f.undecodable));
@@ -913,7 +940,7 @@ int main(int argc, char *argv[])
         if (parser.isSet(leversOption)) {
             CaptureEconomies economies;
             economies.fastDecode = economies.scaledDecode = economies.skipUnneeded = economies.noPoolThreads = false;
-            economies.recordFromPlanes = false;
+            economies.recordFromPlanes = economies.planesToDisplay = false;
             results.append(runStation(run, QStringLiteral("station, no economies"), economies));
             economies.noPoolThreads = true;
             results.append(runStation(run, QStringLiteral("+ no OpenCV pool threads"), economies));
@@ -925,6 +952,8 @@ int main(int argc, char *argv[])
             results.append(runStation(run, QStringLiteral("+ half-size decode"), economies));
             economies.recordFromPlanes = true;
             results.append(runStation(run, QStringLiteral("+ recorder from the JPEG's planes"), economies));
+            economies.planesToDisplay = true;
+            results.append(runStation(run, QStringLiteral("+ display from the JPEG's planes"), economies));
         } else {
             results.append(runStation(run, QStringLiteral("station"), CaptureEconomies()));
         }

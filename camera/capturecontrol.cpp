@@ -145,14 +145,25 @@ bool CapThread::displayWantsFrame(const VideoViewState *view) const
     return display && imagesInFlight->load() < maxImagesInFlight && (!view || view->live);
 }
 
-bool CapThread::show(const cv::Mat &frame, qint64 captured)
+bool CapThread::show(const CameraFrame &frame, qint64 captured)
 {
     FrameDisplay *widget = display;
     if (!widget || imagesInFlight->load() >= maxImagesInFlight)
         return false;
     ++*imagesInFlight;
-    const QImage image = displayImage(frame);
     const std::shared_ptr<std::atomic_int> inFlight = imagesInFlight;
+    if (frame.picture.empty()) {
+        const YccPlanes planes = frame.planes;
+        QMetaObject::invokeMethod(
+            widget->displayObject(),
+            [widget, planes, inFlight, captured] {
+                --*inFlight;
+                widget->setPlanes(planes, captured);
+            },
+            Qt::QueuedConnection);
+        return true;
+    }
+    const QImage image = displayImage(frame.picture);
     QMetaObject::invokeMethod(
         widget->displayObject(),
         [widget, image, inFlight, captured] {
@@ -320,7 +331,7 @@ void CapThread::applyRememberedControls(const QString &cameraIdentity)
 
 // A frame needed at `shown` size at most (empty: full size). Motion JPEG may be decoded at half
 // size, and comes with its colour planes for recording; YUYV is always converted whole.
-CameraFrame CapThread::decodeFrame(size_t bytes, const cv::Size &shown, bool forRecording)
+CameraFrame CapThread::decodeFrame(size_t bytes, const cv::Size &shown, bool forRecording, bool picture)
 {
     if (pixelFormat == V4L2_PIX_FMT_YUYV) {
         if (frameWidth == 0 || frameHeight == 0 || bytes < size_t(bytesPerLine) * frameHeight)
@@ -331,7 +342,7 @@ CameraFrame CapThread::decodeFrame(size_t bytes, const cv::Size &shown, bool for
         return CameraFrame(frame);
     }
     if (forRecording)
-        return decoder->decodeWithPlanes(scratch.data(), bytes);
+        return decoder->decodeWithPlanes(scratch.data(), bytes, picture);
     return CameraFrame(decoder->decode(scratch.data(), bytes, shown));
 }
 
@@ -396,16 +407,21 @@ bool CapThread::streamFrames()
         cv::Size shownSize;
         if (economies.scaledDecode && !fullSizeWanted && view)
             shownSize = cv::Size(view->width, view->height);
+        // With its planes, a frame needs a picture only for a display that scales it.
+        const bool withPlanes = planesWanted && economies.recordFromPlanes;
+        const bool pictureNeeded = !economies.planesToDisplay
+            || ((wanted || !economies.skipUnneeded)
+                && !(view && paintsAtFrameSize(*view, cv::Size(int(frameWidth), int(frameHeight)))));
         CameraFrame frame;
         try {
-            frame = decodeFrame(bytes, shownSize, planesWanted && economies.recordFromPlanes);
+            frame = decodeFrame(bytes, shownSize, withPlanes, pictureNeeded);
         } catch (const cv::Exception &) {
             // OpenCV refused this one frame (no memory for it): undecodable, as a damaged frame.
             frame = CameraFrame();
         }
         // A frame the decoder refuses is never shown: the display keeps the last good picture.
         // Refused for two seconds on end, the picture is said to be unreadable.
-        if (frame.picture.empty()) {
+        if (frame.empty()) {
             ++refusedFrames;
             ++refusedInStream;
             const qint64 now = std::chrono::duration_cast<std::chrono::milliseconds>(CaptureClock::now().time_since_epoch()).count();
@@ -418,8 +434,8 @@ bool CapThread::streamFrames()
             if (shownMessage == FrameDisplay::PicturesUnreadable)
                 tellDisplay(FrameDisplay::NoMessage, false);
         }
-        const bool shown = !frame.picture.empty() && (wanted || !economies.skipUnneeded) && show(frame.picture, captured);
-        if (anyConsumer && !frame.picture.empty()) {
+        const bool shown = !frame.empty() && (wanted || !economies.skipUnneeded) && show(frame, captured);
+        if (anyConsumer && !frame.empty()) {
             frame.capturedMs = captured > 0 ? captured / 1000
                                             : std::chrono::duration_cast<std::chrono::milliseconds>(
                                                   CaptureClock::now().time_since_epoch()).count();
@@ -432,7 +448,7 @@ bool CapThread::streamFrames()
                 p->frameHandedOn(sequence, frame.capturedMs);
         }
         if (CaptureProbe *p = probe) {
-            if (frame.picture.empty())
+            if (frame.empty())
                 p->frameUndecodable(sequence, threadCpuNanoseconds() - cpuStart);
             else
                 p->frameDecoded(sequence, threadCpuNanoseconds() - cpuStart, shown);

@@ -44,6 +44,10 @@ struct CaptureEconomies {
     // While recording, motion JPEG is decoded to its colour planes, which the recorder only
     // scales, instead of converting the picture back to 4:2:0.
     bool recordFromPlanes = true;
+    // Frames decoded to their planes go to a display that shows them at their own size as the
+    // planes, which it converts straight into what it paints: no picture is made on the capture
+    // thread, and the GUI thread copies no full frame.
+    bool planesToDisplay = true;
 };
 
 // The capture thread: opens the V4L2 device, streams, decodes, shows and offers frames for recording.
@@ -115,12 +119,12 @@ private:
     void tellDisplay(int message, bool clearPicture);
     void cameraFound(const QString &from, const QString &to, const QString &foundIdentity);
     void cameraOpened(const QString &openNode, const QString &openIdentity);
-    CameraFrame decodeFrame(size_t bytes, const cv::Size &shown, bool forRecording);
+    CameraFrame decodeFrame(size_t bytes, const cv::Size &shown, bool forRecording, bool picture);
     int xioctl(unsigned long request, void *arg);
     void clearBuffer();
     int waitForFrame();
     void pause();
-    bool show(const cv::Mat &frame, qint64 captured);
+    bool show(const CameraFrame &frame, qint64 captured);
     bool displayWantsFrame(const VideoViewState *view) const;
     void stopStreaming();
 

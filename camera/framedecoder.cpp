@@ -50,7 +50,7 @@ cv::Mat FrameDecoder::decode(const uint8_t *data, size_t size, const cv::Size &s
     return frame;
 }
 
-CameraFrame FrameDecoder::decodeWithPlanes(const uint8_t *data, size_t size)
+CameraFrame FrameDecoder::decodeWithPlanes(const uint8_t *data, size_t size, bool picture)
 {
     Header header;
     if (!readHeader(data, size, header))
@@ -79,9 +79,11 @@ CameraFrame FrameDecoder::decodeWithPlanes(const uint8_t *data, size_t size)
     if (tjDecompressToYUVPlanes(m_handle, data, static_cast<unsigned long>(size), starts, width, strides, height, flags) != 0
         && tjGetErrorCode(m_handle) != TJERR_WARNING)
         return {};
-    cv::Mat picture = pooled(m_pictures, height, width, CV_8UC4);
-    yccToBgrx(planes, picture);
-    return CameraFrame(picture, planes);
+    if (!picture)
+        return CameraFrame(cv::Mat(), planes);
+    cv::Mat converted = pooled(m_pictures, height, width, CV_8UC4);
+    yccToBgrx(planes, converted);
+    return CameraFrame(converted, planes);
 }
 
 cv::Mat FrameDecoder::pooled(std::vector<cv::Mat> &pool, int rows, int cols, int type)

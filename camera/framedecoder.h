@@ -35,8 +35,8 @@ public:
     // A full-size frame together with its colour planes, for recording: a 4:2:0 or 4:2:2 JPEG is
     // decoded to its planes and converted to the picture from them (identical to the picture
     // decode() gives), which spares the recorder converting the picture back. Other JPEGs come
-    // without planes.
-    CameraFrame decodeWithPlanes(const uint8_t *data, size_t size);
+    // without planes. Without `picture`, the planes alone (nobody needs the picture).
+    CameraFrame decodeWithPlanes(const uint8_t *data, size_t size, bool picture = true);
 
     // libjpeg-turbo's fast integer transform (TJFLAG_FASTDCT). Its fast upsampling is not used: it
     // puts saturated colour edges below 30 dB from the exact decode.

@@ -48,6 +48,10 @@ struct CameraFrame {
     qint64 capturedMs = 0;
     // The camera's frame size; the picture may be decoded smaller (empty: the picture's size).
     cv::Size fullSize;
+
+    // Nothing decoded: neither a picture nor planes (a frame with planes may come without its
+    // picture when nobody needs one).
+    bool empty() const { return picture.empty() && planes.empty(); }
 };
 
 // A taker of camera frames on the capture thread (the recorder; the instrument tracker). Every
@@ -76,6 +80,18 @@ struct VideoViewState {
     std::atomic_int height {0};
 };
 
+// Whether a display of `view`'s size shows a frame of `frame` size at that very size (proportions
+// kept, as large as fits): one side fills the view exactly, the other fits.
+inline bool paintsAtFrameSize(const VideoViewState &view, const cv::Size &frame)
+{
+    const int width = view.width;
+    const int height = view.height;
+    if (frame.width <= 0 || frame.height <= 0 || width < frame.width || height < frame.height)
+        return false;
+    // The scale that fits is min(width / frame.width, height / frame.height): exactly 1.
+    return width == frame.width || height == frame.height;
+}
+
 // Where frames are shown: the live picture. The capture thread reaches it only by queued calls
 // with displayObject() as their context, so a call to a display that is gone is dropped; every
 // function is called on the GUI thread.
@@ -88,6 +104,10 @@ public:
     // The object the queued calls are bound to; it dies with the display.
     virtual QObject *displayObject() = 0;
     virtual void setImage(const QImage &image, qint64 capturedUs = 0) = 0;
+    // The frame as its colour planes (shared pixels, never written again), for the display to
+    // convert straight into what it paints; handed instead of an image only while the display
+    // shows frames at their own size (paintsAtFrameSize).
+    virtual void setPlanes(const YccPlanes &planes, qint64 capturedUs = 0) = 0;
     virtual void setMessage(Message message) = 0;
     virtual std::shared_ptr<const VideoViewState> viewState() const = 0;
     // The picture as it is shown now, with what is drawn over it.
@@ -106,6 +126,9 @@ public:
     // Recorder thread: a frame written to the file and the thread CPU time spent preparing and
     // writing it.
     virtual void frameWritten(qint64 cpuNanoseconds) = 0;
+    // Recorder thread, after frameWritten: that frame's CPU time spent making the encoder's
+    // picture, and encoding and writing it (the rest went to the recorder's own work).
+    virtual void frameWrittenParts(qint64 prepareNanoseconds, qint64 encodeNanoseconds) { Q_UNUSED(prepareNanoseconds) Q_UNUSED(encodeNanoseconds) }
     // Capture thread: a dequeued frame that did not decode, and the thread CPU time it cost.
     virtual void frameUndecodable(uint32_t sequence, qint64 cpuNanoseconds) { Q_UNUSED(sequence) Q_UNUSED(cpuNanoseconds) }
     // Capture thread: a dequeued frame left undecoded because nothing would show or record it.

@@ -22,10 +22,10 @@ inline uint8_t clampByte(int value)
     return uint8_t(std::min(255, std::max(0, value)));
 }
 
-// Pixels [from, width) of a row; the column sums are stored from index 1, with a repeated
-// neighbour at index 0 and after the last.
+// Pixels [from, width) of a row, pixel x at out + 4 (x - origin); the column sums are stored from
+// index 1, with a repeated neighbour at index 0 and after the last.
 void pixelsPlain(const uint8_t *luma, const int16_t *blueSums, const int16_t *redSums, int from, int width,
-                 int evenBias, int oddBias, uint8_t *out)
+                 int evenBias, int oddBias, uint8_t *out, int origin)
 {
     for (int x = from; x < width; ++x) {
         const int c = x / 2 + 1;
@@ -34,10 +34,11 @@ void pixelsPlain(const uint8_t *luma, const int16_t *blueSums, const int16_t *re
         const int cb = ((3 * blueSums[c] + blueSums[neighbour] + bias) >> 4) - 128;
         const int cr = ((3 * redSums[c] + redSums[neighbour] + bias) >> 4) - 128;
         const int y = luma[x];
-        out[4 * x] = clampByte(y + ((116130 * cb + 32768) >> 16));
-        out[4 * x + 1] = clampByte(y + ((-46802 * cr - 22554 * cb + 32768) >> 16));
-        out[4 * x + 2] = clampByte(y + ((91881 * cr + 32768) >> 16));
-        out[4 * x + 3] = 0xFF;
+        uint8_t *pixel = out + 4 * (x - origin);
+        pixel[0] = clampByte(y + ((116130 * cb + 32768) >> 16));
+        pixel[1] = clampByte(y + ((-46802 * cr - 22554 * cb + 32768) >> 16));
+        pixel[2] = clampByte(y + ((91881 * cr + 32768) >> 16));
+        pixel[3] = 0xFF;
     }
 }
 
@@ -62,8 +63,9 @@ inline __m128i roundedHigh(__m128i value, __m128i factor)
     return _mm_add_epi16(_mm_mulhi_epi16(value, factor), _mm_srli_epi16(_mm_mullo_epi16(value, factor), 15));
 }
 
+// Pixels from `from` (even) on, eight at a time; returns where it stopped.
 int pixelsVector(const uint8_t *luma, const int16_t *blueSums, const int16_t *redSums, int from, int width,
-                 int evenBias, int oddBias, uint8_t *out)
+                 int evenBias, int oddBias, uint8_t *out, int origin)
 {
     const __m128i even = _mm_set1_epi16(short(evenBias));
     const __m128i odd = _mm_set1_epi16(short(oddBias));
@@ -89,8 +91,9 @@ int pixelsVector(const uint8_t *luma, const int16_t *blueSums, const int16_t *re
         const __m128i redOpaque = _mm_packus_epi16(red, opaque);
         const __m128i blueRed = _mm_unpacklo_epi8(blueGreen, redOpaque);
         const __m128i greenOpaque = _mm_unpackhi_epi8(blueGreen, redOpaque);
-        _mm_storeu_si128(reinterpret_cast<__m128i *>(out + 4 * x), _mm_unpacklo_epi8(blueRed, greenOpaque));
-        _mm_storeu_si128(reinterpret_cast<__m128i *>(out + 4 * x + 16), _mm_unpackhi_epi8(blueRed, greenOpaque));
+        uint8_t *pixels = out + 4 * (x - origin);
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(pixels), _mm_unpacklo_epi8(blueRed, greenOpaque));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(pixels + 16), _mm_unpackhi_epi8(blueRed, greenOpaque));
     }
     return x;
 }
@@ -143,8 +146,9 @@ __attribute__((target("avx2"))) inline void pixelsOfHalf(__m256i y, __m256i cb, 
     high = _mm256_unpackhi_epi8(blueRed, greenOpaque);
 }
 
+// Pixels from `from` (even) on, thirty-two at a time; returns where it stopped.
 __attribute__((target("avx2"))) int pixelsWide(const uint8_t *luma, const int16_t *blueSums, const int16_t *redSums,
-                                               int width, int evenBias, int oddBias, uint8_t *out)
+                                               int from, int width, int evenBias, int oddBias, uint8_t *out, int origin)
 {
     const __m256i even = _mm256_set1_epi16(short(evenBias - 128 * 16));
     const __m256i odd = _mm256_set1_epi16(short(oddBias - 128 * 16));
@@ -152,7 +156,7 @@ __attribute__((target("avx2"))) int pixelsWide(const uint8_t *luma, const int16_
     const WideFactors factors {_mm256_set1_epi16(13173), _mm256_set1_epi16(-7471),
                                _mm256_set1_epi32(int(uint32_t(uint16_t(int16_t(-22554))) << 16 | 18734u)),
                                _mm256_set1_epi32(32768), _mm256_set1_epi16(0xFF)};
-    int x = 0;
+    int x = from;
     for (; x + 32 <= width; x += 32) {
         __m256i cbFirst, cbSecond, crFirst, crSecond;
         upsampledWide(blueSums, x, even, odd, cbFirst, cbSecond);
@@ -160,7 +164,7 @@ __attribute__((target("avx2"))) int pixelsWide(const uint8_t *luma, const int16_
         const __m256i y = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(luma + x));
         __m256i low, high;
         pixelsOfHalf(_mm256_unpacklo_epi8(y, zero), cbFirst, crFirst, factors, low, high);
-        uint8_t *pixels = out + 4 * x;
+        uint8_t *pixels = out + 4 * (x - origin);
         _mm256_storeu_si256(reinterpret_cast<__m256i *>(pixels), _mm256_permute2x128_si256(low, high, 0x20));
         _mm256_storeu_si256(reinterpret_cast<__m256i *>(pixels + 64), _mm256_permute2x128_si256(low, high, 0x31));
         pixelsOfHalf(_mm256_unpackhi_epi8(y, zero), cbSecond, crSecond, factors, low, high);
@@ -240,10 +244,9 @@ YccPath fastestPath()
     return fastest;
 }
 
-void convertRows(const YccPlanes &planes, cv::Mat &picture, YccPath path)
+// The part of the picture, pixel (x, y) at out + (y - part.y) stride + 4 (x - part.x).
+void convertPart(const YccPlanes &planes, const cv::Rect &part, uint8_t *out, size_t stride, YccPath path)
 {
-    const int width = planes.luma.cols;
-    const int height = planes.luma.rows;
     const int columns = planes.blue.cols;
     const int chromaRows = planes.blue.rows;
     // The vector loads reach one value past the repeated edge.
@@ -253,7 +256,8 @@ void convertRows(const YccPlanes &planes, cv::Mat &picture, YccPath path)
     // one row, rounds as libjpeg's one-row filter: (3 c + neighbour + 1) >> 2 and (... + 2) >> 2.
     const int evenBias = planes.halfHeight ? 8 : 4;
     const int oddBias = planes.halfHeight ? 7 : 8;
-    for (int y = 0; y < height; ++y) {
+    const int end = part.x + part.width;
+    for (int y = part.y; y < part.y + part.height; ++y) {
         int row = y;
         int nearer = y;
         if (planes.halfHeight) {
@@ -265,15 +269,20 @@ void convertRows(const YccPlanes &planes, cv::Mat &picture, YccPath path)
         columnSums(planes.red.ptr<uint8_t>(row), planes.red.ptr<uint8_t>(nearer), columns, planes.halfHeight, path,
                    redSums.data());
         const uint8_t *luma = planes.luma.ptr<uint8_t>(y);
-        uint8_t *out = picture.ptr<uint8_t>(y);
-        int done = 0;
+        uint8_t *pixels = out + size_t(y - part.y) * stride;
+        int done = part.x;
+        // The vector paths start on a pixel pair.
+        if (done & 1) {
+            pixelsPlain(luma, blueSums.data(), redSums.data(), done, std::min(done + 1, end), evenBias, oddBias, pixels, part.x);
+            ++done;
+        }
 #if defined(__x86_64__)
         if (path == YccPath::Avx2)
-            done = pixelsWide(luma, blueSums.data(), redSums.data(), width, evenBias, oddBias, out);
+            done = pixelsWide(luma, blueSums.data(), redSums.data(), done, end, evenBias, oddBias, pixels, part.x);
         if (path != YccPath::Plain)
-            done = pixelsVector(luma, blueSums.data(), redSums.data(), done, width, evenBias, oddBias, out);
+            done = pixelsVector(luma, blueSums.data(), redSums.data(), done, end, evenBias, oddBias, pixels, part.x);
 #endif
-        pixelsPlain(luma, blueSums.data(), redSums.data(), done, width, evenBias, oddBias, out);
+        pixelsPlain(luma, blueSums.data(), redSums.data(), done, end, evenBias, oddBias, pixels, part.x);
     }
 }
 
@@ -287,5 +296,18 @@ void yccToBgrx(const YccPlanes &planes, cv::Mat &picture)
 void yccToBgrx(const YccPlanes &planes, cv::Mat &picture, YccPath path)
 {
     picture.create(planes.luma.rows, planes.luma.cols, CV_8UC4);
-    convertRows(planes, picture, path);
+    convertPart(planes, cv::Rect(0, 0, planes.luma.cols, planes.luma.rows), picture.data, picture.step[0], path);
+}
+
+void yccToBgrx(const YccPlanes &planes, const cv::Rect &part, uint8_t *out, size_t stride)
+{
+    yccToBgrx(planes, part, out, stride, fastestPath());
+}
+
+void yccToBgrx(const YccPlanes &planes, const cv::Rect &part, uint8_t *out, size_t stride, YccPath path)
+{
+    const cv::Rect inside = part & cv::Rect(0, 0, planes.luma.cols, planes.luma.rows);
+    if (inside != part || part.empty())
+        return;
+    convertPart(planes, part, out, stride, path);
 }

@@ -30,3 +30,8 @@ bool yccPathAvailable(YccPath path);
 // The fastest path available is taken unless one is named.
 void yccToBgrx(const YccPlanes &planes, cv::Mat &picture);
 void yccToBgrx(const YccPlanes &planes, cv::Mat &picture, YccPath path);
+// The same bytes for a part of the picture only (in the luma's pixels), written straight into
+// another store: pixel (x, y) of the part at out + (y - part.y) x stride + 4 x (x - part.x). A part
+// reaching outside the picture writes nothing.
+void yccToBgrx(const YccPlanes &planes, const cv::Rect &part, uint8_t *out, size_t stride);
+void yccToBgrx(const YccPlanes &planes, const cv::Rect &part, uint8_t *out, size_t stride, YccPath path);

@@ -175,8 +175,10 @@ void Recorder::write(const CameraFrame &frame)
     Status expected = m_status;
     if (expected == Starting || expected == NoFrames)
         m_status.compare_exchange_strong(expected, Writing);
-    if (CaptureProbe *p = probe)
+    if (CaptureProbe *p = probe) {
         p->frameWritten(threadCpuNanoseconds() - cpuStart);
+        p->frameWrittenParts(m_writer->lastPrepareNs(), m_writer->lastEncodeNs());
+    }
 }
 
 void Recorder::run()

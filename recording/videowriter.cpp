@@ -4,6 +4,8 @@
 #include "recording/recordingnames.h"
 #include "recording/videoreader.h"
 
+#include "frames/frames.h"
+
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
@@ -261,6 +263,7 @@ bool VideoFileWriter::write(const cv::Mat &frame, const YccPlanes &planes)
 {
     if (!isOpen() || m_failure != NoFailure)
         return false;
+    const qint64 started = threadCpuNanoseconds();
     const cv::Mat &source = planes.empty() ? frame : planes.luma;
     if (source.data != m_lastSource.data || source.size() != m_lastSource.size()) {
         m_lastSource.release();
@@ -268,12 +271,15 @@ bool VideoFileWriter::write(const cv::Mat &frame, const YccPlanes &planes)
             return false;
         m_lastSource = source;
     }
+    const qint64 prepared = threadCpuNanoseconds();
     m_picture->pts = m_frames;
     m_picture->quality = m_encoder->global_quality;
     m_picture->pict_type = AV_PICTURE_TYPE_NONE;
     if (!encode(m_picture))
         return false;
     ++m_frames;
+    m_prepareNs = prepared - started;
+    m_encodeNs = threadCpuNanoseconds() - prepared;
     return true;
 }
 

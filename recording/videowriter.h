@@ -95,6 +95,10 @@ public:
     qint64 bytesWritten() const { return m_written; }
     // Bytes of the file known to be on disk (any thread).
     qint64 syncedBytes() const;
+    // The thread CPU time the last frame written took in its two parts, in nanoseconds: making
+    // the encoder's picture (scaling; none for a frame given again) and encoding and writing it.
+    qint64 lastPrepareNs() const { return m_prepareNs; }
+    qint64 lastEncodeNs() const { return m_encodeNs; }
 
 private:
     bool convert(const cv::Mat &frame, const YccPlanes &planes);
@@ -117,6 +121,8 @@ private:
     cv::Mat m_lastSource;       // the picture (or luma plane) last converted
     cv::Mat m_planes;           // the frame in 4:2:0 at the camera's size
     int64_t m_frames = 0;
+    qint64 m_prepareNs = 0;
+    qint64 m_encodeNs = 0;
     Failure m_failure = NoFailure;
     int m_errno = 0;
     qint64 m_written = 0;

@@ -1,6 +1,7 @@
 #include "camera/ui/videowidget.h"
 
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QRegion>
 
@@ -21,10 +22,36 @@ VideoWidget::~VideoWidget()
 void VideoWidget::setImage(const QImage &image, qint64 capturedUs)
 {
     m_image = image;
+    m_planes = YccPlanes();
     m_capturedUs = capturedUs;
     coverWhenPainted();
     if (isEnabled())
         update();
+}
+
+void VideoWidget::setPlanes(const YccPlanes &planes, qint64 capturedUs)
+{
+    m_planes = planes;
+    m_image = QImage();
+    m_capturedUs = capturedUs;
+    coverWhenPainted();
+    if (isEnabled())
+        update();
+}
+
+const QImage &VideoWidget::image() const
+{
+    if (m_image.isNull() && !m_planes.empty()) {
+        QImage picture(m_planes.luma.cols, m_planes.luma.rows, QImage::Format_RGB32);
+        yccToBgrx(m_planes, cv::Rect(0, 0, picture.width(), picture.height()), picture.bits(), size_t(picture.bytesPerLine()));
+        m_image = picture;
+    }
+    return m_image;
+}
+
+QSize VideoWidget::pictureSize() const
+{
+    return m_planes.empty() ? m_image.size() : QSize(m_planes.luma.cols, m_planes.luma.rows);
 }
 
 void VideoWidget::changeEvent(QEvent *event)
@@ -48,7 +75,7 @@ void VideoWidget::setMessage(Message message)
 
 bool VideoWidget::hasPicture() const
 {
-    return m_image.width() > 100;
+    return pictureSize().width() > 100;
 }
 
 // Whether w or a visible widget inside it is drawn through a graphics effect.
@@ -126,10 +153,13 @@ void VideoWidget::paintEvent(QPaintEvent *)
     QPainter painter(this);
     if (hasPicture()) {
         // Black bars beside the picture only: the picture covers the rest.
-        const QRect fitted = fittedRect(m_image.size(), size());
+        const QRect fitted = fittedRect(pictureSize(), size());
         for (const QRect &bar : QRegion(rect()).subtracted(fitted))
             painter.fillRect(bar, Qt::black);
-        painter.drawImage(QRectF(fitted), m_image, QRectF(m_image.rect()));
+        if (m_planes.empty() || !paintPlanes(painter, fitted)) {
+            const QImage &picture = image();
+            painter.drawImage(QRectF(fitted), picture, QRectF(picture.rect()));
+        }
     } else if (m_message != NoMessage) {
         painter.fillRect(rect(), Qt::black);
     }
@@ -145,6 +175,35 @@ void VideoWidget::paintEvent(QPaintEvent *)
     painter.fillRect(band, QColor(0, 0, 0, 190));
     painter.setPen(Qt::white);
     painter.drawText(band.adjusted(8, 0, -8, 0), Qt::AlignCenter | Qt::TextWordWrap, text);
+}
+
+bool VideoWidget::paintPlanes(QPainter &painter, const QRect &fitted)
+{
+    // The device painted on in the end: for a widget, the window's store.
+    const QPaintDevice *device = painter.paintEngine() ? painter.paintEngine()->paintDevice() : nullptr;
+    if (fitted.size() != pictureSize() || !device || device->devType() != QInternal::Image)
+        return false;
+    const auto *store = static_cast<const QImage *>(device);
+    const QTransform &toDevice = painter.deviceTransform();
+    if ((store->format() != QImage::Format_RGB32 && store->format() != QImage::Format_ARGB32_Premultiplied)
+        || store->devicePixelRatio() != 1 || toDevice.type() > QTransform::TxTranslate)
+        return false;
+    // Only where the painter may paint: the region being repainted (the system clip, in the
+    // store's pixels; none is the whole store) less what the painter clips.
+    const QRect target = toDevice.mapRect(fitted);
+    QRegion allowed = painter.paintEngine()->systemClip();
+    if (allowed.isEmpty())
+        allowed = store->rect();
+    if (painter.hasClipping())
+        allowed &= toDevice.map(painter.clipRegion());
+    allowed &= target & store->rect();
+    // Written as the painter would write them: the store is the painter's, shared with nobody.
+    auto *pixels = const_cast<uint8_t *>(store->constBits());
+    for (const QRect &part : allowed)
+        yccToBgrx(m_planes, cv::Rect(part.x() - target.x(), part.y() - target.y(), part.width(), part.height()),
+                  pixels + size_t(part.y()) * size_t(store->bytesPerLine()) + 4 * size_t(part.x()),
+                  size_t(store->bytesPerLine()));
+    return true;
 }
 
 void VideoWidget::resizeEvent(QResizeEvent *event)

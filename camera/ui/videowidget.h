@@ -9,8 +9,10 @@
 #include <memory>
 
 // Shows the live camera image with its proportions kept (black bars fill the rest of the widget).
-// The capture thread hands it RGB32 images that share the decoder's pixels (read-only); any QImage
-// format paints. A message about the camera can be shown over the picture.
+// The capture thread hands it RGB32 images that share the decoder's pixels (read-only; any QImage
+// format paints), or, while it shows frames at their own size, the JPEG's colour planes, which
+// the paint converts straight into the window's store where it can (no picture, no copy).
+// A message about the camera can be shown over the picture.
 // A disabled widget (its form is behind a dialog, blurred) holds its picture still: it keeps the
 // newest image without repainting and shows it again once enabled.
 class VideoWidget : public QVideoWidget, public FrameDisplay
@@ -24,7 +26,9 @@ public:
     // GUI thread only; the capture thread reaches it through a queued call. capturedUs is the
     // driver's time stamp of the frame (CLOCK_MONOTONIC, microseconds), 0 when unknown.
     Q_INVOKABLE void setImage(const QImage &image, qint64 capturedUs = 0) override;
-    const QImage &image() const { return m_image; }
+    void setPlanes(const YccPlanes &planes, qint64 capturedUs = 0) override;
+    // The picture shown (converted from the planes at the first call, when it came as planes).
+    const QImage &image() const;
     std::shared_ptr<const VideoViewState> viewState() const override { return m_state; }
     qint64 capturedUs() const { return m_capturedUs; }
 
@@ -52,11 +56,17 @@ protected:
 
 private:
     bool hasPicture() const;
+    QSize pictureSize() const;
+    // Converts the planes straight into the store the painter paints into, where it is a plain
+    // image taking the picture at its size; false when it is not.
+    bool paintPlanes(QPainter &painter, const QRect &fitted);
     // Whether Qt may paint this widget alone for a new frame, without the widgets beneath it.
     bool mayPaintAlone() const;
     void coverWhenPainted();
 
-    QImage m_image;
+    // The picture shown: an image, or planes with the image made from them once asked for.
+    mutable QImage m_image;
+    YccPlanes m_planes;
     std::shared_ptr<VideoViewState> m_state;
     qint64 m_capturedUs = 0;
     Message m_message = NoMessage;

@@ -189,6 +189,23 @@ private slots:
             cv::Mat picture;
             yccToBgrx(frame.planes, picture, path);
             QVERIFY2(cv::norm(picture, direct, cv::NORM_INF) == 0.0, qPrintable(QStringLiteral("path %1").arg(int(path))));
+            // Parts straight into another store, from odd columns and rows on, to the last ones,
+            // of one pixel: the same bytes; a part reaching outside writes nothing.
+            const int w = direct.cols;
+            const int h = direct.rows;
+            for (const cv::Rect &part : {cv::Rect(0, 0, w, h), cv::Rect(1, 1, w - 1, h - 1), cv::Rect(w / 3 | 1, h / 2, w - (w / 3 | 1), 1),
+                                         cv::Rect(w - 1, h - 1, 1, 1), cv::Rect(3, 0, std::min(w - 3, 37), h), cv::Rect(1, 0, w, h)}) {
+                cv::Mat store(h + 2, w + 2, CV_8UC4, cv::Scalar(1, 2, 3, 4));
+                const cv::Mat untouched = store.clone();
+                yccToBgrx(frame.planes, part, store.ptr<uint8_t>(1, 1), store.step[0], path);
+                const bool inside = (part & cv::Rect(0, 0, w, h)) == part;
+                const cv::Mat written = store(cv::Rect(1, 1, part.width, part.height) & cv::Rect(0, 0, w + 2, h + 2));
+                cv::Mat rest = store.clone();
+                rest(cv::Rect(1, 1, part.width, part.height) & cv::Rect(0, 0, w + 2, h + 2)).setTo(cv::Scalar(1, 2, 3, 4));
+                QVERIFY2(cv::norm(rest, untouched, cv::NORM_INF) == 0.0, qPrintable(QStringLiteral("beside %1,%2 %3x%4").arg(part.x).arg(part.y).arg(part.width).arg(part.height)));
+                const double off = cv::norm(written, inside ? cv::Mat(direct(part)) : cv::Mat(untouched(cv::Rect(1, 1, written.cols, written.rows))), cv::NORM_INF);
+                QVERIFY2(off == 0.0, qPrintable(QStringLiteral("part %1,%2 %3x%4, path %5").arg(part.x).arg(part.y).arg(part.width).arg(part.height).arg(int(path))));
+            }
         }
     }
 

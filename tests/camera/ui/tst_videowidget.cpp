@@ -8,12 +8,15 @@
 #include "camera/ui/liveview.h"
 #include "camera/framedecoder.h"
 #include "camera/ui/videowidget.h"
+#include "recording/recorder.h"
 
 #include <QBackingStore>
 #include <QGraphicsBlurEffect>
 #include <QGraphicsOpacityEffect>
+#include <QPainter>
 #include <QSignalSpy>
 
+#include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
 
 // The live image surface: what it paints and what a press on it reports.
@@ -27,6 +30,37 @@ private:
         QImage image(size, QImage::Format_RGB32);
         image.fill(colour);
         return image;
+    }
+
+    // A frame's planes as the decoder gives them: a JPEG of a picture with colour edges in
+    // every direction, decoded to its planes without the picture.
+    static YccPlanes testPlanes(const QSize &size)
+    {
+        cv::Mat picture(size.height(), size.width(), CV_8UC3);
+        for (int y = 0; y < picture.rows; ++y)
+            for (int x = 0; x < picture.cols; ++x)
+                picture.at<cv::Vec3b>(y, x) = cv::Vec3b(uchar(x * 7), uchar(y * 5), uchar((x / 9 + y / 7) % 2 ? 230 : 20));
+        std::vector<uchar> jpeg;
+        cv::imencode(".jpg", picture, jpeg, {cv::IMWRITE_JPEG_QUALITY, 90}); // 4:2:0, libjpeg's choice for colour
+        FrameDecoder decoder;
+        return decoder.decodeWithPlanes(jpeg.data(), jpeg.size(), false).planes;
+    }
+
+    static QImage converted(const YccPlanes &planes)
+    {
+        cv::Mat picture;
+        yccToBgrx(planes, picture);
+        return QImage(picture.data, picture.cols, picture.rows, int(picture.step[0]), QImage::Format_RGB32).copy();
+    }
+
+    // Pixels of `a` in `area` that differ from `b` at the same place.
+    static int differing(const QImage &a, const QImage &b, const QRect &area)
+    {
+        int off = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                off += a.pixel(x, y) != b.pixel(x, y);
+        return off;
     }
 
     // What the widget shows, over a background of a known colour.
@@ -299,6 +333,121 @@ private slots:
             }
         }
         QVERIFY2(off == 0, qPrintable(QStringLiteral("%1 of %2 pixels are not the picture's").arg(off).arg(area.width() * area.height())));
+    }
+
+    // A frame handed as its planes shows exactly the picture they make: converted straight into
+    // the window's store at their own size (only where the paint may write: a part repainted alone
+    // leaves the rest of the store as it was), and drawn from the picture made of them otherwise
+    // (scaled, or through a form's effect), as an image of the same picture would be.
+    void planesPaintAsTheirPicture_data()
+    {
+        QTest::addColumn<QSize>("view");
+        QTest::addColumn<bool>("fading");
+        QTest::newRow("at their size") << QSize(560, 316) << false;
+        QTest::newRow("at their size, bars below") << QSize(560, 340) << false;
+        QTest::newRow("scaled") << QSize(600, 340) << false;
+        QTest::newRow("through a form's effect") << QSize(560, 316) << true;
+    }
+
+    void planesPaintAsTheirPicture()
+    {
+        QFETCH(QSize, view);
+        QFETCH(bool, fading);
+        const YccPlanes planes = testPlanes(QSize(560, 316));
+        QVERIFY(!planes.empty());
+
+        // The same window twice: the planes, and an image of their picture.
+        QImage stores[2];
+        QRect area;
+        for (int image = 0; image < 2; ++image) {
+            QWidget window;
+            window.resize(640, 400);
+            QWidget *host = &window;
+            if (fading) {
+                host = new QWidget(&window);
+                host->setGeometry(window.rect());
+                auto *opacity = new QGraphicsOpacityEffect;
+                opacity->setOpacity(0.5);
+                host->setGraphicsEffect(opacity);
+            }
+            auto *video = new VideoWidget(host);
+            video->setGeometry(QRect(QPoint(41, 23), view));
+            area = video->geometry();
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            if (image)
+                video->setImage(converted(planes));
+            else
+                video->setPlanes(planes);
+            QTest::qWait(60);
+            auto *store = dynamic_cast<QImage *>(window.backingStore()->paintDevice());
+            QVERIFY(store);
+            stores[image] = store->convertToFormat(QImage::Format_RGB32);
+            QCOMPARE(video->image(), converted(planes));
+        }
+        QCOMPARE(differing(stores[0], stores[1], area), 0);
+
+        // A part repainted alone.
+        VideoWidget video;
+        video.resize(view);
+        video.setPlanes(planes);
+        QImage partly(view, QImage::Format_RGB32);
+        partly.fill(Qt::magenta);
+        const QRect part(33, 17, 101, 57);
+        video.render(&partly, part.topLeft(), QRegion(part));
+        QImage whole(view, QImage::Format_RGB32);
+        video.render(&whole);
+        QImage expected(view, QImage::Format_RGB32);
+        expected.fill(Qt::magenta);
+        QPainter(&expected).drawImage(part.topLeft(), whole.copy(part));
+        QCOMPARE(differing(partly, expected, partly.rect()), 0);
+    }
+
+    // While recording, a display showing frames at their own size is handed the planes and no
+    // picture; one that scales them, or any display while nothing is recorded, an image.
+    void planesOnlyToADisplayAtTheirSize_data()
+    {
+        QTest::addColumn<QSize>("view");
+        QTest::addColumn<bool>("record");
+        QTest::addColumn<bool>("planes");
+        QTest::newRow("recording, at the frame's size") << QSize(640, 480) << true << true;
+        QTest::newRow("recording, bars beside") << QSize(700, 480) << true << true;
+        QTest::newRow("recording, scaled down") << QSize(600, 400) << true << false;
+        QTest::newRow("not recording, at the frame's size") << QSize(640, 480) << false << false;
+    }
+
+    void planesOnlyToADisplayAtTheirSize()
+    {
+        QFETCH(QSize, view);
+        QFETCH(bool, record);
+        QFETCH(bool, planes);
+        struct CountingWidget : VideoWidget {
+            int images = 0;
+            int planes = 0;
+            void setImage(const QImage &image, qint64 capturedUs) override
+            {
+                images += !image.isNull();
+                VideoWidget::setImage(image, capturedUs);
+            }
+            void setPlanes(const YccPlanes &frame, qint64 capturedUs) override
+            {
+                ++planes;
+                VideoWidget::setPlanes(frame, capturedUs);
+            }
+        } video;
+        TestEnv::resetGlobals();
+        video.resize(view);
+        video.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&video));
+        selectCamera(CaptureTesting::useCameras(QStringLiteral("640x480,30fps")));
+        const QString recording = TestEnv::root() + QStringLiteral("/planes.mp4");
+        QVERIFY(startLiveView(&video, record, false, recording));
+        QTRY_VERIFY(video.images + video.planes >= 10);
+        stopLiveView();
+        QVERIFY(waitForRecordingsToFinish(10000));
+        QCOMPARE(video.planes > 0, planes);
+        QCOMPARE(video.images > 0, !planes);
+        QFile::remove(recording);
     }
 
     // While a dialog is up, the form behind it is disabled and blurred (as the main window does it):
