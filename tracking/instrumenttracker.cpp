@@ -245,6 +245,8 @@ TrackPoint InstrumentTracker::trackOne(const Grid &grid, int which, State &state
     point.x = x / unit;
     point.y = y / unit;
     point.visible = true;
+    // Every band this tracker takes is one it is sure of.
+    point.confidence = 1;
     return point;
 }
 

@@ -28,12 +28,17 @@ struct TrackerFrame {
 };
 
 // Where one instrument's band is in one frame: the centre of the band, smoothed, in pixels of the
-// camera's full-size picture (pixel centres at whole numbers), and whether the band is seen at
-// all. x and y mean nothing while it is not seen.
+// camera's full-size picture (pixel centres at whole numbers), whether the band is seen at all,
+// and how sure the tracker is of it (0 to 1; seen with confidence from confidentAt). x and y mean
+// nothing while it is not seen.
 struct TrackPoint {
     double x = 0;
     double y = 0;
     bool visible = false;
+    double confidence = 0;
+
+    static constexpr double confidentAt = 0.5;
+    bool confident() const { return visible && confidence >= confidentAt; }
 };
 
 // The instruments in one frame, and the frame's time in milliseconds.

@@ -48,6 +48,7 @@ struct Track {
     std::vector<double> px;     // pixels
     std::vector<double> py;
     std::vector<bool> visible;
+    std::vector<bool> confident;
     std::vector<int> runStart;  // first sample of the run of visible samples this one is in
     std::vector<int> runEnd;    // last sample of that run
     std::vector<double> speed;  // mm/s, negative where not known
@@ -64,6 +65,7 @@ Track makeTrack(const QVector<TrackSample> &samples, Instrument instrument, doub
     track.px.resize(size_t(n));
     track.py.resize(size_t(n));
     track.visible.resize(size_t(n));
+    track.confident.resize(size_t(n));
     track.runStart.assign(size_t(n), -1);
     track.runEnd.assign(size_t(n), -1);
     track.speed.assign(size_t(n), -1.0);
@@ -76,6 +78,27 @@ Track makeTrack(const QVector<TrackSample> &samples, Instrument instrument, doub
         track.x[size_t(i)] = p.x * mmPerPixel;
         track.y[size_t(i)] = p.y * mmPerPixel;
         track.visible[size_t(i)] = p.visible && std::isfinite(p.x) && std::isfinite(p.y);
+        track.confident[size_t(i)] = track.visible[size_t(i)] && p.confidence >= TrackPoint::confidentAt;
+    }
+    // Short gaps bridged by the straight line between the frames either side.
+    int last = -1;
+    for (int i = 0; i < n; ++i) {
+        if (!track.visible[size_t(i)])
+            continue;
+        if (last >= 0 && i > last + 1 && track.t[size_t(i)] - track.t[size_t(last)] <= bridgedGapSeconds + 1e-6) {
+            const size_t a = size_t(last);
+            const size_t b = size_t(i);
+            for (size_t k = a + 1; k < b; ++k) {
+                const double f = (track.t[k] - track.t[a]) / (track.t[b] - track.t[a]);
+                track.px[k] = track.px[a] + f * (track.px[b] - track.px[a]);
+                track.py[k] = track.py[a] + f * (track.py[b] - track.py[a]);
+                track.x[k] = track.px[k] * mmPerPixel;
+                track.y[k] = track.py[k] * mmPerPixel;
+                track.visible[k] = true;
+                track.confident[k] = track.confident[a] && track.confident[b];
+            }
+        }
+        last = i;
     }
     for (int i = 0; i < n;) {
         if (!track.visible[size_t(i)]) {
@@ -142,6 +165,10 @@ InstrumentMetrics instrumentMetrics(Track &track, const std::vector<double> &spa
     InstrumentMetrics m;
     const int n = int(track.t.size());
     std::vector<cv::Point2f> seen;
+    double confidentSeconds = 0;
+    double duration = 0;
+    for (const double span : spans)
+        duration += span;
     double anchorX = 0;
     double anchorY = 0;
     for (int i = 0; i < n; ++i) {
@@ -151,6 +178,8 @@ InstrumentMetrics instrumentMetrics(Track &track, const std::vector<double> &spa
             continue;
         }
         m.visible_s += spans[k];
+        if (track.confident[k])
+            confidentSeconds += spans[k];
         seen.emplace_back(float(track.x[k]), float(track.y[k]));
         // Counted steps, never across a gap.
         if (track.runStart[k] == i) {
@@ -166,6 +195,8 @@ InstrumentMetrics instrumentMetrics(Track &track, const std::vector<double> &spa
         }
     }
     m.mean_speed_mm_s = m.visible_s > 0 ? m.path_mm / m.visible_s : 0;
+    if (duration > 0)
+        m.tracked_share = confidentSeconds / duration;
 
     // Idle stretches: runs of still samples lasting long enough.
     for (int i = 0; i < n;) {
@@ -255,6 +286,32 @@ double logDimensionlessJerk(const QVector<double> &seconds, const QVector<double
         rx[size_t(k)] = x[j] + f * (x[j + 1] - x[j]);
         ry[size_t(k)] = y[j] + f * (y[j + 1] - y[j]);
     }
+    // Low-pass filtered (a Gaussian of 15 ms, -3 dB near 9 Hz; the ends held), so what is
+    // measured is the hand's jerk, not the picture's jitter.
+    const auto smooth = [h](std::vector<double> &v) {
+        const double sigma = 0.015 / h;
+        const int reach = int(std::ceil(3 * sigma));
+        if (reach < 1)
+            return;
+        std::vector<double> weights(size_t(2 * reach + 1));
+        for (int k = -reach; k <= reach; ++k)
+            weights[size_t(k + reach)] = std::exp(-0.5 * k * k / (sigma * sigma));
+        std::vector<double> out(v.size());
+        const int count = int(v.size());
+        for (int i = 0; i < count; ++i) {
+            double sum = 0;
+            double weight = 0;
+            for (int k = -reach; k <= reach; ++k) {
+                const int at = std::clamp(i + k, 0, count - 1);
+                sum += weights[size_t(k + reach)] * v[size_t(at)];
+                weight += weights[size_t(k + reach)];
+            }
+            out[size_t(i)] = sum / weight;
+        }
+        v.swap(out);
+    };
+    smooth(rx);
+    smooth(ry);
     const auto differences = [h](const std::vector<double> &v) {
         std::vector<double> d(v.size() - 1);
         for (size_t i = 0; i + 1 < v.size(); ++i)

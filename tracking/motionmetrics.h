@@ -22,6 +22,12 @@ constexpr double speedWindowSeconds = 0.1;
 // A frame stands for the time until the next one, at most this long (a longer gap, a camera
 // that stopped, counts as neither seen nor unseen).
 constexpr double longestFrameSeconds = 0.25;
+// A band lost for less than this between two frames that saw it (a crossing, blur, a highlight)
+// is taken to have moved straight between them: the path and the time seen go on across the gap.
+constexpr double bridgedGapSeconds = 0.3;
+// An instrument tracked with confidence for less than this share of a training has figures that
+// are not to be trusted: they are shown as uncertain and left out of averages and limits.
+constexpr double leastTrackedShare = 0.8;
 } // namespace MotionRules
 
 constexpr double notMeasured = std::numeric_limits<double>::quiet_NaN();
@@ -36,6 +42,11 @@ struct InstrumentMetrics {
     int movements = 0;          // rises above 20 mm/s after having been below 5 mm/s
     double smoothness_ldlj = notMeasured; // median log dimensionless jerk of the movements
     double working_area_cm2 = 0; // convex hull of the positions seen
+    double tracked_share = notMeasured; // share of the training tracked with confidence (0-1)
+
+    // Whether the figures can be trusted (tracked with confidence for at least
+    // MotionRules::leastTrackedShare of the training; unknown counts as trusted).
+    bool certain() const { return !(tracked_share < MotionRules::leastTrackedShare); }
 };
 
 struct MotionMetrics {
@@ -50,7 +61,10 @@ struct MotionMetrics {
 };
 
 // The figures of a track (samples in time order, positions in pixels of the tracked picture) at
-// mmPerPixel millimetres per pixel of that picture.
+// mmPerPixel millimetres per pixel of that picture. Gaps shorter than
+// MotionRules::bridgedGapSeconds are bridged first. The smoothness is measured on the positions
+// low-pass filtered at about 9 Hz, above the content of a hand's movements and below the
+// tracker's jitter.
 MotionMetrics motionMetrics(const QVector<TrackSample> &samples, double mmPerPixel);
 
 // The log dimensionless jerk of one movement (positions in millimetres, times in seconds, at

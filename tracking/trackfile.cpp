@@ -43,6 +43,7 @@ bool parsePoint(const QStringList &fields, int at, TrackPoint *point)
     point->x = fields[at].toDouble(&xOk);
     point->y = fields[at + 1].toDouble(&yOk);
     point->visible = true;
+    point->confidence = 1;
     return xOk && yOk && std::isfinite(point->x) && std::isfinite(point->y);
 }
 

@@ -107,6 +107,7 @@ inline TruthFrame truthAt(const cv::Size &drawn, const cv::Size &tracked, double
         point->x = (band.centre.x + 0.5) * kx - 0.5;
         point->y = (band.centre.y + 0.5) * ky - 0.5;
         point->visible = band.visible >= 0.5;
+        point->confidence = point->visible ? 1.0 : 0.0;
     };
     place(truth.left, &frame.sample.left);
     place(truth.right, &frame.sample.right);

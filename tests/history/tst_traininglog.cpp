@@ -121,18 +121,7 @@ void TestTrainingLog::init()
 
 void TestTrainingLog::appendAndReadBack()
 {
-    QVector<TrainingSession> written = {
-        session(monday, 125, TimerCountdown, 300, "2026_12_14T09_30_00.mp4"),
-        session(monday.addSecs(3600), 61, TimerStopwatch),
-        session(monday.addDays(1), 0),
-        session(monday.addDays(1).addSecs(600), 47, TimerCountdown, 300, "2026_12_15T09_40_00.mp4"),
-        session(monday.addDays(1).addSecs(900), 80, TimerCountdown, 180),
-    };
     // A confirmed task with its motion; a task stored unconfirmed with a check unanswered.
-    written[3].scenarioId = 1;
-    written[3].answers = {0};
-    written[3].verdict = Verdict::Pass;
-    written[3].confirmed = true;
     TrainingMotion motion;
     motion.mmPerPixel = 0.3125;
     motion.calibrated = true;
@@ -142,10 +131,23 @@ void TestTrainingLog::appendAndReadBack()
     motion.metrics.both_idle_s = 8.5;
     motion.metrics.mean_tip_distance_mm = 72.25;
     motion.metrics.left_share_of_path = 0.5574;
-    written[3].motion = motion;
-    written[4].scenarioId = 3;
-    written[4].answers = {1, NotAnswered};
-    written[4].verdict = Verdict::None;
+    TrainingSession task = session(monday.addDays(1).addSecs(600), 47, TimerCountdown, 300, "2026_12_15T09_40_00.mp4");
+    task.scenarioId = 1;
+    task.answers = {0};
+    task.verdict = Verdict::Pass;
+    task.confirmed = true;
+    task.motion = motion;
+    TrainingSession unconfirmed = session(monday.addDays(1).addSecs(900), 80, TimerCountdown, 180);
+    unconfirmed.scenarioId = 3;
+    unconfirmed.answers = {1, NotAnswered};
+    unconfirmed.verdict = Verdict::None;
+    const QVector<TrainingSession> written = {
+        session(monday, 125, TimerCountdown, 300, "2026_12_14T09_30_00.mp4"),
+        session(monday.addSecs(3600), 61, TimerStopwatch),
+        session(monday.addDays(1), 0),
+        task,
+        unconfirmed,
+    };
     for (const TrainingSession &s : written)
         QVERIFY(appendTrainingSession(m_log, s));
     const QVector<TrainingSession> read = readTrainingLog(m_log).sessions;

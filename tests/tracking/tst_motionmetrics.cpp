@@ -26,10 +26,20 @@ private:
             TrackSample s;
             s.tMs = 50 * i;
             s.left.visible = left(i, &s.left.x, &s.left.y);
+            s.left.confidence = s.left.visible ? 1 : 0;
             if (right)
                 s.right.visible = right(i, &s.right.x, &s.right.y);
+            s.right.confidence = s.right.visible ? 1 : 0;
             samples.append(s);
         }
+        return samples;
+    }
+
+    // The same track with the left band seen but doubtful in frames from-to.
+    static QVector<TrackSample> doubtful(QVector<TrackSample> samples, int from, int to)
+    {
+        for (int i = from; i <= to; ++i)
+            samples[i].left.confidence = 0.3;
         return samples;
     }
 
@@ -49,15 +59,16 @@ private slots:
         QTest::addColumn<double>("idle");
         QTest::addColumn<int>("movements");
         QTest::addColumn<double>("area");
+        QTest::addColumn<double>("tracked");
 
         // 41 frames: 2.05 s (the last frame counts for a frame's time). Half a millimetre a pixel.
         // The first and last frames see the jitter over 50 ms (14 mm/s): idle from frame 1 to 39.
         QTest::newRow("still, jitter within the counted step")
             << track(41, [](int i, double *x, double *y) { *x = 100 + (i % 2 ? 0.7 : -0.7); *y = 100; return true; })
-            << 2.05 << 0.0 << 0.0 << 1.95 << 0 << 0.0;
+            << 2.05 << 0.0 << 0.0 << 1.95 << 0 << 0.0 << 1.0;
         QTest::newRow("a straight line at 40 mm/s")
             << track(41, [](int i, double *x, double *y) { *x = 100 + 4 * i; *y = 100; return true; })
-            << 2.05 << 0.0 << 80.0 << 0.0 << 0 << 0.0;
+            << 2.05 << 0.0 << 80.0 << 0.0 << 0 << 0.0 << 1.0;
         // Still at frames 0-20, 4 px a frame from 21 to 40, still from 41 to 60: frames 0-19 and
         // 41-60 are slower than 5 mm/s (frame 20 sees 4 px over 0.1 s: 20 mm/s), one movement.
         QTest::newRow("rest, move, rest")
@@ -67,7 +78,7 @@ private slots:
                          *y = 50;
                          return true;
                      })
-            << 3.05 << 0.0 << 40.0 << 2.0 << 1 << 0.0;
+            << 3.05 << 0.0 << 40.0 << 2.0 << 1 << 0.0 << 1.0;
         // Unseen in frames 15-24: no step across the gap (14 + 15 steps of 4 px).
         QTest::newRow("a gap in the line")
             << track(41,
@@ -76,11 +87,25 @@ private slots:
                          *y = 100;
                          return i < 15 || i > 24;
                      })
-            << 1.55 << 0.5 << 58.0 << 0.0 << 0 << 0.0;
+            << 1.55 << 0.5 << 58.0 << 0.0 << 0 << 0.0 << 1.55 / 2.05;
+        // Unseen in frames 15-18, 0.25 s between the frames that saw it: taken as straight between
+        // them, seen all along and every step counted.
+        QTest::newRow("a short gap bridged")
+            << track(41,
+                     [](int i, double *x, double *y) {
+                         *x = 100 + 4 * i;
+                         *y = 100;
+                         return i < 15 || i > 18;
+                     })
+            << 2.05 << 0.0 << 80.0 << 0.0 << 0 << 0.0 << 1.0;
+        // Seen all along, but doubtful in frames 0-19 (1 s): tracked with confidence for the rest.
+        QTest::newRow("seen, half of it doubtful")
+            << doubtful(track(41, [](int i, double *x, double *y) { *x = 100 + 4 * i; *y = 100; return true; }), 0, 19)
+            << 2.05 << 0.0 << 80.0 << 0.0 << 0 << 0.0 << 1.05 / 2.05;
         // 1 px a frame: a step counts every second frame (2 px), 20 steps; 10 mm/s is not still.
         QTest::newRow("a slow drift under the counted step")
             << track(41, [](int i, double *x, double *y) { *x = 100 + i; *y = 100; return true; })
-            << 2.05 << 0.0 << 20.0 << 0.0 << 0 << 0.0;
+            << 2.05 << 0.0 << 20.0 << 0.0 << 0 << 0.0 << 1.0;
         // A square of 200 px (100 mm) a side, 10 px a frame round it: 400 mm, 100 cm².
         QTest::newRow("round a square")
             << track(81,
@@ -96,11 +121,11 @@ private slots:
                          *y = 300 + a[1] + f * (b[1] - a[1]);
                          return true;
                      })
-            << 4.05 << 0.0 << 400.0 << 0.0 << 0 << 100.0;
+            << 4.05 << 0.0 << 400.0 << 0.0 << 0 << 100.0 << 1.0;
         // Never seen: nothing but time out of view.
         QTest::newRow("never seen")
             << track(21, [](int, double *x, double *y) { *x = *y = 0; return false; })
-            << 0.0 << 1.05 << 0.0 << 0.0 << 0 << 0.0;
+            << 0.0 << 1.05 << 0.0 << 0.0 << 0 << 0.0 << 0.0;
     }
 
     void oneInstrument()
@@ -112,6 +137,7 @@ private slots:
         QFETCH(double, idle);
         QFETCH(int, movements);
         QFETCH(double, area);
+        QFETCH(double, tracked);
 
         const MotionMetrics m = motionMetrics(samples, 0.5);
         QCOMPARE(m.duration_s, visible + outOfView);
@@ -122,6 +148,8 @@ private slots:
         QCOMPARE(m.left.idle_s + 1, idle + 1);
         QCOMPARE(m.left.movements, movements);
         QCOMPARE(m.left.working_area_cm2 + 1, area + 1);
+        QCOMPARE(m.left.tracked_share + 1, tracked + 1);
+        QCOMPARE(m.left.certain(), tracked >= MotionRules::leastTrackedShare);
         // The right band was never seen.
         QCOMPARE(m.right.visible_s, 0.0);
         QCOMPARE(m.right.out_of_view_s, m.duration_s);
