@@ -158,6 +158,7 @@ void MainWindow::startLabSync()
     if (!settings)
         return;
     labSync = new LabSync(*settings, usersPath, recordsPath, 15000, this);
+    connect(labSync, &LabSync::linkChanged, this, [](LabLink link, int) { labLinkState = link; });
     connect(labSync, &LabSync::linkChanged, menu, &Menu::showLabLink);
     labSync->start();
 }

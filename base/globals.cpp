@@ -67,6 +67,7 @@ QWidget *actualWidget = nullptr;
 QWidget *nextWidget = nullptr;
 FormEnum actualForm = FormLogin;
 QRect screenGeometry;
+LabLink labLinkState = LabLink::Off;
 VideoWidget *liveViewWidget = nullptr;
 bool liveViewRecording = false;
 bool liveViewSound = false;
@@ -96,6 +97,7 @@ void resetProcessState()
     nextWidget = nullptr;
     actualForm = FormLogin;
     screenGeometry = QRect();
+    labLinkState = LabLink::Off;
     liveViewWidget = nullptr;
     liveViewRecording = false;
     liveViewSound = false;

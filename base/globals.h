@@ -63,6 +63,7 @@ extern QWidget *actualWidget;    // each form's show event
 extern QWidget *nextWidget;      // main window transitions
 extern FormEnum actualForm;      // show events of the login, catalogue, menu and history forms
 extern QRect screenGeometry;     // main window's first show
+extern LabLink labLinkState;     // main window, as the labSync thread reports the link (GUI thread)
 
 // Live view of the camera (startLiveView / stopLiveView).
 extern VideoWidget *liveViewWidget; // startLiveView, stopLiveView

@@ -100,6 +100,9 @@ struct TrainingSession {
     Verdict verdict = Verdict::None;
     bool confirmed = false;
     std::optional<TrainingMotion> motion; // none when no instrument was tracked
+    // The lab's station where it was done, for a training another station of the lab sent; empty
+    // for this station's own. Not a field of the log line.
+    QString station;
 };
 
 struct TotalTimeReset {

@@ -3,6 +3,8 @@
 #include "base/globals.h"
 #include "lab/labroles.h"
 
+#include <QDir>
+#include <QDirIterator>
 #include <QFile>
 
 #include <algorithm>
@@ -120,4 +122,33 @@ QVector<Trainee> matching(const QVector<Trainee> &trainees, const QString &text)
             found << trainee;
     }
     return found;
+}
+
+bool removeFolderCounting(const QString &folder, const std::function<void(int removed, int total)> &progress)
+{
+    QStringList files;
+    QStringList folders;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        const QFileInfo info = it.fileInfo();
+        if (info.isDir() && !info.isSymLink())
+            folders << info.filePath();
+        else
+            files << info.filePath();
+    }
+    const int total = int(files.size());
+    int removed = 0;
+    bool whole = true;
+    for (const QString &file : qAsConst(files)) {
+        if (QFile::remove(file))
+            ++removed;
+        else
+            whole = false;
+        progress(removed, total);
+    }
+    // The deepest folders first: the iterator lists a folder before what it holds.
+    for (int i = int(folders.size()) - 1; i >= 0; --i)
+        whole = QDir().rmdir(folders.at(i)) && whole;
+    return QDir().rmdir(folder) && whole;
 }

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QVector>
 
+#include <functional>
 #include <memory>
 
 // The trainees of the station as the login tiles and the lab table see them, behind one small
@@ -20,6 +21,11 @@ struct Trainee {
     QDateTime lastTraining; // wall clock start of the latest training logged; null for none
     bool instructor = false;
     bool archived = false;
+    // From the lab's server (labtrainees.h): whether the trainee has a record at this station, and
+    // the PIN the lab holds and when it last changed (UTC; null when the lab does not know them).
+    bool atStation = true;
+    QString labPin;
+    QDateTime labSettingsChanged;
 };
 
 class TraineeSource
@@ -58,6 +64,10 @@ QDateTime lastTrainingInLog(const QString &path);
 QVector<Trainee> loginOrder(QVector<Trainee> trainees);
 // The trainees whose name holds the text, ignoring case.
 QVector<Trainee> matching(const QVector<Trainee> &trainees, const QString &text);
+
+// Removes the folder and everything in it, files first, saying after each file how many of how
+// many are gone; false when something stays. Any thread.
+bool removeFolderCounting(const QString &folder, const std::function<void(int removed, int total)> &progress);
 
 // The installation's first user among the records: "usr" where it exists, else the first record;
 // empty for none.

@@ -34,7 +34,8 @@ QByteArray toBytes(const Content &content)
     QByteArray bytes;
     for (const LabReads::Trainee &trainee : content.trainees)
         bytes += "trainee\t" + encoded(trainee.name) + '\t' + encoded(trainee.pin) + '\t' + (trainee.instructor ? '1' : '0') + '\t'
-            + (trainee.archived ? '1' : '0') + "\t.\n";
+            + (trainee.archived ? '1' : '0') + '\t'
+            + (trainee.settingsChanged.isValid() ? trainee.settingsChanged.toString(Qt::ISODate).toLatin1() : QByteArray()) + "\t.\n";
     for (const LabReads::StationTraining &training : content.trainings)
         bytes += "training\t" + encoded(training.trainee) + '\t' + encoded(training.station) + '\t'
             + trainingLogLine(training.session).toUtf8() + '\n';
@@ -53,8 +54,15 @@ std::optional<Content> read(const QString &path)
         if (content.asOf.isValid())
             return line.isEmpty() ? std::optional<Content>(content) : std::nullopt;
         const QList<QByteArray> fields = line.split('\t');
-        if (fields.size() == 6 && fields[0] == "trainee" && fields[5] == ".") {
-            content.trainees.append({decoded(fields[1]), decoded(fields[2]), fields[3] == "1", fields[4] == "1"});
+        if ((fields.size() == 6 || fields.size() == 7) && fields[0] == "trainee" && fields.last() == ".") {
+            QDateTime changed;
+            if (fields.size() == 7 && !fields[5].isEmpty()) {
+                changed = QDateTime::fromString(QString::fromLatin1(fields[5]), Qt::ISODate);
+                if (!changed.isValid())
+                    return std::nullopt;
+                changed.setTimeSpec(Qt::UTC);
+            }
+            content.trainees.append({decoded(fields[1]), decoded(fields[2]), fields[3] == "1", fields[4] == "1", changed});
         } else if (fields.size() > 4 && fields[0] == "training") {
             const int logLine = fields[0].size() + fields[1].size() + fields[2].size() + 3;
             TrainingLog log;

@@ -13,10 +13,12 @@
 // the server still lists them and shows progress from every station, "as of" the time it was
 // taken. The sending thread refreshes it from the server; it is the file "lab_cache.txt" in the
 // recordings folder, replaced in one rename, UTF-8, one line per item, fields separated by tabs:
-//     trainee TAB <name> TAB <PIN> TAB <instructor 0/1> TAB <archived 0/1> TAB .
+//     trainee TAB <name> TAB <PIN> TAB <instructor 0/1> TAB <archived 0/1> TAB <settings changed> TAB .
 //     training TAB <trainee> TAB <station> TAB <the training's line of the training log>
 //     asof TAB <when the server was read, UTC, ISO 8601> TAB .
-// Names and stations are percent-encoded; the "asof" line comes last, so a copy without it is
+// Names and stations are percent-encoded; "settings changed" is the wall clock (UTC, ISO 8601)
+// of the trainee's latest change of PIN or settings, empty when unknown (copies written before
+// it existed end after the archived field); the "asof" line comes last, so a copy without it is
 // not one.
 namespace LabCache {
 

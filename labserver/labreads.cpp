@@ -22,11 +22,16 @@ bool trainees(QSqlDatabase &db, QVector<Trainee> *out, QString *error)
 {
     QSqlQuery query(db);
     query.setForwardOnly(true);
-    if (!query.exec(QStringLiteral("SELECT name, pin, instructor, archived FROM trainees ORDER BY name_key")))
+    if (!query.exec(QStringLiteral("SELECT name, pin, instructor, archived, to_char(settings_changed_at, 'YYYY-MM-DD\"T\"HH24:MI:SS')"
+                                   " FROM trainees ORDER BY name_key")))
         return failed(query, error);
     out->clear();
-    while (query.next())
-        out->append({query.value(0).toString(), query.value(1).toString(), query.value(2).toBool(), query.value(3).toBool()});
+    while (query.next()) {
+        QDateTime changed = QDateTime::fromString(query.value(4).toString(), Qt::ISODate);
+        if (changed.isValid())
+            changed.setTimeSpec(Qt::UTC);
+        out->append({query.value(0).toString(), query.value(1).toString(), query.value(2).toBool(), query.value(3).toBool(), changed});
+    }
     return true;
 }
 

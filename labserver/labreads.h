@@ -17,6 +17,7 @@ struct Trainee {
     QString pin;
     bool instructor = false;
     bool archived = false;
+    QDateTime settingsChanged; // wall clock (UTC) of the latest change of the PIN or settings; null when unknown
 };
 
 // The lab's trainees, archived ones included, by name.

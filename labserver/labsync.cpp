@@ -2,6 +2,7 @@
 
 #include "labserver/labcache.h"
 #include "labserver/labconnection.h"
+#include "labserver/labrequests.h"
 #include "labserver/labschema.h"
 
 #include "base/atomicfile.h"
@@ -285,6 +286,28 @@ bool LabSync::sendSettings(QString *error, bool *connectionLost)
     return true;
 }
 
+bool LabSync::sendRequests(QString *error, bool *connectionLost)
+{
+    const QVector<LabRequests::Request> requests = LabRequests::read(usersFolder, LabRequests::sentOffset(usersFolder));
+    for (const LabRequests::Request &request : requests) {
+        QSqlDatabase db = QSqlDatabase::database(connectionName, false);
+        QSqlQuery query(db);
+        if (!LabConnection::execute(query, QStringLiteral("UPDATE trainees SET archived = ? WHERE name_key = ?"),
+                                    {LabRequests::archives(request.kind), value(request.name.toCaseFolded())})) {
+            *error = query.lastError().text();
+            *connectionLost = !stillConnected(db);
+            return false;
+        }
+        if (!LabRequests::markSent(usersFolder, request.end)) {
+            qDebug() << "cannot mark" << LabRequests::sentMarkPath(usersFolder);
+            return true;
+        }
+        // The station's copy of the lab shows the change at once.
+        cacheAge.invalidate();
+    }
+    return true;
+}
+
 void LabSync::refreshCache()
 {
     LabCache::Content content;
@@ -337,7 +360,7 @@ int LabSync::pass()
     {
         QString error;
         bool connectionLost = false;
-        if (!sendSettings(&error, &connectionLost)) {
+        if (!sendSettings(&error, &connectionLost) || !sendRequests(&error, &connectionLost)) {
             const LabLink link = connectionLost ? LabLink::Unreachable : LabLink::Refused;
             disconnectFromServer(link, error);
             report(link, waiting);

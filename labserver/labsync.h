@@ -20,7 +20,8 @@
 // any station: beside the user's outbox, "lab_settings.txt" holds the settings this station last
 // saw and when they changed (the record file's time when the thread found them changed), and
 // the server takes them only over an older change. The total training time is not sent: the
-// lab's is the sum of the trainings. An instructor's archive on the server is never undone. A server that cannot be reached, a
+// lab's is the sum of the trainings. An instructor's archive on the server is undone only by an
+// instructor's unarchive (labrequests.h), never by a station's settings. A server that cannot be reached, a
 // connection lost in the middle, or an answer the station cannot use ends the pass; the next one
 // starts from the first unconfirmed training, and a training sent twice is stored once.
 class LabSync : public QThread
@@ -54,6 +55,9 @@ private:
     bool send(const LabOutbox::Entry &entry, QString *error, bool *connectionLost);
     // Sends the settings of every user whose settings this run has not sent yet.
     bool sendSettings(QString *error, bool *connectionLost);
+    // Sends the instructors' archives, unarchives and deletes made here (labrequests.h) that the
+    // server has not taken yet, in order.
+    bool sendRequests(QString *error, bool *connectionLost);
     // Replaces the station's copy of the lab's trainees and trainings (labcache.h) by the server's.
     void refreshCache();
     void report(LabLink link, int waiting);

@@ -16,6 +16,12 @@ class QGridLayout;
 // ЙЦУКЕН), then capitals, a hyphen, a space and a key that takes back the last character. Each key
 // acts on the target field as typing would, so the field's validator and maximum length still
 // decide what it takes. Capitals stay on for one letter.
+//
+// In Japanese a key switches the letters to the kana in the order of the syllabary (hiragana;
+// the shift key turns them to katakana and back; they take the digits' row), with keys that give the last kana its voiced
+// mark (゛), its half-voiced mark (゜) or its small form (小), and the long-vowel mark, so that a
+// name can be written as it is read. Chinese names are written in pinyin on the Latin letters:
+// characters would need a pinyin dictionary and a row of candidates to choose from.
 class OnScreenKeyboard : public QWidget
 {
     Q_OBJECT
@@ -29,6 +35,11 @@ public:
     // The letter rows of that language's keyboard.
     void setLayoutFor(Language language);
     static QStringList letterRows(Language language);
+    // The hiragana rows of the Japanese keyboard.
+    static QStringList kanaRows();
+    // The text with its last character given the mark (U+3099 voiced, U+309A half-voiced) or
+    // turned to its small form and back (0); unchanged when that character has none.
+    static QString markLastKana(const QString &text, ushort mark);
 
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -41,6 +52,7 @@ protected:
 
 private:
     void build(const QStringList &rows);
+    void rebuild();
     void type(const QString &text);
     void setTexts();
     void showCase();
@@ -52,4 +64,6 @@ private:
     QPushButton *spaceKey = nullptr;
     QPushButton *deleteKey = nullptr;
     bool capitals = false;
+    Language layoutLanguage = EN;
+    bool kana = false;
 };

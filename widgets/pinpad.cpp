@@ -16,6 +16,8 @@ const char *const KeyStyle =
 
 constexpr int KeyWidth = 120;
 constexpr int KeyHeight = 84;
+// Where the screen is short (1024x768), keys give up height down to this, never overlapping.
+constexpr int LeastKeyHeight = 50;
 
 } // namespace
 
@@ -30,7 +32,10 @@ PinPad::PinPad(QWidget *parent)
     auto makeKey = [this](const QString &name, const QString &text, const QString &key) {
         auto *button = new QPushButton(text, this);
         button->setObjectName(name);
-        button->setFixedSize(KeyWidth, KeyHeight);
+        button->setFixedWidth(KeyWidth);
+        button->setMinimumHeight(LeastKeyHeight);
+        button->setMaximumHeight(KeyHeight);
+        button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
         button->setFocusPolicy(Qt::NoFocus);
         button->setAutoRepeat(key == QLatin1String("delete"));
         button->installEventFilter(this);

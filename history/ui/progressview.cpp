@@ -126,6 +126,7 @@ ProgressView::ProgressView(QWidget *parent)
     , pathView(new QChartView(this))
     , summary(new QLabel(this))
     , table(new QTableWidget(this))
+    , sourceNote(new QLabel(this))
 {
     setObjectName(QStringLiteral("progressView"));
     for (QPushButton *arrow : {previousBtn, nextBtn}) {
@@ -200,6 +201,20 @@ ProgressView::ProgressView(QWidget *parent)
     layout->addWidget(pathView, 1);
     layout->addWidget(summary);
     layout->addWidget(table, 2);
+    sourceNote->setObjectName(QStringLiteral("progressSourceNote"));
+    sourceNote->setFont(StationStyle::font(StationStyle::BodyText));
+    sourceNote->setStyleSheet(QStringLiteral("color: %1;").arg(StationStyle::css(StationStyle::Text)));
+    sourceNote->setAlignment(Qt::AlignCenter);
+    sourceNote->setWordWrap(true);
+    sourceNote->hide();
+    layout->addWidget(sourceNote);
+}
+
+void ProgressView::setSourceNote(const QString &text)
+{
+    sourceNote->setText(text);
+    sourceNote->setAccessibleName(text);
+    sourceNote->setVisible(!text.isEmpty());
 }
 
 void ProgressView::showReading()

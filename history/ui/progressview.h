@@ -40,6 +40,9 @@ public:
     // Shows the log as of today, with the texts of the current language and the locale's dates,
     // on the page shown before.
     void showProgress(const TrainingLog &log, const QDate &today, const QLocale &locale);
+    // Says where the trainings shown come from, under the chart ("as of" a copy of the lab's);
+    // empty hides it.
+    void setSourceNote(const QString &text);
     // The page shown: WeekPage or a task's scenario id.
     int page() const { return shownPage; }
     // Shows the page of that task (a task the catalogue does not hold shows the week).
@@ -61,6 +64,7 @@ private:
     QtCharts::QChartView *pathView;
     QLabel *summary;
     QTableWidget *table;
+    QLabel *sourceNote;
     TrainingLog shownLog;
     QDate shownToday;
     QLocale shownLocale;

@@ -9,6 +9,7 @@
 #include "widgets/dialogform.h"
 #include "widgets/touchfeedback.h"
 #include "history/ui/progressview.h"
+#include "lab/labtrainees.h"
 #include "history/recordings.h"
 #include "history/ui/recordinglistmodel.h"
 #include "history/taskprogress.h"
@@ -25,10 +26,12 @@
 #include <QHideEvent>
 #include <QIcon>
 #include <QListView>
+#include <QMap>
 #include <QMouseEvent>
 #include <QResizeEvent>
 #include <QScrollBar>
 #include <QShowEvent>
+#include <QPointer>
 #include <QThread>
 
 #include <algorithm>
@@ -553,7 +556,55 @@ void ResultsListForm::readTrainingLogNow()
         return;
     if (progressBtn->isChecked())
         progressView->showReading();
+    haveLabLog = false;
     logReader->read(trainingLogPath(currentUser->recordingsFolder()));
+    readLabTrainings();
+}
+
+void ResultsListForm::readLabTrainings()
+{
+    const std::shared_ptr<const TraineeSource> source = stationAndLabTrainees(LabTraineeSource::Reach::Everything);
+    const auto *lab = dynamic_cast<const LabTraineeSource *>(source.get());
+    if (!lab || !currentUser)
+        return;
+    Trainee whom;
+    whom.name = currentUser->name();
+    whom.recordingsFolder = currentUser->recordingsFolder();
+    const int serial = ++labReadSerial;
+    const QLocale locale = languageLocale(currentLanguage);
+    QPointer<ResultsListForm> form(this);
+    QThread *reader = QThread::create([form, source, lab, whom, serial, locale] {
+        const TrainingLog log = source->trainingLog(whom);
+        const QString note = labDataNote(lab->lab(), locale);
+        QMetaObject::invokeMethod(qApp, [form, whom, serial, log, note] {
+            if (form && serial == form->labReadSerial)
+                form->labTrainingsRead(whom.name, log, note);
+        }, Qt::QueuedConnection);
+    });
+    reader->setObjectName(QStringLiteral("labTrainings"));
+    connect(reader, &QThread::finished, reader, &QObject::deleteLater);
+    reader->start();
+}
+
+void ResultsListForm::labTrainingsRead(const QString &trainee, const TrainingLog &log, const QString &note)
+{
+    if (!currentUser || currentUser->name() != trainee)
+        return;
+    haveLabLog = true;
+    // Recordings stay on the station that made them: the history names where.
+    QMap<QString, int> elsewhere;
+    for (const TrainingSession &session : log.sessions) {
+        if (session.recorded && !session.station.isEmpty())
+            ++elsewhere[session.station];
+    }
+    QStringList lines;
+    if (!note.isEmpty())
+        lines << note;
+    for (auto it = elsewhere.cbegin(); it != elsewhere.cend(); ++it)
+        lines << tr("Recorded at %1 (kept at that station): %2").arg(it.key()).arg(it.value());
+    progressView->setSourceNote(lines.join(QLatin1Char('\n')));
+    if (progressBtn->isChecked())
+        progressView->showProgress(log, QDate::currentDate(), languageLocale(currentLanguage));
 }
 
 void ResultsListForm::trainingLogRead(const QString &path, const TrainingLog &log)
@@ -561,7 +612,8 @@ void ResultsListForm::trainingLogRead(const QString &path, const TrainingLog &lo
     if (!currentUser || path != trainingLogPath(currentUser->recordingsFolder()))
         return;
     model->setTrainings(recordingTrainings(log));
-    if (progressBtn->isChecked())
+    // The lab's trainings, once read, hold this log's as well.
+    if (progressBtn->isChecked() && !haveLabLog)
         progressView->showProgress(log, QDate::currentDate(), languageLocale(currentLanguage));
 }
 

@@ -111,6 +111,10 @@ private:
     // Reads the training log for the rows' titles and marks, and for the progress view.
     void readTrainingLogNow();
     void trainingLogRead(const QString &path, const TrainingLog &log);
+    // At a station of a lab, the trainee's trainings at every station, for the progress view, read
+    // from the lab on a thread of its own.
+    void readLabTrainings();
+    void labTrainingsRead(const QString &trainee, const TrainingLog &log, const QString &note);
     // Says text in the overlay; while the history is not shown, at its next showing.
     void showReport(const QString &text);
     void showProgressView(bool shown);
@@ -132,6 +136,8 @@ private:
     QPushButton *progressBtn;
     ProgressView *progressView;
     TrainingLogReader *logReader;
+    int labReadSerial = 0;
+    bool haveLabLog = false; // the progress view shows the lab's trainings, this station's among them
     QString pendingReport;
     QHash<QPushButton *, QPair<int, int>> designedWidths; // minimum and maximum of the form's design
 };

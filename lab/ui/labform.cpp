@@ -9,6 +9,8 @@
 #include "history/ui/progressview.h"
 #include "lab/labreport.h"
 #include "lab/labroles.h"
+#include "lab/labtrainees.h"
+#include "labserver/labrequests.h"
 #include "users/userstore.h"
 #include "widgets/mylineedit.h"
 #include "widgets/onscreenkeyboard.h"
@@ -16,6 +18,7 @@
 #include "widgets/touchfeedback.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QRegularExpression>
 #include <QDebug>
 #include <QDir>
@@ -163,6 +166,10 @@ void LabForm::build()
     for (QPushButton *b : {sortName, sortLast, sortProgress})
         b->setCheckable(true);
     labLayout->addLayout(top);
+    labNote = label(labPage, "labNote");
+    labNote->setWordWrap(true);
+    labNote->hide();
+    labLayout->addWidget(labNote);
     table = new QTableWidget(labPage);
     table->setObjectName(QStringLiteral("labTable"));
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -408,16 +415,17 @@ void LabForm::passphraseOk()
 void LabForm::readLabTable()
 {
     const int serial = ++readSerial;
-    const std::shared_ptr<const TraineeSource> source = stationTrainees();
+    const std::shared_ptr<const TraineeSource> source = stationAndLabTrainees(LabTraineeSource::Reach::Everything);
     const QVector<ScenarioRecord> tasks = scenarioList;
     if (shownRows.isEmpty())
         say(tr("Reading the training logs..."));
     QPointer<LabForm> self(this);
     QThread *reader = QThread::create([self, source, tasks, serial] {
         const QVector<LabRow> rows = readLab(*source, tasks);
-        QMetaObject::invokeMethod(qApp, [self, serial, rows] {
+        const QString note = labNoteText(*source);
+        QMetaObject::invokeMethod(qApp, [self, serial, rows, note, source] {
             if (self)
-                self->labRead(serial, rows);
+                self->labRead(serial, rows, note, source);
         }, Qt::QueuedConnection);
     });
     reader->setObjectName(QStringLiteral("labTable"));
@@ -425,10 +433,34 @@ void LabForm::readLabTable()
     reader->start();
 }
 
-void LabForm::labRead(int serial, const QVector<LabRow> &rows)
+QString LabForm::labNoteText(const TraineeSource &source)
+{
+    const auto *lab = dynamic_cast<const LabTraineeSource *>(&source);
+    if (!lab)
+        return {};
+    const LabTraineeSource::Lab read = lab->lab();
+    const QLocale locale = languageLocale(currentLanguage);
+    QStringList lines;
+    const QString note = labDataNote(read, locale);
+    if (!note.isEmpty())
+        lines << note;
+    if (read.quietKnown && !read.quiet.isEmpty()) {
+        QStringList stations;
+        for (const LabReads::Station &station : read.quiet)
+            stations << (station.lastSent.isValid() ? tr("%1 (last %2)").arg(station.name, locale.toString(station.lastSent.toLocalTime(), QLocale::ShortFormat))
+                                                    : tr("%1 (never)").arg(station.name));
+        lines << tr("Stations that have sent nothing for a day: %1").arg(stations.join(QStringLiteral(", ")));
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+void LabForm::labRead(int serial, const QVector<LabRow> &rows, const QString &note, std::shared_ptr<const TraineeSource> source)
 {
     if (serial != readSerial)
         return;
+    labSource = std::move(source);
+    labNote->setText(note);
+    labNote->setVisible(!note.isEmpty());
     if (message->text() == tr("Reading the training logs..."))
         message->clear();
     shownRows = rows;
@@ -497,12 +529,22 @@ void LabForm::sortBy(LabSort by)
     fillTable();
 }
 
+const Trainee *LabForm::shownTrainee(const QString &name) const
+{
+    for (const LabRow &row : shownRows) {
+        if (row.trainee.name.compare(name, Qt::CaseInsensitive) == 0)
+            return &row.trainee;
+    }
+    return nullptr;
+}
+
 void LabForm::openTrainee(const QString &name)
 {
     const int index = userIndex(name);
-    if (index < 0)
+    const Trainee *shown = shownTrainee(name);
+    if (index < 0 && !shown)
         return;
-    trainee = userList.at(index).name();
+    trainee = index >= 0 ? userList.at(index).name() : shown->name;
     message->clear();
     showTraineePage();
 }
@@ -510,31 +552,47 @@ void LabForm::openTrainee(const QString &name)
 void LabForm::showTraineePage()
 {
     const int index = userIndex(trainee);
-    if (index < 0) {
+    const Trainee *shownRow = shownTrainee(trainee);
+    if (index < 0 && !shownRow) {
         pages->setCurrentWidget(labPage);
         readLabTable();
         return;
     }
     const bool instructor = isStationInstructor(trainee);
-    const bool archived = Lab::readLabSettings(usersPath).archived.contains(trainee, Qt::CaseInsensitive);
+    const bool archived = Lab::readLabSettings(usersPath).archived.contains(trainee, Qt::CaseInsensitive) || (shownRow && shownRow->archived);
     traineeTitle->setText(trainee + (instructor ? QStringLiteral(" (") + tr("instructor") + QLatin1Char(')') : QString()));
     instructorBtn->setText(instructor ? tr("NOT AN\nINSTRUCTOR") : tr("MAKE\nINSTRUCTOR"));
     archiveBtn->setText(archived ? tr("UNARCHIVE") : tr("ARCHIVE"));
     // Nobody takes away their own access here.
     const bool self = currentUser && currentUser->name().compare(trainee, Qt::CaseInsensitive) == 0;
-    instructorBtn->setEnabled(!self);
-    deleteBtn->setEnabled(!self);
-    archiveBtn->setEnabled(!self);
+    // A trainee of the lab without a record here is managed at a station that holds one.
+    const bool here = index >= 0;
+    for (QPushButton *b : {renameBtn, pinBtn})
+        b->setEnabled(here);
+    instructorBtn->setEnabled(!self && here);
+    deleteBtn->setEnabled(!self && here && !job);
+    archiveBtn->setEnabled(!self && here);
     pages->setCurrentWidget(traineePage);
     progress->showReading();
-    const QString log = trainingLogPath(userList.at(index).recordingsFolder());
+    Trainee whom = shownRow ? *shownRow : Trainee();
+    whom.name = trainee;
+    if (here) {
+        whom.recordingsFolder = userList.at(index).recordingsFolder();
+        whom.atStation = true;
+    }
+    const std::shared_ptr<const TraineeSource> source = labSource ? labSource : stationTrainees();
     QPointer<LabForm> form(this);
     const QString shown = trainee;
-    QThread *reader = QThread::create([form, log, shown] {
-        const TrainingLog read = readTrainingLog(log);
-        QMetaObject::invokeMethod(qApp, [form, read, shown] {
-            if (form && form->trainee == shown)
-                form->progress->showProgress(read, QDate::currentDate(), languageLocale(currentLanguage));
+    const QLocale locale = languageLocale(currentLanguage);
+    QThread *reader = QThread::create([form, source, whom, shown, locale] {
+        const TrainingLog read = source->trainingLog(whom);
+        const auto *lab = dynamic_cast<const LabTraineeSource *>(source.get());
+        const QString note = lab ? labDataNote(lab->lab(), locale) : QString();
+        QMetaObject::invokeMethod(qApp, [form, read, shown, note, locale] {
+            if (!form || form->trainee != shown)
+                return;
+            form->progress->setSourceNote(note);
+            form->progress->showProgress(read, QDate::currentDate(), locale);
         }, Qt::QueuedConnection);
     });
     reader->setObjectName(QStringLiteral("labTraineeLog"));
@@ -553,7 +611,7 @@ void LabForm::runJob(const QString &name, std::function<void()> work)
     job->start();
 }
 
-void LabForm::jobDone(const QString &text, const QString &path)
+void LabForm::endJob()
 {
     if (job) {
         job->wait();
@@ -562,6 +620,12 @@ void LabForm::jobDone(const QString &text, const QString &path)
     }
     for (QPushButton *b : {reportBtn, csvBtn})
         b->setEnabled(true);
+    emit jobEnded();
+}
+
+void LabForm::jobDone(const QString &text, const QString &path)
+{
+    endJob();
     say(text);
     emit exported(path);
 }
@@ -569,23 +633,30 @@ void LabForm::jobDone(const QString &text, const QString &path)
 void LabForm::exportReport()
 {
     const int index = userIndex(trainee);
-    if (index < 0 || job)
+    const Trainee *shownRow = shownTrainee(trainee);
+    if ((index < 0 && !shownRow) || job)
         return;
     const QString dir = chooseDirectory(this, tr("Choose the folder for the report"));
     if (dir.isEmpty())
         return;
     ReportContent content;
     content.station = stationName();
+    if (shownRow)
+        content.trainee = *shownRow;
     content.trainee.name = trainee;
-    content.trainee.recordingsFolder = userList.at(index).recordingsFolder();
+    if (index >= 0) {
+        content.trainee.recordingsFolder = userList.at(index).recordingsFolder();
+        content.trainee.atStation = true;
+    }
+    const std::shared_ptr<const TraineeSource> source = stationAndLabTrainees(LabTraineeSource::Reach::Everything);
     content.tasks = scenarioList;
     content.titles = taskTitles();
     content.locale = languageLocale(currentLanguage);
     const QString name = reportFileName(trainee);
     say(tr("Writing the report of %1...").arg(trainee));
     QPointer<LabForm> form(this);
-    runJob(QStringLiteral("labReport"), [form, content, dir, name]() mutable {
-        content.log = readTrainingLog(trainingLogPath(content.trainee.recordingsFolder));
+    runJob(QStringLiteral("labReport"), [form, source, content, dir, name]() mutable {
+        content.log = source->trainingLog(content.trainee);
         const QByteArray pdf = traineeReportPdf(content);
         int error = 0;
         const QString written = writeNewFile(dir, name, pdf, &error);
@@ -606,7 +677,7 @@ void LabForm::exportCsv()
     const QString dir = chooseDirectory(this, tr("Choose the folder for the lab's CSV"));
     if (dir.isEmpty())
         return;
-    const std::shared_ptr<const TraineeSource> source = stationTrainees();
+    const std::shared_ptr<const TraineeSource> source = stationAndLabTrainees(LabTraineeSource::Reach::Everything);
     const QChar separator = csvSeparator(languageLocale(currentLanguage));
     const QHash<int, QString> titles = taskTitles();
     say(tr("Writing the lab's CSV..."));
@@ -717,19 +788,30 @@ void LabForm::toggleArchived()
     Lab::LabSettings settings = Lab::readLabSettings(usersPath);
     const int at = int(settings.archived.indexOf(QRegularExpression(QRegularExpression::escape(trainee),
                                                                     QRegularExpression::CaseInsensitiveOption)));
+    const Trainee *shown = shownTrainee(trainee);
+    const bool archived = at >= 0 || (shown && shown->archived);
     if (at >= 0)
         settings.archived.removeAt(at);
-    else
+    if (!archived)
         settings.archived << trainee;
-    if (!Lab::writeLabSettings(usersPath, settings))
+    bool saved = Lab::writeLabSettings(usersPath, settings);
+    if (labServerSettings())
+        saved = LabRequests::append(usersPath, archived ? LabRequests::Kind::Unarchive : LabRequests::Kind::Archive, trainee,
+                                    QDateTime::currentDateTimeUtc())
+            && saved;
+    if (!saved)
         say(tr("The change could not be saved in the data location"));
+    for (LabRow &row : shownRows) {
+        if (row.trainee.name.compare(trainee, Qt::CaseInsensitive) == 0)
+            row.trainee.archived = !archived;
+    }
     showTraineePage();
 }
 
 void LabForm::askDelete()
 {
     const int index = userIndex(trainee);
-    if (index < 0)
+    if (index < 0 || job)
         return;
     const QString folder = userList.at(index).recordingsFolder();
     const int recordings = int(QDir(folder).entryList({QStringLiteral("*") + videoExtension}, QDir::Files).size());
@@ -747,7 +829,7 @@ void LabForm::askDelete()
 void LabForm::deleteTrainee()
 {
     const int index = userIndex(trainee);
-    if (index < 0)
+    if (index < 0 || job)
         return;
     const QString folder = userList.at(index).recordingsFolder();
     // The folder goes only when it lies inside the recordings folder and no other trainee's
@@ -763,6 +845,12 @@ void LabForm::deleteTrainee()
             removable = false;
     }
     const QString name = trainee;
+    // At a station of a lab the other stations hide the trainee too.
+    if (labServerSettings() && !LabRequests::append(usersPath, LabRequests::Kind::Delete, name, QDateTime::currentDateTimeUtc())) {
+        say(tr("%1 could not be deleted").arg(name));
+        pages->setCurrentWidget(traineePage);
+        return;
+    }
     if (!removeUser(name)) {
         say(tr("%1 could not be deleted").arg(name));
         pages->setCurrentWidget(traineePage);
@@ -781,14 +869,41 @@ void LabForm::deleteTrainee()
             Lab::writeLabSettings(usersPath, settings);
         }
     }
-    bool folderGone = true;
-    if (removable)
-        folderGone = QDir(canonical).removeRecursively();
-    say(removable && folderGone ? tr("%1 was deleted").arg(name)
-                                : tr("%1 was deleted; the recordings are kept in %2").arg(name, QDir::toNativeSeparators(folder)));
     trainee.clear();
     pages->setCurrentWidget(labPage);
+    if (!removable) {
+        say(tr("%1 was deleted; the recordings are kept in %2").arg(name, QDir::toNativeSeparators(folder)));
+        readLabTable();
+        return;
+    }
+    // The folder is moved aside at once, so that a trainee given the same name meanwhile starts
+    // afresh, and emptied on a thread of its own with its progress shown.
+    const QString aside = records + QStringLiteral("/.deleting ") + QFileInfo(canonical).fileName() + QLatin1Char(' ')
+        + QString::number(QDateTime::currentMSecsSinceEpoch());
+    const QString doomed = QDir().rename(canonical, aside) ? aside : canonical;
+    say(tr("Deleting the recordings of %1...").arg(name));
     readLabTable();
+    QPointer<LabForm> form(this);
+    runJob(QStringLiteral("labDelete"), [form, doomed, name] {
+        int shownPercent = -1;
+        const bool gone = removeFolderCounting(doomed, [&](int removed, int total) {
+            const int percent = total > 0 ? removed * 100 / total : 100;
+            if (percent == shownPercent)
+                return;
+            shownPercent = percent;
+            QMetaObject::invokeMethod(qApp, [form, name, removed, total] {
+                if (form && form->job)
+                    form->say(tr("Deleting the recordings of %1: %2 of %3 files").arg(name).arg(removed).arg(total));
+            }, Qt::QueuedConnection);
+        });
+        QMetaObject::invokeMethod(qApp, [form, gone, name, doomed] {
+            if (!form)
+                return;
+            form->endJob();
+            form->say(gone ? tr("%1 was deleted").arg(name)
+                           : tr("%1 was deleted; some files could not be removed from %2").arg(name, QDir::toNativeSeparators(doomed)));
+        }, Qt::QueuedConnection);
+    });
 }
 
 void LabForm::toggleSetting(int which)

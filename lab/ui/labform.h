@@ -54,6 +54,8 @@ signals:
     void labShown();
     // A report or the lab's CSV has been written (path), or not (empty path).
     void exported(const QString &path);
+    // A report, the CSV or a trainee's deletion has ended.
+    void jobEnded();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -65,13 +67,19 @@ private:
     void showPassphrasePage();
     void passphraseOk();
     void readLabTable();
-    void labRead(int serial, const QVector<LabRow> &rows);
+    // What the lab table says of its data: read from a copy of the lab, as of when, and the
+    // stations that have sent nothing for a day. Any thread.
+    static QString labNoteText(const TraineeSource &source);
+    void labRead(int serial, const QVector<LabRow> &rows, const QString &note, std::shared_ptr<const TraineeSource> source);
+    // The trainee of that name among the rows shown; null for none.
+    const Trainee *shownTrainee(const QString &name) const;
     void fillTable();
     void sortBy(LabSort sort);
     void showTraineePage();
     void exportReport();
     void exportCsv();
     void runJob(const QString &name, std::function<void()> work);
+    void endJob();
     void jobDone(const QString &text, const QString &path);
     void askEntry(const QString &title, bool pin, std::function<void(const QString &)> done);
     void renameTrainee();
@@ -96,6 +104,7 @@ private:
     // Lab page.
     QWidget *labPage = nullptr;
     QLabel *labTitle = nullptr;
+    QLabel *labNote = nullptr;
     QPushButton *sortName = nullptr;
     QPushButton *sortLast = nullptr;
     QPushButton *sortProgress = nullptr;
@@ -136,6 +145,7 @@ private:
     QLabel *message = nullptr;
     DirectoryChooser chooseDirectory;
     QVector<LabRow> shownRows;
+    std::shared_ptr<const TraineeSource> labSource; // the trainees behind the rows shown
     LabSort sort = LabSort::LastTraining;
     QString trainee; // the trainee shown on the trainee page
     int readSerial = 0;

@@ -536,6 +536,10 @@ RECORDING</source>
         <source>The recording is in use</source>
         <translation>录像正在使用中</translation>
     </message>
+    <message>
+        <source>Recorded at %1 (kept at that station): %2</source>
+        <translation>在 %1 录制（保存在该训练站）：%2</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog</name>
@@ -1356,6 +1360,26 @@ RECORDING</source>
         <source>Delete the last character</source>
         <translation>删除最后一个字符</translation>
     </message>
+    <message>
+        <source>Voiced mark</source>
+        <translation>浊音符</translation>
+    </message>
+    <message>
+        <source>Half-voiced mark</source>
+        <translation>半浊音符</translation>
+    </message>
+    <message>
+        <source>Small kana</source>
+        <translation>小假名</translation>
+    </message>
+    <message>
+        <source>Kana or Latin letters</source>
+        <translation>假名或拉丁字母</translation>
+    </message>
+    <message>
+        <source>Katakana</source>
+        <translation>片假名</translation>
+    </message>
 </context>
 <context>
     <name>LabForm</name>
@@ -1631,6 +1655,30 @@ INSTRUCTOR</source>
         <source>%1 was deleted; the recordings are kept in %2</source>
         <translation>%1 已删除；录像保留在 %2</translation>
     </message>
+    <message>
+        <source>Deleting the recordings of %1...</source>
+        <translation>正在删除 %1 的录像...</translation>
+    </message>
+    <message>
+        <source>Deleting the recordings of %1: %2 of %3 files</source>
+        <translation>正在删除 %1 的录像：%2 / %3 个文件</translation>
+    </message>
+    <message>
+        <source>%1 was deleted; some files could not be removed from %2</source>
+        <translation>%1 已删除；%2 中的部分文件无法移除</translation>
+    </message>
+    <message>
+        <source>%1 (last %2)</source>
+        <translation>%1（最近 %2）</translation>
+    </message>
+    <message>
+        <source>%1 (never)</source>
+        <translation>%1（从未）</translation>
+    </message>
+    <message>
+        <source>Stations that have sent nothing for a day: %1</source>
+        <translation>一天内未发送任何数据的训练站：%1</translation>
+    </message>
 </context>
 <context>
     <name>LabReport</name>
@@ -1810,6 +1858,17 @@ INSTRUCTOR</source>
         <translation>
             <numerusform>箱内还有 %n 个物体与右侧标记颜色相同：请换用其他颜色的胶带</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>LabTraineeSource</name>
+    <message>
+        <source>The lab server could not be read: this station&apos;s trainings only</source>
+        <translation>无法读取实验室服务器：仅显示本训练站的训练</translation>
+    </message>
+    <message>
+        <source>Trainings at the other stations as of %1</source>
+        <translation>其他训练站的训练，截至 %1</translation>
     </message>
 </context>
 </TS>

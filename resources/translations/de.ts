@@ -538,6 +538,10 @@ AUFZEICHNUNG</translation>
         <source>The recording is in use</source>
         <translation>Die Aufnahme wird gerade verwendet</translation>
     </message>
+    <message>
+        <source>Recorded at %1 (kept at that station): %2</source>
+        <translation>Aufgenommen an %1 (dort gespeichert): %2</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog</name>
@@ -1363,6 +1367,26 @@ AUFZEICHNUNG</translation>
         <source>Delete the last character</source>
         <translation>Letztes Zeichen löschen</translation>
     </message>
+    <message>
+        <source>Voiced mark</source>
+        <translation>Dakuten (stimmhaft)</translation>
+    </message>
+    <message>
+        <source>Half-voiced mark</source>
+        <translation>Handakuten (halbstimmhaft)</translation>
+    </message>
+    <message>
+        <source>Small kana</source>
+        <translation>Kleines Kana</translation>
+    </message>
+    <message>
+        <source>Kana or Latin letters</source>
+        <translation>Kana oder lateinische Buchstaben</translation>
+    </message>
+    <message>
+        <source>Katakana</source>
+        <translation>Katakana</translation>
+    </message>
 </context>
 <context>
     <name>LabForm</name>
@@ -1638,6 +1662,30 @@ MACHEN</translation>
         <source>%1 was deleted; the recordings are kept in %2</source>
         <translation>%1 wurde gelöscht; die Aufnahmen bleiben in %2</translation>
     </message>
+    <message>
+        <source>Deleting the recordings of %1...</source>
+        <translation>Die Aufnahmen von %1 werden gelöscht...</translation>
+    </message>
+    <message>
+        <source>Deleting the recordings of %1: %2 of %3 files</source>
+        <translation>Die Aufnahmen von %1 werden gelöscht: %2 von %3 Dateien</translation>
+    </message>
+    <message>
+        <source>%1 was deleted; some files could not be removed from %2</source>
+        <translation>%1 wurde gelöscht; einige Dateien in %2 konnten nicht entfernt werden</translation>
+    </message>
+    <message>
+        <source>%1 (last %2)</source>
+        <translation>%1 (zuletzt %2)</translation>
+    </message>
+    <message>
+        <source>%1 (never)</source>
+        <translation>%1 (nie)</translation>
+    </message>
+    <message>
+        <source>Stations that have sent nothing for a day: %1</source>
+        <translation>Stationen, die seit einem Tag nichts gesendet haben: %1</translation>
+    </message>
 </context>
 <context>
     <name>LabReport</name>
@@ -1819,6 +1867,17 @@ MACHEN</translation>
             <numerusform>Die Farbe des rechten Bandes ist auch auf %n Gegenstand in der Box: Klebeband einer anderen Farbe nehmen</numerusform>
             <numerusform>Die Farbe des rechten Bandes ist auch auf %n Gegenständen in der Box: Klebeband einer anderen Farbe nehmen</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>LabTraineeSource</name>
+    <message>
+        <source>The lab server could not be read: this station&apos;s trainings only</source>
+        <translation>Der Laborserver konnte nicht gelesen werden: nur die Trainings dieser Station</translation>
+    </message>
+    <message>
+        <source>Trainings at the other stations as of %1</source>
+        <translation>Trainings an den anderen Stationen, Stand %1</translation>
     </message>
 </context>
 </TS>

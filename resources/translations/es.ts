@@ -538,6 +538,10 @@ GRABAR</translation>
         <source>The recording is in use</source>
         <translation>La grabación está en uso</translation>
     </message>
+    <message>
+        <source>Recorded at %1 (kept at that station): %2</source>
+        <translation>Grabado en %1 (se guarda allí): %2</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog</name>
@@ -1363,6 +1367,26 @@ GRABAR</translation>
         <source>Delete the last character</source>
         <translation>Borrar el último carácter</translation>
     </message>
+    <message>
+        <source>Voiced mark</source>
+        <translation>Marca sonora (dakuten)</translation>
+    </message>
+    <message>
+        <source>Half-voiced mark</source>
+        <translation>Marca semisonora (handakuten)</translation>
+    </message>
+    <message>
+        <source>Small kana</source>
+        <translation>Kana pequeño</translation>
+    </message>
+    <message>
+        <source>Kana or Latin letters</source>
+        <translation>Kana o letras latinas</translation>
+    </message>
+    <message>
+        <source>Katakana</source>
+        <translation>Katakana</translation>
+    </message>
 </context>
 <context>
     <name>LabForm</name>
@@ -1638,6 +1662,30 @@ INSTRUCTOR</translation>
         <source>%1 was deleted; the recordings are kept in %2</source>
         <translation>Se eliminó a %1; las grabaciones se conservan en %2</translation>
     </message>
+    <message>
+        <source>Deleting the recordings of %1...</source>
+        <translation>Eliminando las grabaciones de %1...</translation>
+    </message>
+    <message>
+        <source>Deleting the recordings of %1: %2 of %3 files</source>
+        <translation>Eliminando las grabaciones de %1: %2 de %3 archivos</translation>
+    </message>
+    <message>
+        <source>%1 was deleted; some files could not be removed from %2</source>
+        <translation>Se eliminó a %1; algunos archivos de %2 no se pudieron quitar</translation>
+    </message>
+    <message>
+        <source>%1 (last %2)</source>
+        <translation>%1 (último envío %2)</translation>
+    </message>
+    <message>
+        <source>%1 (never)</source>
+        <translation>%1 (nunca)</translation>
+    </message>
+    <message>
+        <source>Stations that have sent nothing for a day: %1</source>
+        <translation>Estaciones que no han enviado nada en un día: %1</translation>
+    </message>
 </context>
 <context>
     <name>LabReport</name>
@@ -1819,6 +1867,17 @@ INSTRUCTOR</translation>
             <numerusform>El color de la banda derecha también está en %n objeto de la caja: use cinta de otro color</numerusform>
             <numerusform>El color de la banda derecha también está en %n objetos de la caja: use cinta de otro color</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>LabTraineeSource</name>
+    <message>
+        <source>The lab server could not be read: this station&apos;s trainings only</source>
+        <translation>No se pudo leer el servidor del laboratorio: solo los entrenamientos de esta estación</translation>
+    </message>
+    <message>
+        <source>Trainings at the other stations as of %1</source>
+        <translation>Entrenamientos en las otras estaciones a fecha de %1</translation>
     </message>
 </context>
 </TS>

@@ -538,6 +538,10 @@ ENREGISTRER</translation>
         <source>The recording is in use</source>
         <translation>L&apos;enregistrement est en cours d&apos;utilisation</translation>
     </message>
+    <message>
+        <source>Recorded at %1 (kept at that station): %2</source>
+        <translation>Enregistré au poste %1 (conservé là-bas) : %2</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog</name>
@@ -1363,6 +1367,26 @@ ENREGISTRER</translation>
         <source>Delete the last character</source>
         <translation>Effacer le dernier caractère</translation>
     </message>
+    <message>
+        <source>Voiced mark</source>
+        <translation>Marque de voisement (dakuten)</translation>
+    </message>
+    <message>
+        <source>Half-voiced mark</source>
+        <translation>Marque semi-voisée (handakuten)</translation>
+    </message>
+    <message>
+        <source>Small kana</source>
+        <translation>Petit kana</translation>
+    </message>
+    <message>
+        <source>Kana or Latin letters</source>
+        <translation>Kana ou lettres latines</translation>
+    </message>
+    <message>
+        <source>Katakana</source>
+        <translation>Katakana</translation>
+    </message>
 </context>
 <context>
     <name>LabForm</name>
@@ -1638,6 +1662,30 @@ INSTRUCTEUR</translation>
         <source>%1 was deleted; the recordings are kept in %2</source>
         <translation>%1 a été supprimé ; les enregistrements restent dans %2</translation>
     </message>
+    <message>
+        <source>Deleting the recordings of %1...</source>
+        <translation>Suppression des enregistrements de %1...</translation>
+    </message>
+    <message>
+        <source>Deleting the recordings of %1: %2 of %3 files</source>
+        <translation>Suppression des enregistrements de %1 : %2 fichiers sur %3</translation>
+    </message>
+    <message>
+        <source>%1 was deleted; some files could not be removed from %2</source>
+        <translation>%1 a été supprimé ; certains fichiers de %2 n&apos;ont pas pu être retirés</translation>
+    </message>
+    <message>
+        <source>%1 (last %2)</source>
+        <translation>%1 (dernier envoi %2)</translation>
+    </message>
+    <message>
+        <source>%1 (never)</source>
+        <translation>%1 (jamais)</translation>
+    </message>
+    <message>
+        <source>Stations that have sent nothing for a day: %1</source>
+        <translation>Postes qui n&apos;ont rien envoyé depuis un jour : %1</translation>
+    </message>
 </context>
 <context>
     <name>LabReport</name>
@@ -1819,6 +1867,17 @@ INSTRUCTEUR</translation>
             <numerusform>La couleur de la bande droite est aussi sur %n objet de la boîte : prenez un ruban d’une autre couleur</numerusform>
             <numerusform>La couleur de la bande droite est aussi sur %n objets de la boîte : prenez un ruban d’une autre couleur</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>LabTraineeSource</name>
+    <message>
+        <source>The lab server could not be read: this station&apos;s trainings only</source>
+        <translation>Le serveur du labo n&apos;a pas pu être lu : entraînements de ce poste seulement</translation>
+    </message>
+    <message>
+        <source>Trainings at the other stations as of %1</source>
+        <translation>Entraînements aux autres postes, état du %1</translation>
     </message>
 </context>
 </TS>

@@ -536,6 +536,10 @@ RECORDING</source>
         <source>The recording is in use</source>
         <translation>録画は使用中です</translation>
     </message>
+    <message>
+        <source>Recorded at %1 (kept at that station): %2</source>
+        <translation>%1 で録画（そのステーションに保存）：%2</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog</name>
@@ -1356,6 +1360,26 @@ RECORDING</source>
         <source>Delete the last character</source>
         <translation>最後の文字を削除</translation>
     </message>
+    <message>
+        <source>Voiced mark</source>
+        <translation>濁点</translation>
+    </message>
+    <message>
+        <source>Half-voiced mark</source>
+        <translation>半濁点</translation>
+    </message>
+    <message>
+        <source>Small kana</source>
+        <translation>小さい仮名</translation>
+    </message>
+    <message>
+        <source>Kana or Latin letters</source>
+        <translation>かな／ローマ字</translation>
+    </message>
+    <message>
+        <source>Katakana</source>
+        <translation>カタカナ</translation>
+    </message>
 </context>
 <context>
     <name>LabForm</name>
@@ -1631,6 +1655,30 @@ INSTRUCTOR</source>
         <source>%1 was deleted; the recordings are kept in %2</source>
         <translation>%1 を削除しました。録画は %2 に残っています</translation>
     </message>
+    <message>
+        <source>Deleting the recordings of %1...</source>
+        <translation>%1 の録画を削除しています...</translation>
+    </message>
+    <message>
+        <source>Deleting the recordings of %1: %2 of %3 files</source>
+        <translation>%1 の録画を削除しています：%3 ファイル中 %2</translation>
+    </message>
+    <message>
+        <source>%1 was deleted; some files could not be removed from %2</source>
+        <translation>%1 を削除しました。%2 の一部のファイルは削除できませんでした</translation>
+    </message>
+    <message>
+        <source>%1 (last %2)</source>
+        <translation>%1（最終 %2）</translation>
+    </message>
+    <message>
+        <source>%1 (never)</source>
+        <translation>%1（なし）</translation>
+    </message>
+    <message>
+        <source>Stations that have sent nothing for a day: %1</source>
+        <translation>1日以上送信のないステーション：%1</translation>
+    </message>
 </context>
 <context>
     <name>LabReport</name>
@@ -1810,6 +1858,17 @@ INSTRUCTOR</source>
         <translation>
             <numerusform>ボックス内の %n 個の物にも右のバンドと同じ色があります：別の色のテープを使ってください</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>LabTraineeSource</name>
+    <message>
+        <source>The lab server could not be read: this station&apos;s trainings only</source>
+        <translation>ラボサーバーを読み込めません：このステーションのトレーニングのみ</translation>
+    </message>
+    <message>
+        <source>Trainings at the other stations as of %1</source>
+        <translation>他のステーションのトレーニング（%1 時点）</translation>
     </message>
 </context>
 </TS>

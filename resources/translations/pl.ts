@@ -540,6 +540,10 @@ NAGRYWANIA</translation>
         <source>The recording is in use</source>
         <translation>Nagranie jest w użyciu</translation>
     </message>
+    <message>
+        <source>Recorded at %1 (kept at that station): %2</source>
+        <translation>Nagrano na stanowisku %1 (przechowywane tam): %2</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog</name>
@@ -1370,6 +1374,26 @@ NAGRYWANIA</translation>
         <source>Delete the last character</source>
         <translation>Usuń ostatni znak</translation>
     </message>
+    <message>
+        <source>Voiced mark</source>
+        <translation>Znak dźwięczności (dakuten)</translation>
+    </message>
+    <message>
+        <source>Half-voiced mark</source>
+        <translation>Znak półdźwięczności (handakuten)</translation>
+    </message>
+    <message>
+        <source>Small kana</source>
+        <translation>Małe kana</translation>
+    </message>
+    <message>
+        <source>Kana or Latin letters</source>
+        <translation>Kana lub litery łacińskie</translation>
+    </message>
+    <message>
+        <source>Katakana</source>
+        <translation>Katakana</translation>
+    </message>
 </context>
 <context>
     <name>LabForm</name>
@@ -1645,6 +1669,30 @@ INSTRUKTORA</translation>
         <source>%1 was deleted; the recordings are kept in %2</source>
         <translation>Usunięto: %1; nagrania pozostają w %2</translation>
     </message>
+    <message>
+        <source>Deleting the recordings of %1...</source>
+        <translation>Usuwanie nagrań: %1...</translation>
+    </message>
+    <message>
+        <source>Deleting the recordings of %1: %2 of %3 files</source>
+        <translation>Usuwanie nagrań: %1: %2 z %3 plików</translation>
+    </message>
+    <message>
+        <source>%1 was deleted; some files could not be removed from %2</source>
+        <translation>Usunięto: %1; niektórych plików w %2 nie udało się usunąć</translation>
+    </message>
+    <message>
+        <source>%1 (last %2)</source>
+        <translation>%1 (ostatnio %2)</translation>
+    </message>
+    <message>
+        <source>%1 (never)</source>
+        <translation>%1 (nigdy)</translation>
+    </message>
+    <message>
+        <source>Stations that have sent nothing for a day: %1</source>
+        <translation>Stanowiska, które od doby nic nie wysłały: %1</translation>
+    </message>
 </context>
 <context>
     <name>LabReport</name>
@@ -1828,6 +1876,17 @@ INSTRUKTORA</translation>
             <numerusform>Kolor prawej opaski jest też na %n przedmiotach w pudle: użyj taśmy w innym kolorze</numerusform>
             <numerusform>Kolor prawej opaski jest też na %n przedmiotach w pudle: użyj taśmy w innym kolorze</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>LabTraineeSource</name>
+    <message>
+        <source>The lab server could not be read: this station&apos;s trainings only</source>
+        <translation>Nie udało się odczytać serwera pracowni: tylko treningi z tego stanowiska</translation>
+    </message>
+    <message>
+        <source>Trainings at the other stations as of %1</source>
+        <translation>Treningi na innych stanowiskach, stan na %1</translation>
     </message>
 </context>
 </TS>

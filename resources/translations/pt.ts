@@ -538,6 +538,10 @@ GRAVAR</translation>
         <source>The recording is in use</source>
         <translation>A gravação está em uso</translation>
     </message>
+    <message>
+        <source>Recorded at %1 (kept at that station): %2</source>
+        <translation>Gravado em %1 (guardado lá): %2</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog</name>
@@ -1363,6 +1367,26 @@ GRAVAR</translation>
         <source>Delete the last character</source>
         <translation>Apagar o último carácter</translation>
     </message>
+    <message>
+        <source>Voiced mark</source>
+        <translation>Marca de sonorização (dakuten)</translation>
+    </message>
+    <message>
+        <source>Half-voiced mark</source>
+        <translation>Marca semissonora (handakuten)</translation>
+    </message>
+    <message>
+        <source>Small kana</source>
+        <translation>Kana pequeno</translation>
+    </message>
+    <message>
+        <source>Kana or Latin letters</source>
+        <translation>Kana ou letras latinas</translation>
+    </message>
+    <message>
+        <source>Katakana</source>
+        <translation>Katakana</translation>
+    </message>
 </context>
 <context>
     <name>LabForm</name>
@@ -1638,6 +1662,30 @@ INSTRUTOR</translation>
         <source>%1 was deleted; the recordings are kept in %2</source>
         <translation>%1 foi eliminado; as gravações ficam em %2</translation>
     </message>
+    <message>
+        <source>Deleting the recordings of %1...</source>
+        <translation>A eliminar as gravações de %1...</translation>
+    </message>
+    <message>
+        <source>Deleting the recordings of %1: %2 of %3 files</source>
+        <translation>A eliminar as gravações de %1: %2 de %3 ficheiros</translation>
+    </message>
+    <message>
+        <source>%1 was deleted; some files could not be removed from %2</source>
+        <translation>%1 foi eliminado; alguns ficheiros em %2 não puderam ser removidos</translation>
+    </message>
+    <message>
+        <source>%1 (last %2)</source>
+        <translation>%1 (último envio %2)</translation>
+    </message>
+    <message>
+        <source>%1 (never)</source>
+        <translation>%1 (nunca)</translation>
+    </message>
+    <message>
+        <source>Stations that have sent nothing for a day: %1</source>
+        <translation>Estações que não enviaram nada há um dia: %1</translation>
+    </message>
 </context>
 <context>
     <name>LabReport</name>
@@ -1819,6 +1867,17 @@ INSTRUTOR</translation>
             <numerusform>A cor da faixa direita também está em %n objeto da caixa: use fita de outra cor</numerusform>
             <numerusform>A cor da faixa direita também está em %n objetos da caixa: use fita de outra cor</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>LabTraineeSource</name>
+    <message>
+        <source>The lab server could not be read: this station&apos;s trainings only</source>
+        <translation>Não foi possível ler o servidor do laboratório: só os treinos desta estação</translation>
+    </message>
+    <message>
+        <source>Trainings at the other stations as of %1</source>
+        <translation>Treinos nas outras estações, à data de %1</translation>
     </message>
 </context>
 </TS>

@@ -540,6 +540,10 @@ RECORDING</source>
         <source>The recording is in use</source>
         <translation>Запись используется</translation>
     </message>
+    <message>
+        <source>Recorded at %1 (kept at that station): %2</source>
+        <translation>Записано на станции %1 (хранится там): %2</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog</name>
@@ -1370,6 +1374,26 @@ RECORDING</source>
         <source>Delete the last character</source>
         <translation>Удалить последний символ</translation>
     </message>
+    <message>
+        <source>Voiced mark</source>
+        <translation>Знак озвончения (дакутэн)</translation>
+    </message>
+    <message>
+        <source>Half-voiced mark</source>
+        <translation>Знак полуозвончения (хандакутэн)</translation>
+    </message>
+    <message>
+        <source>Small kana</source>
+        <translation>Маленькая кана</translation>
+    </message>
+    <message>
+        <source>Kana or Latin letters</source>
+        <translation>Кана или латинские буквы</translation>
+    </message>
+    <message>
+        <source>Katakana</source>
+        <translation>Катакана</translation>
+    </message>
 </context>
 <context>
     <name>LabForm</name>
@@ -1645,6 +1669,30 @@ INSTRUCTOR</source>
         <source>%1 was deleted; the recordings are kept in %2</source>
         <translation>Удалено: %1; видеозаписи остаются в %2</translation>
     </message>
+    <message>
+        <source>Deleting the recordings of %1...</source>
+        <translation>Удаление записей: %1...</translation>
+    </message>
+    <message>
+        <source>Deleting the recordings of %1: %2 of %3 files</source>
+        <translation>Удаление записей: %1: %2 из %3 файлов</translation>
+    </message>
+    <message>
+        <source>%1 was deleted; some files could not be removed from %2</source>
+        <translation>Удалено: %1; некоторые файлы в %2 удалить не удалось</translation>
+    </message>
+    <message>
+        <source>%1 (last %2)</source>
+        <translation>%1 (последний раз %2)</translation>
+    </message>
+    <message>
+        <source>%1 (never)</source>
+        <translation>%1 (никогда)</translation>
+    </message>
+    <message>
+        <source>Stations that have sent nothing for a day: %1</source>
+        <translation>Станции, которые ничего не отправляли за сутки: %1</translation>
+    </message>
 </context>
 <context>
     <name>LabReport</name>
@@ -1828,6 +1876,17 @@ INSTRUCTOR</source>
             <numerusform>Цвет правой метки есть и на %n предметах в боксе: возьмите ленту другого цвета</numerusform>
             <numerusform>Цвет правой метки есть и на %n предметах в боксе: возьмите ленту другого цвета</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>LabTraineeSource</name>
+    <message>
+        <source>The lab server could not be read: this station&apos;s trainings only</source>
+        <translation>Не удалось прочитать сервер лаборатории: только тренировки этой станции</translation>
+    </message>
+    <message>
+        <source>Trainings at the other stations as of %1</source>
+        <translation>Тренировки на других станциях по состоянию на %1</translation>
     </message>
 </context>
 </TS>

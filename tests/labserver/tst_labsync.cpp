@@ -338,7 +338,7 @@ private slots:
         QVERIFY(!LabCache::read(path));
         LabCache::Content content;
         content.asOf = QDateTime(QDate(2027, 1, 4), QTime(10, 0), Qt::UTC);
-        content.trainees.append({QStringLiteral("A\tB%"), QStringLiteral("0042"), true, false});
+        content.trainees.append({QStringLiteral("A\tB%"), QStringLiteral("0042"), true, false, {}});
         content.trainings.append({labTraining(3, labFirstStart()), QStringLiteral("Room\t2"), QStringLiteral("A\tB%")});
         QVERIFY(TestEnv::writeFile(path, LabCache::toBytes(content)));
         const std::optional<LabCache::Content> back = LabCache::read(path);

@@ -19,6 +19,9 @@ private slots:
     void keyboardLayoutsPerLanguage_data();
     void keyboardLayoutsPerLanguage();
     void everyKeyNamed();
+    void kanaMarks_data();
+    void kanaMarks();
+    void japaneseNameOnTheKanaKeys();
 };
 
 namespace {
@@ -137,6 +140,65 @@ void TestEntryPads::everyKeyNamed()
         for (QPushButton *key : keys)
             QVERIFY2(!key->text().trimmed().isEmpty() || !key->accessibleName().isEmpty(), qPrintable(key->objectName()));
     }
+}
+
+void TestEntryPads::kanaMarks_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("mark");
+    QTest::addColumn<QString>("marked");
+    QTest::newRow("voiced") << "さか" << 0x3099 << "さが";
+    QTest::newRow("voiced katakana") << "カ" << 0x3099 << "ガ";
+    QTest::newRow("half-voiced") << "は" << 0x309A << "ぱ";
+    QTest::newRow("voiced over half-voiced") << "ぱ" << 0x3099 << "ば";
+    QTest::newRow("voiced again takes it off") << "が" << 0x3099 << "か";
+    QTest::newRow("no voiced form") << "な" << 0x3099 << "な";
+    QTest::newRow("no half-voiced form") << "か" << 0x309A << "か";
+    QTest::newRow("small") << "きや" << 0 << "きゃ";
+    QTest::newRow("small back") << "っ" << 0 << "つ";
+    QTest::newRow("small katakana") << "ヨ" << 0 << "ョ";
+    QTest::newRow("no small form") << "か" << 0 << "か";
+    QTest::newRow("latin letter") << "a" << 0x3099 << "a";
+    QTest::newRow("empty") << "" << 0 << "";
+}
+
+void TestEntryPads::kanaMarks()
+{
+    QFETCH(QString, text);
+    QFETCH(int, mark);
+    QFETCH(QString, marked);
+    QCOMPARE(OnScreenKeyboard::markLastKana(text, ushort(mark)), marked);
+}
+
+// In Japanese a name can be written in kana: the kana key switches the letters, the marks change
+// the last kana, shift gives katakana for the whole name, and every key is named.
+void TestEntryPads::japaneseNameOnTheKanaKeys()
+{
+    QWidget window;
+    auto *field = new MyLineEdit(&window);
+    auto *keyboard = new OnScreenKeyboard(&window);
+    keyboard->setTarget(field);
+    keyboard->setLayoutFor(JP);
+    window.show();
+    tap(keyboard, "keyboardLetter_q");
+    QCOMPARE(field->text(), QStringLiteral("q"));
+    tap(keyboard, "keyboardKana");
+    QTRY_VERIFY(keyboard->findChild<QPushButton *>(QStringLiteral("keyboardLetter_さ")));
+    tap(keyboard, "keyboardDelete");
+    for (const char *key : {"keyboardLetter_さ", "keyboardLetter_と", "keyboardVoiced", "keyboardLetter_う", "keyboardSpace",
+                            "keyboardLetter_は", "keyboardHalfVoiced", "keyboardLetter_や", "keyboardSmall"})
+        tap(keyboard, key);
+    QCOMPARE(field->text(), QStringLiteral("さどう ぱゃ"));
+    field->clear();
+    tap(keyboard, "keyboardShift");
+    for (const char *key : {"keyboardLetter_か", "keyboardLetter_な", "keyboardLetter_ー"})
+        tap(keyboard, key);
+    QCOMPARE(field->text(), QStringLiteral("カナー"));
+    for (QPushButton *key : keyboard->findChildren<QPushButton *>())
+        QVERIFY2(!key->text().trimmed().isEmpty() || !key->accessibleName().isEmpty(), qPrintable(key->objectName()));
+    // Back to the Latin letters.
+    tap(keyboard, "keyboardKana");
+    QTRY_VERIFY(keyboard->findChild<QPushButton *>(QStringLiteral("keyboardLetter_q")));
 }
 
 KORVEX_TEST_MAIN(TestEntryPads)

@@ -4,6 +4,7 @@
 
 #include "base/globals.h"
 #include "lab/labroles.h"
+#include "lab/labtrainees.h"
 #include "widgets/dialogform.h"
 #include "widgets/mylineedit.h"
 #include "widgets/onscreenkeyboard.h"
@@ -13,6 +14,7 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -158,7 +160,11 @@ void LoginForm::buildPages()
     ui->verticalLayout_8->removeWidget(ui->frame);
     ui->frame->setParent(pinPage);
     pinLayout->addWidget(ui->frame, 1);
-    ui->frame_login->setMinimumSize(600, 0);
+    ui->frame_login->setMinimumWidth(600);
+    // The panel's border is drawn inside its 20 px border width: little margin besides, so the pad
+    // keeps its keys whole on a 768 px tall screen.
+    ui->verticalLayout->setContentsMargins(12, 0, 12, 0);
+    ui->verticalLayout->setSpacing(8);
     ui->frame_login->setMaximumSize(709, QWIDGETSIZE_MAX);
     ui->frame_login->setStyleSheet(QStringLiteral(
         "QFrame#frame_login { background: none; border-image: url(:/graphics/login/loginPanel.png) 20 20 20 20 stretch stretch;"
@@ -318,7 +324,7 @@ void LoginForm::showTilesPage()
 void LoginForm::readTiles()
 {
     const int serial = ++readSerial;
-    const std::shared_ptr<const TraineeSource> source = stationTrainees();
+    const std::shared_ptr<const TraineeSource> source = stationAndLabTrainees(LabTraineeSource::Reach::Trainees);
     QPointer<LoginForm> self(this);
     QThread *reader = QThread::create([self, source, serial] {
         const QVector<Trainee> ordered = loginOrder(source->trainees());
@@ -356,9 +362,46 @@ void LoginForm::fillTiles()
     traineeTiles->setUpdatesEnabled(true);
 }
 
+const Trainee *LoginForm::tileOf(const QString &name) const
+{
+    for (const Trainee &trainee : allTrainees) {
+        if (trainee.name.compare(name, Qt::CaseInsensitive) == 0)
+            return &trainee;
+    }
+    return nullptr;
+}
+
+bool LoginForm::pinAccepted(const QString &pin, bool *failed)
+{
+    *failed = false;
+    const Trainee *tile = tileOf(chosen);
+    const int index = userIndex(chosen);
+    const QDateTime saved = index < 0 ? QDateTime()
+                                      : QFileInfo(usersPath + userList.at(index).name() + QStringLiteral(".usr")).lastModified().toUTC();
+    if (!tile || !labPinInForce(*tile, saved))
+        return index >= 0 && pinMatches(chosen, pin);
+    if (pin != tile->labPin)
+        return false;
+    // A trainee of the lab new to this station, or whose PIN changed at another: the record here
+    // takes what the lab holds.
+    if (index < 0) {
+        CreateUserError error = CreateUserError::None;
+        if (!createUser(tile->name, pin, &error)) {
+            showError(createUserErrorText(error));
+            *failed = true;
+            return false;
+        }
+        chosen = tile->name;
+        return true;
+    }
+    if (!pinMatches(chosen, pin) && !resetUserPin(chosen, pin))
+        qDebug() << "cannot give" << usersPath + chosen + QStringLiteral(".usr") << "the lab's PIN";
+    return true;
+}
+
 void LoginForm::chooseTrainee(const QString &name)
 {
-    if (userIndex(name) < 0)
+    if (userIndex(name) < 0 && !tileOf(name))
         return;
     chosen = name;
     traineeName->setText(name);
@@ -421,9 +464,13 @@ void LoginForm::on_loginButton_clicked()
     } else if (pin.isEmpty()) {
         showError(tr("Please type your pin number"));
         return;
-    } else if (!pinMatches(chosen, pin)) {
-        wrongEntry(tr("Incorrect pin"));
-        return;
+    } else {
+        bool failed = false;
+        if (!pinAccepted(pin, &failed)) {
+            if (!failed)
+                wrongEntry(tr("Incorrect pin"));
+            return;
+        }
     }
     const QVector<Lab::Instructor> instructors = stationInstructors();
     const Lab::Instructor *instructor = Lab::findInstructor(instructors, chosen);

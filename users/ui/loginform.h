@@ -122,6 +122,13 @@ private:
     QPushButton *passLoginBtn = nullptr;
     QPushButton *passBackBtn = nullptr;
 
+    // The tile of that trainee (name compared without case), as last read; null for none.
+    const Trainee *tileOf(const QString &name) const;
+    // Whether pin is the chosen trainee's, by their record here or by the lab's when the lab's is
+    // in force (giving this station's record the lab's PIN, or creating it); *failed when the
+    // record could not be written (said on screen).
+    bool pinAccepted(const QString &pin, bool *failed);
+
     QVector<Trainee> allTrainees;   // as last read, in login order
     QVector<Trainee> shownTrainees; // those the search leaves
     int readSerial = 0;

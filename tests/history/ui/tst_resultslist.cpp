@@ -137,6 +137,7 @@ private slots:
     void waitingRecordingIsDeletedNotPlayed();
     void progressView();
     void progressPerTask();
+    void progressFromEveryStation();
     void trainingLogExportForSpreadsheets_data();
     void trainingLogExportForSpreadsheets();
     void exportRefusesTheOwnFolder_data();
@@ -231,6 +232,7 @@ void TestResultsList::init()
 
 void TestResultsList::cleanup()
 {
+    qunsetenv("KORVEX_STATION_INI");
     delete window;
     window = nullptr;
     form = nullptr;
@@ -947,6 +949,40 @@ void TestResultsList::waitingRecordingIsDeletedNotPlayed()
     QCOMPARE(rows.size(), 1);
     QCOMPARE(rows[0].videoPath(), finished);
     ::close(writer);
+}
+
+// At a station of a lab that cannot reach its server, PROGRESS counts the trainee's trainings at
+// every station from the station's copy of the lab, says as of when, and where the recordings
+// made elsewhere are kept.
+void TestResultsList::progressFromEveryStation()
+{
+    const QString ini = TestEnv::root() + QStringLiteral("/lab/station.ini");
+    QVERIFY(TestEnv::writeFile(ini, "[station]\nlab_server=postgresql://127.0.0.1:9/korvex\nstation_name=Room 1\n"));
+    qputenv("KORVEX_STATION_INI", ini.toUtf8());
+    const QDateTime now = wallClock(QDateTime::currentDateTime());
+    TrainingSession session;
+    session.start = now;
+    session.seconds = 600;
+    QVERIFY(appendTrainingSession(trainingLogPath(folder), session));
+    const QDateTime asOf(QDate(2027, 1, 4), QTime(10, 0), Qt::UTC);
+    const QByteArray day = wallClockText(now.addDays(-1)).toLatin1();
+    // Room 2 holds two trainings of anna (one recorded), and Room 1's own, which its log already has.
+    QVERIFY(TestEnv::writeFile(recordsPath + QStringLiteral("lab_cache.txt"),
+                               "trainee\tanna\t1234\t0\t0\t\t.\n"
+                               "training\tanna\tRoom%202\t" + day + "\t300\tstopwatch\t0\t1\tx.mp4\t\t\tnone\t1\t\t.\n"
+                               "training\tANNA\tRoom%202\t" + day + "\t300\tstopwatch\t0\t0\t\t\t\tnone\t1\t\t.\n"
+                               "training\tanna\tRoom%201\t" + wallClockText(now).toLatin1() + "\t600\tstopwatch\t0\t0\t\t\t\tnone\t1\t\t.\n"
+                               "asof\t2027-01-04T10:00:00Z\t.\n"));
+    showForm();
+    button("progressBtn")->click();
+    auto *view = form->findChild<ProgressView *>();
+    auto *summary = TestEnv::child<QLabel>(view, "progressSummary");
+    auto *note = TestEnv::child<QLabel>(view, "progressSourceNote");
+    QTRY_VERIFY(note->isVisible());
+    qunsetenv("KORVEX_STATION_INI");
+    QCOMPARE(note->text(), QStringLiteral("Trainings at the other stations as of %1\nRecorded at Room 2 (kept at that station): 1")
+                               .arg(languageLocale(EN).toString(asOf.toLocalTime(), QLocale::ShortFormat)));
+    QTRY_VERIFY2(summary->text().contains(QStringLiteral("00:20:00 in 3 sessions")), qPrintable(summary->text()));
 }
 
 void TestResultsList::progressView()

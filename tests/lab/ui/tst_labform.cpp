@@ -157,8 +157,17 @@ void TestLabForm::deleteTakesOnlyThatTraineesFiles()
     const QString question = TestEnv::child<QLabel>(form, "askText")->text();
     QVERIFY2(question.contains(QStringLiteral("Delete bob?")) && question.contains(QStringLiteral("1 recordings")), qPrintable(question));
     QVERIFY(question.contains(QDir::toNativeSeparators(recordsPath + QStringLiteral("bob/"))));
+    for (int i = 0; i < 300; ++i)
+        QVERIFY(TestEnv::writeFile(recordsPath + QStringLiteral("bob/old/%1.mp4").arg(i), "video"));
+    QSignalSpy ended(form, &LabForm::jobEnded);
     QTest::mouseClick(button("askYes"), Qt::LeftButton);
+    // The files go on a thread of their own: the tap returns with the folder moved aside.
+    QVERIFY2(message().startsWith(QStringLiteral("Deleting the recordings of bob")), qPrintable(message()));
+    QVERIFY(!QFileInfo::exists(recordsPath + QStringLiteral("bob")));
+    QVERIFY(ended.wait(20000));
     QCOMPARE(message(), QStringLiteral("bob was deleted"));
+    QCOMPARE(QDir(recordsPath).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).filter(QStringLiteral("bob")),
+             QStringList{QStringLiteral("bobby")});
     QVERIFY(!QFileInfo::exists(usersPath + QStringLiteral("bob.usr")));
     QVERIFY(!QFileInfo::exists(recordsPath + QStringLiteral("bob")));
     QVERIFY(QFileInfo::exists(usersPath + QStringLiteral("anna.usr")));

@@ -120,6 +120,8 @@ private slots:
     void guestAndLoginInTheStation();
     void tilesLatestTrainedFirstAndSearched();
     void lockoutAfterFiveWrongPins();
+    void labTraineesLogInAnywhere_data();
+    void labTraineesLogInAnywhere();
     void instructorGivesThePassphrase_data();
     void instructorGivesThePassphrase();
 
@@ -172,6 +174,7 @@ void TestLoginForm::init()
 
 void TestLoginForm::cleanup()
 {
+    qunsetenv("KORVEX_STATION_INI");
     delete window;
     window = nullptr;
     form = nullptr;
@@ -786,6 +789,73 @@ void TestLoginForm::tilesLatestTrainedFirstAndSearched()
     QTest::mouseClick(tiles->viewport(), Qt::LeftButton, {}, first.center());
     QTRY_VERIFY(pinField()->isVisible());
     QCOMPARE(TestEnv::child<QLabel>(form, "traineeName")->text(), QStringLiteral("bob"));
+}
+
+void TestLoginForm::labTraineesLogInAnywhere_data()
+{
+    QTest::addColumn<QString>("trainee");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("in");
+    QTest::newRow("new here, the lab's PIN") << "zoe" << "4444" << true;
+    QTest::newRow("new here, another PIN") << "zoe" << "1234" << false;
+    QTest::newRow("PIN changed elsewhere later, the lab's") << "bob" << "9999" << true;
+    QTest::newRow("PIN changed elsewhere later, the old one") << "bob" << "5678" << false;
+    QTest::newRow("PIN changed here later, the record's") << "anna" << "1234" << true;
+    QTest::newRow("PIN changed here later, the lab's older one") << "anna" << "1111" << false;
+}
+
+// At a station of a lab the tiles list the lab's trainees from the station's copy of the lab when
+// the server is not reached; a trainee new to the station logs in with the lab's PIN and gets a
+// record here; a PIN changed at another station after this station's record was saved holds, one
+// changed here later holds over the lab's; the lab's archive hides a trainee this station holds.
+void TestLoginForm::labTraineesLogInAnywhere()
+{
+    QFETCH(QString, trainee);
+    QFETCH(QString, typed);
+    QFETCH(bool, in);
+    const QString ini = TestEnv::root() + QStringLiteral("/lab/station.ini");
+    QVERIFY(TestEnv::writeFile(ini, "[station]\nlab_server=postgresql://127.0.0.1:9/korvex\nstation_name=Room 1\n"));
+    qputenv("KORVEX_STATION_INI", ini.toUtf8());
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    for (const char *name : {"anna", "bob", "carl"})
+        QVERIFY(createUser(QString::fromLatin1(name), name == QByteArray("bob") ? QStringLiteral("5678") : QStringLiteral("1234")));
+    QFile bob(usersPath + QStringLiteral("bob.usr"));
+    QVERIFY(bob.open(QIODevice::ReadWrite) && bob.setFileTime(now.addSecs(-7200), QFileDevice::FileModificationTime));
+    bob.close();
+    const auto stamp = [&](int seconds) { return now.addSecs(seconds).toString(Qt::ISODate).toLatin1(); };
+    QVERIFY(TestEnv::writeFile(recordsPath + QStringLiteral("lab_cache.txt"),
+                               "trainee\tanna\t1111\t0\t0\t" + stamp(-3600) + "\t.\n"
+                               "trainee\tbob\t9999\t0\t0\t" + stamp(-3600) + "\t.\n"
+                               "trainee\tcarl\t1234\t0\t1\t" + stamp(-3600) + "\t.\n"
+                               "trainee\tzoe\t4444\t0\t0\t" + stamp(-3600) + "\t.\n"
+                               "training\tzoe\tRoom%202\t2026-05-02T09:00:00\t60\tstopwatch\t0\t0\t\t\t\tnone\t1\t\t.\n"
+                               "asof\t" + stamp(-60) + "\t.\n"));
+    form->hide();
+    form->show();
+    QSignalSpy shown(form, &LoginForm::tilesShown);
+    QVERIFY(shown.wait(5000));
+    QStringList names;
+    for (const Trainee &t : form->tiles())
+        names << t.name;
+    QCOMPARE(names, (QStringList{"zoe", "anna", "bob"}));
+
+    QSignalSpy forms(form, &LoginForm::ShowNextForm);
+    form->chooseTrainee(trainee);
+    QVERIFY(pinField()->isVisible());
+    type(pinField(), typed);
+    QTest::mouseClick(button("loginButton"), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!message()->text().isEmpty() || !forms.isEmpty(), 5000);
+    if (!in) {
+        QCOMPARE(message()->text(), QStringLiteral("Incorrect pin"));
+        QVERIFY(!currentUser);
+        QCOMPARE(userIndex(QStringLiteral("zoe")) >= 0, false);
+        return;
+    }
+    QCOMPARE(forms.count(), 1);
+    QVERIFY(currentUser);
+    QCOMPARE(currentUser->name(), trainee);
+    // The record here holds the PIN that logged in.
+    QVERIFY(pinMatches(trainee, typed));
 }
 
 // Five wrong PINs in a row lock that trainee's entry for 30 s, said on screen with the time
