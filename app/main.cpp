@@ -26,7 +26,7 @@ int main(int argc, char *argv[])
     MainWindow window;
     if (!QDir(appData).exists())
         QDir().mkpath(appData);
-    window.showFullScreen();
+    window.showCoveringScreen();
     installQuitSignals();
     const int code = app.exec();
     finishRecordingsBeforeQuit();

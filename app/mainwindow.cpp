@@ -22,6 +22,7 @@
 #include <QGraphicsBlurEffect>
 #include <QGraphicsOpacityEffect>
 #include <QKeyEvent>
+#include <QScreen>
 #include <QPainter>
 #include <QTimer>
 #include <QTranslator>
@@ -417,6 +418,15 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
     return QMainWindow::eventFilter(watched, event);
 }
 
+void MainWindow::showCoveringScreen()
+{
+    // The screen's geometry first: a full-screen window given a geometry afterwards is no longer
+    // full screen.
+    if (QScreen *shown = screen())
+        setGeometry(shown->geometry());
+    showFullScreen();
+}
+
 void MainWindow::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() != Qt::Key_Enter) {
@@ -426,7 +436,7 @@ void MainWindow::keyPressEvent(QKeyEvent *event)
     qDebug() << "fullscreen";
     // Keypad keys carry the keypad modifier: only Alt may be held besides it.
     if ((event->modifiers() & ~Qt::KeypadModifier) == Qt::AltModifier) {
-        showFullScreen();
+        showCoveringScreen();
         qDebug() << "fullscreen";
     }
 }

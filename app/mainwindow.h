@@ -65,6 +65,8 @@ class MainWindow : public QMainWindow
     Q_OBJECT
 public:
     explicit MainWindow(QWidget *parent = nullptr);
+    // Full screen, and over the whole screen where no window manager honours the request.
+    void showCoveringScreen();
     ~MainWindow() override;
 
 signals:

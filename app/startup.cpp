@@ -33,7 +33,7 @@ void MainWindow::showEvent(QShowEvent *event)
 {
     qDebug() << "Main window show event";
     if (startedUp) {
-        showFullScreen();
+        showCoveringScreen();
         return;
     }
     startedUp = true;

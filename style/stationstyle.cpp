@@ -92,6 +92,25 @@ void styleChoiceList(QComboBox *list)
                             .arg(css(SelectedFill)));
 }
 
+QString touchControlRules()
+{
+    return QStringLiteral("QLabel { %1 color: %2; }"
+                          "QLabel:disabled { color: %3; }"
+                          "QSlider { min-height: %4px; }"
+                          "QSlider::groove:horizontal { height: 10px; background: %5; border: 1px solid %6; border-radius: 5px; }"
+                          "QSlider::sub-page:horizontal { background: %7; border-radius: 5px; }"
+                          "QSlider::handle:horizontal { width: 44px; height: 44px; margin: -18px 0; border-radius: 22px;"
+                          " background: %2; border: 2px solid %7; }"
+                          "QSlider::handle:horizontal:disabled { background: %6; border-color: %6; }"
+                          "QCheckBox { %1 color: %2; spacing: 10px; min-height: %4px; }"
+                          "QCheckBox::indicator { width: 40px; height: 40px; }"
+                          "QCheckBox::indicator:unchecked { image: url(:/graphics/application_layout/unchecked_checkbox.png); }"
+                          "QCheckBox::indicator:checked { image: url(:/graphics/application_layout/checked_checkbox.png); }")
+        .arg(fontRule(SmallText), css(Text), css(DimText))
+        .arg(TouchTarget)
+        .arg(css(ControlFill), css(ControlEdge), css(Accent));
+}
+
 QString css(Role role)
 {
     const QColor c = color(role);

@@ -63,6 +63,10 @@ QColor color(Role role);
 // every entry of its open list, the station's font and colours.
 void styleChoiceList(QComboBox *list);
 
+// Style rules for a panel of controls set by touch: sliders with a handle a finger's size, check
+// boxes of the station's own boxes, labels in small print; each at least a touch target high.
+QString touchControlRules();
+
 // "rgb(r, g, b)" of a role for a style sheet.
 QString css(Role role);
 

@@ -2,7 +2,16 @@
 
 #include "ui_userdialog.h"
 
+#include "base/globals.h"
+#include "style/stationstyle.h"
+#include "widgets/onscreenkeyboard.h"
+#include "widgets/pinpad.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QPushButton>
 #include <QShowEvent>
+#include <QStackedWidget>
 
 namespace {
 constexpr int PinLength = 4;
@@ -30,6 +39,50 @@ UserDialog::UserDialog(QWidget *parent)
     ui->setupUi(this);
     ui->pin1->acceptPinDigitsOnly();
     ui->pin2->acceptPinDigitsOnly();
+    ui->errorLabel->setStyleSheet(QStringLiteral("color: %1;").arg(StationStyle::css(StationStyle::ErrorText)));
+    ui->errorLabel->setFont(StationStyle::font(StationStyle::BodyText));
+    for (QLabel *label : {ui->label, ui->pin1label, ui->pin2label})
+        label->setFont(StationStyle::font(StationStyle::BodyText));
+
+    entryPads = new QStackedWidget(this);
+    entryPads->setObjectName(QStringLiteral("entryPads"));
+    // The pad keeps its keys together in the middle of the keyboard's room.
+    auto *padPage = new QWidget(entryPads);
+    auto *padLayout = new QHBoxLayout(padPage);
+    padLayout->setContentsMargins(0, 0, 0, 0);
+    pinPad = new PinPad(padPage);
+    padLayout->addWidget(pinPad, 0, Qt::AlignCenter);
+    keyboard = new OnScreenKeyboard(entryPads);
+    entryPads->addWidget(padPage);
+    entryPads->addWidget(keyboard);
+    for (QPushButton *button : {ui->okBtn, ui->cancelBtn})
+        button->setFont(StationStyle::font(StationStyle::ControlText));
+    ui->verticalLayout->insertWidget(ui->verticalLayout->indexOf(ui->errorLabel), entryPads, 0, Qt::AlignHCenter);
+    for (QLineEdit *field : {static_cast<QLineEdit *>(ui->login), static_cast<QLineEdit *>(ui->pin1), static_cast<QLineEdit *>(ui->pin2)})
+        field->installEventFilter(this);
+    // As large as the keys need, whichever shows: the keyboard of the widest language.
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    keyboard->setLayoutFor(PL);
+    entryPads->setFixedSize(keyboard->sizeHint().expandedTo(pinPad->sizeHint()));
+    setFixedSize(sizeHint().expandedTo(QSize(600, 400)));
+}
+
+bool UserDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    if ((event->type() == QEvent::FocusIn || event->type() == QEvent::MouseButtonPress) && watched->isWidgetType())
+        typeInto(static_cast<QLineEdit *>(watched));
+    return QWidget::eventFilter(watched, event);
+}
+
+void UserDialog::typeInto(QLineEdit *field)
+{
+    if (!field->isEnabled())
+        return;
+    const bool name = field == ui->login;
+    pinPad->setTarget(name ? nullptr : field);
+    keyboard->setTarget(name ? field : nullptr);
+    entryPads->setCurrentWidget(name ? static_cast<QWidget *>(keyboard) : pinPad->parentWidget());
 }
 
 UserDialog::~UserDialog() = default;
@@ -44,6 +97,8 @@ void UserDialog::prepare(const UserRecord &record, int mode, const QVector<UserR
     this->record = record;
     this->mode = mode;
     this->users = users;
+    keyboard->setLayoutFor(currentLanguage);
+    typeInto(mode == CreateMode ? static_cast<QLineEdit *>(ui->login) : ui->pin1);
 
     ui->label->setText(tr("Username:"));
     ui->cancelBtn->setText(tr("CANCEL"));

@@ -7,6 +7,11 @@
 
 #include <memory>
 
+class OnScreenKeyboard;
+class PinPad;
+class QLineEdit;
+class QStackedWidget;
+
 namespace Ui {
 class UserDialog;
 }
@@ -15,6 +20,8 @@ class UserDialog;
 // and PIN (typed twice); in edit mode it changes the PIN of the user it was prepared with (the
 // current PIN, then the new one; for a record without a usable PIN, the new one twice). It checks the PINs itself and hands the accepted name and PIN
 // on through okClicked; the requester creates the user or stores the PIN. It never closes itself.
+// Under the fields the station's own keys type into the field in use: the 10-key pad for the
+// PINs, the on-screen keyboard of the interface language for the name.
 class UserDialog : public QWidget
 {
     Q_OBJECT
@@ -33,6 +40,7 @@ signals:
     void okClicked(QString name, QString pin);
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
 private slots:
@@ -40,7 +48,13 @@ private slots:
     void on_cancelBtn_clicked();
 
 private:
+    // Makes field the one the keys type into, with its pad or keyboard shown.
+    void typeInto(QLineEdit *field);
+
     std::unique_ptr<Ui::UserDialog> ui;
+    QStackedWidget *entryPads;
+    PinPad *pinPad;
+    OnScreenKeyboard *keyboard;
     UserRecord record;
     QVector<UserRecord> users;
     int mode = CreateMode;

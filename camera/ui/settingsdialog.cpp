@@ -21,6 +21,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QScrollArea>
+#include <QScroller>
 #include <QSlider>
 #include <QTimer>
 
@@ -48,6 +50,7 @@ SettingsDialog::SettingsDialog(QWidget *parent)
     StationStyle::styleChoiceList(ui->comboBox);
     StationStyle::styleChoiceList(ui->cameraList);
     buildControlRows();
+    styleControlPanel();
     ui->frame_3->hide();
     // The instruments' markers and the scale, under the preview.
     instruments = new InstrumentSettings(ui->widget, this);
@@ -171,6 +174,12 @@ void SettingsDialog::setTexts()
     }
     for (QCheckBox *box : {ui->autowb, autoExposure, autoFocus})
         box->setMaximumWidth(QWIDGETSIZE_MAX);
+    // The controls' names as wide as the widest in this language, so the sliders start in line.
+    int widest = 0;
+    for (QLabel *label : ui->frame_3->findChildren<QLabel *>())
+        widest = qMax(widest, label->fontMetrics().horizontalAdvance(label->text()));
+    for (QLabel *label : ui->frame_3->findChildren<QLabel *>())
+        label->setMinimumWidth(widest);
 }
 
 void SettingsDialog::showEvent(QShowEvent *event)
@@ -290,6 +299,59 @@ void SettingsDialog::showControls(const QVector<CameraControlInfo> &list)
     powerLineRow->setVisible(powerLine->count() > 0);
     setTexts();
     ui->frame_3->setVisible(!m_controls.isEmpty());
+    controlsArea->setVisible(!m_controls.isEmpty());
+}
+
+void SettingsDialog::styleControlPanel()
+{
+    // The preview as wide as half the dialog and more, in the picture's own shape, so no black box
+    // is left around it.
+    const int previewWidth = width() / 2;
+    ui->widget->setFixedSize(previewWidth, previewWidth * 9 / 16);
+    ui->verticalLayout->setSpacing(6);
+    ui->verticalLayout->setContentsMargins(16, 12, 16, 12);
+    // The camera, the language and RETURN close together, so the column fits a 768 px screen.
+    for (QLayout *row : std::initializer_list<QLayout *>{ui->horizontalLayout_6, ui->horizontalLayout_7, ui->verticalLayout_4})
+        row->setContentsMargins(0, 4, 0, 4);
+    ui->horizontalLayout->setContentsMargins(0, 0, 0, 0);
+    for (QLabel *label : {ui->label_5, ui->label_6})
+        label->setFont(StationStyle::font(StationStyle::BodyText));
+    ui->verticalLayout_5->setAlignment(ui->widget, Qt::AlignHCenter);
+    ui->verticalLayout_5->setContentsMargins(0, 0, 0, 0);
+
+    // The image controls in the station's look, in a part of their own that scrolls by touch
+    // where the dialog has no room for all of them.
+    ui->frame_3->setStyleSheet(StationStyle::touchControlRules());
+    for (QLabel *label : ui->frame_3->findChildren<QLabel *>()) {
+        label->setFont(StationStyle::font(StationStyle::SmallText));
+        label->setMinimumWidth(0);
+    }
+    for (QCheckBox *box : ui->frame_3->findChildren<QCheckBox *>())
+        box->setFont(StationStyle::font(StationStyle::SmallText));
+    for (QPushButton *button : {ui->brightDefaultBtn, ui->contrDefaultBtn, ui->satDefaultBtn, sharpDefaultBtn}) {
+        button->setFont(StationStyle::font(StationStyle::SmallText));
+        button->setMinimumHeight(StationStyle::TouchTarget);
+        button->setMaximumHeight(StationStyle::TouchTarget);
+    }
+    StationStyle::styleChoiceList(powerLine);
+    ui->frame_3->setStyleSheet(StationStyle::touchControlRules());
+    const int at = ui->horizontalLayout->indexOf(ui->frame_3);
+    ui->horizontalLayout->removeWidget(ui->frame_3);
+    controlsArea = new QScrollArea(ui->frame);
+    controlsArea->setObjectName(QStringLiteral("controlsArea"));
+    controlsArea->setWidgetResizable(true);
+    controlsArea->setFrameShape(QFrame::NoFrame);
+    controlsArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    controlsArea->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"
+                                               "QScrollBar:vertical { width: 24px; background: %1; border-radius: 6px; }"
+                                               "QScrollBar::handle:vertical { background: %2; min-height: 48px; border-radius: 6px; }"
+                                               "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }")
+                                    .arg(StationStyle::css(StationStyle::ControlFill), StationStyle::css(StationStyle::ControlEdge)));
+    controlsArea->setWidget(ui->frame_3);
+    controlsArea->viewport()->setAutoFillBackground(false);
+    QScroller::grabGesture(controlsArea->viewport(), QScroller::LeftMouseButtonGesture);
+    ui->horizontalLayout->insertWidget(at, controlsArea, 1);
+    controlsArea->hide();
 }
 
 void SettingsDialog::on_pushButton_clicked()

@@ -82,6 +82,10 @@ private:
     QVector<CameraControlInfo> m_controls; // of the previewed camera, as last read
     QString m_controlsOf;                  // identity of the camera they were read from
     QTimer m_controlsTimer;
+    // The image controls in the station's look, the preview half the dialog's width and more.
+    void styleControlPanel();
+
+    class QScrollArea *controlsArea = nullptr;
     QFrame *exposureRow = nullptr;
     QFrame *focusRow = nullptr;
     QFrame *sharpnessRow = nullptr;

@@ -54,6 +54,7 @@ QChart *newChart()
 {
     auto *chart = new QChart;
     chart->setBackgroundVisible(false);
+    chart->setMargins(QMargins(4, 4, 4, 4));
     chart->legend()->setVisible(true);
     chart->legend()->setAlignment(Qt::AlignBottom);
     chart->legend()->setLabelColor(textColour());
@@ -112,7 +113,7 @@ void styleChartView(QChartView *view)
 {
     view->setRenderHint(QPainter::Antialiasing);
     view->setStyleSheet(QStringLiteral("background: transparent;"));
-    view->setMinimumHeight(160);
+    view->setMinimumHeight(180);
 }
 } // namespace
 
@@ -195,8 +196,8 @@ ProgressView::ProgressView(QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(30, 10, 30, 10);
     layout->addLayout(pager);
-    layout->addWidget(chartView, 3);
-    layout->addWidget(pathView, 2);
+    layout->addWidget(chartView, 1);
+    layout->addWidget(pathView, 1);
     layout->addWidget(summary);
     layout->addWidget(table, 2);
 }
@@ -404,7 +405,7 @@ QChart *ProgressView::taskChart(int scenarioId, QStringList *lines, QChart **pat
         other->addSeries(path);
         other->addSeries(pathPoints);
         QValueAxis *pathAttempts = attemptAxis(count);
-        QValueAxis *pathAxis = valueAxis(tr("metres"));
+        QValueAxis *pathAxis = valueAxis(tr("Path (m)"));
         pathAxis->setRange(0, qMax(1.0, std::ceil(longestPath * 11.0) / 10.0));
         pathAxis->applyNiceNumbers();
         other->addAxis(pathAttempts, Qt::AlignBottom);
@@ -413,7 +414,8 @@ QChart *ProgressView::taskChart(int scenarioId, QStringList *lines, QChart **pat
             series->attachAxis(pathAttempts);
             series->attachAxis(pathAxis);
         }
-        other->legend()->markers(path).first()->setVisible(false);
+        // One measure, named by its axis.
+        other->legend()->setVisible(false);
         *pathChart = other;
     } else {
         delete path;

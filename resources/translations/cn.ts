@@ -833,10 +833,6 @@ RECORDING</source>
         <translation>秒</translation>
     </message>
     <message>
-        <source>metres</source>
-        <translation>米</translation>
-    </message>
-    <message>
         <source>No training of this task yet</source>
         <translation>尚未训练此任务</translation>
     </message>

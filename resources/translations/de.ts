@@ -835,10 +835,6 @@ AUFZEICHNUNG</translation>
         <translation>Sekunden</translation>
     </message>
     <message>
-        <source>metres</source>
-        <translation>Meter</translation>
-    </message>
-    <message>
         <source>No training of this task yet</source>
         <translation>Diese Aufgabe noch nicht trainiert</translation>
     </message>

@@ -835,10 +835,6 @@ GRABAR</translation>
         <translation>segundos</translation>
     </message>
     <message>
-        <source>metres</source>
-        <translation>metros</translation>
-    </message>
-    <message>
         <source>No training of this task yet</source>
         <translation>Aún no hay entrenamientos de esta tarea</translation>
     </message>

@@ -835,10 +835,6 @@ ENREGISTRER</translation>
         <translation>secondes</translation>
     </message>
     <message>
-        <source>metres</source>
-        <translation>mètres</translation>
-    </message>
-    <message>
         <source>No training of this task yet</source>
         <translation>Aucun entraînement de cet exercice pour l&apos;instant</translation>
     </message>

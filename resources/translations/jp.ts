@@ -833,10 +833,6 @@ RECORDING</source>
         <translation>秒</translation>
     </message>
     <message>
-        <source>metres</source>
-        <translation>メートル</translation>
-    </message>
-    <message>
         <source>No training of this task yet</source>
         <translation>この課題のトレーニングはまだありません</translation>
     </message>

@@ -837,10 +837,6 @@ NAGRYWANIA</translation>
         <translation>sekundy</translation>
     </message>
     <message>
-        <source>metres</source>
-        <translation>metry</translation>
-    </message>
-    <message>
         <source>No training of this task yet</source>
         <translation>Brak jeszcze treningów tego zadania</translation>
     </message>

@@ -835,10 +835,6 @@ GRAVAR</translation>
         <translation>segundos</translation>
     </message>
     <message>
-        <source>metres</source>
-        <translation>metros</translation>
-    </message>
-    <message>
         <source>No training of this task yet</source>
         <translation>Ainda sem treinos desta tarefa</translation>
     </message>

@@ -837,10 +837,6 @@ RECORDING</source>
         <translation>секунды</translation>
     </message>
     <message>
-        <source>metres</source>
-        <translation>метры</translation>
-    </message>
-    <message>
         <source>No training of this task yet</source>
         <translation>Это задание ещё не выполнялось</translation>
     </message>

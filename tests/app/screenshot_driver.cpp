@@ -34,6 +34,7 @@
 #include "training/previewform.h"
 #include "training/timerwidget.h"
 #include "widgets/timingsettingsdialog.h"
+#include "widgets/userdialog.h"
 #include "training/trainingresultform.h"
 
 #include <QApplication>
@@ -42,6 +43,7 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMediaPlayer>
 #include <QMouseEvent>
 #include <QPainter>
@@ -341,9 +343,7 @@ int main(int argc, char *argv[])
 
     MainWindow window;
     QDir().mkpath(appData);
-    window.showFullScreen();
-    // Without a window manager nobody honours the full-screen request: cover the screen here.
-    window.setGeometry(window.screen()->geometry());
+    window.showCoveringScreen();
 
     QVector<Step> steps = {
         {QStringLiteral("first run: language dialog"),
@@ -375,6 +375,24 @@ int main(int argc, char *argv[])
              return true;
          },
          800, QString()},
+        {QStringLiteral("a new trainee's account with its keyboard"),
+         [&window] {
+             window.ShowDialogForm(DialogNewUser);
+             return shown<UserDialog>();
+         },
+         1200, QStringLiteral("06b-new-user-keyboard")},
+        {QStringLiteral("the account's PIN on the 10-key pad"),
+         [] {
+             UserDialog *dialog = hosted<UserDialog>();
+             auto *pin = dialog ? dialog->findChild<QLineEdit *>(QStringLiteral("pin1")) : nullptr;
+             if (!pin)
+                 return false;
+             QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+             QCoreApplication::sendEvent(pin, &press);
+             return true;
+         },
+         800, QStringLiteral("06c-new-user-pin-pad")},
+        {QStringLiteral("account dialog cancelled"), [] { return tap<UserDialog>("cancelBtn"); }, 800, QString()},
         {QStringLiteral("the loading form"), [&window] { return showForm(&window, FormLoading); }, 1000,
          QStringLiteral("07-loading")},
         {QStringLiteral("back to the menu"), [&window] { return showForm(&window, FormMenu); }, 800, QString()},

@@ -24,6 +24,8 @@
 #include "history/taskprogress.h"
 #include "history/ui/videoplayer.h"
 #include "camera/ui/instrumentsettings.h"
+#include "camera/ui/settingsdialog.h"
+#include "style/stationstyle.h"
 #include "training/previewform.h"
 #include "users/ui/loginform.h"
 #include "training/trainingresultform.h"
@@ -33,12 +35,16 @@
 #include <QDir>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QSlider>
 #include <QListView>
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTableWidget>
+#include <QHeaderView>
 #include <QTranslator>
 
 #include <functional>
@@ -531,7 +537,9 @@ private slots:
         int measured = 0;
         const auto targets = [&](QWidget *root, const QString &where) {
             for (QWidget *w : root->findChildren<QWidget *>()) {
-                if (!w->isVisible() || !(qobject_cast<QPushButton *>(w) || qobject_cast<QComboBox *>(w)))
+                if (!w->isVisible()
+                    || !(qobject_cast<QPushButton *>(w) || qobject_cast<QComboBox *>(w) || qobject_cast<QSlider *>(w)
+                         || qobject_cast<QCheckBox *>(w)))
                     continue;
                 if (w->width() < 48 || w->height() < 48)
                     found << QStringLiteral("%1 %2: %3x%4, a touch target needs 48").arg(where, path(w)).arg(w->width()).arg(w->height());
@@ -559,11 +567,30 @@ private slots:
         chooser.hide();
 
         DialogForm overlay;
-        for (DialogOpt opt : {DialogLanguage, DialogSettings, DialogCameraSelect, DialogResetTime, DialogDeleteVideo}) {
+        for (DialogOpt opt : {DialogLanguage, DialogSettings, DialogCameraSelect, DialogResetTime, DialogDeleteVideo, DialogNewUser}) {
             overlay.dialogOpt = opt;
             overlay.showDialog();
             QVERIFY(QTest::qWaitForWindowExposed(&overlay));
             QVERIFY2(QRect(QPoint(0, 0), screen).contains(overlay.geometry()), qPrintable(QString::number(int(opt))));
+            if (opt == DialogSettings) {
+                // The image controls every camera may offer, and the preview half the dialog's width.
+                auto *dialog = overlay.findChild<SettingsDialog *>();
+                auto *controls = TestEnv::child<QWidget>(dialog, "controlsArea");
+                controls->show();
+                auto *panel = TestEnv::child<QFrame>(dialog, "frame_3");
+                panel->show();
+                for (QFrame *row : panel->findChildren<QFrame *>())
+                    row->show();
+                QTest::qWait(50);
+                QVERIFY(dialog->rect().contains(QRect(controls->mapTo(dialog, QPoint(0, 0)), controls->size())));
+                QVERIFY2(panel->width() <= controls->width(), qPrintable(QStringLiteral("%1 in %2").arg(panel->width()).arg(controls->width())));
+                const QWidget *preview = TestEnv::child<QWidget>(dialog, "widget");
+                QVERIFY2(preview->width() * 2 >= dialog->width(), qPrintable(QString::number(preview->width())));
+                QCOMPARE(preview->height(), preview->width() * 9 / 16);
+                for (QWidget *w : panel->findChildren<QWidget *>())
+                    if (w->isVisible() && (qobject_cast<QLabel *>(w) || qobject_cast<QAbstractButton *>(w)))
+                        QVERIFY2(QFontInfo(w->font()).pixelSize() == StationStyle::SmallText, qPrintable(path(w)));
+            }
             targets(&overlay, QStringLiteral("dialog %1").arg(int(opt)));
             overlay.hideAllDialogs();
         }
@@ -661,6 +688,50 @@ private slots:
             QVERIFY2(arrow->isVisible() && arrow->width() >= 48 && arrow->height() >= 48, name);
             QVERIFY(!arrow->accessibleName().isEmpty());
         }
+
+        // Seven tasks trained, the longest state of each: the table shows every cell whole, inside
+        // the screen, and scrolls to its last row.
+        for (int id : {90, 91}) {
+            ScenarioRecord more = *scenarioById(5);
+            more.id = id;
+            scenarioList.append(more);
+        }
+        TrainingLog log;
+        for (const ScenarioRecord &task : qAsConst(scenarioList)) {
+            for (int i = 0; i < 12; ++i) {
+                TrainingSession session;
+                session.start = QDateTime(QDate(2027, 12, 20 + i % 8), QTime(9, 0));
+                session.seconds = i < 2 ? 3599 : task.proficiency_time;
+                session.scenarioId = task.id;
+                session.answers = QVector<int>(task.checks.size(), 0);
+                session.confirmed = true;
+                session.verdict = Verdict::Pass;
+                log.sessions.append(session);
+            }
+        }
+        view->showPage(ProgressView::WeekPage);
+        view->showProgress(log, QDate(2027, 12, 31), languageLocale(Language(language)));
+        auto *table = TestEnv::child<QTableWidget>(view, "progressTable");
+        QVERIFY(table->isVisible());
+        QCOMPARE(table->rowCount(), 7);
+        QVERIFY(form.rect().contains(QRect(table->mapTo(&form, QPoint(0, 0)), table->size())));
+        int columns = 0;
+        for (int c = 0; c < table->columnCount(); ++c) {
+            columns += table->columnWidth(c);
+            const QFontMetrics header(table->horizontalHeader()->font());
+            const QString title = table->horizontalHeaderItem(c)->text();
+            QVERIFY2(header.horizontalAdvance(title) + 24 <= table->columnWidth(c),
+                     qPrintable(QStringLiteral("\"%1\" in %2 px").arg(title).arg(table->columnWidth(c))));
+            for (int r = 0; r < table->rowCount(); ++r) {
+                const QString text = table->item(r, c)->text();
+                QVERIFY2(table->fontMetrics().horizontalAdvance(text) + 24 <= table->columnWidth(c),
+                         qPrintable(QStringLiteral("\"%1\" in %2 px").arg(text).arg(table->columnWidth(c))));
+            }
+        }
+        QVERIFY2(columns <= table->viewport()->width(), qPrintable(QStringLiteral("%1 of %2 px").arg(columns).arg(table->viewport()->width())));
+        QVERIFY(table->rowHeight(0) >= 48);
+        table->scrollToBottom();
+        QVERIFY(table->viewport()->rect().contains(table->visualItemRect(table->item(6, 0))));
     }
 
     // The record switches of the training screen's bar are at least 48 x 48 px, take their labels

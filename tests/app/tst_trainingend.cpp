@@ -365,6 +365,35 @@ private slots:
             QVERIFY2(user.totalTime >= 2, qPrintable(QString::number(user.totalTime)));
     }
 
+    // Without a window manager (nobody honours a full-screen request) the station's window still
+    // covers the screen, no larger and no smaller.
+    void windowCoversTheScreen()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("xwininfo")).isEmpty())
+            QSKIP("needs xwininfo (x11-utils)");
+        const QString base = TestEnv::root() + QStringLiteral("/covers");
+        prepareStation(base, 0);
+        QProcess station;
+        station.setProcessEnvironment(stationEnvironment(base));
+        station.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        station.start(QStringLiteral(KORVEX_STATION_BINARY), QStringList());
+        QVERIFY(station.waitForStarted());
+        QString windows;
+        const bool covered = waitFor([&] {
+            QProcess info;
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert(QStringLiteral("DISPLAY"), display.name());
+            info.setProcessEnvironment(environment);
+            info.start(QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-children")});
+            info.waitForFinished(5000);
+            windows = QString::fromUtf8(info.readAllStandardOutput());
+            return windows.contains(QRegularExpression(QStringLiteral("\"MainWindow\".*\\s1280x800\\+0\\+0\\s")));
+        }, 20000);
+        ::kill(pid_t(station.processId()), SIGTERM);
+        QVERIFY(station.waitForFinished(20000));
+        QVERIFY2(covered, qPrintable(windows));
+    }
+
     void secondStation_data()
     {
         QTest::addColumn<bool>("sameAccount");

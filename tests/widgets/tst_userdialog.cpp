@@ -2,10 +2,13 @@
 #include "tests/common/fixtures.h"
 
 #include "widgets/mylineedit.h"
+#include "widgets/onscreenkeyboard.h"
+#include "widgets/pinpad.h"
 #include "widgets/userdialog.h"
 
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTouchDevice>
 #include <QTranslator>
 
@@ -50,6 +53,7 @@ private slots:
     void prepareClearsWhatWasTyped();
     void pinFieldsTakeDigitsOnly();
     void tapOnAFieldGivesItTheKeyboard();
+    void stationKeysTypeIntoTheFieldInUse();
     void cancelOnlyCancels();
 
 private:
@@ -273,6 +277,49 @@ void TestUserDialog::tapOnAFieldGivesItTheKeyboard()
     QTRY_COMPARE(QApplication::focusWidget(), pin2);
     type(QApplication::focusWidget(), QStringLiteral("42"));
     QCOMPARE(pin2->text(), QStringLiteral("42"));
+}
+
+// The station has no keyboard: a new account's name is typed on the on-screen keyboard, its PINs
+// on the 10-key pad (keys of at least 64 px), each into the field in use; an edit opens on the
+// pad for the current PIN, and the disabled name takes no keys.
+void TestUserDialog::stationKeysTypeIntoTheFieldInUse()
+{
+    dialog->prepare(UserRecord(), UserDialog::CreateMode, Users);
+    auto *pad = dialog->findChild<PinPad *>();
+    auto *keyboard = dialog->findChild<OnScreenKeyboard *>();
+    QVERIFY(pad && keyboard);
+    QVERIFY(keyboard->isVisible() && !pad->isVisible());
+    for (const char *key : {"keyboardLetter_c", "keyboardLetter_a", "keyboardLetter_r", "keyboardLetter_l"})
+        TestEnv::child<QPushButton>(keyboard, key)->click();
+    QCOMPARE(field("login")->text(), QStringLiteral("carl"));
+
+    QTest::mouseClick(field("pin1"), Qt::LeftButton);
+    QVERIFY(pad->isVisible() && !keyboard->isVisible());
+    for (const char *key : {"pinKey4", "pinKey3", "pinKey2", "pinKey1"})
+        TestEnv::child<QPushButton>(pad, key)->click();
+    QTest::mouseClick(field("pin2"), Qt::LeftButton);
+    for (const char *key : {"pinKey4", "pinKey3", "pinKey2", "pinKey1"})
+        TestEnv::child<QPushButton>(pad, key)->click();
+    QCOMPARE(field("pin1")->text(), QStringLiteral("4321"));
+    QCOMPARE(field("pin2")->text(), QStringLiteral("4321"));
+    QCOMPARE(field("login")->text(), QStringLiteral("carl"));
+    for (QPushButton *key : pad->findChildren<QPushButton *>())
+        QVERIFY2(key->width() >= 64 && key->height() >= 64, qPrintable(key->objectName()));
+    // Every key of both inside the dialog.
+    for (QPushButton *key : dialog->findChildren<QPushButton *>())
+        QVERIFY2(dialog->rect().contains(QRect(key->mapTo(dialog, QPoint(0, 0)), key->size())), qPrintable(key->objectName()));
+    QSignalSpy ok(dialog, &UserDialog::okClicked);
+    button("okBtn")->click();
+    QCOMPARE(ok.count(), 1);
+    QCOMPARE(ok.first(), (QVariantList{QStringLiteral("carl"), QStringLiteral("4321")}));
+
+    dialog->prepare(Users[0], UserDialog::EditMode, Users);
+    QVERIFY(pad->isVisible());
+    QTest::mouseClick(field("login"), Qt::LeftButton);
+    QVERIFY(pad->isVisible());
+    TestEnv::child<QPushButton>(pad, "pinKey1")->click();
+    QCOMPARE(field("pin1")->text(), QStringLiteral("1"));
+    QCOMPARE(field("login")->text(), QStringLiteral("anna"));
 }
 
 void TestUserDialog::cancelOnlyCancels()
