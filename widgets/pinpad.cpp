@@ -16,8 +16,9 @@ const char *const KeyStyle =
 
 constexpr int KeyWidth = 120;
 constexpr int KeyHeight = 84;
-// Where the screen is short (1024x768), keys give up height down to this, never overlapping.
-constexpr int LeastKeyHeight = 50;
+// Where the screen is short (1024x768), keys give up height down to this (a finger-sized key),
+// never overlapping.
+constexpr int LeastKeyHeight = 64;
 
 } // namespace
 
