@@ -7,6 +7,7 @@
 // station as main does (same window, same signal handling, same way out) and taps its way through
 // as a trainee would.
 
+#include "tests/common/stationsteps.h"
 #include "tests/common/testenv.h"
 #include "tests/common/wholestation.h"
 
@@ -41,48 +42,10 @@
 
 namespace {
 
+using namespace StationSteps;
+
 // ---------------------------------------------------------------------------------------------
 // The station side
-
-template <class Dialog>
-Dialog *shownDialog()
-{
-    Dialog *dialog = dialogForm ? dialogForm->findChild<Dialog *>() : nullptr;
-    return dialog && dialog->isVisible() ? dialog : nullptr;
-}
-
-// A form on screen that has finished fading in: a form on its way in or out takes no tap.
-template <class Form>
-Form *settled(QWidget *window)
-{
-    Form *form = window->findChild<Form *>();
-    return form && form->isVisible() && form->isEnabled() && !form->graphicsEffect() ? form : nullptr;
-}
-
-bool click(QWidget *parent, const char *name)
-{
-    auto *button = parent ? parent->findChild<QPushButton *>(QLatin1String(name)) : nullptr;
-    if (!button || !button->isVisible() || !button->isEnabled())
-        return false;
-    button->click();
-    return true;
-}
-
-void say(const QString &what)
-{
-    printf("station: %s\n", qPrintable(what));
-    fflush(stdout);
-}
-
-QScenarioFrame *pegTransferCard(ChooseTrainingForm *catalogue)
-{
-    for (QScenarioFrame *card : catalogue->findChildren<QScenarioFrame *>()) {
-        auto *title = card->findChild<QLabel *>(QStringLiteral("titleLabel"));
-        if (title && title->text() == QLatin1String("Peg transfer"))
-            return card;
-    }
-    return nullptr;
-}
 
 int runStation(int argc, char *argv[])
 {

@@ -6,6 +6,7 @@
 // The station process is this program started again with "--station NAME PIN NAME PIN": it runs
 // the station as main does and taps its way through as the trainees would.
 
+#include "tests/common/stationsteps.h"
 #include "tests/common/testenv.h"
 #include "tests/common/wholestation.h"
 
@@ -40,56 +41,10 @@
 
 namespace {
 
+using namespace StationSteps;
+
 // ---------------------------------------------------------------------------------------------
 // The station side
-
-template <class Dialog>
-Dialog *shownDialog()
-{
-    Dialog *dialog = dialogForm ? dialogForm->findChild<Dialog *>() : nullptr;
-    return dialog && dialog->isVisible() ? dialog : nullptr;
-}
-
-// A form on screen that has finished fading in: a form on its way in or out takes no tap.
-template <class Form>
-Form *settled(QWidget *window)
-{
-    Form *form = window->findChild<Form *>();
-    return form && form->isVisible() && form->isEnabled() && !form->graphicsEffect() ? form : nullptr;
-}
-
-bool click(QWidget *parent, const char *name)
-{
-    auto *button = parent ? parent->findChild<QPushButton *>(QLatin1String(name)) : nullptr;
-    if (!button || !button->isVisible() || !button->isEnabled())
-        return false;
-    button->click();
-    return true;
-}
-
-void tap(QWidget *widget, const QPoint &point)
-{
-    QMouseEvent press(QEvent::MouseButtonPress, point, widget->mapToGlobal(point), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QMouseEvent release(QEvent::MouseButtonRelease, point, widget->mapToGlobal(point), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(widget, &press);
-    QCoreApplication::sendEvent(widget, &release);
-}
-
-void say(const QString &what)
-{
-    printf("station: %s\n", qPrintable(what));
-    fflush(stdout);
-}
-
-QScenarioFrame *pegTransferCard(ChooseTrainingForm *catalogue)
-{
-    for (QScenarioFrame *card : catalogue->findChildren<QScenarioFrame *>()) {
-        auto *title = card->findChild<QLabel *>(QStringLiteral("titleLabel"));
-        if (title && title->text() == QLatin1String("Peg transfer"))
-            return card;
-    }
-    return nullptr;
-}
 
 // What one trainee does, from the login form back to it.
 void traineeSteps(QWidget *window, const QString &name, const QString &pin, QList<std::function<bool()>> *steps)
