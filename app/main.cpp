@@ -16,6 +16,7 @@ int main(int argc, char *argv[])
     if (answered >= 0)
         return answered;
     QApplication app(argc, argv);
+    installQuitSignals();
     keepAccessibleTreeCurrent();
     registerSimulatedCameras();
     installFonts();
@@ -26,9 +27,13 @@ int main(int argc, char *argv[])
     MainWindow window;
     if (!QDir(appData).exists())
         QDir().mkpath(appData);
-    window.showCoveringScreen();
-    installQuitSignals();
-    const int code = app.exec();
+    // A quit signal read while the window was being made (its start works through events) ended
+    // those events' loop, not the one below: the station then goes no further.
+    int code = 0;
+    if (!quitRequested()) {
+        window.showCoveringScreen();
+        code = app.exec();
+    }
     finishRecordingsBeforeQuit();
     return code;
 }

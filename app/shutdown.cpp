@@ -16,6 +16,8 @@
 namespace {
 
 int signalPipe[2] = {-1, -1};
+// Set on the GUI thread when a quit signal has been read.
+bool quitAsked = false;
 
 void onSignal(int number)
 {
@@ -35,6 +37,7 @@ void installQuitSignals()
         if (::read(signalPipe[1], &byte, 1) != 1)
             return;
         qDebug() << "Quit on signal" << int(byte);
+        quitAsked = true;
         // Closing the window ends a running training first; the event loop ends with the window.
         if (mainWindow && mainWindow->isVisible())
             mainWindow->close();
@@ -46,6 +49,11 @@ void installQuitSignals()
     action.sa_flags = SA_RESTART;
     for (const int number : {SIGTERM, SIGINT, SIGHUP})
         sigaction(number, &action, nullptr);
+}
+
+bool quitRequested()
+{
+    return quitAsked;
 }
 
 void finishRecordingsBeforeQuit()
