@@ -166,6 +166,10 @@ void LoginForm::buildPages()
     ui->verticalLayout->setContentsMargins(12, 0, 12, 0);
     ui->verticalLayout->setSpacing(8);
     ui->frame_login->setMaximumSize(709, QWIDGETSIZE_MAX);
+    // The PIN's label on one line in every language (a wrapped one takes the pad's last row on a
+    // 768 px tall screen); the field beside it gives up width instead.
+    ui->label_username->setWordWrap(false);
+    ui->label_username->setMaximumWidth(QWIDGETSIZE_MAX);
     ui->frame_login->setStyleSheet(QStringLiteral(
         "QFrame#frame_login { background: none; border-image: url(:/graphics/login/loginPanel.png) 20 20 20 20 stretch stretch;"
         " border-width: 20px; }"));
