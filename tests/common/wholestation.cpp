@@ -17,17 +17,26 @@ PrivateDisplay::~PrivateDisplay()
 
 bool PrivateDisplay::start(const QString &size)
 {
-    QString name;
-    for (int n = 140; n < 240 && name.isEmpty(); ++n) {
-        if (!QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(n)) && !QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)))
-            name = QStringLiteral(":%1").arg(n);
-    }
-    if (name.isEmpty())
+    // The server takes the first free display number itself and says it on its output: a number
+    // chosen here could be taken by another test's server between the look and the start, and
+    // both tests would then draw on one screen.
+    m_server.setStandardErrorFile(QProcess::nullDevice());
+    m_server.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
+                                            size + QStringLiteral("x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+    if (!m_server.waitForStarted())
         return false;
-    m_server.start(QStringLiteral("Xvfb"), {name, QStringLiteral("-screen"), QStringLiteral("0"), size + QStringLiteral("x24"),
-                                            QStringLiteral("-nolisten"), QStringLiteral("tcp")});
-    if (!m_server.waitForStarted()
-        || !TestEnv::waitFor([&] { return QFile::exists(QStringLiteral("/tmp/.X11-unix/X") + name.mid(1)); }, 10000))
+    QByteArray said;
+    if (!TestEnv::waitFor([&] {
+            said += m_server.readAllStandardOutput();
+            return said.endsWith('\n') || m_server.state() == QProcess::NotRunning;
+        }, 10000))
+        return false;
+    bool isNumber = false;
+    const int number = said.trimmed().toInt(&isNumber);
+    if (!isNumber || m_server.state() == QProcess::NotRunning)
+        return false;
+    const QString name = QStringLiteral(":%1").arg(number);
+    if (!TestEnv::waitFor([&] { return QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(number)); }, 10000))
         return false;
     m_name = name;
     return true;
